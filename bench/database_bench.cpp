@@ -1,8 +1,10 @@
 // The dataset layer against the same work written straight on sqlite3: a
 // 10,000-row select, the same rows of a wide query (120 columns, a third of
 // them read from each row, as a bank file's writer reads its items), a
-// 10,000-row insert in one transaction, and 100,000 amounts summed and
-// compared in Oracle's decimal arithmetic beside the same on integer cents.
+// 10,000-row insert in one transaction, 100,000 amounts summed and
+// compared in Oracle's decimal arithmetic beside the same on integer cents,
+// and 100,000 rows of three amounts and a unit value of 7 places read as
+// decimals at their columns' scales beside the same units read as integers.
 // Prints the ratios.
 #include <benchmark/benchmark.h>
 
@@ -103,12 +105,16 @@ struct BenchDatabase {
         const QString script = dir.filePath(QStringLiteral("bench.sql"));
         QFile out(script);
         out.open(QIODevice::WriteOnly);
-        out.write("CREATE TABLE ZELVA_FIN.TITULO_BENCH (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(60), VALOR NUMBER(15,2),"
-                  " VENC DATE, OBS VARCHAR2(100));\n"
-                  "CREATE TABLE ZELVA_FIN.INSERT_BENCH (ID NUMBER(9), NOME VARCHAR2(60), VALOR NUMBER(15,2),"
-                  " VENC DATE, OBS VARCHAR2(100));\n"
-                  "CREATE TABLE ZELVA_FIN.SOMA_BENCH (ID NUMBER(9) PRIMARY KEY, VALOR NUMBER(15,2), VALOR_PAGO NUMBER(15,2),"
-                  " VALOR_CENTAVOS NUMBER(17), PAGO_CENTAVOS NUMBER(17));\n");
+        out.write(
+            "CREATE TABLE ZELVA_FIN.TITULO_BENCH (ID NUMBER(9) PRIMARY KEY, NOME VARCHAR2(60), VALOR NUMBER(15,2),"
+            " VENC DATE, OBS VARCHAR2(100));\n"
+            "CREATE TABLE ZELVA_FIN.INSERT_BENCH (ID NUMBER(9), NOME VARCHAR2(60), VALOR NUMBER(15,2),"
+            " VENC DATE, OBS VARCHAR2(100));\n"
+            "CREATE TABLE ZELVA_FIN.SOMA_BENCH (ID NUMBER(9) PRIMARY KEY, VALOR NUMBER(15,2), VALOR_PAGO NUMBER(15,2),"
+            " VALOR_CENTAVOS NUMBER(17), PAGO_CENTAVOS NUMBER(17));\n"
+            "CREATE TABLE ZELVA_FIN.DECIMAL_BENCH (ID NUMBER(9) PRIMARY KEY, VALOR NUMBER(15,2), DESCONTO NUMBER(15,2),"
+            " FRETE NUMBER(15,2), VALOR_UNITARIO NUMBER(15,7), VALOR_UN NUMBER(17), DESCONTO_UN NUMBER(17),"
+            " FRETE_UN NUMBER(17), VALOR_UNITARIO_UN NUMBER(17));\n");
         out.write(wideTable().c_str());
         out.close();
         embedded::EmbeddedConnection::create(file, {script}, QStringLiteral("bench"));
@@ -146,11 +152,38 @@ struct BenchDatabase {
         tx.Commit();
         raw = connection->handle();
         fillWideTable(raw);
+        fillDecimalTable();
+    }
+
+    // The decimals and, beside them, their units as integers.
+    void fillDecimalTable()
+    {
+        sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(raw, "INSERT INTO \"ZELVA_FIN.DECIMAL_BENCH\" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &stmt,
+                           nullptr);
+        for (int i = 1; i <= kAmounts; ++i) {
+            const qint64 units[] = {1000 + (qint64(i) * 7919) % 1000000, (qint64(i) * 31) % 100000,
+                                    (qint64(i) * 17) % 5000, (qint64(i) * 104729) % 100000000000};
+            const int scales[] = {2, 2, 2, 7};
+            sqlite3_bind_int64(stmt, 1, i);
+            for (int c = 0; c < 4; ++c) {
+                sqlite3_bind_double(stmt, 2 + c, Decimal::fromUnits(units[c], scales[c]).toDouble());
+                sqlite3_bind_int64(stmt, 6 + c, units[c]);
+                decimalUnits += units[c];
+            }
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     }
 
     // What the sums must give, from the cents themselves.
     qint64 openCents = 0;
     qint64 openTitles = 0;
+    // The units of every decimal of DECIMAL_BENCH, summed.
+    qint64 decimalUnits = 0;
 
     void emptyInsertTable() const { sqlite3_exec(raw, "DELETE FROM \"ZELVA_FIN.INSERT_BENCH\"", nullptr, nullptr, nullptr); }
 };
@@ -352,6 +385,46 @@ void BM_Sum_SqliteCents(benchmark::State& state)
     }
 }
 
+// Each row's three amounts and unit value read at their columns' scales,
+// their units summed.
+void BM_Decimals_TQuery(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    TQuery q(*db.database);
+    q.SQL.Add(QStringLiteral("SELECT VALOR, DESCONTO, FRETE, VALOR_UNITARIO FROM ZELVA_FIN.DECIMAL_BENCH ORDER BY ID"));
+    for (auto _ : state) {
+        q.Close();
+        q.Open();
+        TField* fields[] = {&q.FieldByName(QStringLiteral("VALOR")), &q.FieldByName(QStringLiteral("DESCONTO")),
+                            &q.FieldByName(QStringLiteral("FRETE")), &q.FieldByName(QStringLiteral("VALOR_UNITARIO"))};
+        qint64 sum = 0;
+        for (q.First(); !q.Eof(); q.Next())
+            for (TField* f : fields)
+                sum += f->AsDecimal().units();
+        if (sum != db.decimalUnits)
+            state.SkipWithError("wrong sum");
+    }
+}
+
+// The floor: the same units kept as integers, read straight from sqlite3.
+void BM_Decimals_SqliteIntegers(benchmark::State& state)
+{
+    BenchDatabase& db = bench();
+    const char* sql =
+        "SELECT VALOR_UN, DESCONTO_UN, FRETE_UN, VALOR_UNITARIO_UN FROM \"ZELVA_FIN.DECIMAL_BENCH\" ORDER BY ID";
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db.raw, sql, -1, &stmt, nullptr);
+        qint64 sum = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < 4; ++c)
+                sum += sqlite3_column_int64(stmt, c);
+        sqlite3_finalize(stmt);
+        if (sum != db.decimalUnits)
+            state.SkipWithError("wrong sum");
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_Select_TQuery)->Unit(benchmark::kMillisecond);
@@ -362,12 +435,16 @@ BENCHMARK(BM_Insert_TQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Insert_Sqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sum_TQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sum_SqliteCents)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decimals_TQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decimals_SqliteIntegers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return bench::RunWithRatios(argc, argv,
-                                {{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
-                                 {"wide select / sqlite3", "BM_Wide_TQuery", "BM_Wide_Sqlite"},
-                                 {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"},
-                                 {"sum and compare / cents", "BM_Sum_TQuery", "BM_Sum_SqliteCents"}});
+    return bench::RunWithRatios(
+        argc, argv,
+        {{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
+         {"wide select / sqlite3", "BM_Wide_TQuery", "BM_Wide_Sqlite"},
+         {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"},
+         {"sum and compare / cents", "BM_Sum_TQuery", "BM_Sum_SqliteCents"},
+         {"decimals by their scale / integers", "BM_Decimals_TQuery", "BM_Decimals_SqliteIntegers"}});
 }

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QFrame>
+#include <QListWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,8 @@
 #include "banking/U_Banco_Detalhe.h"
 #include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "banking/U_TipoCodBar.h"
+#include "entities/roles/ComponentesFuncionario.h"
+#include "entities/roles/U_Entidade2_Terceiro.h"
 #include "frame/forms/C_DetailGrid2.h"
 #include "payables/TituloPagarCompanheiros.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -31,6 +34,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/database/Database.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/Application.h"
@@ -704,18 +708,330 @@ void BM_ConsultasDoTitulo(benchmark::State& state)
 }
 BENCHMARK(BM_ConsultasDoTitulo)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
+// The outsourced worker's members as its form holds them, its part's
+// among them, and its handlers doing nothing: built from the form's own
+// declaration, once with the part's bindings composed into the form's own,
+// as the form is built, and once with every member in one list, as it was
+// built before the part brought its bindings.
+class TerceiroMembros : public QDialog, public ComponentesFuncionario {
+public:
+    TQuery qryTipoDeficiencia, qryReferencias, Q_Historico;
+    TUpdateSQL updReferencias, Upd_Arquivo;
+    TDataSource dsTipoDeficiencia, dsReferencias, dsHistorico;
+    QTabWidget* PageControl3;
+    QWidget *tsDadosPessoais, *tsFotos, *tsReferencias, *tsHistorico, *pnlFotos;
+    TDBEdit *dbeUfNascimento, *dbeNacionalidade, *dbeEstadoCivil, *dbeNomeMae, *dbeNacionalidadeMae,
+        *dbeNacionalidadePai, *dbeCorRaca, *dbeUfCarteira;
+    LookupButton *btnUfNascimento, *btnNacionalidade, *btnEstadoCivil, *btnNacionalidadeMae, *btnNacionalidadePai,
+        *btnCorRaca, *btnUfCarteira;
+    TDBCheckBox* cbDeficiente;
+    TDBLookupComboBox* cbTipoDeficiencia;
+    QPushButton *btnAdicionaFoto, *btnExcluiFoto, *btnAdicionaReferencia, *btnAlteraReferencia, *btnExcluiReferencia;
+    TDBGrid *dbgReferencias, *dbgHistorico;
+    TDBText* lblSituacaoAtual;
+
+    void qryFuncionarioNewRecord(TQuery&) override {}
+    void qryFuncionarioBeforePost(TQuery&) override {}
+    void btnReferenciaClick() override {}
+    void btnAdicionaEmpresaClick() override {}
+    void btnAdicionaDependenteClick() override {}
+    void btnModificaDependenteClick() override {}
+    void qryReferenciasNewRecord(TQuery&) {}
+    void qryReferenciasBeforePost(TQuery&) {}
+    void cbDeficienteClick() {}
+    void btnAdicionaReferenciaClick() {}
+    void btnAlteraReferenciaClick() {}
+    void btnExcluiReferenciaClick() {}
+    void btnAdicionaFotoClick() {}
+    void btnExcluiFotoClick() {}
+
+    explicit TerceiroMembros(bool composta)
+    {
+        new QVBoxLayout(this);
+        forms::FormBuilder builder(DeclaracaoTerceiro());
+        if (composta)
+            builder.Build(*this,
+                          {ZELVA_MEMBER(qryTipoDeficiencia),
+                           ZELVA_MEMBER(dsTipoDeficiencia),
+                           ZELVA_MEMBER(qryReferencias),
+                           ZELVA_MEMBER(updReferencias),
+                           ZELVA_MEMBER(dsReferencias),
+                           ZELVA_MEMBER(Upd_Arquivo),
+                           ZELVA_MEMBER(Q_Historico),
+                           ZELVA_MEMBER(dsHistorico),
+                           ZELVA_MEMBER(PageControl3),
+                           ZELVA_MEMBER(tsDadosPessoais),
+                           ZELVA_MEMBER(tsFotos),
+                           ZELVA_MEMBER(tsReferencias),
+                           ZELVA_MEMBER(tsHistorico),
+                           ZELVA_MEMBER(dbeUfNascimento),
+                           ZELVA_MEMBER(btnUfNascimento),
+                           ZELVA_MEMBER(dbeNacionalidade),
+                           ZELVA_MEMBER(btnNacionalidade),
+                           ZELVA_MEMBER(dbeEstadoCivil),
+                           ZELVA_MEMBER(btnEstadoCivil),
+                           ZELVA_MEMBER(dbeNomeMae),
+                           ZELVA_MEMBER(dbeNacionalidadeMae),
+                           ZELVA_MEMBER(btnNacionalidadeMae),
+                           ZELVA_MEMBER(dbeNacionalidadePai),
+                           ZELVA_MEMBER(btnNacionalidadePai),
+                           ZELVA_MEMBER(dbeCorRaca),
+                           ZELVA_MEMBER(btnCorRaca),
+                           ZELVA_MEMBER(cbDeficiente),
+                           ZELVA_MEMBER(cbTipoDeficiencia),
+                           ZELVA_MEMBER(dbeUfCarteira),
+                           ZELVA_MEMBER(btnUfCarteira),
+                           ZELVA_MEMBER(pnlFotos),
+                           ZELVA_MEMBER(btnAdicionaFoto),
+                           ZELVA_MEMBER(btnExcluiFoto),
+                           ZELVA_MEMBER(dbgReferencias),
+                           ZELVA_MEMBER(btnAdicionaReferencia),
+                           ZELVA_MEMBER(btnAlteraReferencia),
+                           ZELVA_MEMBER(btnExcluiReferencia),
+                           ZELVA_MEMBER(lblSituacaoAtual),
+                           ZELVA_MEMBER(dbgHistorico),
+                           ZELVA_MEMBER(qryReferenciasNewRecord),
+                           ZELVA_MEMBER(qryReferenciasBeforePost),
+                           ZELVA_MEMBER(cbDeficienteClick),
+                           ZELVA_MEMBER(btnAdicionaReferenciaClick),
+                           ZELVA_MEMBER(btnAlteraReferenciaClick),
+                           ZELVA_MEMBER(btnExcluiReferenciaClick),
+                           ZELVA_MEMBER(btnAdicionaFotoClick),
+                           ZELVA_MEMBER(btnExcluiFotoClick)},
+                          funcionario::Partes(*this));
+        else
+            builder.Build(*this, {ZELVA_MEMBER(qryTipoDeficiencia),
+                                  ZELVA_MEMBER(dsTipoDeficiencia),
+                                  ZELVA_MEMBER(qryReferencias),
+                                  ZELVA_MEMBER(updReferencias),
+                                  ZELVA_MEMBER(dsReferencias),
+                                  ZELVA_MEMBER(Upd_Arquivo),
+                                  ZELVA_MEMBER(Q_Historico),
+                                  ZELVA_MEMBER(dsHistorico),
+                                  ZELVA_MEMBER(PageControl3),
+                                  ZELVA_MEMBER(tsDadosPessoais),
+                                  ZELVA_MEMBER(tsFotos),
+                                  ZELVA_MEMBER(tsReferencias),
+                                  ZELVA_MEMBER(tsHistorico),
+                                  ZELVA_MEMBER(dbeUfNascimento),
+                                  ZELVA_MEMBER(btnUfNascimento),
+                                  ZELVA_MEMBER(dbeNacionalidade),
+                                  ZELVA_MEMBER(btnNacionalidade),
+                                  ZELVA_MEMBER(dbeEstadoCivil),
+                                  ZELVA_MEMBER(btnEstadoCivil),
+                                  ZELVA_MEMBER(dbeNomeMae),
+                                  ZELVA_MEMBER(dbeNacionalidadeMae),
+                                  ZELVA_MEMBER(btnNacionalidadeMae),
+                                  ZELVA_MEMBER(dbeNacionalidadePai),
+                                  ZELVA_MEMBER(btnNacionalidadePai),
+                                  ZELVA_MEMBER(dbeCorRaca),
+                                  ZELVA_MEMBER(btnCorRaca),
+                                  ZELVA_MEMBER(cbDeficiente),
+                                  ZELVA_MEMBER(cbTipoDeficiencia),
+                                  ZELVA_MEMBER(dbeUfCarteira),
+                                  ZELVA_MEMBER(btnUfCarteira),
+                                  ZELVA_MEMBER(pnlFotos),
+                                  ZELVA_MEMBER(btnAdicionaFoto),
+                                  ZELVA_MEMBER(btnExcluiFoto),
+                                  ZELVA_MEMBER(dbgReferencias),
+                                  ZELVA_MEMBER(btnAdicionaReferencia),
+                                  ZELVA_MEMBER(btnAlteraReferencia),
+                                  ZELVA_MEMBER(btnExcluiReferencia),
+                                  ZELVA_MEMBER(lblSituacaoAtual),
+                                  ZELVA_MEMBER(dbgHistorico),
+                                  ZELVA_MEMBER(qryReferenciasNewRecord),
+                                  ZELVA_MEMBER(qryReferenciasBeforePost),
+                                  ZELVA_MEMBER(cbDeficienteClick),
+                                  ZELVA_MEMBER(btnAdicionaReferenciaClick),
+                                  ZELVA_MEMBER(btnAlteraReferenciaClick),
+                                  ZELVA_MEMBER(btnExcluiReferenciaClick),
+                                  ZELVA_MEMBER(btnAdicionaFotoClick),
+                                  ZELVA_MEMBER(btnExcluiFotoClick),
+                                  ZELVA_MEMBER(qryFuncionario),
+                                  ZELVA_MEMBER(usqlFuncionario),
+                                  ZELVA_MEMBER(dsFuncionario),
+                                  ZELVA_MEMBER(qryFuncEmpresa),
+                                  ZELVA_MEMBER(usqlFuncEmpresa),
+                                  ZELVA_MEMBER(dsFuncEmpresa),
+                                  ZELVA_MEMBER(qryFuncDependente),
+                                  ZELVA_MEMBER(usqlFuncDependente),
+                                  ZELVA_MEMBER(dsFuncDependente),
+                                  ZELVA_MEMBER(Q_Arquivo),
+                                  ZELVA_MEMBER(dsArquivo),
+                                  ZELVA_MEMBER(tsDocumentos),
+                                  ZELVA_MEMBER(tsIdentificacao),
+                                  ZELVA_MEMBER(tsDependentes),
+                                  ZELVA_MEMBER(dbeEmpresa),
+                                  ZELVA_MEMBER(btnEmpresa),
+                                  ZELVA_MEMBER(dbeReferencia),
+                                  ZELVA_MEMBER(btnReferencia),
+                                  ZELVA_MEMBER(dbeFuncao),
+                                  ZELVA_MEMBER(btnFuncao),
+                                  ZELVA_MEMBER(dbeUfRg),
+                                  ZELVA_MEMBER(btnUfRg),
+                                  ZELVA_MEMBER(dbeSeguradora),
+                                  ZELVA_MEMBER(btnSeguradora),
+                                  ZELVA_MEMBER(dbePis),
+                                  ZELVA_MEMBER(dbeBancoFgts),
+                                  ZELVA_MEMBER(btnBancoFgts),
+                                  ZELVA_MEMBER(dbeGrauInstrucao),
+                                  ZELVA_MEMBER(btnGrauInstrucao),
+                                  ZELVA_MEMBER(dbeTipoPagamento),
+                                  ZELVA_MEMBER(btnTipoPagamento),
+                                  ZELVA_MEMBER(dbeBanco),
+                                  ZELVA_MEMBER(btnBanco),
+                                  ZELVA_MEMBER(dbeVinculo),
+                                  ZELVA_MEMBER(btnVinculo),
+                                  ZELVA_MEMBER(dbeCategoria),
+                                  ZELVA_MEMBER(btnCategoria),
+                                  ZELVA_MEMBER(dbgDependentes),
+                                  ZELVA_MEMBER(btnAdicionaDependente),
+                                  ZELVA_MEMBER(btnModificaDependente),
+                                  ZELVA_MEMBER(btnExcluiDependente),
+                                  ZELVA_MEMBER(dbgEmpresas),
+                                  ZELVA_MEMBER(btnAdicionaEmpresa),
+                                  ZELVA_MEMBER(btnExcluiEmpresa),
+                                  ZELVA_MEMBER(imgFoto),
+                                  ZELVA_MEMBER(imgAssinatura),
+                                  ZELVA_MEMBER(qryFuncionarioNewRecord),
+                                  ZELVA_MEMBER(qryFuncionarioBeforePost),
+                                  ZELVA_MEMBER(btnReferenciaClick),
+                                  ZELVA_MEMBER(btnAdicionaEmpresaClick),
+                                  ZELVA_MEMBER(btnAdicionaDependenteClick),
+                                  ZELVA_MEMBER(btnModificaDependenteClick),
+                                  ZELVA_MEMBER(dbePisExit),
+                                  ZELVA_MEMBER(btnExcluiEmpresaClick),
+                                  ZELVA_MEMBER(btnExcluiDependenteClick)});
+    }
+};
+
+void BM_TerceiroComposto(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TerceiroMembros terceiro(true);
+        benchmark::DoNotOptimize(terceiro.dbgHistorico);
+    }
+}
+
+void BM_TerceiroNumaLista(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TerceiroMembros terceiro(false);
+        benchmark::DoNotOptimize(terceiro.dbgHistorico);
+    }
+}
+
+
+// Answers as a clerk who agrees, keeping the last thing said: what a
+// refused save said.
+class Concorda : public DialogResponder {
+public:
+    TModalResult answer(const DialogRequest& request) override
+    {
+        last = request.text;
+        return request.buttons.Contains(mbYes) ? mrYes : mrOk;
+    }
+    QString last;
+};
+
+// A purchase note's title, which the demo clerk may change, in the editor
+// of the clerk's session on the day the demo stands at.
+constexpr int kTituloGravado = 2020;
+
+struct BenchGravacao {
+    QTemporaryDir dir;
+    std::unique_ptr<embedded::EmbeddedConnection> dono;
+    std::unique_ptr<embedded::EmbeddedConnection> sessao;
+    WorkstationClockScope estacao{EncodeDate(2026, 12, 17) + 0.4};
+    TDatabase database{QStringLiteral("Data_Base")};
+    std::unique_ptr<TF_Titulo_Pagar> lista;
+
+    BenchGravacao()
+    {
+        dono = bench::BaseDemo(dir);
+        dono->runScript(QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n"));
+        sessao = embedded::EmbeddedConnection::open(dono->file(), QStringLiteral("DEMO"), QStringLiteral("demo"));
+        sessao->runScript(QStringLiteral("SET ROLE ZELVA_USER IDENTIFIED BY papel1;\n"));
+        sessao->state().clock = [] { return EncodeDate(2026, 12, 17) + 0.4; };
+        database.SetHandle(sessao.get());
+        lista = std::make_unique<TF_Titulo_Pagar>();
+        lista->show();
+        TQuery& t = lista->Q_TituloPagar;
+        t.Close();
+        t.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(0);
+        t.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(kTituloGravado);
+        for (const char* p : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            t.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
+        t.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);
+        t.Open();
+        editor().AtivaOuDesativa = true;
+        editor().MainTable = &t;
+        editor().FormShow();
+    }
+    TF_Titulo_Pagar_Detalhe& editor() { return *lista->F_Titulo_Pagar_Detalhe; }
+};
+
+std::unique_ptr<BenchGravacao> g_gravacao;
+BenchGravacao& gravacao()
+{
+    if (!g_gravacao) {
+        g_bench.reset();
+        g_titulo.reset();
+        g_gravacao = std::make_unique<BenchGravacao>();
+    }
+    return *g_gravacao;
+}
+
+// The editor's save of the title, a field changed each time: the checks of
+// its post, the row written, what goes with it; and before the row is
+// written, the read that finds whether another session changed it since it
+// was read. The floor: the same save trusting the modify statement's WHERE
+// alone, as saves went before that read.
+void gravaTitulo(benchmark::State& state, TUpdateMode modo)
+{
+    BenchGravacao& b = gravacao();
+    Concorda clerk;
+    DialogResponderScope scope(clerk);
+    TQuery& t = b.lista->Q_TituloPagar;
+    t.UpdateMode = modo;
+    int n = 0;
+    for (auto _ : state) {
+        if (t.State() == dsBrowse)
+            t.Edit();
+        t.FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Conferido %1").arg(++n));
+        try {
+            b.editor().Grava();
+        } catch (const std::exception&) {
+            const std::string why = (QStringLiteral("the title's save was refused: ") + clerk.last).toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
+    }
+    t.UpdateMode = upWhereAll;
+}
+
+void BM_GravaTitulo(benchmark::State& state) { gravaTitulo(state, upWhereAll); }
+void BM_GravaTituloSemConferencia(benchmark::State& state) { gravaTitulo(state, upWhereKeyOnly); }
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int status =
-        bench::RunWithRatios(argc, argv,
-                             {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
-                              {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"},
-                              {"title: declaration / by hand", "BM_TituloPelaDeclaracao", "BM_TituloAMao"},
-                              {"open on a title / its queries", "BM_AbreNoTitulo", "BM_ConsultasDoTitulo"}});
+    bench::RegisterInTurns(
+        {{"BM_TerceiroComposto", BM_TerceiroComposto}, {"BM_TerceiroNumaLista", BM_TerceiroNumaLista}}, 5);
+    bench::RegisterInTurns(
+        {{"BM_GravaTitulo", BM_GravaTitulo}, {"BM_GravaTituloSemConferencia", BM_GravaTituloSemConferencia}});
+    const int status = bench::RunWithRatios(
+        argc, argv,
+        {{"build from declaration / by hand", "BM_ConstroiPelaDeclaracao", "BM_ConstroiAMao"},
+         {"open on a bank / its queries", "BM_AbreNoBanco", "BM_ConsultasDoBanco"},
+         {"title: declaration / by hand", "BM_TituloPelaDeclaracao", "BM_TituloAMao"},
+         {"open on a title / its queries", "BM_AbreNoTitulo", "BM_ConsultasDoTitulo"},
+         {"worker: composed / one list", "BM_TerceiroComposto", "BM_TerceiroNumaLista"},
+         {"save a title / without the row check", "BM_GravaTitulo", "BM_GravaTituloSemConferencia"}});
+    g_gravacao.reset();
     g_titulo.reset();
     g_bench.reset();
     return status;

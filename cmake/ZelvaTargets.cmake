@@ -78,6 +78,30 @@ function(zelva_target name)
   foreach(folder ${Z_FOLDERS})
     set_property(GLOBAL APPEND PROPERTY ZELVA_FOLDER_OWNERS "${folder}=${name}")
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY ZELVA_TARGETS ${name})
+  set_property(GLOBAL APPEND PROPERTY ZELVA_SOURCES ${sources})
+endfunction()
+
+# Fails the build of every target when a unit of src/ includes a header by a
+# relative path (cmake/CheckIncludes.cmake): the include views keep an area
+# from a higher area's headers only for includes by their place under src/.
+# The check runs again when a source changes.
+function(zelva_check_includes)
+  get_property(targets GLOBAL PROPERTY ZELVA_TARGETS)
+  get_property(sources GLOBAL PROPERTY ZELVA_SOURCES)
+  list(REMOVE_DUPLICATES sources)
+  string(REPLACE ";" "\n" listed "${sources}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/zelva_sources.txt CONTENT "${listed}\n")
+  set(stamp ${CMAKE_BINARY_DIR}/zelva_check_includes.stamp)
+  add_custom_command(OUTPUT ${stamp}
+                     COMMAND ${CMAKE_COMMAND} -DLIST=${CMAKE_BINARY_DIR}/zelva_sources.txt -DSTAMP=${stamp}
+                             -P ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+                     DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/CheckIncludes.cmake
+                     COMMENT "Includes by their place under src/" VERBATIM)
+  add_custom_target(zelva_check_includes DEPENDS ${stamp})
+  foreach(target ${targets})
+    add_dependencies(${target} zelva_check_includes)
+  endforeach()
 endfunction()
 
 # zelva_linked(<name> <out>): the targets a target reaches through its links

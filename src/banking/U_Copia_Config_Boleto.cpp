@@ -127,10 +127,11 @@ void TF_Copia_Config_Boleto::B_OKClick()
         Q_ExecCopia.ParamByName(QStringLiteral("id_tipo_codbar_origem")).SetAsInteger(qint64(idTipoCodBarOrigem));
         Q_ExecCopia.ExecSQL();
     } catch (const std::exception& e) {
-        MessageBox(QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\r\r") + QString::fromUtf8(e.what()),
-                   QString::fromUtf8(kCaptionAdvertencia), MB_OK | MB_ICONWARNING);
+        // Undone before it is told: no other session waits on the message.
         if (database.InTransaction())
             database.Rollback();
+        MessageBox(QStringLiteral("Problemas ao Copiar Tipo. Processo Cancelado!\r\r") + QString::fromUtf8(e.what()),
+                   QString::fromUtf8(kCaptionAdvertencia), MB_OK | MB_ICONWARNING);
     }
     if (database.InTransaction())
         database.Commit();

@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/SessionRights.h"
 #include "platform/database/Database.h"
+#include "platform/database/Sequence.h"
 #include "platform/database/SqlText.h"
 
 namespace zelva {
@@ -230,20 +231,7 @@ QString PegaNomeEstacao()
     return (semCliente ? NomeComputador() : cliente).toUpper();
 }
 
-double PegaProximoSequencial(const QString& NomeSequence)
-{
-    const QString nome = NomeSequence.trimmed();
-    TQuery q(kAlias());
-    q.SQL.Add(QStringLiteral("SELECT ") + CheckedIdentifier(nome) + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
-    try {
-        q.Open();
-    } catch (const EDatabaseError& e) {
-        if (e.Message().contains(QLatin1String("ORA-02289")))
-            throw Exception(QStringLiteral("Sequence ") + nome + QStringLiteral(" não existe!"));
-        throw;
-    }
-    return q.FieldByName(QStringLiteral("SEQUENCIAL")).AsFloat();
-}
+double PegaProximoSequencial(const QString& NomeSequence) { return NextSequenceValue(BaseDeDados(), NomeSequence); }
 
 QString PegaMensagemErro(const QString& Mensagem)
 {

@@ -91,24 +91,32 @@ ResultadoNotificacao GravaNotificacoes(const std::vector<std::unique_ptr<TNotifi
             }
             tags = n->Entidade->ListaTags;
         }
-        TTransaction transacao(db);
-        try {
-            insereNotificacao(db, id, *n, SubstituiVariavelMensagem(tags, n->assunto.toString()),
-                              SubstituiVariavelMensagem(tags, n->mensagem.toString()));
-        } catch (const Exception& e) {
-            MessageDlg(QStringLiteral("Erro ao gerar Notificação. Erro: ") + e.Message(), mtError, {mbOK});
+        // A failure is told once its transaction is rolled back: no other
+        // session waits while the user reads it.
+        QString falha;
+        {
+            TTransaction transacao(db);
+            try {
+                insereNotificacao(db, id, *n, SubstituiVariavelMensagem(tags, n->assunto.toString()),
+                                  SubstituiVariavelMensagem(tags, n->mensagem.toString()));
+            } catch (const Exception& e) {
+                falha = QStringLiteral("Erro ao gerar Notificação. Erro: ") + e.Message();
+            }
+            try {
+                if (falha.isEmpty())
+                    for (const TAnexo* anexo : anexos)
+                        insereAnexo(db, id, *anexo);
+            } catch (const Exception& e) {
+                falha = QStringLiteral("Erro ao gerar Anexo Notificação. Erro: ") + e.Message();
+            }
+            if (falha.isEmpty())
+                transacao.Commit();
+        }
+        if (!falha.isEmpty()) {
+            MessageDlg(falha, mtError, {mbOK});
             ++resultado.falhas;
             continue;
         }
-        try {
-            for (const TAnexo* anexo : anexos)
-                insereAnexo(db, id, *anexo);
-        } catch (const Exception& e) {
-            MessageDlg(QStringLiteral("Erro ao gerar Anexo Notificação. Erro: ") + e.Message(), mtError, {mbOK});
-            ++resultado.falhas;
-            continue;
-        }
-        transacao.Commit();
         ++resultado.geradas;
         resultado.chavesGeradas.push_back(n->chave);
     }

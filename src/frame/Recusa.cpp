@@ -14,4 +14,10 @@ void Recusa(const QString& texto, TMsgDlgType tipo, QWidget* foco)
     Abort();
 }
 
+void DizRecusa(const ERecusa& recusa)
+{
+    MessageDlg(recusa.Message(), recusa.Tipo, {mbOK});
+    Abort();
+}
+
 }  // namespace zelva

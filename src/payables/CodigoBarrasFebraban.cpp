@@ -125,7 +125,7 @@ QString TextoCampoBoleto(const QVariant& valor, bool numerica)
     if (valor.isNull() || !valor.isValid())
         return QStringLiteral(" ");
     if (numerica)
-        return formato0Cerquilha(Currency::fromDouble(valor.toDouble()));
+        return formato0Cerquilha(Currency::fromValue(valor));
     const QString texto = valor.toString();
     return texto.isEmpty() ? QStringLiteral(" ") : texto;
 }

@@ -1,10 +1,9 @@
 #include "payables/RegrasModalidade.h"
 
-#include <cmath>
-
 #include "frame/text/CheckDigits.h"
 #include "platform/core/Blank.h"
 #include "platform/core/Currency.h"
+#include "platform/core/Decimal.h"
 #include "platform/validators/DocumentValidators.h"
 
 namespace zelva {
@@ -107,7 +106,7 @@ EtapaModalidade etapa(const Passos& p, std::optional<RecusaModalidade> recusa)
 
 }  // namespace
 
-double ArredondaCentavos(double valor) { return double(Currency::fromDouble(valor).cents()) / 100; }
+double ArredondaCentavos(double valor) { return rounded(valor, 2, Rounding::HalfAwayFromZero); }
 
 std::optional<RecusaModalidade> ValidaFavorecido(bool validar, const QString& razaoSocial, const QString& tipoPessoa,
                                                  const QString& documento)

@@ -7,6 +7,7 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/FiscalRoutines.h"
+#include "frame/Recusa.h"
 #include "payables/CompanheirosApoio.h"
 #include "payables/RateioCusto.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -99,9 +100,9 @@ DistribuicaoTitulo::DistribuicaoTitulo(TF_Titulo_Pagar_Detalhe& editor, TF_Titul
             throw;
         } catch (const Exception& e) {
             m_falhouPacote = true;
-            MessageDlg(QStringLiteral("Erro ao atualizar a Distribuição Financeira. (") + e.Message() + QLatin1Char(')'), mtError,
-                       {mbOK});
-            Abort();
+            throw ERecusa(
+                QStringLiteral("Erro ao atualizar a Distribuição Financeira. (") + e.Message() + QLatin1Char(')'),
+                mtError);
         }
         reabreCusto();
     };
@@ -240,9 +241,6 @@ void DistribuicaoTitulo::Q_Custo_Titulo_PagarAfterOpen(TQuery& q)
 
 void DistribuicaoTitulo::Q_Custo_Titulo_PagarAfterInsert(TQuery& q)
 {
-    q.FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR"))
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_CUSTO_TITULO_PAGAR")));
-    q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
     reabreTotais();
     TQuery& totais = m_editor.Q_Total_Custo;
     q.FieldByName(QStringLiteral("VALOR"))
@@ -529,8 +527,9 @@ void DistribuicaoTitulo::GeraCustoTituloPagar()
         break;
     }
     if (t.UpdatesPending()) {
-        // Posted inside the title's save: the save's commit runs it.
-        m_pendente = database.InTransaction();
+        // Posted by the title's save, before its transaction: the save's
+        // commit runs it.
+        m_pendente = true;
         return;
     }
     const bool proprio = !database.InTransaction();

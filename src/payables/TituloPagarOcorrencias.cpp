@@ -182,9 +182,6 @@ void OcorrenciasTitulo::b_del_ocorrenciaClick()
 
 void OcorrenciasTitulo::Q_HistoricoOcorrenciaAfterInsert(TQuery& q)
 {
-    q.FieldByName(QStringLiteral("ID_HISTORICO_OCORRENCIA"))
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("zelva_fin.sq_historico_ocorrencia")));
-    q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).SetValue(campo("SEQUENCIAL_TITULO_PAGAR").Value());
     q.FieldByName(QStringLiteral("USUARIO")).SetAsString(PegaUsuario());
     const TDateTime agora = PegaDataServidor();
     q.FieldByName(QStringLiteral("DATA")).SetAsDateTime(std::floor(agora));

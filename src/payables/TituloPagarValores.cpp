@@ -1,9 +1,9 @@
 #include "payables/TituloPagarValores.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "frame/FileRoutines.h"
+#include "platform/core/Decimal.h"
 
 namespace zelva {
 
@@ -56,15 +56,7 @@ Currency CalculaValorLiquidoTitulo(const ValoresTitulo& t, QDate hoje)
 
 Currency ArredondaValor(int casas, Currency valor)
 {
-    std::int64_t passo = 1;
-    for (int i = std::clamp(casas, 0, 4); i < 4; ++i)
-        passo *= 10;
-    const std::int64_t inteiros = valor.raw() / passo;
-    const std::int64_t resto = valor.raw() % passo;
-    std::int64_t arredondado = inteiros;
-    if (2 * std::abs(resto) > passo || (2 * std::abs(resto) == passo && inteiros % 2 != 0))
-        arredondado += resto < 0 ? -1 : 1;
-    return Currency::fromRaw(arredondado * passo);
+    return Decimal(valor).rounded(std::clamp(casas, 0, 4), Rounding::HalfEven).toCurrency();
 }
 
 QString NormalizaNumeroTitulo(const QString& numero)

@@ -616,8 +616,8 @@ void TF_AprovacaoTituloPagar::atualizaSelecionados()
     QList<Currency> atualizados;
     QList<Currency> valores;
     for (int recNo : marcadas) {
-        atualizados.append(Currency::fromDouble(valor(recNo, QStringLiteral("VALOR_ATUALIZADO")).toDouble()));
-        valores.append(Currency::fromDouble(valor(recNo, QStringLiteral("VALOR")).toDouble()));
+        atualizados.append(Currency::fromValue(valor(recNo, QStringLiteral("VALOR_ATUALIZADO"))));
+        valores.append(Currency::fromValue(valor(recNo, QStringLiteral("VALOR"))));
     }
     lblTotalSelecionados->setText(QStringLiteral("Total Títulos selecionados  Atualizado: ") + soma(atualizados)
                                   + QStringLiteral("  Valor: ") + soma(valores));

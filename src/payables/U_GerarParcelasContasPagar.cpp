@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
@@ -355,14 +356,10 @@ void TF_GerarParcelasContasPagar::B_OKClick()
             const QString origemParcela = previsao ? QStringLiteral("P") : t.FieldByName(QStringLiteral("ORIGEM")).AsString();
             m_editor.Verifica_Rateio();
             if (previsao) {
-                if (EditEmpresaLocal->text().trimmed().isEmpty()) {
-                    MessageDlg(QStringLiteral("É necessário informar a Empresa Local!  "), mtError, {mbOK});
-                    Abort();
-                }
-                if (vazia(cxDateEdit2)) {
-                    MessageDlg(QStringLiteral("É necessário informar data de Emissão!  "), mtError, {mbOK});
-                    Abort();
-                }
+                if (EditEmpresaLocal->text().trimmed().isEmpty())
+                    throw ERecusa(QStringLiteral("É necessário informar a Empresa Local!  "), mtError);
+                if (vazia(cxDateEdit2))
+                    throw ERecusa(QStringLiteral("É necessário informar data de Emissão!  "), mtError);
             }
             const double novo = PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_TITULO_PAGAR"));
             Currency valorDesta = valorParcela;
@@ -389,12 +386,11 @@ void TF_GerarParcelasContasPagar::B_OKClick()
                  {QStringLiteral("empresa"), t.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
                  {QStringLiteral("especie"), t.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).Value()},
                  {QStringLiteral("fornecedor"), t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()}});
-            if (existentes > 0) {
-                MessageDlg(QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, "
-                                          "espécie e empresa!"),
-                           mtWarning, {mbOK});
-                Abort();
-            }
+            if (existentes > 0)
+                throw ERecusa(
+                    QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo número, "
+                                   "fornecedor, espécie e empresa!"),
+                    mtWarning);
             executa(QStringLiteral("BEGIN\n"
                                    "INSERT INTO ZELVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, DATA_VENCIMENTO_ORIGINAL,\n"
                                    "       DATA_VENCIMENTO, VALOR_TITULO, ORIGEM, CODIGO_USUARIO, USUARIO_CRIACAO, DATA_EMISSAO,\n"
@@ -420,8 +416,15 @@ void TF_GerarParcelasContasPagar::B_OKClick()
         }
         if (proprio)
             database.Commit();
+    } catch (const ERecusa& recusa) {
+        // Nothing of the series stays; the refusal is told once it is gone.
+        if (proprio && database.InTransaction())
+            database.Rollback();
+        v_new_sequencial = 0;
+        if (!proprio)
+            throw;
+        DizRecusa(recusa);
     } catch (...) {
-        // Nothing of the series stays.
         if (proprio && database.InTransaction())
             database.Rollback();
         v_new_sequencial = 0;

@@ -88,14 +88,15 @@ TravasCampos TravasAprovacao(bool ativa, const SituacaoTitulo& t, bool obrigaApr
     return travas;
 }
 
-MoraMulta CalculaMoraMulta(Currency valor, double mora, double multa, const QString& calculoMora, const QString& calculoMulta)
+MoraMulta CalculaMoraMulta(Currency valor, const Decimal& mora, const Decimal& multa, const QString& calculoMora,
+                           const QString& calculoMulta)
 {
     const QString metodoC = QStringLiteral("METODO_C");
     MoraMulta r;
-    if (mora != 0)
-        r.moraDiaria = calculoMora.trimmed().toUpper() == metodoC ? Currency::fromDouble(mora) : valor.aplicaPercentual(mora);
-    if (multa != 0)
-        r.multa = calculoMulta.trimmed().toUpper() == metodoC ? valor.aplicaPercentual(multa) : Currency::fromDouble(multa);
+    if (!mora.isZero())
+        r.moraDiaria = calculoMora.trimmed().toUpper() == metodoC ? mora.toCurrency() : valor.aplicaPercentual(mora);
+    if (!multa.isZero())
+        r.multa = calculoMulta.trimmed().toUpper() == metodoC ? valor.aplicaPercentual(multa) : multa.toCurrency();
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "platform/core/Currency.h"
+#include "platform/core/Decimal.h"
 
 // What the receivable-title editor decides without its widgets: which
 // field groups it locks or frees for a title, the daily interest and fine a
@@ -75,8 +76,8 @@ struct MoraMulta {
     std::optional<Currency> moraDiaria;
     std::optional<Currency> multa;
 };
-[[nodiscard]] MoraMulta CalculaMoraMulta(Currency valor, double mora, double multa, const QString& calculoMora,
-                                         const QString& calculoMulta);
+[[nodiscard]] MoraMulta CalculaMoraMulta(Currency valor, const Decimal& mora, const Decimal& multa,
+                                         const QString& calculoMora, const QString& calculoMulta);
 
 // The approval button: "Enviar Aprovação" for a pending title, "Retornar
 // Edição" for any other situation; and its hint.

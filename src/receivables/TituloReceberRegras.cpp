@@ -196,9 +196,9 @@ void TituloReceberRegras::verificaAdiantamento(TQuery& DataSet)
         {{QStringLiteral("TITULO"), titulo}, {QStringLiteral("ADIANTAMENTO"), id_adiantamento_fornecedor}});
     if (a.empty())
         return;
-    const Currency valorAdiantamento = Currency::fromDouble(a[0].toDouble());
-    const Currency valorPago = Currency::fromDouble(a[2].toDouble());
-    const Currency totalTitulo = Currency::fromDouble(a[3].toDouble());
+    const Currency valorAdiantamento = Currency::fromValue(a[0]);
+    const Currency valorPago = Currency::fromValue(a[2]);
+    const Currency totalTitulo = Currency::fromValue(a[3]);
     const Currency valorTotal = valorPago + totalTitulo;
     const Currency valorTitulo = DataSet.FieldByName(QStringLiteral("VALOR")).AsCurrency();
     if (valorTitulo + valorTotal > valorAdiantamento)

@@ -1002,8 +1002,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     restauraEstadoProjeto();
     m_linhaEstrangeira1 = m_linhaEstrangeira2 = true;
     PesquisarConta = false;
-    mora = 0;
-    multa = 0;
+    mora = {};
+    multa = {};
     plano_contas_unificado = PegaConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
     nUtilizaEmpresaLocal = PegaConfiguracao(QStringLiteral("UTILIZA_EMPRESA_LOCAL")).toInt();
     Label4->setText(plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
@@ -1342,8 +1342,8 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick()
     TF_DetailGrid2::B_NovoClick();
     Label32->clear();
     b_parcela->setEnabled(true);
-    mora = 0;
-    multa = 0;
+    mora = {};
+    multa = {};
     DBEdit30->setEnabled(true);
     DBEdit30->SetReadOnly(false);
     setBackground(DBEdit30, Qt::white);

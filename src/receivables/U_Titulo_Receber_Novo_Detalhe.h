@@ -205,8 +205,10 @@ public:
     QVariant old_conta;
     QVariant new_banco;
     QVariant new_conta;
-    double mora = 0;
-    double multa = 0;
+    // The species' daily interest and fine, an amount or a percentage as
+    // CalculaMoraMulta reads them.
+    Decimal mora;
+    Decimal multa;
     int gerou_parcela = 0;
     int gerou_abatimento_integral = 0;
     // The number the list searches again after installments were made.

@@ -395,8 +395,8 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit()
         if (especie->IsEmpty() || especie->FieldByName(QStringLiteral("TIPO")).AsString() != QLatin1String("CO")) {
             DBEdit27->setEnabled(true);
             b_banco->setEnabled(true);
-            mora = 0;
-            multa = 0;
+            mora = {};
+            multa = {};
             LiberaControle(DBEdit6, true);
             LiberaControle(DBEdit5, true);
         } else {
@@ -407,8 +407,8 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit8Exit()
             DBEdit27Enter();
             LiberaControle(DBEdit27, false);
             b_banco->setEnabled(false);
-            mora = especie->FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsFloat();
-            multa = especie->FieldByName(QStringLiteral("MULTA")).AsFloat();
+            mora = especie->FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsDecimal();
+            multa = especie->FieldByName(QStringLiteral("MULTA")).AsDecimal();
         }
     }
     PageControl1Change();
@@ -716,14 +716,15 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit4Exit()
             return QString();
         }
     };
-    const MoraMulta m = CalculaMoraMulta(campo("VALOR").AsCurrency(), mora, multa, mora != 0 ? calculo("CALCULO_MORA") : QString(),
-                                         multa != 0 ? calculo("CALCULO_MULTA") : QString());
+    const MoraMulta m =
+        CalculaMoraMulta(campo("VALOR").AsCurrency(), mora, multa, !mora.isZero() ? calculo("CALCULO_MORA") : QString(),
+                         !multa.isZero() ? calculo("CALCULO_MULTA") : QString());
     if (m.moraDiaria)
         campo("MORA_DIARIA").SetAsCurrency(*m.moraDiaria);
-    LiberaControle(DBEdit6, mora == 0);
+    LiberaControle(DBEdit6, mora.isZero());
     if (m.multa)
         campo("MULTA").SetAsCurrency(*m.multa);
-    LiberaControle(DBEdit5, multa == 0);
+    LiberaControle(DBEdit5, multa.isZero());
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit7Enter()

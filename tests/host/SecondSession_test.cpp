@@ -1,8 +1,9 @@
-// A clerk's open editor never locks a colleague out: while it sits in edit
-// after a refused save, another session on the same file starts (its
-// hand-over rows), reads and writes the very tables the editor edits, and
-// nothing waits.
+// A clerk's open editor never locks a colleague out: while its refusal is
+// on screen, and while it sits in edit after the refused save, another
+// session on the same file starts (its hand-over rows), reads and writes
+// the very tables the editor edits, and nothing waits.
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,14 @@ namespace {
 
 // Takes every message with its first button (No to a question, so nothing
 // is saved behind the test's back) and cancels every form; keeps them.
+// While the first message or form is on screen, the clerk reads it: what
+// runs meanwhile (whileReading) runs then.
 class Clerk : public DialogResponder {
 public:
     TModalResult answer(const DialogRequest& request) override
     {
+        if (whileReading)
+            std::exchange(whileReading, {})();
         QString memo;
         if (request.form)
             if (auto* m = request.form->findChild<QPlainTextEdit*>())
@@ -45,6 +50,7 @@ public:
         return request.buttons.Contains(mbNo) ? mrNo : mrOk;
     }
     QStringList seen;
+    std::function<void()> whileReading;
 };
 
 struct Editor {
@@ -154,6 +160,7 @@ TEST_F(SecondSession, ReadsAndWritesWhileEachEditorSitsInEdit)
         QAbstractButton* grava = saveButton(*form);
         ASSERT_NE(grava, nullptr) << e.screen;
         clerk.seen.clear();
+        clerk.whileReading = [&] { colleagueWorks(e); };
         grava->click();
         QApplication::processEvents();
 

@@ -66,11 +66,11 @@ TEST_F(SqlJobDatabase, PrintsRowsAsTheTableShowsThem)
 {
     const QString statement = "select ID, NOME, VALOR, DATA from ZELVA.TESTE_SQL order by ID";
     EXPECT_EQ(runSqlStatement(database, statement).toStdString(),
-              "ID  NOME        VALOR  DATA\n"
-              "--  ---------  ------  -------------------\n"
-              " 1  Conceição  1234.5  22/02/2025\n"
-              " 2                     22/02/2025 13:05:07\n"
-              " 3  X           -0.05\n"
+              "ID  NOME         VALOR  DATA\n"
+              "--  ---------  -------  -------------------\n"
+              " 1  Conceição  1234.50  22/02/2025\n"
+              " 2                      22/02/2025 13:05:07\n"
+              " 3  X            -0.05\n"
               "(3 linha(s))\n");
 }
 

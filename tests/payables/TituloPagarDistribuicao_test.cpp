@@ -43,9 +43,9 @@ TEST_F(Distribuicao, ANewValueRegeneratesTheNotesDistributionInTheSameSave)
     abreTitulo(2020);
     campo("VALOR").SetAsFloat(3300);
     editor().GeraCustoTituloPagar();
-    EXPECT_EQ(valor2020(), QStringLiteral("3300"));
+    EXPECT_EQ(valor2020(), QStringLiteral("3300.00"));
     EXPECT_EQ(linhas(QString::fromLatin1(kCustos2020)),
-              (QStringList{"EMP-2026-031|20|1980|A", "EMP-2026-014|10|1320|A"}))
+              (QStringList{"EMP-2026-031|20|1980.00|A", "EMP-2026-014|10|1320.00|A"}))
         << "5400/3600 of the note in proportion to 3300";
     EXPECT_EQ(titulo().State(), dsEdit);
     EXPECT_FALSE(titulo().UpdatesPending());
@@ -63,8 +63,9 @@ TEST_F(Distribuicao, AFailingPackageLeavesTheValueAndTheDistributionAsTheyWere)
     responder.expectMessage(QStringLiteral("Erro ao atualizar a Distribuição Financeira. (ORA-20002: A nota de entrada 505 não possui "
                                            "Distribuição Financeira.)"));
     editor().GeraCustoTituloPagar();
-    EXPECT_EQ(valor2020(), QStringLiteral("3000")) << "the value is not written without its distribution";
-    EXPECT_EQ(linhas(QString::fromLatin1(kCustos2020)), (QStringList{"EMP-2026-031|20|1800|A", "EMP-2026-014|10|1200|A"}));
+    EXPECT_EQ(valor2020(), QStringLiteral("3000.00")) << "the value is not written without its distribution";
+    EXPECT_EQ(linhas(QString::fromLatin1(kCustos2020)),
+              (QStringList{"EMP-2026-031|20|1800.00|A", "EMP-2026-014|10|1200.00|A"}));
     EXPECT_EQ(titulo().State(), dsEdit);
     EXPECT_DOUBLE_EQ(campo("VALOR").AsFloat(), 3300) << "the typed value stays, still to be saved";
     EXPECT_FALSE(database.InTransaction());
@@ -77,8 +78,9 @@ TEST_F(Distribuicao, TheEditorsSaveCarriesTheRegeneration)
     abreTitulo(2020);
     campo("VALOR").SetAsFloat(3300);
     editor().Grava();
-    EXPECT_EQ(valor2020(), QStringLiteral("3300"));
-    EXPECT_EQ(linhas(QString::fromLatin1(kCustos2020)), (QStringList{"EMP-2026-031|20|1980|A", "EMP-2026-014|10|1320|A"}));
+    EXPECT_EQ(valor2020(), QStringLiteral("3300.00"));
+    EXPECT_EQ(linhas(QString::fromLatin1(kCustos2020)),
+              (QStringList{"EMP-2026-031|20|1980.00|A", "EMP-2026-014|10|1320.00|A"}));
 
     executa(QStringLiteral("DELETE FROM ZELVA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 505"));
     titulo().Edit();
@@ -86,8 +88,9 @@ TEST_F(Distribuicao, TheEditorsSaveCarriesTheRegeneration)
     responder.expectMessage(QStringLiteral("Erro ao atualizar a Distribuição Financeira. (ORA-20002: A nota de entrada 505 não possui "
                                            "Distribuição Financeira.)"));
     EXPECT_THROW(editor().Grava(), EAbort);
-    EXPECT_EQ(valor2020(), QStringLiteral("3300"));
-    EXPECT_EQ(linhas(QString::fromLatin1(kCustos2020)), (QStringList{"EMP-2026-031|20|1980|A", "EMP-2026-014|10|1320|A"}));
+    EXPECT_EQ(valor2020(), QStringLiteral("3300.00"));
+    EXPECT_EQ(linhas(QString::fromLatin1(kCustos2020)),
+              (QStringList{"EMP-2026-031|20|1980.00|A", "EMP-2026-014|10|1320.00|A"}));
     EXPECT_TRUE(titulo().UpdatesPending() || titulo().State() == dsEdit);
     EXPECT_FALSE(database.InTransaction());
 }
@@ -152,9 +155,10 @@ TEST_F(Distribuicao, ARowIsAddedThroughItsDialog)
         return mrOk;
     });
     editor().b_adiciona->click();
-    EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM ZELVA_FIN.CUSTO_TITULO_PAGAR\n"
-                                    " WHERE SEQUENCIAL_TITULO_PAGAR = 2010")),
-              (QStringList{"EMP-2026-031|20|8400"}));
+    EXPECT_EQ(
+        linhas(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM ZELVA_FIN.CUSTO_TITULO_PAGAR\n"
+                              " WHERE SEQUENCIAL_TITULO_PAGAR = 2010")),
+        (QStringList{"EMP-2026-031|20|8400.00"}));
     EXPECT_EQ(titulo().State(), dsEdit);
 }
 
@@ -180,9 +184,10 @@ TEST_F(Distribuicao, ATableDistributesWhatIsLeft)
                             mrYes);
     editor().SpeedButton5->click();
     EXPECT_EQ(editor().Label44->text(), QStringLiteral("Fretes: frota 70% e comercial 30%"));
-    EXPECT_EQ(linhas(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM ZELVA_FIN.CUSTO_TITULO_PAGAR\n"
-                                    " WHERE SEQUENCIAL_TITULO_PAGAR = 2010 ORDER BY VALOR DESC")),
-              (QStringList{"EMP-2026-014|10|5880", "EMP-2026-014|20|2520"}));
+    EXPECT_EQ(
+        linhas(QStringLiteral("SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR FROM ZELVA_FIN.CUSTO_TITULO_PAGAR\n"
+                              " WHERE SEQUENCIAL_TITULO_PAGAR = 2010 ORDER BY VALOR DESC")),
+        (QStringList{"EMP-2026-014|10|5880.00", "EMP-2026-014|20|2520.00"}));
     EXPECT_EQ(editor().Q_Custo_Titulo_Pagar.RecordCount(), 2);
 }
 

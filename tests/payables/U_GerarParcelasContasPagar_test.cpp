@@ -70,15 +70,16 @@ TEST_F(GerarParcelas, ProjectedDaysFromTheBaseDate)
     abreTitulo(2090);
     gera(QStringLiteral("3"), TF_GerarParcelasContasPagar::ProjecaoDias, QDate(2027, 3, 1), [&] { confirmaESucesso(); });
     EXPECT_EQ(linhas(QString::fromLatin1(kParcelasNF10)),
-              (QStringList{"NF10-2|31/03/2027|31/03/2027|100|D|2|EMP-2026-014|livre|DEMO",
-                           "NF10-3|30/04/2027|30/04/2027|100|D|2|EMP-2026-014|livre|DEMO",
-                           "NF10-4|30/05/2027|30/05/2027|100|D|2|EMP-2026-014|livre|DEMO"}));
+              (QStringList{"NF10-2|31/03/2027|31/03/2027|100.00|D|2|EMP-2026-014|livre|DEMO",
+                           "NF10-3|30/04/2027|30/04/2027|100.00|D|2|EMP-2026-014|livre|DEMO",
+                           "NF10-4|30/05/2027|30/05/2027|100.00|D|2|EMP-2026-014|livre|DEMO"}));
     // Each copy of the distribution adds up to its installment.
-    EXPECT_EQ(linhas(QStringLiteral("SELECT T.NUMERO_TITULO, C.CODIGO_EMPENHO, C.VALOR FROM ZELVA_FIN.CUSTO_TITULO_PAGAR C,\n"
-                                    "       ZELVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR\n"
-                                    "   AND T.NUMERO_TITULO IN ('NF10-2', 'NF10-4') ORDER BY T.NUMERO_TITULO, C.ID_CUSTO_TITULO_PAGAR")),
-              (QStringList{"NF10-2|EMP-2026-014|60", "NF10-2|EMP-2026-031|40", "NF10-4|EMP-2026-014|60",
-                           "NF10-4|EMP-2026-031|40"}));
+    EXPECT_EQ(linhas(QStringLiteral(
+                  "SELECT T.NUMERO_TITULO, C.CODIGO_EMPENHO, C.VALOR FROM ZELVA_FIN.CUSTO_TITULO_PAGAR C,\n"
+                  "       ZELVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR\n"
+                  "   AND T.NUMERO_TITULO IN ('NF10-2', 'NF10-4') ORDER BY T.NUMERO_TITULO, C.ID_CUSTO_TITULO_PAGAR")),
+              (QStringList{"NF10-2|EMP-2026-014|60.00", "NF10-2|EMP-2026-031|40.00", "NF10-4|EMP-2026-014|60.00",
+                           "NF10-4|EMP-2026-031|40.00"}));
     // The editor moves to the last installment.
     EXPECT_EQ(campo("NUMERO_TITULO").AsString(), QStringLiteral("NF10-4"));
     EXPECT_EQ(titulo().State(), dsEdit);
@@ -170,13 +171,15 @@ TEST_F(GerarParcelasDaNota, TheLastInstallmentCompletesTheNote)
 {
     abreTitulo(2020);
     gera(QStringLiteral("3"), TF_GerarParcelasContasPagar::ProjecaoDias, QDate(2027, 1, 4), [&] { confirmaESucesso(); });
-    EXPECT_EQ(linhas(QStringLiteral("SELECT NUMERO_TITULO, VALOR FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 505\n"
-                                    " ORDER BY NUMERO_TITULO")),
-              (QStringList{"3305-1|3000", "3305-2|3000", "3305-3|3000", "3305-4|500"}));
-    EXPECT_EQ(linhas(QStringLiteral("SELECT C.VALOR FROM ZELVA_FIN.CUSTO_TITULO_PAGAR C, ZELVA_FIN.TITULO_PAGAR T\n"
-                                    " WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR AND T.NUMERO_TITULO = '3305-4'\n"
-                                    " ORDER BY C.ID_CUSTO_TITULO_PAGAR")),
-              (QStringList{"300", "200"}));
+    EXPECT_EQ(linhas(QStringLiteral(
+                  "SELECT NUMERO_TITULO, VALOR FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 505\n"
+                  " ORDER BY NUMERO_TITULO")),
+              (QStringList{"3305-1|3000.00", "3305-2|3000.00", "3305-3|3000.00", "3305-4|500.00"}));
+    EXPECT_EQ(linhas(QStringLiteral(
+                  "SELECT C.VALOR FROM ZELVA_FIN.CUSTO_TITULO_PAGAR C, ZELVA_FIN.TITULO_PAGAR T\n"
+                  " WHERE T.SEQUENCIAL_TITULO_PAGAR = C.SEQUENCIAL_TITULO_PAGAR AND T.NUMERO_TITULO = '3305-4'\n"
+                  " ORDER BY C.ID_CUSTO_TITULO_PAGAR")),
+              (QStringList{"300.00", "200.00"}));
 }
 
 }  // namespace

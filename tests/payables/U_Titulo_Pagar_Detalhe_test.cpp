@@ -84,7 +84,7 @@ TEST_F(EditorTitulo, ATitleOpensFromTheListEditsSavesAndCloses)
     EXPECT_EQ(lista->Q_TituloPagar.State(), dsBrowse);
     EXPECT_FALSE(lista->Q_TituloPagar.UpdatesPending());
     EXPECT_EQ(linha(2004, QStringLiteral("MULTA, FAVORECIDO, MODALIDADE_PAGAMENTO")),
-              QStringLiteral("50|Frigorífico Boi Gordo Ltda|00"));
+              QStringLiteral("50.00|Frigorífico Boi Gordo Ltda|00"));
 }
 
 // The penalty and the daily interest from their percentages, each to the
@@ -106,7 +106,7 @@ TEST_F(EditorTitulo, ChargesFromTheirPercentagesToTheCent)
         return mrOk;
     });
     lista->B_AlteraClick();
-    EXPECT_EQ(linha(2004, QStringLiteral("MULTA, MORA_DIARIA, VALOR_JUROS")), QStringLiteral("250|4.13|0"));
+    EXPECT_EQ(linha(2004, QStringLiteral("MULTA, MORA_DIARIA, VALOR_JUROS")), QStringLiteral("250.00|4.13|0.00"));
 }
 
 TEST_F(EditorTitulo, ANewTitleIsSavedWithTheListsRules)
@@ -146,9 +146,9 @@ TEST_F(EditorTitulo, TheGoodsReturnSaveStaysInTheCallersTransaction)
     editor().Gravar(lista->Q_TituloPagar);
     EXPECT_EQ(lista->Q_TituloPagar.State(), dsEdit) << "back in edit for the rest of the flow";
     EXPECT_FALSE(lista->Q_TituloPagar.UpdatesPending());
-    EXPECT_EQ(linha(2004, QStringLiteral("MULTA")), QStringLiteral("10"));
+    EXPECT_EQ(linha(2004, QStringLiteral("MULTA")), QStringLiteral("10.00"));
     database.Rollback();
-    EXPECT_EQ(linha(2004, QStringLiteral("MULTA")), QStringLiteral("0")) << "the caller's rollback takes it back";
+    EXPECT_EQ(linha(2004, QStringLiteral("MULTA")), QStringLiteral("0.00")) << "the caller's rollback takes it back";
     lista->Q_TituloPagar.Cancel();
 }
 

@@ -92,12 +92,14 @@ TEST(TituloReceberEdicao, InterestAndFineByTheSetting)
     };
     for (const Case& c : cases) {
         const MoraMulta m =
-            CalculaMoraMulta(Currency::fromCents(c.valor), 0.5, 2, QString::fromLatin1(c.mora), QString::fromLatin1(c.multa));
+            CalculaMoraMulta(Currency::fromCents(c.valor), Decimal::fromUnits(5, 1), Decimal::fromInteger(2),
+                             QString::fromLatin1(c.mora), QString::fromLatin1(c.multa));
         EXPECT_EQ(m.moraDiaria->cents(), c.moraDiaria) << c.mora << " " << c.valor;
         EXPECT_EQ(m.multa->cents(), c.valorMulta) << c.multa << " " << c.valor;
     }
     // A species without interest or fine sets neither.
-    const MoraMulta nada = CalculaMoraMulta(Currency::fromCents(100000), 0, 0, QStringLiteral("METODO_C"), QStringLiteral("METODO_C"));
+    const MoraMulta nada = CalculaMoraMulta(Currency::fromCents(100000), Decimal(), Decimal(),
+                                            QStringLiteral("METODO_C"), QStringLiteral("METODO_C"));
     EXPECT_FALSE(nada.moraDiaria);
     EXPECT_FALSE(nada.multa);
 }

@@ -27,20 +27,7 @@ QString CamposMapa::Texto(const QString& campo) const
     return v.toString();
 }
 
-Currency CamposMapa::Valor(const QString& campo) const
-{
-    const QVariant v = valor(campo);
-    if (!v.isValid() || v.isNull())
-        return {};
-    switch (v.typeId()) {
-    case QMetaType::QString: return Currency::fromString(v.toString());
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong: return Currency::fromUnits(v.toLongLong());
-    default: return Currency::fromDouble(v.toDouble());
-    }
-}
+Currency CamposMapa::Valor(const QString& campo) const { return Currency::fromValue(valor(campo)); }
 
 double CamposMapa::Numero(const QString& campo) const
 {

@@ -177,7 +177,7 @@ void TBoletoCobreBemX::PreencheDocumentoCobreBemX()
     const bool descontoNoBoleto = m_parametros.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO_BOLETO")).AsInteger() == 1;
     documento.Set(QStringLiteral("ValorDesconto"),
                   descontoNoBoleto && ObservacaoValorAbatimento == 0
-                      ? m_titulo.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsFloat()
+                      ? m_titulo.FieldByName(QStringLiteral("DESCONTO_ABATIMENTO")).AsCurrency().toDouble()
                       : 0.0);
     documento.Set(QStringLiteral("ValorOutrosAcrescimos"), 0.0);
     TOleObject& padroes = documento.Object(QStringLiteral("PadroesBoleto"));

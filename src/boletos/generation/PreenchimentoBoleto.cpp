@@ -35,6 +35,8 @@ double LinhaBoleto::numero(const QString& coluna) const
     return v.toDouble();
 }
 
+Currency LinhaBoleto::quantia(const QString& coluna) const { return Currency::fromValue(valor(coluna)); }
+
 TDateTime LinhaBoleto::data(const QString& coluna) const
 {
     const QVariant v = valor(coluna);
@@ -127,7 +129,9 @@ void instrucoesEObservacao(TzbTitulo& b, const LinhaBoleto& t, const EntradaPree
         b.EspecieDocumento = edFatura;
         if (e.opcaoValor != 2)
             b.Instrucoes << QStringLiteral("Após o vencimento cobrar R$")
-                                + FormatNumberMask(Currency::fromDouble(valor).aplicaTaxa(t.numero(QStringLiteral("MULTA"))), QStringLiteral(",0.00"))
+                                + FormatNumberMask(
+                                    t.quantia(QStringLiteral("VALOR")).aplicaTaxa(t.numero(QStringLiteral("MULTA"))),
+                                    QStringLiteral(",0.00"))
                                 + QStringLiteral(" diários, referentes a mora.");
         b.Instrucoes << QStringLiteral(
             "Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.");
@@ -272,10 +276,9 @@ ResultadoPreenchimento PreencheBoleto(TzbTitulo& b, const LinhaBoleto& t, const 
     b.NossoNumero = e.nossoNumero;
     b.Carteira = carteira(t, banco, e.metodoFaturamento);
 
-    const double valor = t.numero(QStringLiteral("VALOR"));
-    b.ValorDocumento = Currency::fromDouble(valor);
+    b.ValorDocumento = t.quantia(QStringLiteral("VALOR"));
     if (e.opcaoValor != 2) {
-        const Currency desconto = Currency::fromDouble(t.numero(QStringLiteral("VALOR_DESCONTO")));
+        const Currency desconto = t.quantia(QStringLiteral("VALOR_DESCONTO"));
         const QString& metodo = e.metodoFaturamento;
         if (metodo == QLatin1String("METODO_C") || metodo == QLatin1String("METODO_H")
             || metodo == QLatin1String("METODO_E")) {
@@ -286,9 +289,10 @@ ResultadoPreenchimento PreencheBoleto(TzbTitulo& b, const LinhaBoleto& t, const 
             b.DataDesconto = t.data(QStringLiteral("DATA_DESCONTO"));
             b.ValorDesconto = desconto;
         }
-        const double mora = t.numero(QStringLiteral("MORA_DIARIA"));
-        b.ValorMoraJuros = e.calculoMora == QLatin1String("METODO_C") ? b.ValorDocumento.aplicaPercentual(mora)
-                                                                      : Currency::fromDouble(mora);
+        // A percentage of the value under METODO_C, else the amount itself.
+        b.ValorMoraJuros = e.calculoMora == QLatin1String("METODO_C")
+                               ? b.ValorDocumento.aplicaPercentual(t.numero(QStringLiteral("MORA_DIARIA")))
+                               : t.quantia(QStringLiteral("MORA_DIARIA"));
     }
 
     instrucoesEObservacao(b, t, e, banco, r);
@@ -308,7 +312,7 @@ ResultadoPreenchimento PreencheBoleto(TzbTitulo& b, const LinhaBoleto& t, const 
     b.Sacado.Endereco.Estado = col("UF").left(2);
 
     b.DescontoAbatimento = e.descontoAbatimentoBoleto == 1 && r.observacaoValorAbatimento == 0
-                               ? Currency::fromDouble(t.numero(QStringLiteral("DESCONTO_ABATIMENTO")))
+                               ? t.quantia(QStringLiteral("DESCONTO_ABATIMENTO"))
                                : Currency();
 
     if (!e.bancoCorrespondente.isNull() || t.numero(QStringLiteral("IMPRIME_SACADOR_AVALISTA")) == 1) {

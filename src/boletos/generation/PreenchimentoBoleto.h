@@ -26,6 +26,8 @@ public:
     [[nodiscard]] bool nulo(const QString& coluna) const;
     [[nodiscard]] QString texto(const QString& coluna) const;
     [[nodiscard]] double numero(const QString& coluna) const;
+    // An amount column, exactly as the dataset holds it.
+    [[nodiscard]] Currency quantia(const QString& coluna) const;
     [[nodiscard]] QVariant valor(const QString& coluna) const;
     // A date column, a day number whether the row holds one or a date.
     [[nodiscard]] TDateTime data(const QString& coluna) const;

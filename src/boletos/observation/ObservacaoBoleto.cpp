@@ -8,7 +8,7 @@ namespace zelva::boletos {
 namespace {
 
 QString valor2(Currency v) { return FormatNumberMask(v, QStringLiteral("0.00")); }
-QString valor2(double v) { return valor2(Currency::fromDouble(v)); }
+QString valor2(double v) { return FormatNumberMask(v, QStringLiteral("0.00")); }
 QString valorAgrupado(Currency v) { return FormatNumberMask(v, QStringLiteral("#,##0.00")); }
 
 // A number in its shortest decimal form: 5, 5,5.

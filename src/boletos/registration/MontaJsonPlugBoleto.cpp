@@ -35,10 +35,11 @@ TValorColuna ValorDoCampo(TField& campo)
     }
     if (v.nulo)
         return v;
-    v.texto = campo.AsString();
-    // A number as the program shows it unformatted: its decimal comma.
-    if (v.tipo == TValorColuna::Flutuante)
-        v.texto.replace(u'.', u',');
+    // A number as the program shows it unformatted: its own digits, without
+    // the zeros its column's places add ("15,3", not "15,3000"), with the
+    // decimal comma.
+    v.texto = v.tipo == TValorColuna::Flutuante ? campo.AsDecimal().normalized().toString().replace(u'.', u',')
+                                                : campo.AsString();
     if (v.tipo == TValorColuna::Data)
         v.numero = campo.AsDateTime();
     else if (v.tipo == TValorColuna::Inteiro || v.tipo == TValorColuna::Flutuante)

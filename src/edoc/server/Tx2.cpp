@@ -54,7 +54,15 @@ void AdicionarCamposTX2(QStringList& lista, TQuery& query)
         TField& campo = query.Fields(i);
         if (campo.IsNull())
             continue;
-        lista << linha(registro, campo.FieldName(), umaLinha(campo.AsString()));
+        // A number of known places is written with every one of them
+        // ("100000.00"), any other in its plain digits ("100000").
+        const TFieldType tipo = campo.DataType();
+        registro.set("Campo", campo.FieldName());
+        if ((tipo == TFieldType::Integer || tipo == TFieldType::Float) && campo.Scale() >= 0)
+            registro.set("Valor", campo.AsDecimal());
+        else
+            registro.set("Valor", umaLinha(campo.AsString()));
+        lista << registro.text();
     }
 }
 

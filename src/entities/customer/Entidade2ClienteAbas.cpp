@@ -408,8 +408,6 @@ const FormDeclaration kObservacoes{
 };
 // clang-format on
 
-using F = TF_Entidade2_Cliente;
-
 }  // namespace
 
 void TF_Entidade2_Cliente::montaDadosPessoais()
@@ -418,58 +416,58 @@ void TF_Entidade2_Cliente::montaDadosPessoais()
         .Into("PageControl1", *PageControl1)
         .Outside("dsCliente", dsCliente)
         .Outside("DS_Entidade2_Proprietario", DS_Entidade2_Proprietario)
-        .Build(*this, {{"tsDadosPessoais", &F::tsDadosPessoais},
-                       {"dbtCodigoCliente", &F::dbtCodigoCliente},
-                       {"dbtRazaoSocial", &F::dbtRazaoSocial},
-                       {"dbtOrigem", &F::dbtOrigem},
-                       {"Label5", &F::Label5},
-                       {"dbeCGC", &F::dbeCGC},
-                       {"dbeInscricaoEstadual", &F::dbeInscricaoEstadual},
-                       {"Label40", &F::Label40},
-                       {"DBEdit21", &F::DBEdit21},
-                       {"lblRegiao", &F::lblRegiao},
-                       {"dbeRegiaoVenda", &F::dbeRegiaoVenda},
-                       {"sbPesquisaRegiao", &F::sbPesquisaRegiao},
-                       {"sbCadastroRegiao", &F::sbCadastroRegiao},
-                       {"dbtRegiao", &F::dbtRegiao},
-                       {"lblSituacao", &F::lblSituacao},
-                       {"DBESITUACAO", &F::DBESITUACAO},
-                       {"sbPesquisaSituacao", &F::sbPesquisaSituacao},
-                       {"sbCadastroSituacao", &F::sbCadastroSituacao},
-                       {"dbtSituacao", &F::dbtSituacao},
-                       {"DBEdit19", &F::DBEdit19},
-                       {"b_Setor", &F::b_Setor},
-                       {"dbtSetor", &F::dbtSetor},
-                       {"DBEdit20", &F::DBEdit20},
-                       {"b_tipo_cadastro", &F::b_tipo_cadastro},
-                       {"dbtTipoCadastro", &F::dbtTipoCadastro},
-                       {"edtRota", &F::edtRota},
-                       {"btnRota", &F::btnRota},
-                       {"txtRota", &F::txtRota},
-                       {"dbeJanelaEntrega", &F::dbeJanelaEntrega},
-                       {"b_JanelaEntrega", &F::b_JanelaEntrega},
-                       {"dbtJanelaEntrega", &F::dbtJanelaEntrega},
-                       {"dbeCNPJMatriz", &F::dbeCNPJMatriz},
-                       {"dbeContato", &F::dbeContato},
-                       {"dbeCargoContato", &F::dbeCargoContato},
-                       {"dbePontoReferencia", &F::dbePontoReferencia},
-                       {"DBCheckBox3", &F::DBCheckBox3},
-                       {"DBCheckBox4", &F::DBCheckBox4},
-                       {"DBCheckBox10", &F::DBCheckBox10},
-                       {"panLimiteCredito", &F::panLimiteCredito},
-                       {"DBE_LimiteCliente", &F::DBE_LimiteCliente},
-                       {"dbtInfoSituacao", &F::dbtInfoSituacao},
-                       {"B_SolicitarCredito", &F::B_SolicitarCredito},
-                       {"PNL_LimiteCredHidden", &F::PNL_LimiteCredHidden},
-                       {"DBEditFormaAnaliseCredito", &F::DBEditFormaAnaliseCredito},
-                       {"b_formaAnaliseCredito", &F::b_formaAnaliseCredito},
-                       {"dbtFormaAnaliseCredito", &F::dbtFormaAnaliseCredito},
-                       {"gbProprietarios", &F::gbProprietarios},
-                       {"DBGrid10", &F::DBGrid10},
-                       {"B_ADICIONA2", &F::B_ADICIONA2},
-                       {"B_MODIFICA2", &F::B_MODIFICA2},
-                       {"B_EXCLUI2", &F::B_EXCLUI2},
-                       {"SpeedButton20", &F::SpeedButton20}});
+        .Build(*this, {ZELVA_MEMBER(tsDadosPessoais),
+                       ZELVA_MEMBER(dbtCodigoCliente),
+                       ZELVA_MEMBER(dbtRazaoSocial),
+                       ZELVA_MEMBER(dbtOrigem),
+                       ZELVA_MEMBER(Label5),
+                       ZELVA_MEMBER(dbeCGC),
+                       ZELVA_MEMBER(dbeInscricaoEstadual),
+                       ZELVA_MEMBER(Label40),
+                       ZELVA_MEMBER(DBEdit21),
+                       ZELVA_MEMBER(lblRegiao),
+                       ZELVA_MEMBER(dbeRegiaoVenda),
+                       ZELVA_MEMBER(sbPesquisaRegiao),
+                       ZELVA_MEMBER(sbCadastroRegiao),
+                       ZELVA_MEMBER(dbtRegiao),
+                       ZELVA_MEMBER(lblSituacao),
+                       ZELVA_MEMBER(DBESITUACAO),
+                       ZELVA_MEMBER(sbPesquisaSituacao),
+                       ZELVA_MEMBER(sbCadastroSituacao),
+                       ZELVA_MEMBER(dbtSituacao),
+                       ZELVA_MEMBER(DBEdit19),
+                       ZELVA_MEMBER(b_Setor),
+                       ZELVA_MEMBER(dbtSetor),
+                       ZELVA_MEMBER(DBEdit20),
+                       ZELVA_MEMBER(b_tipo_cadastro),
+                       ZELVA_MEMBER(dbtTipoCadastro),
+                       ZELVA_MEMBER(edtRota),
+                       ZELVA_MEMBER(btnRota),
+                       ZELVA_MEMBER(txtRota),
+                       ZELVA_MEMBER(dbeJanelaEntrega),
+                       ZELVA_MEMBER(b_JanelaEntrega),
+                       ZELVA_MEMBER(dbtJanelaEntrega),
+                       ZELVA_MEMBER(dbeCNPJMatriz),
+                       ZELVA_MEMBER(dbeContato),
+                       ZELVA_MEMBER(dbeCargoContato),
+                       ZELVA_MEMBER(dbePontoReferencia),
+                       ZELVA_MEMBER(DBCheckBox3),
+                       ZELVA_MEMBER(DBCheckBox4),
+                       ZELVA_MEMBER(DBCheckBox10),
+                       ZELVA_MEMBER(panLimiteCredito),
+                       ZELVA_MEMBER(DBE_LimiteCliente),
+                       ZELVA_MEMBER(dbtInfoSituacao),
+                       ZELVA_MEMBER(B_SolicitarCredito),
+                       ZELVA_MEMBER(PNL_LimiteCredHidden),
+                       ZELVA_MEMBER(DBEditFormaAnaliseCredito),
+                       ZELVA_MEMBER(b_formaAnaliseCredito),
+                       ZELVA_MEMBER(dbtFormaAnaliseCredito),
+                       ZELVA_MEMBER(gbProprietarios),
+                       ZELVA_MEMBER(DBGrid10),
+                       ZELVA_MEMBER(B_ADICIONA2),
+                       ZELVA_MEMBER(B_MODIFICA2),
+                       ZELVA_MEMBER(B_EXCLUI2),
+                       ZELVA_MEMBER(SpeedButton20)});
     DBE_LimiteCliente->setAlignment(Qt::AlignRight);
 }
 
@@ -479,31 +477,31 @@ void TF_Entidade2_Cliente::montaEnderecos()
         .Into("PageControl1", *PageControl1)
         .Outside("dsCliente", dsCliente)
         .Outside("dsLocalEntrega", dsLocalEntrega)
-        .Build(*this, {{"tsEnderecoCobranca", &F::tsEnderecoCobranca},
-                       {"gbCobranca", &F::gbCobranca},
-                       {"dbeCEP", &F::dbeCEP},
-                       {"btnPesquisaCEPCobranca", &F::btnPesquisaCEPCobranca},
-                       {"sbPesquisaCEP", &F::sbPesquisaCEP},
-                       {"dbeEndereco", &F::dbeEndereco},
-                       {"dbeNumeroCobranca", &F::dbeNumeroCobranca},
-                       {"dbeBairro", &F::dbeBairro},
-                       {"dbeCidade", &F::dbeCidade},
-                       {"dbeUF", &F::dbeUF},
-                       {"dbeCnpjCobranca", &F::dbeCnpjCobranca},
-                       {"dbeFoneCobranca", &F::dbeFoneCobranca},
-                       {"dbeEmailCobranca", &F::dbeEmailCobranca},
-                       {"dbeLatitudeCobranca", &F::dbeLatitudeCobranca},
-                       {"dbeLongitudeCobranca", &F::dbeLongitudeCobranca},
-                       {"btnMapsCobranca", &F::btnMapsCobranca},
-                       {"gbPrincipal", &F::gbPrincipal},
-                       {"dbeLatitude", &F::dbeLatitude},
-                       {"dbeLongitude", &F::dbeLongitude},
-                       {"btnMapsPrincipal", &F::btnMapsPrincipal},
-                       {"gbLocalEntrega", &F::gbLocalEntrega},
-                       {"view_LocalEntrega", &F::view_LocalEntrega},
-                       {"SpeedButton2", &F::SpeedButton2},
-                       {"SpeedButton4", &F::SpeedButton4},
-                       {"SpeedButton5", &F::SpeedButton5}});
+        .Build(*this, {ZELVA_MEMBER(tsEnderecoCobranca),
+                       ZELVA_MEMBER(gbCobranca),
+                       ZELVA_MEMBER(dbeCEP),
+                       ZELVA_MEMBER(btnPesquisaCEPCobranca),
+                       ZELVA_MEMBER(sbPesquisaCEP),
+                       ZELVA_MEMBER(dbeEndereco),
+                       ZELVA_MEMBER(dbeNumeroCobranca),
+                       ZELVA_MEMBER(dbeBairro),
+                       ZELVA_MEMBER(dbeCidade),
+                       ZELVA_MEMBER(dbeUF),
+                       ZELVA_MEMBER(dbeCnpjCobranca),
+                       ZELVA_MEMBER(dbeFoneCobranca),
+                       ZELVA_MEMBER(dbeEmailCobranca),
+                       ZELVA_MEMBER(dbeLatitudeCobranca),
+                       ZELVA_MEMBER(dbeLongitudeCobranca),
+                       ZELVA_MEMBER(btnMapsCobranca),
+                       ZELVA_MEMBER(gbPrincipal),
+                       ZELVA_MEMBER(dbeLatitude),
+                       ZELVA_MEMBER(dbeLongitude),
+                       ZELVA_MEMBER(btnMapsPrincipal),
+                       ZELVA_MEMBER(gbLocalEntrega),
+                       ZELVA_MEMBER(view_LocalEntrega),
+                       ZELVA_MEMBER(SpeedButton2),
+                       ZELVA_MEMBER(SpeedButton4),
+                       ZELVA_MEMBER(SpeedButton5)});
     dbeCEP->SetEditMask(MascaraEdicao(QString::fromLatin1(kMascaraCep)));
     dbeUF->SetEditMask(MascaraEdicao(QStringLiteral(">ll")));
 }
@@ -516,32 +514,32 @@ void TF_Entidade2_Cliente::montaPreferencias()
         .Outside("dsCliente", dsCliente)
         .Outside("DS_Especie_Cobranca", DS_Especie_Cobranca)
         .Outside("DS_Instrucao_Cliente", DS_Instrucao_Cliente)
-        .Build(*this, {{"tsPreferencias", &F::tsPreferencias},
-                       {"DBETIPOTAB", &F::DBETIPOTAB},
-                       {"b_tipo_tabela", &F::b_tipo_tabela},
-                       {"b_cad_tipo_tabela", &F::b_cad_tipo_tabela},
-                       {"dbtTipoTabela", &F::dbtTipoTabela},
-                       {"dbeTipoFaturamento", &F::dbeTipoFaturamento},
-                       {"b_TipoFaturamento", &F::b_TipoFaturamento},
-                       {"dbtTipoFaturamento", &F::dbtTipoFaturamento},
-                       {"dbeNumeroTabela", &F::dbeNumeroTabela},
-                       {"dbeTipoTroca", &F::dbeTipoTroca},
-                       {"dbeEspeciePagamento", &F::dbeEspeciePagamento},
-                       {"dbePercentualMora", &F::dbePercentualMora},
-                       {"cxDBCB_HorarioRecebimento", &F::cxDBCB_HorarioRecebimento},
-                       {"DBCkB_Calcula_Icmsst_Antecipado", &F::DBCkB_Calcula_Icmsst_Antecipado},
-                       {"RdG_MotivoAntecipacaoICMSST", &F::RdG_MotivoAntecipacaoICMSST},
-                       {"PgCtrl_Preferencias", &F::PgCtrl_Preferencias},
-                       {"tsEspecieCobranca", &F::tsEspecieCobranca},
-                       {"dbgEspecieCobranca", &F::dbgEspecieCobranca},
-                       {"SpeedButton11", &F::SpeedButton11},
-                       {"SpeedButton12", &F::SpeedButton12},
-                       {"SpeedButton13", &F::SpeedButton13},
-                       {"tsInstrucaoCobranca", &F::tsInstrucaoCobranca},
-                       {"dbgInstrucaoCobranca", &F::dbgInstrucaoCobranca},
-                       {"SpeedButton7", &F::SpeedButton7},
-                       {"SpeedButton9", &F::SpeedButton9},
-                       {"SpeedButton10", &F::SpeedButton10}});
+        .Build(*this, {ZELVA_MEMBER(tsPreferencias),
+                       ZELVA_MEMBER(DBETIPOTAB),
+                       ZELVA_MEMBER(b_tipo_tabela),
+                       ZELVA_MEMBER(b_cad_tipo_tabela),
+                       ZELVA_MEMBER(dbtTipoTabela),
+                       ZELVA_MEMBER(dbeTipoFaturamento),
+                       ZELVA_MEMBER(b_TipoFaturamento),
+                       ZELVA_MEMBER(dbtTipoFaturamento),
+                       ZELVA_MEMBER(dbeNumeroTabela),
+                       ZELVA_MEMBER(dbeTipoTroca),
+                       ZELVA_MEMBER(dbeEspeciePagamento),
+                       ZELVA_MEMBER(dbePercentualMora),
+                       ZELVA_MEMBER(cxDBCB_HorarioRecebimento),
+                       ZELVA_MEMBER(DBCkB_Calcula_Icmsst_Antecipado),
+                       ZELVA_MEMBER(RdG_MotivoAntecipacaoICMSST),
+                       ZELVA_MEMBER(PgCtrl_Preferencias),
+                       ZELVA_MEMBER(tsEspecieCobranca),
+                       ZELVA_MEMBER(dbgEspecieCobranca),
+                       ZELVA_MEMBER(SpeedButton11),
+                       ZELVA_MEMBER(SpeedButton12),
+                       ZELVA_MEMBER(SpeedButton13),
+                       ZELVA_MEMBER(tsInstrucaoCobranca),
+                       ZELVA_MEMBER(dbgInstrucaoCobranca),
+                       ZELVA_MEMBER(SpeedButton7),
+                       ZELVA_MEMBER(SpeedButton9),
+                       ZELVA_MEMBER(SpeedButton10)});
     montaLinhaProduto();
     montaDiasFixos();
     montaModeloEtiqueta();
@@ -550,9 +548,7 @@ void TF_Entidade2_Cliente::montaPreferencias()
     FormBuilder(kFrete)
         .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
         .Outside("dsCliente", dsCliente)
-        .Build(*this, {{"tsFrete", &F::tsFrete},
-                       {"chkCobrarFreteVenda", &F::chkCobrarFreteVenda},
-                       {"cmdCombobox", &F::cmdCombobox}});
+        .Build(*this, {ZELVA_MEMBER(tsFrete), ZELVA_MEMBER(chkCobrarFreteVenda), ZELVA_MEMBER(cmdCombobox)});
     cmdCombobox->SetListSource(&DS_ModalidadeFrete);
     cmdCombobox->SetKeyField(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
     cmdCombobox->SetListField(QStringLiteral("DESCRICAO_MODALIDADE"));
@@ -565,13 +561,9 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
     FormBuilder(kSuframa)
         .Into("PageControl1", *PageControl1)
         .Outside("dsCliente", dsCliente)
-        .Build(*this, {{"tabSuframa", &F::tabSuframa},
-                       {"dbeSuframa", &F::dbeSuframa},
-                       {"dbeValidadeSuframa", &F::dbeValidadeSuframa},
-                       {"DBCheckBox7", &F::DBCheckBox7},
-                       {"DBCheckBox8", &F::DBCheckBox8},
-                       {"DBNumEdit1", &F::DBNumEdit1},
-                       {"DBNumEdit2", &F::DBNumEdit2}});
+        .Build(*this, {ZELVA_MEMBER(tabSuframa), ZELVA_MEMBER(dbeSuframa), ZELVA_MEMBER(dbeValidadeSuframa),
+                       ZELVA_MEMBER(DBCheckBox7), ZELVA_MEMBER(DBCheckBox8), ZELVA_MEMBER(DBNumEdit1),
+                       ZELVA_MEMBER(DBNumEdit2)});
     montaInfoComerciais();
     montaContabilidade();
     FormBuilder(kListas)
@@ -582,45 +574,42 @@ void TF_Entidade2_Cliente::montaOutrasAbas()
         .Outside("DS_ClienteRepresentante", DS_ClienteRepresentante)
         .Outside("DS_Bloqueio", DS_Bloqueio)
         .Outside("DS_Ocorrencia", DS_Ocorrencia)
-        .Build(*this, {{"tsRede", &F::tsRede},
-                       {"dbtMatriz", &F::dbtMatriz},
-                       {"dbtCnpjMatriz", &F::dbtCnpjMatriz},
-                       {"dbgRede", &F::dbgRede},
-                       {"tsFamiliaGrupo", &F::tsFamiliaGrupo},
-                       {"dbgFamiliaGrupo", &F::dbgFamiliaGrupo},
-                       {"sbInsFamiliaGrupo", &F::sbInsFamiliaGrupo},
-                       {"sbEditFamiliaGrupo", &F::sbEditFamiliaGrupo},
-                       {"sbDelFamiliaGrupo", &F::sbDelFamiliaGrupo},
-                       {"TbsCliente_Repres", &F::TbsCliente_Repres},
-                       {"dbgClienteRepresentante", &F::dbgClienteRepresentante},
-                       {"SpeedButton1", &F::SpeedButton1},
-                       {"SpeedButton8", &F::SpeedButton8},
-                       {"SpeedButton3", &F::SpeedButton3},
-                       {"SpeedButton17", &F::SpeedButton17},
-                       {"TsHitorico_Bloqueio", &F::TsHitorico_Bloqueio},
-                       {"dbgBloqueio", &F::dbgBloqueio},
-                       {"TabSheet1", &F::TabSheet1},
-                       {"dbgOcorrencia", &F::dbgOcorrencia},
-                       {"SpeedButton14", &F::SpeedButton14},
-                       {"SpeedButton15", &F::SpeedButton15},
-                       {"SpeedButton16", &F::SpeedButton16},
-                       {"btnAbrirAnexo", &F::btnAbrirAnexo}});
+        .Build(*this, {ZELVA_MEMBER(tsRede),
+                       ZELVA_MEMBER(dbtMatriz),
+                       ZELVA_MEMBER(dbtCnpjMatriz),
+                       ZELVA_MEMBER(dbgRede),
+                       ZELVA_MEMBER(tsFamiliaGrupo),
+                       ZELVA_MEMBER(dbgFamiliaGrupo),
+                       ZELVA_MEMBER(sbInsFamiliaGrupo),
+                       ZELVA_MEMBER(sbEditFamiliaGrupo),
+                       ZELVA_MEMBER(sbDelFamiliaGrupo),
+                       ZELVA_MEMBER(TbsCliente_Repres),
+                       ZELVA_MEMBER(dbgClienteRepresentante),
+                       ZELVA_MEMBER(SpeedButton1),
+                       ZELVA_MEMBER(SpeedButton8),
+                       ZELVA_MEMBER(SpeedButton3),
+                       ZELVA_MEMBER(SpeedButton17),
+                       ZELVA_MEMBER(TsHitorico_Bloqueio),
+                       ZELVA_MEMBER(dbgBloqueio),
+                       ZELVA_MEMBER(TabSheet1),
+                       ZELVA_MEMBER(dbgOcorrencia),
+                       ZELVA_MEMBER(SpeedButton14),
+                       ZELVA_MEMBER(SpeedButton15),
+                       ZELVA_MEMBER(SpeedButton16),
+                       ZELVA_MEMBER(btnAbrirAnexo)});
     PageControl1->setTabVisible(PageControl1->indexOf(tsFamiliaGrupo), false);
     montaProprietarios();
     FormBuilder(kPropriedades)
         .Into("PageControl1", *PageControl1)
         .Outside("DS_Propriedade", DS_Propriedade)
-        .Build(*this, {{"TabPropriedade", &F::TabPropriedade},
-                       {"DBGrid13", &F::DBGrid13},
-                       {"b_add_propriedade", &F::b_add_propriedade},
-                       {"b_mod_propriedade", &F::b_mod_propriedade},
-                       {"b_exclui_propriedade", &F::b_exclui_propriedade}});
+        .Build(*this, {ZELVA_MEMBER(TabPropriedade), ZELVA_MEMBER(DBGrid13), ZELVA_MEMBER(b_add_propriedade),
+                       ZELVA_MEMBER(b_mod_propriedade), ZELVA_MEMBER(b_exclui_propriedade)});
     montaContatosSecoes();
     montaECF();
     FormBuilder(kObservacoes)
         .Into("PageControl1", *PageControl1)
         .Outside("dsCliente", dsCliente)
-        .Build(*this, {{"tabObservacoes", &F::tabObservacoes}, {"dbmObservacao", &F::dbmObservacao}});
+        .Build(*this, {ZELVA_MEMBER(tabObservacoes), ZELVA_MEMBER(dbmObservacao)});
 }
 
 }  // namespace zelva

@@ -105,36 +105,22 @@ const TFaixa kNivel{"ID_CLIENTE_NIVEIS", "NIVEL", "ZELVA_FIN.CLIENTE_NIVEIS", fa
 
 void TF_Entidade2_Cliente::montaInfoComerciais()
 {
-    using F = TF_Entidade2_Cliente;
     FormBuilder(kInfoComerciais)
         .Into("PageControl1", *PageControl1)
         .Outside("dsCliente", dsCliente)
-        .Build(*this, {{"TabInfoComerciais", &F::TabInfoComerciais},
-                       {"edtTipoCliente", &F::edtTipoCliente},
-                       {"btnTipoCliente", &F::btnTipoCliente},
-                       {"txtTipoCliente", &F::txtTipoCliente},
-                       {"txtDetalhe", &F::txtDetalhe},
-                       {"edtTamanho", &F::edtTamanho},
-                       {"btnTamanho", &F::btnTamanho},
-                       {"txtTamanho", &F::txtTamanho},
-                       {"edtTipoAtendimento", &F::edtTipoAtendimento},
-                       {"btnTipoAtendimento", &F::btnTipoAtendimento},
-                       {"txtTipoAtendimento", &F::txtTipoAtendimento},
-                       {"edtMetragem", &F::edtMetragem},
-                       {"btnMetragem", &F::btnMetragem},
-                       {"txtMetragem", &F::txtMetragem},
-                       {"edtFuncionarios", &F::edtFuncionarios},
-                       {"btnFuncionarios", &F::btnFuncionarios},
-                       {"txtFuncionarios", &F::txtFuncionarios},
-                       {"edtNivel", &F::edtNivel},
-                       {"btnNivel", &F::btnNivel},
-                       {"txtNivel", &F::txtNivel},
-                       {"rdgBandejados", &F::rdgBandejados},
-                       {"edtPublico", &F::edtPublico},
-                       {"btnPublico", &F::btnPublico},
-                       {"txtPublico", &F::txtPublico},
-                       {"txtCanalVendas", &F::txtCanalVendas},
-                       {"txtCanal", &F::txtCanal}});
+        .Build(*this, {ZELVA_MEMBER(TabInfoComerciais),  ZELVA_MEMBER(edtTipoCliente),
+                       ZELVA_MEMBER(btnTipoCliente),     ZELVA_MEMBER(txtTipoCliente),
+                       ZELVA_MEMBER(txtDetalhe),         ZELVA_MEMBER(edtTamanho),
+                       ZELVA_MEMBER(btnTamanho),         ZELVA_MEMBER(txtTamanho),
+                       ZELVA_MEMBER(edtTipoAtendimento), ZELVA_MEMBER(btnTipoAtendimento),
+                       ZELVA_MEMBER(txtTipoAtendimento), ZELVA_MEMBER(edtMetragem),
+                       ZELVA_MEMBER(btnMetragem),        ZELVA_MEMBER(txtMetragem),
+                       ZELVA_MEMBER(edtFuncionarios),    ZELVA_MEMBER(btnFuncionarios),
+                       ZELVA_MEMBER(txtFuncionarios),    ZELVA_MEMBER(edtNivel),
+                       ZELVA_MEMBER(btnNivel),           ZELVA_MEMBER(txtNivel),
+                       ZELVA_MEMBER(rdgBandejados),      ZELVA_MEMBER(edtPublico),
+                       ZELVA_MEMBER(btnPublico),         ZELVA_MEMBER(txtPublico),
+                       ZELVA_MEMBER(txtCanalVendas),     ZELVA_MEMBER(txtCanal)});
 }
 
 void TF_Entidade2_Cliente::ligaComercial()

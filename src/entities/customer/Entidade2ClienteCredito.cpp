@@ -165,8 +165,6 @@ const FormDeclaration kCND{
 };
 // clang-format on
 
-using F = TF_Entidade2_Cliente;
-
 }  // namespace
 
 void TF_Entidade2_Cliente::montaCredito()
@@ -176,17 +174,11 @@ void TF_Entidade2_Cliente::montaCredito()
         .Outside("dsCliente", dsCliente)
         .Outside("DS_Limite", DS_Limite)
         .Outside("DS_Documentacao", DS_Documentacao)
-        .Build(*this, {{"TbSCredito", &F::TbSCredito},
-                       {"dbtLimiteVigencia", &F::dbtLimiteVigencia},
-                       {"dbgLimite", &F::dbgLimite},
-                       {"b_adiciona_solicitacao", &F::b_adiciona_solicitacao},
-                       {"b_modifica_solicitacao", &F::b_modifica_solicitacao},
-                       {"b_exclui_solicitacao", &F::b_exclui_solicitacao},
-                       {"gbDocumentacao", &F::gbDocumentacao},
-                       {"dbgDocumentacao", &F::dbgDocumentacao},
-                       {"b_Adiciona_Documento", &F::b_Adiciona_Documento},
-                       {"b_Exclui_Documento", &F::b_Exclui_Documento},
-                       {"b_Registrar", &F::b_Registrar}});
+        .Build(*this,
+               {ZELVA_MEMBER(TbSCredito), ZELVA_MEMBER(dbtLimiteVigencia), ZELVA_MEMBER(dbgLimite),
+                ZELVA_MEMBER(b_adiciona_solicitacao), ZELVA_MEMBER(b_modifica_solicitacao),
+                ZELVA_MEMBER(b_exclui_solicitacao), ZELVA_MEMBER(gbDocumentacao), ZELVA_MEMBER(dbgDocumentacao),
+                ZELVA_MEMBER(b_Adiciona_Documento), ZELVA_MEMBER(b_Exclui_Documento), ZELVA_MEMBER(b_Registrar)});
     dbtLimiteVigencia->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -195,11 +187,8 @@ void TF_Entidade2_Cliente::montaCND()
     FormBuilder(kCND)
         .Into("PageControl1", *PageControl1)
         .Outside("dsCND", dsCND)
-        .Build(*this, {{"tabCND", &F::tabCND},
-                       {"dbgCND", &F::dbgCND},
-                       {"btnIncluirCND", &F::btnIncluirCND},
-                       {"btnAlterarCND", &F::btnAlterarCND},
-                       {"btnExcluiCND", &F::btnExcluiCND}});
+        .Build(*this, {ZELVA_MEMBER(tabCND), ZELVA_MEMBER(dbgCND), ZELVA_MEMBER(btnIncluirCND),
+                       ZELVA_MEMBER(btnAlterarCND), ZELVA_MEMBER(btnExcluiCND)});
 }
 
 void TF_Entidade2_Cliente::ligaCredito()

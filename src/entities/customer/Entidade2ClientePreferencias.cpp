@@ -117,7 +117,6 @@ void TF_Entidade2_Cliente::definePreferencias()
 namespace {
 
 using namespace forms;
-using F = TF_Entidade2_Cliente;
 
 // clang-format off
 const FormDeclaration kLinhaProduto{
@@ -178,11 +177,8 @@ void TF_Entidade2_Cliente::montaLinhaProduto()
     FormBuilder(kLinhaProduto)
         .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
         .Outside("DS_Cliente_Linha", DS_Cliente_Linha)
-        .Build(*this, {{"tsLinhaProduto", &F::tsLinhaProduto},
-                       {"DBGrid_Linha", &F::DBGrid_Linha},
-                       {"B_Adiciona_linha", &F::B_Adiciona_linha},
-                       {"b_modifica_linha", &F::b_modifica_linha},
-                       {"B_Exclui_Linha", &F::B_Exclui_Linha}});
+        .Build(*this, {ZELVA_MEMBER(tsLinhaProduto), ZELVA_MEMBER(DBGrid_Linha), ZELVA_MEMBER(B_Adiciona_linha),
+                       ZELVA_MEMBER(b_modifica_linha), ZELVA_MEMBER(B_Exclui_Linha)});
 }
 
 void TF_Entidade2_Cliente::montaModeloEtiqueta()
@@ -190,10 +186,8 @@ void TF_Entidade2_Cliente::montaModeloEtiqueta()
     FormBuilder(kModeloEtiqueta)
         .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
         .Outside("DS_Modelo_Etiqueta", DS_Modelo_Etiqueta)
-        .Build(*this, {{"tsModeloEtiqueta", &F::tsModeloEtiqueta},
-                       {"DBGrid14", &F::DBGrid14},
-                       {"B_AdicionaEtiqueta", &F::B_AdicionaEtiqueta},
-                       {"B_ExcluiEtiqueta", &F::B_ExcluiEtiqueta}});
+        .Build(*this, {ZELVA_MEMBER(tsModeloEtiqueta), ZELVA_MEMBER(DBGrid14), ZELVA_MEMBER(B_AdicionaEtiqueta),
+                       ZELVA_MEMBER(B_ExcluiEtiqueta)});
 }
 
 void TF_Entidade2_Cliente::montaCNAE()
@@ -201,10 +195,8 @@ void TF_Entidade2_Cliente::montaCNAE()
     FormBuilder(kCNAE)
         .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
         .Outside("DS_CNAECliente", DS_CNAECliente)
-        .Build(*this, {{"tsCNAE", &F::tsCNAE},
-                       {"dbgCNAE", &F::dbgCNAE},
-                       {"B_AddCNAE", &F::B_AddCNAE},
-                       {"B_ExcluiCNAE", &F::B_ExcluiCNAE}});
+        .Build(*this,
+               {ZELVA_MEMBER(tsCNAE), ZELVA_MEMBER(dbgCNAE), ZELVA_MEMBER(B_AddCNAE), ZELVA_MEMBER(B_ExcluiCNAE)});
 }
 
 void TF_Entidade2_Cliente::ligaPreferencias()

@@ -149,8 +149,6 @@ const FormDeclaration kProprietarios{
 };
 // clang-format on
 
-using F = TF_Entidade2_Cliente;
-
 }  // namespace
 
 void TF_Entidade2_Cliente::montaProprietarios()
@@ -160,19 +158,12 @@ void TF_Entidade2_Cliente::montaProprietarios()
         .Outside("DS_Dependentes", DS_Dependentes)
         .Outside("DS_Entidade2_Fornecedor", DS_Entidade2_Fornecedor)
         .Outside("DS_Entidade2_Informacao", DS_Entidade2_Informacao)
-        .Build(*this, {{"TsDependentes", &F::TsDependentes},
-                       {"DBGrid9", &F::DBGrid9},
-                       {"b_adiciona_dependente", &F::b_adiciona_dependente},
-                       {"b_modifica_dependente", &F::b_modifica_dependente},
-                       {"b_exclui_dependente", &F::b_exclui_dependente},
-                       {"TsInformacoes", &F::TsInformacoes},
-                       {"gbFornecedores", &F::gbFornecedores},
-                       {"DBGrid11", &F::DBGrid11},
-                       {"gbInformacoesEspecificas", &F::gbInformacoesEspecificas},
-                       {"DBGrid12", &F::DBGrid12},
-                       {"B_Adiciona_Info_Especificas", &F::B_Adiciona_Info_Especificas},
-                       {"B_modifica_Info_Especificas", &F::B_modifica_Info_Especificas},
-                       {"B_Exclui_Info_Especificas", &F::B_Exclui_Info_Especificas}});
+        .Build(*this,
+               {ZELVA_MEMBER(TsDependentes), ZELVA_MEMBER(DBGrid9), ZELVA_MEMBER(b_adiciona_dependente),
+                ZELVA_MEMBER(b_modifica_dependente), ZELVA_MEMBER(b_exclui_dependente), ZELVA_MEMBER(TsInformacoes),
+                ZELVA_MEMBER(gbFornecedores), ZELVA_MEMBER(DBGrid11), ZELVA_MEMBER(gbInformacoesEspecificas),
+                ZELVA_MEMBER(DBGrid12), ZELVA_MEMBER(B_Adiciona_Info_Especificas),
+                ZELVA_MEMBER(B_modifica_Info_Especificas), ZELVA_MEMBER(B_Exclui_Info_Especificas)});
     DBGrid9->Model()->RowTextColor = [](TQuery& q, int row) { return CorDependente(q, row); };
 }
 

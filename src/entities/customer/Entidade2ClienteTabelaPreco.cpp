@@ -26,7 +26,6 @@ namespace {
 const int kIniciado = 1;  // the operator of the search dialog
 
 using namespace forms;
-using F = TF_Entidade2_Cliente;
 
 // clang-format off
 const FormDeclaration kTabelaPreco{
@@ -75,10 +74,8 @@ void TF_Entidade2_Cliente::montaTabelaPreco()
     FormBuilder(kTabelaPreco)
         .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
         .Outside("DS_TabelaPreco", DS_TabelaPreco)
-        .Build(*this, {{"tsTabelaPreco", &F::tsTabelaPreco},
-                       {"dbgTabelaPreco", &F::dbgTabelaPreco},
-                       {"btnAdicionaTabelaPreco", &F::btnAdicionaTabelaPreco},
-                       {"btnExcluiTabelaPreco", &F::btnExcluiTabelaPreco}});
+        .Build(*this, {ZELVA_MEMBER(tsTabelaPreco), ZELVA_MEMBER(dbgTabelaPreco), ZELVA_MEMBER(btnAdicionaTabelaPreco),
+                       ZELVA_MEMBER(btnExcluiTabelaPreco)});
 }
 
 void TF_Entidade2_Cliente::montaDiasFixos()
@@ -86,12 +83,8 @@ void TF_Entidade2_Cliente::montaDiasFixos()
     FormBuilder(kDiasFixos)
         .Into("PgCtrl_Preferencias", *PgCtrl_Preferencias)
         .Outside("dsCliente", dsCliente)
-        .Build(*this, {{"tsDiasFixos", &F::tsDiasFixos},
-                       {"chkDiasFixos", &F::chkDiasFixos},
-                       {"grpDiasFixos", &F::grpDiasFixos},
-                       {"rdgTipoMes", &F::rdgTipoMes},
-                       {"edtDiasPermitidos", &F::edtDiasPermitidos},
-                       {"rdgDiasSemana", &F::rdgDiasSemana}});
+        .Build(*this, {ZELVA_MEMBER(tsDiasFixos), ZELVA_MEMBER(chkDiasFixos), ZELVA_MEMBER(grpDiasFixos),
+                       ZELVA_MEMBER(rdgTipoMes), ZELVA_MEMBER(edtDiasPermitidos), ZELVA_MEMBER(rdgDiasSemana)});
 }
 
 void TF_Entidade2_Cliente::ligaTabelaPreco()

@@ -686,11 +686,15 @@ bool TF_Entidade2_Cliente::GravaCliente()
 }
 
 // Applies the customer row and the entity's link to the role, in one short
-// transaction; a refusal of the database is told by the update-error table
-// and ends the save silently. The point-of-sale deliveries of a customer
-// switched off go with the row, or stay.
+// transaction; a refusal of the database is told by the update-error table,
+// once the transaction is over, and ends the save silently. The row's
+// checks, which may talk to the user, run as it is posted, before the
+// transaction. The point-of-sale deliveries of a customer switched off go
+// with the row, or stay.
 void TF_Entidade2_Cliente::aplicaCliente()
 {
+    if (emEdicao(qryCliente))
+        qryCliente.Post();
     try {
         const bool retiraDoPDV = saiDoPDV();
         TOwnTransaction transacao(qryCliente.Database());

@@ -520,12 +520,16 @@ void TF_Entidade2_Detalhe::bbDelTipoEntidadeClick()
         != mrYes)
         return;
     // The role's row, its link and the rancher's flag go together, in one
-    // short transaction.
-    TTransaction transacao(qryEntidade.Database());
+    // short transaction. The row's own checks, which may talk to the user,
+    // run as it leaves the cache, before the transaction.
     TQuery& dados = QueryPapel(*papel);
     const double id = qryEntidade.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat();
-    try {
+    if (dados.CachedUpdates)
         dados.Delete();
+    try {
+        TTransaction transacao(qryEntidade.Database());
+        if (!dados.CachedUpdates)
+            dados.Delete();
         dados.ApplyUpdates();
         TQuery relacionamento(QStringLiteral("Data_Base"));
         relacionamento.SQL.Add(QStringLiteral("DELETE /*PRG#4370*/ FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"));

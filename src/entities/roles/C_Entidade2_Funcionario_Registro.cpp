@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -22,8 +23,10 @@ TF_Entidade2_Funcionario_Registro::TF_Entidade2_Funcionario_Registro(const char*
                                                                      QWidget* parent)
     : TForm(parent)
 {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
+    // Each dialog names the form and gives its title; its own declaration
+    // lays its fields under the bar.
+    const QByteArray titulo = caption.toUtf8();
+    forms::FormBuilder(forms::FormDeclaration{.name = name, .caption = titulo.constData()}).Build(*this, {});
     const TToolBarFrame frame = criaBarraFerramentas(*this, kBotao);
     ToolBar1 = frame.ToolBar1;
     B_Novo = criaBotao(ToolBar1, "B_Novo", QStringLiteral("&Novo"), QStringLiteral("Novo registro"), kBotao);

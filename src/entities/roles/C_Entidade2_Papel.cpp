@@ -12,6 +12,7 @@
 #include "platform/database/DataSource.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -22,27 +23,37 @@ namespace {
 
 const QSize kBotao(67, 26);
 
+using forms::Kind;
+
+// The entity the role is of, and its situation, under the bar; the role's
+// own declaration follows below them.
+// clang-format off
+const forms::FormDeclaration kPapel{
+    .controls = {{.name = "lblEntidade", .kind = Kind::Label, .row = 0},
+                 {.name = "lblSituacao", .kind = Kind::Label, .row = 1}},
+};
+// clang-format on
+
 }  // namespace
 
 TF_Entidade2_Papel::TF_Entidade2_Papel(TPapel papel, const char* name, const QString& caption, QWidget* parent,
                                        OpcoesPapel opcoes)
     : TForm(parent), Papel(papel), Detalhe(DetalheAberto()), m_opcoes(opcoes), m_relacionamento(opcoes.tela)
 {
-    setObjectName(QString::fromLatin1(name));
-    setWindowTitle(caption);
     const TToolBarFrame frame = criaBarraFerramentas(*this, kBotao);
     ToolBar1 = frame.ToolBar1;
     B_Grava = criaBotao(ToolBar1, "B_Grava", QStringLiteral("&Grava"), QStringLiteral("Grava os dados"), kBotao);
     B_Sair = criaBotao(ToolBar1, "B_Sair", QStringLiteral("&Sair"), QStringLiteral("Fecha o formulário"), kBotao);
     ConnectHandler(B_Grava, &QToolButton::clicked, this, [this] { B_GravaClick(); });
     ConnectHandler(B_Sair, &QToolButton::clicked, this, [this] { B_SairClick(); });
-    lblEntidade = new QLabel(Detalhe.qryEntidade.FieldByName(QStringLiteral("DESCRICAO_ENTIDADE")).AsString(), this);
-    lblEntidade->setObjectName(QStringLiteral("lblEntidade"));
-    lblSituacao = new QLabel(this);
-    lblSituacao->setObjectName(QStringLiteral("lblSituacao"));
+    // Each role names the form and gives its title.
+    const QByteArray titulo = caption.toUtf8();
+    forms::FormDeclaration declaracao = kPapel;
+    declaracao.name = name;
+    declaracao.caption = titulo.constData();
+    forms::FormBuilder(declaracao).Build(*this, {ZELVA_MEMBER(lblEntidade), ZELVA_MEMBER(lblSituacao)});
+    lblEntidade->setText(Detalhe.qryEntidade.FieldByName(QStringLiteral("DESCRICAO_ENTIDADE")).AsString());
     auto* principal = static_cast<QVBoxLayout*>(layout());
-    principal->addWidget(lblEntidade);
-    principal->addWidget(lblSituacao);
     principal->addStretch(1);
     principal->setContentsMargins(10, 0, 10, 10);
     setDesignSize(QSize(460, 160));
@@ -106,22 +117,6 @@ void TF_Entidade2_Papel::gravaPapel()
     transacao.Commit();
 }
 
-void TF_Entidade2_Papel::aplicaRegistro()
-{
-    if (!m_opcoes.avisaErroGravacao) {
-        m_registro->ApplyUpdates();
-        return;
-    }
-    try {
-        m_registro->ApplyUpdates();
-    } catch (const EAbort&) {
-        throw;
-    } catch (const EDatabaseError& erro) {
-        MessageDlg(QStringLiteral("Erro durante a gravação dos dados.\n") + erro.Message(), mtError, {mbOK});
-        Abort();
-    }
-}
-
 bool TF_Entidade2_Papel::GravaDados()
 {
     if (!m_registro) {
@@ -137,17 +132,32 @@ bool TF_Entidade2_Papel::GravaDados()
     if (registro.State() == dsBrowse)
         registro.Edit();
     copiaDadosEntidade(entidade);
+    // The record's checks, which may talk to the user, run as it is posted:
+    // before the transaction, so that no other session waits on them.
+    if (registro.CachedUpdates)
+        registro.Post();
     // The record and its register row go together or not at all: a role
-    // without its register row is not seen as held by the entity.
-    TOwnTransaction transacao(registro.Database());
+    // without its register row is not seen as held by the entity. What the
+    // database refused of the record is told once the transaction is over.
+    QString recusa;
     try {
-        aplicaRegistro();
+        TOwnTransaction transacao(registro.Database());
+        try {
+            registro.ApplyUpdates();
+        } catch (const EDatabaseError& erro) {
+            if (m_opcoes.avisaErroGravacao)
+                recusa = QStringLiteral("Erro durante a gravação dos dados.\n") + erro.Message();
+            throw;
+        }
         gravaRelacionamento();
         transacao.Commit();
     } catch (...) {
         if (registro.Active() && registro.State() == dsBrowse)
             registro.Edit();
-        throw;
+        if (recusa.isEmpty())
+            throw;
+        MessageDlg(recusa, mtError, {mbOK});
+        Abort();
     }
     registro.CommitUpdates();
     atualizaGrava();

@@ -107,7 +107,6 @@ protected:
                                       const char* campoCgc, const char* campoIe);
 
 private:
-    void aplicaRegistro();
     void atualizaGrava();
 
     OpcoesPapel m_opcoes;

@@ -293,8 +293,6 @@ void TF_Entidade2_Funcionario::dbeUsernameExit()
     }
 }
 
-void TF_Entidade2_Funcionario::dbePisExit(QObject*) { cf::AvisaPis(dbePis); }
-
 void TF_Entidade2_Funcionario::btnReferenciaClick()
 {
     if (!emEdicao())

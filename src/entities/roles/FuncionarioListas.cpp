@@ -9,50 +9,12 @@
 
 namespace zelva {
 
-namespace {
-
-// The row deleted after the question; the list read again also when the
-// delete fails, so it shows what the table holds.
-void excluiComPergunta(TQuery& lista, const char* nome, const QString& sql,
-                       const std::vector<std::pair<const char*, const char*>>& chaves, const AtualizaLista& atualiza)
-{
-    if (lista.IsEmpty())
-        return;
-    if (MessageBox(QStringLiteral("Deseja excluir esta linha (%1)?")
-                       .arg(lista.FieldByName(QString::fromLatin1(nome)).AsString().trimmed()),
-                   QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION)
-        == mrYes) {
-        TQuery exclui(QStringLiteral("Data_Base"));
-        exclui.SQL.Add(sql);
-        for (const auto& [parametro, coluna] : chaves)
-            exclui.ParamByName(QString::fromLatin1(parametro))
-                .SetValue(lista.FieldByName(QString::fromLatin1(coluna)).Value());
-        try {
-            exclui.ExecSQL();
-        } catch (...) {
-            atualiza(-1);
-            throw;
-        }
-    }
-    atualiza(-1);
-}
-
-}  // namespace
-
 void AdicionaEmpresaPermitida(QWidget* dono, int codigoFuncionario, const AtualizaLista& atualiza)
 {
     TF_Entidade2_Funcionario_Empresa dialogo(dono);
     dialogo.AtualizaLista = atualiza;
     dialogo.PreparaDetalhe(codigoFuncionario, -1, true);
     ShowModal(dialogo);
-}
-
-void ExcluiEmpresaPermitida(TQuery& lista, const AtualizaLista& atualiza)
-{
-    excluiComPergunta(lista, "RAZAO_SOCIAL",
-                      QStringLiteral("DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO_EMPRESA"
-                                     " WHERE CODIGO_FUNCIONARIO = :FUNCIONARIO AND CODIGO_EMPRESA = :EMPRESA"),
-                      {{"FUNCIONARIO", "CODIGO_FUNCIONARIO"}, {"EMPRESA", "CODIGO_EMPRESA"}}, atualiza);
 }
 
 void AdicionaDependente(QWidget* dono, int codigoFuncionario, const AtualizaLista& atualiza)
@@ -74,12 +36,17 @@ void ModificaDependente(QWidget* dono, int codigoFuncionario, TQuery& lista, con
     ShowModal(dialogo);
 }
 
-void ExcluiDependente(TQuery& lista, const AtualizaLista& atualiza)
+void ExcluiDaLista(TQuery& lista, const AtualizaLista& atualiza)
 {
-    excluiComPergunta(lista, "NOME",
-                      QStringLiteral("DELETE /*PRG #4375*/ FROM ZELVA_RH.DEPENDENTE"
-                                     " WHERE CODIGO_FUNCIONARIO = :FUNCIONARIO AND ID_DEPENDENTE = :DEPENDENTE"),
-                      {{"FUNCIONARIO", "CODIGO_FUNCIONARIO"}, {"DEPENDENTE", "ID_DEPENDENTE"}}, atualiza);
+    if (lista.IsEmpty())
+        return;
+    try {
+        lista.Delete();
+    } catch (...) {
+        atualiza(-1);
+        throw;
+    }
+    atualiza(-1);
 }
 
 void ReabreLista(TQuery& lista, double codigoFuncionario, const char* chave, int valor)

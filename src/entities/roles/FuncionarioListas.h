@@ -15,11 +15,12 @@ class TQuery;
 using AtualizaLista = std::function<void(int chave)>;
 
 void AdicionaEmpresaPermitida(QWidget* dono, int codigoFuncionario, const AtualizaLista& atualiza);
-// The list's current company, after "Deseja excluir esta linha (...)?".
-void ExcluiEmpresaPermitida(TQuery& lista, const AtualizaLista& atualiza);
 void AdicionaDependente(QWidget* dono, int codigoFuncionario, const AtualizaLista& atualiza);
 void ModificaDependente(QWidget* dono, int codigoFuncionario, TQuery& lista, const AtualizaLista& atualiza);
-void ExcluiDependente(TQuery& lista, const AtualizaLista& atualiza);
+// The list's current row, after the question its declaration asks; the
+// list read again also when the row stays or the delete fails, so it shows
+// what the table holds.
+void ExcluiDaLista(TQuery& lista, const AtualizaLista& atualiza);
 
 // The list read again for the row and standing on the key's row, or on
 // its last row.

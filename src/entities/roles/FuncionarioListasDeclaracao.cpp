@@ -23,7 +23,22 @@ forms::DatasetDeclaration DatasetEmpresasPermitidas()
                    "  FROM ZELVA_RH.FUNCIONARIO_EMPRESA FE, ZELVA_FIS.EMPRESA E\n"
                    " WHERE E.CODIGO_EMPRESA = FE.CODIGO_EMPRESA AND FE.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
                    " ORDER BY FE.CODIGO_EMPRESA",
-            .params = "CODIGO_FUNCIONARIO"};
+            .params = "CODIGO_FUNCIONARIO", .update = "usqlFuncEmpresa",
+            .deleteSql = "DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO_EMPRESA\n"
+                         " WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO AND CODIGO_EMPRESA = :OLD_CODIGO_EMPRESA"};
+}
+
+forms::DatasetDeclaration DatasetDependentes(const char* sql)
+{
+    return {.name = "qryFuncDependente", .sql = sql, .params = "CODIGO_FUNCIONARIO", .update = "usqlFuncDependente",
+            .deleteSql = "DELETE /*PRG #4375*/ FROM ZELVA_RH.DEPENDENTE\n"
+                         " WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO AND ID_DEPENDENTE = :OLD_ID_DEPENDENTE"};
+}
+
+std::vector<forms::SatelliteDeclaration> SatelitesFuncionario()
+{
+    return {{.dataset = "qryFuncEmpresa", .confirmDelete = "Deseja excluir esta linha (%1)?", .confirmField = "RAZAO_SOCIAL"},
+            {.dataset = "qryFuncDependente", .confirmDelete = "Deseja excluir esta linha (%1)?", .confirmField = "NOME"}};
 }
 
 std::vector<forms::ControlDeclaration> GradeEmpresasPermitidas(const char* pagina, int linha, int altura)

@@ -42,11 +42,6 @@ void executa(const QString& sql, const std::vector<std::pair<QString, QVariant>>
     q.ExecSQL();
 }
 
-bool pergunta(const QString& texto)
-{
-    return MessageBox(texto, QStringLiteral("Mensagem"), MB_YESNO | MB_ICONQUESTION) == mrYes;
-}
-
 }  // namespace
 
 void TF_Entidade2_Funcionario::ligaPermissoes()
@@ -218,19 +213,9 @@ void TF_Entidade2_Funcionario::gravaAntesDeSatelite()
         GravaDados();
 }
 
-void TF_Entidade2_Funcionario::AtualizaGridEmpresa(int chave)
-{
-    ReabreLista(qryFuncEmpresa, CodigoFuncionario(), "SEQUENCIAL_FUNCIONARIO_EMPRESA", chave);
-}
-
 void TF_Entidade2_Funcionario::AtualizaGridSubordinados(int chave)
 {
     ReabreLista(qryFuncSubordinado, CodigoFuncionario(), "SEQUENCIAL_SUBORDINADO", chave);
-}
-
-void TF_Entidade2_Funcionario::AtualizaGridDependente(int chave)
-{
-    ReabreLista(qryFuncDependente, CodigoFuncionario(), "ID_DEPENDENTE", chave);
 }
 
 void TF_Entidade2_Funcionario::btnAdicionaEmpresaClick()
@@ -252,12 +237,6 @@ void TF_Entidade2_Funcionario::btnAdicionaEmpresaClick()
     AdicionaEmpresaPermitida(this, int(CodigoFuncionario()), [this](int chave) { AtualizaGridEmpresa(chave); });
 }
 
-void TF_Entidade2_Funcionario::btnExcluiEmpresaClick()
-{
-    if (btnExcluiEmpresa->isEnabled())
-        ExcluiEmpresaPermitida(qryFuncEmpresa, [this](int chave) { AtualizaGridEmpresa(chave); });
-}
-
 void TF_Entidade2_Funcionario::btnAdicionaSubordinadoClick()
 {
     if (!btnAdicionaSubordinado->isEnabled())
@@ -271,23 +250,8 @@ void TF_Entidade2_Funcionario::btnAdicionaSubordinadoClick()
 
 void TF_Entidade2_Funcionario::btnExcluiSubordinadoClick()
 {
-    if (!btnExcluiSubordinado->isEnabled() || qryFuncSubordinado.IsEmpty())
-        return;
-    if (pergunta(QStringLiteral("Deseja excluir esta linha (%1)?")
-                     .arg(qryFuncSubordinado.FieldByName(QStringLiteral("NOME")).AsString().trimmed()))) {
-        try {
-            executa(QStringLiteral("DELETE /*PRG #4375*/ FROM ZELVA_RH.FUNCIONARIO_SUBORDINADO"
-                                   " WHERE CODIGO_FUNCIONARIO = :FUNCIONARIO AND CODIGO_SUBORDINADO = :SUBORDINADO"),
-                    {{QStringLiteral("FUNCIONARIO"),
-                      qryFuncSubordinado.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).Value()},
-                     {QStringLiteral("SUBORDINADO"),
-                      qryFuncSubordinado.FieldByName(QStringLiteral("CODIGO_SUBORDINADO")).Value()}});
-        } catch (...) {
-            AtualizaGridSubordinados(-1);
-            throw;
-        }
-    }
-    AtualizaGridSubordinados(-1);
+    if (btnExcluiSubordinado->isEnabled())
+        ExcluiDaLista(qryFuncSubordinado, [this](int chave) { AtualizaGridSubordinados(chave); });
 }
 
 void TF_Entidade2_Funcionario::incluiObjetoCusto(double funcionario, double objeto)
@@ -411,12 +375,6 @@ void TF_Entidade2_Funcionario::btnModificaDependenteClick()
                        [this](int chave) { AtualizaGridDependente(chave); });
 }
 
-void TF_Entidade2_Funcionario::btnExcluiDependenteClick()
-{
-    if (btnExcluiDependente->isEnabled())
-        ExcluiDependente(qryFuncDependente, [this](int chave) { AtualizaGridDependente(chave); });
-}
-
 bool TF_Entidade2_Funcionario::eventFilter(QObject* watched, QEvent* event)
 {
     return CliqueDuploNaFoto(
@@ -424,8 +382,6 @@ bool TF_Entidade2_Funcionario::eventFilter(QObject* watched, QEvent* event)
                [this] { imgAssinaturaDblClick(); })
            || TF_Entidade2_Papel::eventFilter(watched, event);
 }
-
-void TF_Entidade2_Funcionario::CarregaFoto() { MostraFotoDoRegistro(qryFuncionario, imgFoto, imgAssinatura); }
 
 void TF_Entidade2_Funcionario::imgFotoDblClick()
 {

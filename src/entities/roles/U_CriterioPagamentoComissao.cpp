@@ -1,11 +1,9 @@
 #include "entities/roles/U_CriterioPagamentoComissao.h"
 
-#include <QFormLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "entities/registry/ConsultaCodigo.h"
-#include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
@@ -21,6 +19,40 @@ namespace zelva {
 TF_CriterioPagamentoComissao* F_CriterioPagamentoComissao = nullptr;
 
 namespace {
+
+using forms::Event;
+using forms::Kind;
+
+// clang-format off
+const forms::FormDeclaration kCriterio{
+    .name = "F_CriterioPagamentoComissao",
+    .caption = "Critério Pagamento Comissão",
+    .controls =
+        {{.name = "dbeEspecie", .row = 0, .dataSource = "DS_PagamentoComissao", .field = "CODIGO_ESPECIE",
+          .caption = "Espécie Título", .width = 80, .lookup = "sbEspecie"},
+         {.name = "sbEspecie", .kind = Kind::LookupButton, .row = 0, .column = 1},
+         {.name = "dbtEspecie", .kind = Kind::Text, .row = 0, .column = 2, .dataSource = "DS_PagamentoComissao",
+          .field = "DESCRICAO", .width = 240, .flat = true},
+         {.name = "dbePercentual", .row = 1, .dataSource = "DS_PagamentoComissao", .field = "PERCENTUAL_PAGAMENTO",
+          .caption = "% Pagamento", .width = 80},
+         {.name = "dbeEntidade", .row = 2, .dataSource = "DS_PagamentoComissao", .field = "CODIGO_ENTIDADE",
+          .caption = "Entidade", .width = 80, .lookup = "sbEntidade"},
+         {.name = "sbEntidade", .kind = Kind::LookupButton, .row = 2, .column = 1},
+         {.name = "dbtEntidade", .kind = Kind::Text, .row = 2, .column = 2, .dataSource = "DS_PagamentoComissao",
+          .field = "NOME", .width = 240, .flat = true},
+         {.name = "dbeEmpresa", .row = 3, .dataSource = "DS_PagamentoComissao", .field = "CODIGO_EMPRESA",
+          .caption = "Empresa", .width = 80, .lookup = "sbEmpresa"},
+         {.name = "sbEmpresa", .kind = Kind::LookupButton, .row = 3, .column = 1},
+         {.name = "dbtEmpresa", .kind = Kind::Text, .row = 3, .column = 2, .dataSource = "DS_PagamentoComissao",
+          .field = "EMPRESA", .width = 240, .flat = true}},
+    .handlers = {{.control = "dbeEspecie", .event = Event::Exit, .handler = "dbeEspecieExit"},
+                 {.control = "dbeEntidade", .event = Event::Exit, .handler = "dbeEntidadeExit"},
+                 {.control = "dbeEmpresa", .event = Event::Exit, .handler = "dbeEmpresaExit"},
+                 {.control = "sbEspecie", .event = Event::Click, .handler = "sbEspecieClick"},
+                 {.control = "sbEntidade", .event = Event::Click, .handler = "sbEntidadeClick"},
+                 {.control = "sbEmpresa", .event = Event::Click, .handler = "sbEmpresaClick"}},
+};
+// clang-format on
 
 // A code's exit: when the code is there, the columns of its row (Null
 // when it has none).
@@ -50,38 +82,15 @@ QVariant pesquisa(const char* sql)
 TF_CriterioPagamentoComissao::TF_CriterioPagamentoComissao(TF_Entidade2_Representante& representante, QWidget* parent)
     : TF_DetailGrid5(parent), Representante(representante)
 {
-    setObjectName(QStringLiteral("F_CriterioPagamentoComissao"));
-    setWindowTitle(QStringLiteral("Critério Pagamento Comissão"));
-    TDataSource* c = &representante.DS_PagamentoComissao;
-    const auto codigo = [this, c](TDBEdit*& edit, QToolButton*& botao, TDBText*& texto, const char* nome, const char* campo,
-                                  const char* botaoNome, const char* textoNome, const char* descricao) {
-        edit = criaCampo<TDBEdit>(this, nome, c, campo);
-        edit->setMaximumWidth(80);
-        botao = new LookupButton(this, botaoNome);
-        texto = criaCampo<TDBText>(this, textoNome, c, descricao);
-        texto->setMinimumWidth(240);
-        AtalhoPesquisa(edit, botao);
-    };
-    codigo(dbeEspecie, sbEspecie, dbtEspecie, "dbeEspecie", "CODIGO_ESPECIE", "sbEspecie", "dbtEspecie", "DESCRICAO");
-    codigo(dbeEntidade, sbEntidade, dbtEntidade, "dbeEntidade", "CODIGO_ENTIDADE", "sbEntidade", "dbtEntidade", "NOME");
-    codigo(dbeEmpresa, sbEmpresa, dbtEmpresa, "dbeEmpresa", "CODIGO_EMPRESA", "sbEmpresa", "dbtEmpresa", "EMPRESA");
-    dbePercentual = criaCampo<TDBEdit>(this, "dbePercentual", c, "PERCENTUAL_PAGAMENTO");
-    dbePercentual->setMaximumWidth(80);
-    auto* campos = criaCampos();
-    campos->addRow(QStringLiteral("Espécie Título"), criaLinha({dbeEspecie, sbEspecie, dbtEspecie}));
-    campos->addRow(QStringLiteral("% Pagamento"), criaLinha({dbePercentual}));
-    campos->addRow(QStringLiteral("Entidade"), criaLinha({dbeEntidade, sbEntidade, dbtEntidade}));
-    campos->addRow(QStringLiteral("Empresa"), criaLinha({dbeEmpresa, sbEmpresa, dbtEmpresa}));
-    static_cast<QVBoxLayout*>(layout())->addLayout(campos);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+    forms::FormBuilder(kCriterio)
+        .Outside("DS_PagamentoComissao", representante.DS_PagamentoComissao)
+        .Build(*this,
+               {ZELVA_MEMBER(dbeEspecie), ZELVA_MEMBER(sbEspecie), ZELVA_MEMBER(dbtEspecie),
+                ZELVA_MEMBER(dbePercentual), ZELVA_MEMBER(dbeEntidade), ZELVA_MEMBER(sbEntidade),
+                ZELVA_MEMBER(dbtEntidade), ZELVA_MEMBER(dbeEmpresa), ZELVA_MEMBER(sbEmpresa), ZELVA_MEMBER(dbtEmpresa),
+                ZELVA_MEMBER(dbeEspecieExit), ZELVA_MEMBER(dbeEntidadeExit), ZELVA_MEMBER(dbeEmpresaExit),
+                ZELVA_MEMBER(sbEspecieClick), ZELVA_MEMBER(sbEntidadeClick), ZELVA_MEMBER(sbEmpresaClick)});
     setDesignSize(QSize(520, 220));
-
-    dbeEspecie->OnExit = [this](QObject*) { dbeEspecieExit(); };
-    dbeEntidade->OnExit = [this](QObject*) { dbeEntidadeExit(); };
-    dbeEmpresa->OnExit = [this](QObject*) { dbeEmpresaExit(); };
-    ConnectHandler(sbEspecie, &QToolButton::clicked, this, [this] { sbEspecieClick(); });
-    ConnectHandler(sbEntidade, &QToolButton::clicked, this, [this] { sbEntidadeClick(); });
-    ConnectHandler(sbEmpresa, &QToolButton::clicked, this, [this] { sbEmpresaClick(); });
 }
 
 void TF_CriterioPagamentoComissao::dbeEspecieExit()

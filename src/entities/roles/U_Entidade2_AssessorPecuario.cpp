@@ -64,24 +64,15 @@ TF_Entidade2_AssessorPecuario::TF_Entidade2_AssessorPecuario(QWidget* parent)
                          parent)
 {
     F_Entidade2_AssessorPecuario = this;
-    using T = TF_Entidade2_AssessorPecuario;
     FormBuilder(kAssessorPecuario)
         .Outside("dsEntidade", Detalhe.dsEntidade)
-        .Build(*this, {{"Q_AssessorPecuario", &T::Q_AssessorPecuario},
-                       {"Upd_AssessorPecuario", &T::Upd_AssessorPecuario},
-                       {"DS_AssessorPecuario", &T::DS_AssessorPecuario},
-                       {"pnlCabecalho", &T::pnlCabecalho},
-                       {"edtTipoComissao", &T::edtTipoComissao},
-                       {"sbTipoComissao", &T::sbTipoComissao},
-                       {"txtTipoComissao", &T::txtTipoComissao},
-                       {"edtTipoFechamento", &T::edtTipoFechamento},
-                       {"sbTipoFechamento", &T::sbTipoFechamento},
-                       {"txtTipoFechamento", &T::txtTipoFechamento},
-                       {"Q_AssessorPecuarioNewRecord", &T::Q_AssessorPecuarioNewRecord},
-                       {"sbTipoComissaoClick", &T::sbTipoComissaoClick},
-                       {"edtTipoComissaoExit", &T::edtTipoComissaoExit},
-                       {"sbTipoFechamentoClick", &T::sbTipoFechamentoClick},
-                       {"edtTipoFechamentoExit", &T::edtTipoFechamentoExit}});
+        .Build(*this,
+               {ZELVA_MEMBER(Q_AssessorPecuario), ZELVA_MEMBER(Upd_AssessorPecuario), ZELVA_MEMBER(DS_AssessorPecuario),
+                ZELVA_MEMBER(pnlCabecalho), ZELVA_MEMBER(edtTipoComissao), ZELVA_MEMBER(sbTipoComissao),
+                ZELVA_MEMBER(txtTipoComissao), ZELVA_MEMBER(edtTipoFechamento), ZELVA_MEMBER(sbTipoFechamento),
+                ZELVA_MEMBER(txtTipoFechamento), ZELVA_MEMBER(Q_AssessorPecuarioNewRecord),
+                ZELVA_MEMBER(sbTipoComissaoClick), ZELVA_MEMBER(edtTipoComissaoExit),
+                ZELVA_MEMBER(sbTipoFechamentoClick), ZELVA_MEMBER(edtTipoFechamentoExit)});
     // The header names the entity itself.
     lblEntidade->hide();
     // The fields stand under the header, what room is left below them.

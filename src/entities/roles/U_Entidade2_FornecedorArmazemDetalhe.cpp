@@ -74,24 +74,13 @@ TF_Entidade2_FornecedorArmazemDetalhe::TF_Entidade2_FornecedorArmazemDetalhe(TF_
                                                                              QWidget* parent)
     : TF_DetailGrid2(parent), Fornecedor(fornecedor)
 {
-    using T = TF_Entidade2_FornecedorArmazemDetalhe;
     forms::FormBuilder(kArmazem)
         .Outside("DS_Armazem", fornecedor.DS_Armazem)
-        .Build(*this, {{"edtFornecedor", &T::edtFornecedor},
-                       {"b_Fornecedor", &T::b_Fornecedor},
-                       {"edtNome", &T::edtNome},
-                       {"edtCep", &T::edtCep},
-                       {"b_Cep", &T::b_Cep},
-                       {"b_CadastraCep", &T::b_CadastraCep},
-                       {"edtUnidade", &T::edtUnidade},
-                       {"b_Unidade", &T::b_Unidade},
-                       {"b_CadastraUnidade", &T::b_CadastraUnidade},
-                       {"edtCepExit", &T::edtCepExit},
-                       {"b_CepClick", &T::b_CepClick},
-                       {"edtUnidadeExit", &T::edtUnidadeExit},
-                       {"b_UnidadeClick", &T::b_UnidadeClick},
-                       {"b_CadastraCepClick", &T::b_CadastraCepClick},
-                       {"b_CadastraUnidadeClick", &T::b_CadastraUnidadeClick}});
+        .Build(*this, {ZELVA_MEMBER(edtFornecedor), ZELVA_MEMBER(b_Fornecedor), ZELVA_MEMBER(edtNome),
+                       ZELVA_MEMBER(edtCep), ZELVA_MEMBER(b_Cep), ZELVA_MEMBER(b_CadastraCep), ZELVA_MEMBER(edtUnidade),
+                       ZELVA_MEMBER(b_Unidade), ZELVA_MEMBER(b_CadastraUnidade), ZELVA_MEMBER(edtCepExit),
+                       ZELVA_MEMBER(b_CepClick), ZELVA_MEMBER(edtUnidadeExit), ZELVA_MEMBER(b_UnidadeClick),
+                       ZELVA_MEMBER(b_CadastraCepClick), ZELVA_MEMBER(b_CadastraUnidadeClick)});
     // The supplier is the form's own.
     edtFornecedor->setEnabled(false);
     b_Fornecedor->setEnabled(false);

@@ -102,33 +102,32 @@ TF_Entidade2_Fornecedor_Conta_Categoria::TF_Entidade2_Fornecedor_Conta_Categoria
                                                                                  QWidget* parent)
     : TDetalheGravacaoPropria(parent), Fornecedor(fornecedor)
 {
-    using T = TF_Entidade2_Fornecedor_Conta_Categoria;
     forms::FormBuilder(kContaCategoria)
-        .Build(*this, {{"Q_ContaCategoria", &T::Q_ContaCategoria},
-                       {"UPD_ContaCategoria", &T::UPD_ContaCategoria},
-                       {"DS_ContaCategoria", &T::DS_ContaCategoria},
-                       {"edtEmpresa", &T::edtEmpresa},
-                       {"b_Empresa", &T::b_Empresa},
-                       {"txtEmpresa", &T::txtEmpresa},
-                       {"edtCategoria", &T::edtCategoria},
-                       {"b_Categoria", &T::b_Categoria},
-                       {"txtCategoria", &T::txtCategoria},
-                       {"edtConta", &T::edtConta},
-                       {"b_Conta", &T::b_Conta},
-                       {"txtConta", &T::txtConta},
-                       {"edtHistorico", &T::edtHistorico},
-                       {"b_Historico", &T::b_Historico},
-                       {"txtHistorico", &T::txtHistorico},
-                       {"Q_ContaCategoriaAfterInsert", &T::Q_ContaCategoriaAfterInsert},
-                       {"Q_ContaCategoriaBeforePost", &T::Q_ContaCategoriaBeforePost},
-                       {"b_EmpresaClick", &T::b_EmpresaClick},
-                       {"b_CategoriaClick", &T::b_CategoriaClick},
-                       {"b_ContaClick", &T::b_ContaClick},
-                       {"b_HistoricoClick", &T::b_HistoricoClick},
-                       {"edtEmpresaExit", &T::edtEmpresaExit},
-                       {"edtCategoriaExit", &T::edtCategoriaExit},
-                       {"edtContaExit", &T::edtContaExit},
-                       {"edtHistoricoExit", &T::edtHistoricoExit}});
+        .Build(*this, {ZELVA_MEMBER(Q_ContaCategoria),
+                       ZELVA_MEMBER(UPD_ContaCategoria),
+                       ZELVA_MEMBER(DS_ContaCategoria),
+                       ZELVA_MEMBER(edtEmpresa),
+                       ZELVA_MEMBER(b_Empresa),
+                       ZELVA_MEMBER(txtEmpresa),
+                       ZELVA_MEMBER(edtCategoria),
+                       ZELVA_MEMBER(b_Categoria),
+                       ZELVA_MEMBER(txtCategoria),
+                       ZELVA_MEMBER(edtConta),
+                       ZELVA_MEMBER(b_Conta),
+                       ZELVA_MEMBER(txtConta),
+                       ZELVA_MEMBER(edtHistorico),
+                       ZELVA_MEMBER(b_Historico),
+                       ZELVA_MEMBER(txtHistorico),
+                       ZELVA_MEMBER(Q_ContaCategoriaAfterInsert),
+                       ZELVA_MEMBER(Q_ContaCategoriaBeforePost),
+                       ZELVA_MEMBER(b_EmpresaClick),
+                       ZELVA_MEMBER(b_CategoriaClick),
+                       ZELVA_MEMBER(b_ContaClick),
+                       ZELVA_MEMBER(b_HistoricoClick),
+                       ZELVA_MEMBER(edtEmpresaExit),
+                       ZELVA_MEMBER(edtCategoriaExit),
+                       ZELVA_MEMBER(edtContaExit),
+                       ZELVA_MEMBER(edtHistoricoExit)});
     setDesignSize(QSize(560, 170));
     DS_ContaCategoria.OnStateChange = [this](TDataSource&) { aplicaEstado(); };
     // Another category asks for its account again.

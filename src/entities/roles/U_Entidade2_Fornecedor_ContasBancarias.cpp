@@ -94,29 +94,14 @@ TF_Entidade2_Fornecedor_ContasBancarias::TF_Entidade2_Fornecedor_ContasBancarias
     using T = TF_Entidade2_Fornecedor_ContasBancarias;
     forms::FormBuilder(kContasBancarias)
         .Outside("DS_ContaBancaria", fornecedor.DS_ContaBancaria)
-        .Build(*this, {{"rgTipoConta", &T::rgTipoConta},
-                       {"rgAtiva", &T::rgAtiva},
-                       {"cbTerceiro", &T::cbTerceiro},
-                       {"edtFavorecido", &T::edtFavorecido},
-                       {"b_Favorecido", &T::b_Favorecido},
-                       {"edtNome", &T::edtNome},
-                       {"rgTipoPessoa", &T::rgTipoPessoa},
-                       {"lblDocumento", &T::lblDocumento},
-                       {"edtDocumento", &T::edtDocumento},
-                       {"edtBanco", &T::edtBanco},
-                       {"b_Banco", &T::b_Banco},
-                       {"edtAgencia", &T::edtAgencia},
-                       {"edtDigitoAgencia", &T::edtDigitoAgencia},
-                       {"edtConta", &T::edtConta},
-                       {"edtDigitoConta", &T::edtDigitoConta},
-                       {"rgTipoChave", &T::rgTipoChave},
-                       {"edtChavePix", &T::edtChavePix},
-                       {"cbTerceiroClick", &T::cbTerceiroClick},
-                       {"edtFavorecidoExit", &T::edtFavorecidoExit},
-                       {"b_FavorecidoClick", &T::b_FavorecidoClick},
-                       {"edtBancoExit", &T::edtBancoExit},
-                       {"b_BancoClick", &T::b_BancoClick},
-                       {"edtChavePixExit", &T::edtChavePixExit}});
+        .Build(*this, {ZELVA_MEMBER(rgTipoConta),       ZELVA_MEMBER(rgAtiva),           ZELVA_MEMBER(cbTerceiro),
+                       ZELVA_MEMBER(edtFavorecido),     ZELVA_MEMBER(b_Favorecido),      ZELVA_MEMBER(edtNome),
+                       ZELVA_MEMBER(rgTipoPessoa),      ZELVA_MEMBER(lblDocumento),      ZELVA_MEMBER(edtDocumento),
+                       ZELVA_MEMBER(edtBanco),          ZELVA_MEMBER(b_Banco),           ZELVA_MEMBER(edtAgencia),
+                       ZELVA_MEMBER(edtDigitoAgencia),  ZELVA_MEMBER(edtConta),          ZELVA_MEMBER(edtDigitoConta),
+                       ZELVA_MEMBER(rgTipoChave),       ZELVA_MEMBER(edtChavePix),       ZELVA_MEMBER(cbTerceiroClick),
+                       ZELVA_MEMBER(edtFavorecidoExit), ZELVA_MEMBER(b_FavorecidoClick), ZELVA_MEMBER(edtBancoExit),
+                       ZELVA_MEMBER(b_BancoClick),      ZELVA_MEMBER(edtChavePixExit)});
     const auto liga = [this](TDBRadioGroup* grupo, void (T::*acao)()) {
         for (int i = 0; i < grupo->Items().size(); ++i)
             ConnectHandler(grupo->Button(i), &QAbstractButton::clicked, this, [this, acao] { (this->*acao)(); });

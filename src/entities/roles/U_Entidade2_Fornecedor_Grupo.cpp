@@ -70,22 +70,12 @@ const forms::FormDeclaration kFornecedorGrupo{
 TF_Entidade2_Fornecedor_Grupo::TF_Entidade2_Fornecedor_Grupo(TF_Entidade2_Fornecedor& fornecedor, QWidget* parent)
     : TDetalheGravacaoPropria(parent), Fornecedor(fornecedor)
 {
-    using T = TF_Entidade2_Fornecedor_Grupo;
     forms::FormBuilder(kFornecedorGrupo)
-        .Build(*this, {{"Q_GrupoFornecedor", &T::Q_GrupoFornecedor},
-                       {"UPD_GrupoFornecedor", &T::UPD_GrupoFornecedor},
-                       {"DS_GrupoFornecedor", &T::DS_GrupoFornecedor},
-                       {"edtFamilia", &T::edtFamilia},
-                       {"b_Familia", &T::b_Familia},
-                       {"txtFamilia", &T::txtFamilia},
-                       {"edtGrupo", &T::edtGrupo},
-                       {"b_Grupo", &T::b_Grupo},
-                       {"txtGrupo", &T::txtGrupo},
-                       {"Q_GrupoFornecedorAfterInsert", &T::Q_GrupoFornecedorAfterInsert},
-                       {"b_FamiliaClick", &T::b_FamiliaClick},
-                       {"b_GrupoClick", &T::b_GrupoClick},
-                       {"edtFamiliaExit", &T::edtFamiliaExit},
-                       {"edtGrupoExit", &T::edtGrupoExit}});
+        .Build(*this, {ZELVA_MEMBER(Q_GrupoFornecedor), ZELVA_MEMBER(UPD_GrupoFornecedor),
+                       ZELVA_MEMBER(DS_GrupoFornecedor), ZELVA_MEMBER(edtFamilia), ZELVA_MEMBER(b_Familia),
+                       ZELVA_MEMBER(txtFamilia), ZELVA_MEMBER(edtGrupo), ZELVA_MEMBER(b_Grupo), ZELVA_MEMBER(txtGrupo),
+                       ZELVA_MEMBER(Q_GrupoFornecedorAfterInsert), ZELVA_MEMBER(b_FamiliaClick),
+                       ZELVA_MEMBER(b_GrupoClick), ZELVA_MEMBER(edtFamiliaExit), ZELVA_MEMBER(edtGrupoExit)});
     // The names beside the codes stand out in bold navy.
     for (QWidget* texto : std::initializer_list<QWidget*>{txtFamilia, txtGrupo}) {
         QFont fonte = texto->font();

@@ -48,18 +48,11 @@ TF_Entidade2_Fornecedor_Grupo_Adiciona::TF_Entidade2_Fornecedor_Grupo_Adiciona(T
                                                                                QWidget* parent)
     : TFilter5(parent), Fornecedor(fornecedor)
 {
-    using T = TF_Entidade2_Fornecedor_Grupo_Adiciona;
     forms::FormBuilder(kFornecedorGrupoAdiciona)
-        .Build(*this, {{"edtFamilia", &T::edtFamilia},
-                       {"b_Familia", &T::b_Familia},
-                       {"lblFamilia", &T::lblFamilia},
-                       {"edtGrupo", &T::edtGrupo},
-                       {"b_Grupo", &T::b_Grupo},
-                       {"lblGrupo", &T::lblGrupo},
-                       {"edtFamiliaExit", &T::edtFamiliaExit},
-                       {"edtGrupoExit", &T::edtGrupoExit},
-                       {"b_FamiliaClick", &T::b_FamiliaClick},
-                       {"b_GrupoClick", &T::b_GrupoClick}});
+        .Build(*this,
+               {ZELVA_MEMBER(edtFamilia), ZELVA_MEMBER(b_Familia), ZELVA_MEMBER(lblFamilia), ZELVA_MEMBER(edtGrupo),
+                ZELVA_MEMBER(b_Grupo), ZELVA_MEMBER(lblGrupo), ZELVA_MEMBER(edtFamiliaExit), ZELVA_MEMBER(edtGrupoExit),
+                ZELVA_MEMBER(b_FamiliaClick), ZELVA_MEMBER(b_GrupoClick)});
     edtFamilia->setText(QStringLiteral("0"));
     edtGrupo->setText(QStringLiteral("0"));
     ConnectHandler(edtFamilia, &QLineEdit::textChanged, this, [this] { edtFamiliaChange(); });

@@ -90,26 +90,14 @@ const forms::FormDeclaration kFornecedorMaterial{
 TF_Entidade2_Fornecedor_Material::TF_Entidade2_Fornecedor_Material(TF_Entidade2_Fornecedor& fornecedor, QWidget* parent)
     : TDetalheGravacaoPropria(parent), Fornecedor(fornecedor)
 {
-    using T = TF_Entidade2_Fornecedor_Material;
     forms::FormBuilder(kFornecedorMaterial)
-        .Build(*this, {{"Q_MaterialFornecedor", &T::Q_MaterialFornecedor},
-                       {"UPD_MaterialFornecedor", &T::UPD_MaterialFornecedor},
-                       {"DS_MaterialFornecedor", &T::DS_MaterialFornecedor},
-                       {"Q_UnidadeMedida", &T::Q_UnidadeMedida},
-                       {"DS_UnidadeMedida", &T::DS_UnidadeMedida},
-                       {"edtMaterial", &T::edtMaterial},
-                       {"b_Material", &T::b_Material},
-                       {"txtMaterial", &T::txtMaterial},
-                       {"edtCodigoFornecedor", &T::edtCodigoFornecedor},
-                       {"edtDescricao", &T::edtDescricao},
-                       {"cbUnidade", &T::cbUnidade},
-                       {"edtCategoria", &T::edtCategoria},
-                       {"edtSubcategoria", &T::edtSubcategoria},
-                       {"edtGrupo", &T::edtGrupo},
-                       {"edtSubgrupo", &T::edtSubgrupo},
-                       {"Q_MaterialFornecedorAfterInsert", &T::Q_MaterialFornecedorAfterInsert},
-                       {"b_MaterialClick", &T::b_MaterialClick},
-                       {"edtMaterialExit", &T::edtMaterialExit}});
+        .Build(*this, {ZELVA_MEMBER(Q_MaterialFornecedor), ZELVA_MEMBER(UPD_MaterialFornecedor),
+                       ZELVA_MEMBER(DS_MaterialFornecedor), ZELVA_MEMBER(Q_UnidadeMedida),
+                       ZELVA_MEMBER(DS_UnidadeMedida), ZELVA_MEMBER(edtMaterial), ZELVA_MEMBER(b_Material),
+                       ZELVA_MEMBER(txtMaterial), ZELVA_MEMBER(edtCodigoFornecedor), ZELVA_MEMBER(edtDescricao),
+                       ZELVA_MEMBER(cbUnidade), ZELVA_MEMBER(edtCategoria), ZELVA_MEMBER(edtSubcategoria),
+                       ZELVA_MEMBER(edtGrupo), ZELVA_MEMBER(edtSubgrupo), ZELVA_MEMBER(Q_MaterialFornecedorAfterInsert),
+                       ZELVA_MEMBER(b_MaterialClick), ZELVA_MEMBER(edtMaterialExit)});
     cbUnidade->SetListSource(&DS_UnidadeMedida);
     cbUnidade->SetKeyField(QStringLiteral("UNIDADE"));
     cbUnidade->SetListField(QStringLiteral("DESCRICAO"));

@@ -39,7 +39,7 @@ TF_Entidade2_Fornecedor_Ocorrencia::TF_Entidade2_Fornecedor_Ocorrencia(TF_Entida
 {
     forms::FormBuilder(kOcorrencia)
         .Outside("DS_Ocorrencia", fornecedor.DS_Ocorrencia)
-        .Build(*this, {{"mmHistorico", &TF_Entidade2_Fornecedor_Ocorrencia::mmHistorico}});
+        .Build(*this, {ZELVA_MEMBER(mmHistorico)});
     FirstTabField = mmHistorico;
     setDesignSize(QSize(520, 320));
 }

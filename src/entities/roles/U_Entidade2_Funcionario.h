@@ -41,18 +41,16 @@ public:
     ~TF_Entidade2_Funcionario() override;
 
     TQuery qryFuncSubordinado;
+    TUpdateSQL usqlFuncSubordinado;
     TDataSource dsFuncSubordinado;
     TQuery qryFuncObjCusto;
     TDataSource dsFuncObjCusto;
     TQuery Q_RegistroDemissoes;
     TDataSource dsRegistroDemissoes;
-    TQuery Q_Arquivo;
-    TDataSource dsArquivo;
     TQuery qryParametroFolha;
 
     QTabWidget* PageControl1;
     QWidget* tsGeral;
-    QWidget* tsDocumentos;
     QWidget* tsEmpresas;
     QWidget* tsSubordinados;
     QWidget* tsObjetosCusto;
@@ -61,26 +59,15 @@ public:
     QWidget* tsManutencao;
 
     // "Geral".
-    TDBEdit* dbeEmpresa;
-    LookupButton* btnEmpresa;
     TDBEdit* dbeObjetoCusto;
     LookupButton* btnObjetoCusto;
     TDBEdit* dbeUsername;
     LookupButton* btnUsername;
     TDBEdit* dbeConta;
     LookupButton* btnConta;
-    TDBEdit* dbeReferencia;
-    QPushButton* btnReferencia;
-    TDBEdit* dbeFuncao;
-    LookupButton* btnFuncao;
     TDBRadioGroup* rgSituacao;
 
     // "Documentos".
-    TDBEdit* dbeUfRg;
-    LookupButton* btnUfRg;
-    TDBEdit* dbeSeguradora;
-    LookupButton* btnSeguradora;
-    TDBEdit* dbePis;
 
     // "Empresas Permitidas", "Subordinados", "Objetos de Custo".
     TDBGrid* dbgSubordinados;
@@ -107,7 +94,6 @@ public:
 
     // "Folha Pagamento".
     QTabWidget* pcFolha;
-    QWidget* tsIdentificacao;
     QWidget* tsAdmissao;
     QWidget* tsCalculo;
     QWidget* tsDemissao;
@@ -119,8 +105,6 @@ public:
     TDBCheckBox* cbInsalubridade;
     TDBEdit* dbePercentualInsalubridade;
     QLabel* lblPercentualInsalubridade;
-    TDBEdit* dbeBancoFgts;
-    LookupButton* btnBancoFgts;
     TDBEdit* dbeTipoFolha;
     LookupButton* btnTipoFolha;
     TDBEdit* dbeSindicato;
@@ -131,22 +115,12 @@ public:
     LookupButton* btnCargo;
     TDBEdit* dbeHorario;
     LookupButton* btnHorario;
-    TDBEdit* dbeGrauInstrucao;
-    LookupButton* btnGrauInstrucao;
-    TDBEdit* dbeTipoPagamento;
-    LookupButton* btnTipoPagamento;
-    TDBEdit* dbeBanco;
-    LookupButton* btnBanco;
-    TDBEdit* dbeVinculo;
-    LookupButton* btnVinculo;
     TDBEdit* dbeJornada;
     LookupButton* btnJornada;
     TDBEdit* dbePlanoSaude;
     LookupButton* btnPlanoSaude;
     TDBEdit* dbeOcorrenciaSefip;
     LookupButton* btnOcorrenciaSefip;
-    TDBEdit* dbeCategoria;
-    LookupButton* btnCategoria;
     TDBEdit* dbeFuncaoFolha;
     LookupButton* btnFuncaoFolha;
     TDBEdit* dbeCaged;
@@ -175,17 +149,14 @@ public:
     // controls take changes.
     void AtualizaParametros();
     void AtualizaComponente(bool ativa);
-    void AtualizaGridEmpresa(int chave);
     void AtualizaGridSubordinados(int chave);
-    void AtualizaGridDependente(int chave);
-    void CarregaFoto();
 
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
     void PageControl1Change();
 
-    void qryFuncionarioNewRecord(TQuery& DataSet);
-    void qryFuncionarioBeforePost(TQuery& DataSet);
+    void qryFuncionarioNewRecord(TQuery& DataSet) override;
+    void qryFuncionarioBeforePost(TQuery& DataSet) override;
 
     void dbeEmpresaExit();
     void dbeObjetoCustoExit();
@@ -204,15 +175,13 @@ public:
     // change) button works only on a row; a subordinate only for an active
     // entity.
     void habilitaExclusoes();
-    void dbePisExit(QObject* Sender);
-    void btnReferenciaClick();
+    void btnReferenciaClick() override;
     void CalculaExperiencia();
     void dbeProrrogacaoExit(QObject* Sender);
     void imgFotoDblClick();
     void imgAssinaturaDblClick();
 
-    void btnAdicionaEmpresaClick();
-    void btnExcluiEmpresaClick();
+    void btnAdicionaEmpresaClick() override;
     void btnAdicionaSubordinadoClick();
     void btnExcluiSubordinadoClick();
     // The cost object of the list's row allowed (1) or not, then the list
@@ -222,9 +191,8 @@ public:
     void btnSelecionarTodosClick();
     void btnDesmarcarTodosClick();
     void btnInverterSelecaoClick();
-    void btnAdicionaDependenteClick();
-    void btnModificaDependenteClick();
-    void btnExcluiDependenteClick();
+    void btnAdicionaDependenteClick() override;
+    void btnModificaDependenteClick() override;
     void btnExibirDetalhesClick();
     void B_RetornarClick();
     void btnReadmitirClick();

@@ -109,9 +109,11 @@ const forms::FormDeclaration kDependente{
          {.kind = Kind::CheckBox, .parent = "pnlDados", .row = 13, .column = 3, .dataSource = "dsDependente", .field = "DEPENDE_PLANO_SAUDE", .caption = "Depende Plano Saúde", .values = "1;0"},
          {.name = "dbeFrequenciaEscolar", .kind = Kind::DateEdit, .parent = "pnlDados", .row = 14, .column = 1, .dataSource = "dsDependente", .field = "DATA_FREQUENCIA_ESCOLAR", .caption = "Atestado Frequência Escolar em", .width = 100},
          {.name = "dbeUltimaVacinacao", .kind = Kind::DateEdit, .parent = "pnlDados", .row = 14, .column = 3, .dataSource = "dsDependente", .field = "DATA_ULTIMA_VACINACAO", .caption = "Última Vacinação", .width = 100}},
-    .handlers = {{.control = "qryFuncDependente", .event = Event::OnNewRecord, .handler = "qryFuncDependenteNewRecord"},
-                 {.control = "qryFuncDependente", .event = Event::AfterInsert, .handler = "qryFuncDependenteAfterInsert"},
+    .handlers = {{.control = "qryFuncDependente", .event = Event::AfterInsert, .handler = "qryFuncDependenteAfterInsert"},
                  {.control = "qryFuncDependente", .event = Event::BeforePost, .handler = "qryFuncDependenteBeforePost"}},
+    // A dependant of the employee the dialog was opened for.
+    .satellites = {{.dataset = "qryFuncDependente", .key = "ID_DEPENDENTE", .sequence = "ZELVA_RH.SQ_DEPENDENTE",
+                    .masterKey = "CODIGO_FUNCIONARIO=codigo_funcionario"}},
 };
 // clang-format on
 
@@ -121,25 +123,13 @@ TF_Entidade2_Funcionario_Dependente::TF_Entidade2_Funcionario_Dependente(QWidget
     : TF_Entidade2_Funcionario_Registro("F_Entidade2_Funcionario_Dependente", QStringLiteral("Detalhes do Dependente"),
                                         parent)
 {
-    using F = TF_Entidade2_Funcionario_Dependente;
     forms::FormBuilder(kDependente)
-        .Build(*this, {{"qryFuncDependente", &F::qryFuncDependente},
-                       {"pnlDados", &F::pnlDados},
-                       {"usqlDependente", &F::usqlDependente},
-                       {"dsDependente", &F::dsDependente},
-                       {"dbeNacionalidade", &F::dbeNacionalidade},
-                       {"btnNacionalidade", &F::btnNacionalidade},
-                       {"dbeEstadoCivil", &F::dbeEstadoCivil},
-                       {"btnEstadoCivil", &F::btnEstadoCivil},
-                       {"dbeUf", &F::dbeUf},
-                       {"btnUf", &F::btnUf},
-                       {"dbeCpf", &F::dbeCpf},
-                       {"rgGrauParentesco", &F::rgGrauParentesco},
-                       {"dbeFrequenciaEscolar", &F::dbeFrequenciaEscolar},
-                       {"dbeUltimaVacinacao", &F::dbeUltimaVacinacao},
-                       {"qryFuncDependenteNewRecord", &F::qryFuncDependenteNewRecord},
-                       {"qryFuncDependenteAfterInsert", &F::qryFuncDependenteAfterInsert},
-                       {"qryFuncDependenteBeforePost", &F::qryFuncDependenteBeforePost}});
+        .Build(*this, {ZELVA_MEMBER(qryFuncDependente), ZELVA_MEMBER(pnlDados), ZELVA_MEMBER(usqlDependente),
+                       ZELVA_MEMBER(dsDependente), ZELVA_MEMBER(dbeNacionalidade), ZELVA_MEMBER(btnNacionalidade),
+                       ZELVA_MEMBER(dbeEstadoCivil), ZELVA_MEMBER(btnEstadoCivil), ZELVA_MEMBER(dbeUf),
+                       ZELVA_MEMBER(btnUf), ZELVA_MEMBER(dbeCpf), ZELVA_MEMBER(rgGrauParentesco),
+                       ZELVA_MEMBER(dbeFrequenciaEscolar), ZELVA_MEMBER(dbeUltimaVacinacao),
+                       ZELVA_MEMBER(qryFuncDependenteAfterInsert), ZELVA_MEMBER(qryFuncDependenteBeforePost)});
     // Every change of the relationship, by a click or by code.
     dsDependente.OnDataChange = [this](TDataSource&, TField* campo) {
         if (campo && campo->FieldName() == u"GRAU_PARENTESCO")
@@ -178,15 +168,8 @@ void TF_Entidade2_Funcionario_Dependente::PreparaDetalheAltera(int CFunc, int CD
 
 void TF_Entidade2_Funcionario_Dependente::FormShow() { RegraParentesco(); }
 
-void TF_Entidade2_Funcionario_Dependente::qryFuncDependenteNewRecord(TQuery& q)
-{
-    q.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetAsInteger(m_funcionario);
-}
-
 void TF_Entidade2_Funcionario_Dependente::qryFuncDependenteAfterInsert(TQuery& q)
 {
-    q.FieldByName(QStringLiteral("ID_DEPENDENTE"))
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_RH.SQ_DEPENDENTE")));
     q.FieldByName(QStringLiteral("GRAU_PARENTESCO")).SetAsString(QStringLiteral("1"));
     for (const char* c : {"DEPENDE_SALARIO_FAMILIA", "DEPENDE_IMPOSTO_RENDA", "DEPENDE_PLANO_SAUDE"})
         q.FieldByName(QString::fromLatin1(c)).SetAsInteger(0);

@@ -48,7 +48,6 @@ public:
     void PreparaDetalhe(int CFunc, int CSeq, bool Insere);
     void PreparaDetalheAltera(int CFunc, int CDependente, bool Edita, int CSeq);
     void FormShow() override;
-    void qryFuncDependenteNewRecord(TQuery& DataSet);
     void qryFuncDependenteAfterInsert(TQuery& DataSet);
     void qryFuncDependenteBeforePost(TQuery& DataSet);
     // School attendance and vaccination belong to children alone.

@@ -51,15 +51,10 @@ const forms::FormDeclaration kEmpresa{
 TF_Entidade2_Funcionario_Empresa::TF_Entidade2_Funcionario_Empresa(QWidget* parent)
     : TF_Entidade2_Funcionario_Registro("F_Entidade2_Funcionario_Empresa", QStringLiteral("Detalhes Empresa"), parent)
 {
-    using F = TF_Entidade2_Funcionario_Empresa;
-    forms::FormBuilder(kEmpresa).Build(*this, {{"qryEmpresa", &F::qryEmpresa},
-                                               {"usqlEmpresa", &F::usqlEmpresa},
-                                               {"dsEmpresa", &F::dsEmpresa},
-                                               {"dbeEmpresa", &F::dbeEmpresa},
-                                               {"btnEmpresa", &F::btnEmpresa},
-                                               {"lblEmpresa", &F::lblEmpresa},
-                                               {"qryEmpresaNewRecord", &F::qryEmpresaNewRecord},
-                                               {"dbeEmpresaExit", &F::dbeEmpresaExit}});
+    forms::FormBuilder(kEmpresa).Build(
+        *this, {ZELVA_MEMBER(qryEmpresa), ZELVA_MEMBER(usqlEmpresa), ZELVA_MEMBER(dsEmpresa), ZELVA_MEMBER(dbeEmpresa),
+                ZELVA_MEMBER(btnEmpresa), ZELVA_MEMBER(lblEmpresa), ZELVA_MEMBER(qryEmpresaNewRecord),
+                ZELVA_MEMBER(dbeEmpresaExit)});
     btnEmpresa->OpensFrom(dbeEmpresa);
     ConnectHandler(btnEmpresa, &QToolButton::clicked, this, [this] {
         const QVariant codigo = EscolheNaPesquisa(

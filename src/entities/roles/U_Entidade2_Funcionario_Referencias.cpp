@@ -36,15 +36,10 @@ const forms::FormDeclaration kReferencias{
 TF_Entidade2_Funcionario_Referencias::TF_Entidade2_Funcionario_Referencias(TDataSource& referencias, QWidget* parent)
     : TF_DetailGrid5(parent)
 {
-    using F = TF_Entidade2_Funcionario_Referencias;
     forms::FormBuilder(kReferencias)
         .Outside("dsReferencias", referencias)
-        .Build(*this, {{"dbtCodigo", &F::dbtCodigo},
-                       {"dbeNome", &F::dbeNome},
-                       {"rgReferencia", &F::rgReferencia},
-                       {"dbeFone1", &F::dbeFone1},
-                       {"dbeFone2", &F::dbeFone2},
-                       {"dbmObservacao", &F::dbmObservacao}});
+        .Build(*this, {ZELVA_MEMBER(dbtCodigo), ZELVA_MEMBER(dbeNome), ZELVA_MEMBER(rgReferencia),
+                       ZELVA_MEMBER(dbeFone1), ZELVA_MEMBER(dbeFone2), ZELVA_MEMBER(dbmObservacao)});
     FirstTabField = dbeNome;
     setDesignSize(QSize(470, 330));
     F_Entidade2_Funcionario_Referencias = this;

@@ -61,17 +61,11 @@ const forms::FormDeclaration kSubordinado{
 TF_Entidade2_Funcionario_Subordinado::TF_Entidade2_Funcionario_Subordinado(QWidget* parent)
     : TF_Entidade2_Funcionario_Registro("F_Entidade2_Funcionario_Subordinado", QStringLiteral("Subordinado"), parent)
 {
-    using F = TF_Entidade2_Funcionario_Subordinado;
     forms::FormBuilder(kSubordinado)
-        .Build(*this, {{"qrySubordinado", &F::qrySubordinado},
-                       {"usqlSubordinado", &F::usqlSubordinado},
-                       {"dsSubordinado", &F::dsSubordinado},
-                       {"dbeSubordinado", &F::dbeSubordinado},
-                       {"btnSubordinado", &F::btnSubordinado},
-                       {"lblSubordinado", &F::lblSubordinado},
-                       {"qrySubordinadoNewRecord", &F::qrySubordinadoNewRecord},
-                       {"qrySubordinadoBeforePost", &F::qrySubordinadoBeforePost},
-                       {"dbeSubordinadoExit", &F::dbeSubordinadoExit}});
+        .Build(*this, {ZELVA_MEMBER(qrySubordinado), ZELVA_MEMBER(usqlSubordinado), ZELVA_MEMBER(dsSubordinado),
+                       ZELVA_MEMBER(dbeSubordinado), ZELVA_MEMBER(btnSubordinado), ZELVA_MEMBER(lblSubordinado),
+                       ZELVA_MEMBER(qrySubordinadoNewRecord), ZELVA_MEMBER(qrySubordinadoBeforePost),
+                       ZELVA_MEMBER(dbeSubordinadoExit)});
     btnSubordinado->OpensFrom(dbeSubordinado);
     ConnectHandler(btnSubordinado, &QToolButton::clicked, this, [this] {
         const QVariant codigo = EscolheNaPesquisa(

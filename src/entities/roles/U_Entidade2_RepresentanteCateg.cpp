@@ -1,10 +1,9 @@
 #include "entities/roles/U_Entidade2_RepresentanteCateg.h"
 
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "entities/registry/ConsultaCodigo.h"
-#include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/FormBuilder.h"
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
@@ -18,28 +17,41 @@
 
 namespace zelva {
 
+namespace {
+
+using forms::Event;
+using forms::Kind;
+
+// clang-format off
+const forms::FormDeclaration kCategoria{
+    .name = "F_Entidade2_RepresentanteCateg",
+    .caption = "Categorias do Representante",
+    .controls =
+        {{.name = "pnlDados", .kind = Kind::Panel, .row = 0, .flat = true, .grid = true},
+         {.name = "dbeCategoria", .parent = "pnlDados", .row = 0, .column = 1, .dataSource = "DS_Categoria_Pedido",
+          .field = "SEQUENCIAL_CATEGORIA_PEDIDO", .caption = "Código", .width = 80, .lookup = "sbCategoria"},
+         {.name = "sbCategoria", .kind = Kind::LookupButton, .parent = "pnlDados", .row = 0, .column = 1},
+         {.name = "dbtCategoria", .kind = Kind::Text, .parent = "pnlDados", .row = 0, .column = 1,
+          .dataSource = "DS_Categoria_Pedido", .field = "DESCRICAO", .width = 260, .flat = true},
+         {.name = "chkPadrao", .kind = Kind::CheckBox, .parent = "pnlDados", .row = 1, .column = 1,
+          .dataSource = "DS_Categoria_Pedido", .field = "DEFAULT", .caption = "Categoria Padrão", .values = "1;0"}},
+    .handlers = {{.control = "dbeCategoria", .event = Event::Exit, .handler = "dbeCategoriaExit"},
+                 {.control = "sbCategoria", .event = Event::Click, .handler = "sbCategoriaClick"}},
+};
+// clang-format on
+
+}  // namespace
+
 TF_Entidade2_RepresentanteCateg::TF_Entidade2_RepresentanteCateg(TF_Entidade2_Representante& representante,
                                                                  QWidget* parent)
     : TF_DetailGrid5(parent), Representante(representante)
 {
-    setObjectName(QStringLiteral("F_Entidade2_RepresentanteCateg"));
-    setWindowTitle(QStringLiteral("Categorias do Representante"));
-    TDataSource* c = &representante.DS_Categoria_Pedido;
-    dbeCategoria = criaCampo<TDBEdit>(this, "dbeCategoria", c, "SEQUENCIAL_CATEGORIA_PEDIDO");
-    dbeCategoria->setMaximumWidth(80);
-    sbCategoria = new LookupButton(this, "sbCategoria");
-    dbtCategoria = criaCampo<TDBText>(this, "dbtCategoria", c, "DESCRICAO");
-    dbtCategoria->setMinimumWidth(260);
-    chkPadrao = criaMarca(this, "chkPadrao", c, "DEFAULT", QStringLiteral("Categoria Padrão"));
-    AtalhoPesquisa(dbeCategoria, sbCategoria);
-    auto* campos = criaCampos();
-    campos->addRow(QStringLiteral("Código"), criaLinha({dbeCategoria, sbCategoria, dbtCategoria}));
-    campos->addRow(QString(), chkPadrao);
-    static_cast<QVBoxLayout*>(layout())->addLayout(campos);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+    forms::FormBuilder(kCategoria)
+        .Outside("DS_Categoria_Pedido", representante.DS_Categoria_Pedido)
+        .Build(*this, {ZELVA_MEMBER(pnlDados), ZELVA_MEMBER(dbeCategoria), ZELVA_MEMBER(sbCategoria),
+                       ZELVA_MEMBER(dbtCategoria), ZELVA_MEMBER(chkPadrao), ZELVA_MEMBER(dbeCategoriaExit),
+                       ZELVA_MEMBER(sbCategoriaClick)});
     setDesignSize(QSize(480, 150));
-    dbeCategoria->OnExit = [this](QObject*) { dbeCategoriaExit(); };
-    ConnectHandler(sbCategoria, &QToolButton::clicked, this, [this] { sbCategoriaClick(); });
 }
 
 void TF_Entidade2_RepresentanteCateg::FormShow()

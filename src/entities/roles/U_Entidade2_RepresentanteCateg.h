@@ -2,6 +2,7 @@
 
 #include "frame/forms/C_DetailGrid5.h"
 
+class QFrame;
 class QToolButton;
 
 namespace zelva {
@@ -21,6 +22,7 @@ public:
     explicit TF_Entidade2_RepresentanteCateg(TF_Entidade2_Representante& representante, QWidget* parent = nullptr);
 
     TF_Entidade2_Representante& Representante;
+    QFrame* pnlDados;
     TDBEdit* dbeCategoria;
     QToolButton* sbCategoria;
     TDBText* dbtCategoria;

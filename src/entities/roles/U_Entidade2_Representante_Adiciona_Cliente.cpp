@@ -1,20 +1,18 @@
 #include "entities/roles/U_Entidade2_Representante_Adiciona_Cliente.h"
 
-#include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "entities/registry/ConsultaCodigo.h"
-#include "entities/registry/ControlesEntidade.h"
 #include "entities/roles/ClientesRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "frame/ScreenControls.h"
 #include "platform/ui/Application.h"
@@ -22,54 +20,62 @@
 
 namespace zelva {
 
+namespace {
+
+using forms::Event;
+using forms::Kind;
+
+// clang-format off
+const forms::FormDeclaration kAdicionaCliente{
+    .name = "F_Entidade2_Representante_Adiciona_Cliente",
+    .caption = "Adiciona Cliente",
+    .controls =
+        {{.name = "pnlOpcoes", .kind = Kind::Panel, .row = 0, .flat = true, .grid = true},
+         {.name = "rbRegiao", .kind = Kind::RadioButton, .parent = "pnlOpcoes", .row = 0, .column = 0, .caption = "Região de Venda"},
+         {.name = "edtRegiao", .parent = "pnlOpcoes", .row = 0, .column = 1, .width = 90, .lookup = "sbRegiao"},
+         {.name = "sbRegiao", .kind = Kind::LookupButton, .parent = "pnlOpcoes", .row = 0, .column = 1},
+         {.name = "lblRegiao", .kind = Kind::Label, .parent = "pnlOpcoes", .row = 0, .column = 1, .caption = "-"},
+         {.name = "rbSetor", .kind = Kind::RadioButton, .parent = "pnlOpcoes", .row = 1, .column = 0, .caption = "Setor de Entrega"},
+         {.name = "edtSetor", .parent = "pnlOpcoes", .row = 1, .column = 1, .width = 90, .lookup = "sbSetor"},
+         {.name = "sbSetor", .kind = Kind::LookupButton, .parent = "pnlOpcoes", .row = 1, .column = 1},
+         {.name = "lblSetor", .kind = Kind::Label, .parent = "pnlOpcoes", .row = 1, .column = 1, .caption = "-"},
+         {.name = "rbAgente", .kind = Kind::RadioButton, .parent = "pnlOpcoes", .row = 2, .column = 0, .caption = "Agente"},
+         {.name = "edtAgente", .parent = "pnlOpcoes", .row = 2, .column = 1, .width = 90, .lookup = "sbAgente"},
+         {.name = "sbAgente", .kind = Kind::LookupButton, .parent = "pnlOpcoes", .row = 2, .column = 1},
+         {.name = "lblAgente", .kind = Kind::Label, .parent = "pnlOpcoes", .row = 2, .column = 1, .caption = "-"},
+         {.name = "rbTodos", .kind = Kind::RadioButton, .parent = "pnlOpcoes", .row = 3, .column = 0, .caption = "Todos"},
+         {.name = "rbCliente", .kind = Kind::RadioButton, .parent = "pnlOpcoes", .row = 4, .column = 0, .caption = "Cliente"},
+         {.name = "edtCliente", .parent = "pnlOpcoes", .row = 4, .column = 1, .width = 90, .lookup = "sbCliente"},
+         {.name = "sbCliente", .kind = Kind::LookupButton, .parent = "pnlOpcoes", .row = 4, .column = 1},
+         {.name = "lblCliente", .kind = Kind::Label, .parent = "pnlOpcoes", .row = 4, .column = 1, .caption = "-"}},
+    .handlers = {{.control = "rbRegiao", .event = Event::Click, .handler = "AtivaCampos"},
+                 {.control = "rbSetor", .event = Event::Click, .handler = "AtivaCampos"},
+                 {.control = "rbAgente", .event = Event::Click, .handler = "AtivaCampos"},
+                 {.control = "rbTodos", .event = Event::Click, .handler = "AtivaCampos"},
+                 {.control = "rbCliente", .event = Event::Click, .handler = "AtivaCampos"},
+                 {.control = "edtRegiao", .event = Event::Exit, .handler = "edtRegiaoExit"},
+                 {.control = "edtSetor", .event = Event::Exit, .handler = "edtSetorExit"},
+                 {.control = "edtAgente", .event = Event::Exit, .handler = "edtAgenteExit"},
+                 {.control = "edtCliente", .event = Event::Exit, .handler = "edtClienteExit"}},
+};
+// clang-format on
+
+}  // namespace
+
 TF_Entidade2_Representante_Adiciona_Cliente::TF_Entidade2_Representante_Adiciona_Cliente(QWidget* parent) : TDetail_Form(parent)
 {
-    setObjectName(QStringLiteral("F_Entidade2_Representante_Adiciona_Cliente"));
-    setWindowTitle(QStringLiteral("Adiciona Cliente"));
-    const auto radio = [this](const char* nome, const QString& texto) {
-        auto* r = new QRadioButton(texto, this);
-        r->setObjectName(QString::fromLatin1(nome));
-        return r;
-    };
-    rbRegiao = radio("rbRegiao", QStringLiteral("Região de Venda"));
-    rbSetor = radio("rbSetor", QStringLiteral("Setor de Entrega"));
-    rbAgente = radio("rbAgente", QStringLiteral("Agente"));
-    rbTodos = radio("rbTodos", QStringLiteral("Todos"));
-    rbCliente = radio("rbCliente", QStringLiteral("Cliente"));
+    forms::FormBuilder(kAdicionaCliente)
+        .Build(*this, {ZELVA_MEMBER(pnlOpcoes),     ZELVA_MEMBER(rbRegiao),      ZELVA_MEMBER(edtRegiao),
+                       ZELVA_MEMBER(sbRegiao),      ZELVA_MEMBER(lblRegiao),     ZELVA_MEMBER(rbSetor),
+                       ZELVA_MEMBER(edtSetor),      ZELVA_MEMBER(sbSetor),       ZELVA_MEMBER(lblSetor),
+                       ZELVA_MEMBER(rbAgente),      ZELVA_MEMBER(edtAgente),     ZELVA_MEMBER(sbAgente),
+                       ZELVA_MEMBER(lblAgente),     ZELVA_MEMBER(rbTodos),       ZELVA_MEMBER(rbCliente),
+                       ZELVA_MEMBER(edtCliente),    ZELVA_MEMBER(sbCliente),     ZELVA_MEMBER(lblCliente),
+                       ZELVA_MEMBER(AtivaCampos),   ZELVA_MEMBER(edtRegiaoExit), ZELVA_MEMBER(edtSetorExit),
+                       ZELVA_MEMBER(edtAgenteExit), ZELVA_MEMBER(edtClienteExit)});
     rbTodos->setChecked(true);
-    const auto codigo = [this](QLineEdit*& edit, QToolButton*& botao, QLabel*& rotulo, const char* nomeEdit, const char* nomeBotao,
-                               const char* nomeRotulo) {
-        edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(nomeEdit));
+    for (QLineEdit* edit : {edtRegiao, edtSetor, edtAgente, edtCliente})
         edit->setValidator(new QIntValidator(0, 999999999, edit));
-        edit->setMaximumWidth(90);
-        botao = new LookupButton(this, nomeBotao);
-        rotulo = criaRotulo(this, nomeRotulo, QStringLiteral("-"));
-        AtalhoPesquisa(edit, botao);
-    };
-    codigo(edtRegiao, sbRegiao, lblRegiao, "edtRegiao", "sbRegiao", "lblRegiao");
-    codigo(edtSetor, sbSetor, lblSetor, "edtSetor", "sbSetor", "lblSetor");
-    codigo(edtAgente, sbAgente, lblAgente, "edtAgente", "sbAgente", "lblAgente");
-    codigo(edtCliente, sbCliente, lblCliente, "edtCliente", "sbCliente", "lblCliente");
-
-    auto* grade = new QGridLayout;
-    grade->setContentsMargins(12, 10, 12, 10);
-    const std::tuple<QRadioButton*, QLineEdit*, QToolButton*, QLabel*> linhas[] = {
-        {rbRegiao, edtRegiao, sbRegiao, lblRegiao},
-        {rbSetor, edtSetor, sbSetor, lblSetor},
-        {rbAgente, edtAgente, sbAgente, lblAgente},
-        {rbTodos, nullptr, nullptr, nullptr},
-        {rbCliente, edtCliente, sbCliente, lblCliente}};
-    int linha = 0;
-    for (const auto& [r, e, b, l] : linhas) {
-        grade->addWidget(r, linha, 0);
-        if (e)
-            grade->addLayout(criaLinha({e, b, l}), linha, 1);
-        ++linha;
-        ConnectHandler(r, &QRadioButton::clicked, this, [this] { AtivaCampos(); });
-    }
-    static_cast<QVBoxLayout*>(layout())->addLayout(grade);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
     setDesignSize(QSize(460, 230));
     ConnectHandler(B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
     const std::tuple<QLineEdit*, QToolButton*, void (TF_Entidade2_Representante_Adiciona_Cliente::*)(), const char*,
@@ -100,7 +106,6 @@ TF_Entidade2_Representante_Adiciona_Cliente::TF_Entidade2_Representante_Adiciona
              true},
             {edtCliente, sbCliente, &TF_Entidade2_Representante_Adiciona_Cliente::edtClienteExit, nullptr, true}};
     for (const auto& [edit, botao, saida, sql, palavra] : buscas) {
-        ConnectHandler(edit, &QLineEdit::editingFinished, this, [this, saida] { (this->*saida)(); });
         ConnectHandler(botao, &QToolButton::clicked, this, [this, edit, saida, sql, palavra] {
             const QString texto =
                 sql ? QString::fromUtf8(sql)

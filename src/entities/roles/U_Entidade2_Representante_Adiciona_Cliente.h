@@ -2,6 +2,7 @@
 
 #include "frame/forms/C_Detail_Form.h"
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -18,6 +19,7 @@ class TF_Entidade2_Representante_Adiciona_Cliente : public TDetail_Form {
 public:
     explicit TF_Entidade2_Representante_Adiciona_Cliente(QWidget* parent = nullptr);
 
+    QFrame* pnlOpcoes;
     QRadioButton* rbRegiao;
     QRadioButton* rbSetor;
     QRadioButton* rbAgente;

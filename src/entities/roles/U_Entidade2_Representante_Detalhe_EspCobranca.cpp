@@ -1,11 +1,9 @@
 #include "entities/roles/U_Entidade2_Representante_Detalhe_EspCobranca.h"
 
-#include <QFormLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "entities/registry/ConsultaCodigo.h"
-#include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
@@ -19,30 +17,39 @@
 
 namespace zelva {
 
+namespace {
+
+using forms::Event;
+using forms::Kind;
+
+// clang-format off
+const forms::FormDeclaration kEspecie{
+    .name = "F_Entidade2_Representante_Detalhe_Especie_Cobranca",
+    .caption = "Detalhe Cobrança Entidade Representante",
+    .controls =
+        {{.name = "dbeCodigo", .row = 0, .dataSource = "DS_Especie_Pagamento", .field = "ID_ESPECIE_COBRANCA",
+          .caption = "Código", .width = 80, .lookup = "sbEspecie"},
+         {.name = "sbEspecie", .kind = Kind::LookupButton, .row = 0, .column = 1},
+         {.name = "dbtEspecie", .kind = Kind::Text, .row = 0, .column = 2, .dataSource = "DS_Especie_Pagamento",
+          .field = "DESCRICAO", .width = 220, .flat = true},
+         {.name = "dbePedidoMinimo", .row = 1, .dataSource = "DS_Especie_Pagamento", .field = "PEDIDO_MINIMO",
+          .caption = "Pedido Mínimo", .width = 120}},
+    .handlers = {{.control = "dbeCodigo", .event = Event::Exit, .handler = "dbeCodigoExit"},
+                 {.control = "sbEspecie", .event = Event::Click, .handler = "sbEspecieClick"}},
+};
+// clang-format on
+
+}  // namespace
+
 TF_Entidade2_Representante_Detalhe_Especie_Cobranca::TF_Entidade2_Representante_Detalhe_Especie_Cobranca(
     TF_Entidade2_Representante& representante, QWidget* parent)
     : TDetalheGravacaoPropria(parent), Representante(representante)
 {
-    setObjectName(QStringLiteral("F_Entidade2_Representante_Detalhe_Especie_Cobranca"));
-    setWindowTitle(QStringLiteral("Detalhe Cobrança Entidade Representante"));
-    TDataSource* e = &representante.DS_Especie_Pagamento;
-    dbeCodigo = criaCampo<TDBEdit>(this, "dbeCodigo", e, "ID_ESPECIE_COBRANCA");
-    dbeCodigo->setMaximumWidth(80);
-    sbEspecie = new LookupButton(this, "sbEspecie");
-    dbtEspecie = criaCampo<TDBText>(this, "dbtEspecie", e, "DESCRICAO");
-    dbtEspecie->setMinimumWidth(220);
-    dbePedidoMinimo = criaCampo<TDBEdit>(this, "dbePedidoMinimo", e, "PEDIDO_MINIMO");
-    dbePedidoMinimo->setMaximumWidth(120);
-    auto* campos = criaCampos();
-    campos->addRow(QStringLiteral("Código"), criaLinha({dbeCodigo, sbEspecie, dbtEspecie}));
-    campos->addRow(QStringLiteral("Pedido Mínimo"), criaLinha({dbePedidoMinimo}));
-    static_cast<QVBoxLayout*>(layout())->addLayout(campos);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+    forms::FormBuilder(kEspecie)
+        .Outside("DS_Especie_Pagamento", representante.DS_Especie_Pagamento)
+        .Build(*this, {ZELVA_MEMBER(dbeCodigo), ZELVA_MEMBER(sbEspecie), ZELVA_MEMBER(dbtEspecie),
+                       ZELVA_MEMBER(dbePedidoMinimo), ZELVA_MEMBER(dbeCodigoExit), ZELVA_MEMBER(sbEspecieClick)});
     setDesignSize(QSize(480, 160));
-
-    dbeCodigo->OnExit = [this](QObject*) { dbeCodigoExit(); };
-    AtalhoPesquisa(dbeCodigo, sbEspecie);
-    ConnectHandler(sbEspecie, &QToolButton::clicked, this, [this] { sbEspecieClick(); });
     FirstTabField = dbeCodigo;
 }
 

@@ -1,11 +1,9 @@
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Linha.h"
 
-#include <QFormLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "entities/registry/ConsultaCodigo.h"
-#include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "frame/DatabaseRoutines.h"
@@ -19,35 +17,47 @@
 
 namespace zelva {
 
+namespace {
+
+using forms::Event;
+using forms::Kind;
+
+// clang-format off
+const forms::FormDeclaration kLinha{
+    .name = "F_Entidade2_Representante_Detalhe_Linha",
+    .caption = "Detalhes Linha Entidade Representante",
+    .controls =
+        {{.name = "pnlDados", .kind = Kind::Panel, .row = 0, .flat = true, .grid = true},
+         {.name = "dbeCodigo", .parent = "pnlDados", .row = 0, .column = 1, .dataSource = "DS_Linha", .field = "CODIGO_LINHA",
+          .caption = "Código", .width = 80, .lookup = "sbLinha"},
+         {.name = "sbLinha", .kind = Kind::LookupButton, .parent = "pnlDados", .row = 0, .column = 1},
+         {.name = "dbtLinha", .kind = Kind::Text, .parent = "pnlDados", .row = 0, .column = 1, .dataSource = "DS_Linha",
+          .field = "DESCRICAO_LINHA", .width = 220, .flat = true},
+         {.name = "dbeDesconto", .parent = "pnlDados", .row = 1, .column = 1, .dataSource = "DS_Linha", .field = "DESCONTO",
+          .caption = "Desconto", .width = 80},
+         {.kind = Kind::Label, .parent = "pnlDados", .row = 1, .column = 1, .caption = "%"},
+         {.name = "dbeAcrescimo", .parent = "pnlDados", .row = 2, .column = 1, .dataSource = "DS_Linha", .field = "ACRESCIMO",
+          .caption = "Acréscimo", .width = 80},
+         {.kind = Kind::Label, .parent = "pnlDados", .row = 2, .column = 1, .caption = "%"},
+         {.name = "chkPrincipal", .kind = Kind::CheckBox, .parent = "pnlDados", .row = 3, .column = 1, .dataSource = "DS_Linha",
+          .field = "PRINCIPAL", .caption = "Principal", .values = "1;0"}},
+    .handlers = {{.control = "dbeCodigo", .event = Event::Exit, .handler = "dbeCodigoExit"},
+                 {.control = "sbLinha", .event = Event::Click, .handler = "sbLinhaClick"}},
+};
+// clang-format on
+
+}  // namespace
+
 TF_Entidade2_Representante_Detalhe_Linha::TF_Entidade2_Representante_Detalhe_Linha(TF_Entidade2_Representante& representante,
                                                                                  QWidget* parent)
     : TDetalheGravacaoPropria(parent), Representante(representante)
 {
-    setObjectName(QStringLiteral("F_Entidade2_Representante_Detalhe_Linha"));
-    setWindowTitle(QStringLiteral("Detalhes Linha Entidade Representante"));
-    TDataSource* l = &representante.DS_Linha;
-    dbeCodigo = criaCampo<TDBEdit>(this, "dbeCodigo", l, "CODIGO_LINHA");
-    dbeCodigo->setMaximumWidth(80);
-    sbLinha = new LookupButton(this, "sbLinha");
-    dbtLinha = criaCampo<TDBText>(this, "dbtLinha", l, "DESCRICAO_LINHA");
-    dbtLinha->setMinimumWidth(220);
-    dbeDesconto = criaCampo<TDBEdit>(this, "dbeDesconto", l, "DESCONTO");
-    dbeAcrescimo = criaCampo<TDBEdit>(this, "dbeAcrescimo", l, "ACRESCIMO");
-    for (TDBEdit* e : {dbeDesconto, dbeAcrescimo})
-        e->setMaximumWidth(80);
-    chkPrincipal = criaMarca(this, "chkPrincipal", l, "PRINCIPAL", QStringLiteral("Principal"));
-    auto* campos = criaCampos();
-    campos->addRow(QStringLiteral("Código"), criaLinha({dbeCodigo, sbLinha, dbtLinha}));
-    campos->addRow(QStringLiteral("Desconto"), criaLinha({dbeDesconto, new QLabel(QStringLiteral("%"), this)}));
-    campos->addRow(QStringLiteral("Acréscimo"), criaLinha({dbeAcrescimo, new QLabel(QStringLiteral("%"), this)}));
-    campos->addRow(QString(), chkPrincipal);
-    static_cast<QVBoxLayout*>(layout())->addLayout(campos);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+    forms::FormBuilder(kLinha)
+        .Outside("DS_Linha", representante.DS_Linha)
+        .Build(*this, {ZELVA_MEMBER(pnlDados), ZELVA_MEMBER(dbeCodigo), ZELVA_MEMBER(sbLinha), ZELVA_MEMBER(dbtLinha),
+                       ZELVA_MEMBER(dbeDesconto), ZELVA_MEMBER(dbeAcrescimo), ZELVA_MEMBER(chkPrincipal),
+                       ZELVA_MEMBER(dbeCodigoExit), ZELVA_MEMBER(sbLinhaClick)});
     setDesignSize(QSize(480, 200));
-
-    dbeCodigo->OnExit = [this](QObject*) { dbeCodigoExit(); };
-    AtalhoPesquisa(dbeCodigo, sbLinha);
-    ConnectHandler(sbLinha, &QToolButton::clicked, this, [this] { sbLinhaClick(); });
     FirstTabField = dbeCodigo;
 }
 

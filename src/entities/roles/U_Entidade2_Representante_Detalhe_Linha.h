@@ -2,6 +2,7 @@
 
 #include "frame/forms/GravacaoPropria.h"
 
+class QFrame;
 class QToolButton;
 
 namespace zelva {
@@ -20,6 +21,7 @@ public:
     explicit TF_Entidade2_Representante_Detalhe_Linha(TF_Entidade2_Representante& representante, QWidget* parent = nullptr);
 
     TF_Entidade2_Representante& Representante;
+    QFrame* pnlDados;
     TDBEdit* dbeCodigo;
     QToolButton* sbLinha;
     TDBText* dbtLinha;

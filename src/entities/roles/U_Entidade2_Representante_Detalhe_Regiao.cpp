@@ -1,11 +1,9 @@
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Regiao.h"
 
-#include <QFormLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "entities/registry/ConsultaCodigo.h"
-#include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
@@ -24,36 +22,43 @@ const char* const kRegiaoLivre =
     "NOT EXISTS (SELECT 1 FROM ZELVA_FIN.REGIAO_REPRESENTANTE RR"
     " WHERE RR.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA AND RR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE)";
 
+using forms::Event;
+using forms::Kind;
+
+// clang-format off
+const forms::FormDeclaration kRegiao{
+    .name = "F_Entidade2_Representante_Detalhe_Regiao",
+    .caption = "Detalhes Entidade Região Venda",
+    .controls =
+        {{.name = "dbeSetor", .row = 0, .dataSource = "DS_Regiao_Venda", .field = "SEQUENCIAL_SETOR_VENDA", .caption = "Setor",
+          .width = 80, .lookup = "sbSetor"},
+         {.name = "sbSetor", .kind = Kind::LookupButton, .row = 0, .column = 1},
+         {.name = "dbtSetor", .kind = Kind::Text, .row = 0, .column = 2, .dataSource = "DS_Regiao_Venda", .field = "NOME_SETOR",
+          .flat = true},
+         {.name = "dbeRegiao", .row = 1, .dataSource = "DS_Regiao_Venda", .field = "SEQUENCIAL_REGIAO_VENDA",
+          .caption = "Região", .width = 80, .lookup = "sbRegiao"},
+         {.name = "sbRegiao", .kind = Kind::LookupButton, .row = 1, .column = 1},
+         {.name = "dbtRegiao", .kind = Kind::Text, .row = 1, .column = 2, .dataSource = "DS_Regiao_Venda",
+          .field = "NOME_REGIAO", .flat = true}},
+    .handlers = {{.control = "dbeSetor", .event = Event::Exit, .handler = "dbeSetorExit"},
+                 {.control = "dbeRegiao", .event = Event::Exit, .handler = "dbeRegiaoExit"},
+                 {.control = "sbSetor", .event = Event::Click, .handler = "sbSetorClick"},
+                 {.control = "sbRegiao", .event = Event::Click, .handler = "sbRegiaoClick"}},
+};
+// clang-format on
+
 }  // namespace
 
 TF_Entidade2_Representante_Detalhe_Regiao::TF_Entidade2_Representante_Detalhe_Regiao(TF_Entidade2_Representante& representante,
                                                                                    QWidget* parent)
     : TDetalheGravacaoPropria(parent), Representante(representante)
 {
-    setObjectName(QStringLiteral("F_Entidade2_Representante_Detalhe_Regiao"));
-    setWindowTitle(QStringLiteral("Detalhes Entidade Região Venda"));
-    TDataSource* r = &representante.DS_Regiao_Venda;
-    dbeSetor = criaCampo<TDBEdit>(this, "dbeSetor", r, "SEQUENCIAL_SETOR_VENDA");
-    sbSetor = new LookupButton(this, "sbSetor");
-    dbtSetor = criaCampo<TDBText>(this, "dbtSetor", r, "NOME_SETOR");
-    dbeRegiao = criaCampo<TDBEdit>(this, "dbeRegiao", r, "SEQUENCIAL_REGIAO_VENDA");
-    sbRegiao = new LookupButton(this, "sbRegiao");
-    dbtRegiao = criaCampo<TDBText>(this, "dbtRegiao", r, "NOME_REGIAO");
-    for (TDBEdit* e : {dbeSetor, dbeRegiao})
-        e->setMaximumWidth(80);
-    auto* campos = criaCampos();
-    campos->addRow(QStringLiteral("Setor"), criaLinha({dbeSetor, sbSetor, dbtSetor}));
-    campos->addRow(QStringLiteral("Região"), criaLinha({dbeRegiao, sbRegiao, dbtRegiao}));
-    static_cast<QVBoxLayout*>(layout())->addLayout(campos);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+    forms::FormBuilder(kRegiao)
+        .Outside("DS_Regiao_Venda", representante.DS_Regiao_Venda)
+        .Build(*this, {ZELVA_MEMBER(dbeSetor), ZELVA_MEMBER(sbSetor), ZELVA_MEMBER(dbtSetor), ZELVA_MEMBER(dbeRegiao),
+                       ZELVA_MEMBER(sbRegiao), ZELVA_MEMBER(dbtRegiao), ZELVA_MEMBER(dbeSetorExit),
+                       ZELVA_MEMBER(dbeRegiaoExit), ZELVA_MEMBER(sbSetorClick), ZELVA_MEMBER(sbRegiaoClick)});
     setDesignSize(QSize(460, 160));
-
-    dbeSetor->OnExit = [this](QObject*) { dbeSetorExit(); };
-    dbeRegiao->OnExit = [this](QObject*) { dbeRegiaoExit(); };
-    AtalhoPesquisa(dbeSetor, sbSetor);
-    AtalhoPesquisa(dbeRegiao, sbRegiao);
-    ConnectHandler(sbSetor, &QToolButton::clicked, this, [this] { sbSetorClick(); });
-    ConnectHandler(sbRegiao, &QToolButton::clicked, this, [this] { sbRegiaoClick(); });
     FirstTabField = dbeSetor;
 }
 

@@ -1,11 +1,9 @@
 #include "entities/roles/U_Entidade2_Representante_Detalhe_Suplente.h"
 
-#include <QFormLayout>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "entities/registry/ConsultaCodigo.h"
-#include "entities/registry/ControlesEntidade.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
 #include "entities/roles/DemonstracaoRepresentante.h"
 #include "entities/roles/U_Entidade2_Representante.h"
@@ -14,7 +12,7 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -22,8 +20,37 @@ namespace zelva {
 
 namespace {
 
+using forms::Event;
+using forms::Kind;
+
 const char* const kSuplentes = "FROM ZELVA_FIN.REPRESENTANTE R, ZELVA_VEN.ENTIDADE E"
                                " WHERE E.ID_ENTIDADE = R.ID_ENTIDADE AND R.TIPO_AGENTE = 'P'";
+
+// clang-format off
+const forms::FormDeclaration kSuplente{
+    .name = "F_Entidade2_Representante_Detalhe_Suplente",
+    .caption = "Detalhes Suplente",
+    .controls =
+        {{.name = "dbeSuplente", .row = 0, .dataSource = "DS_Suplente", .field = "CODIGO_SUPLENTE", .caption = "Suplente",
+          .width = 80, .lookup = "sbSuplente"},
+         {.name = "sbSuplente", .kind = Kind::LookupButton, .row = 0, .column = 1},
+         {.name = "dbtNome", .kind = Kind::Text, .row = 0, .column = 2, .dataSource = "DS_Suplente", .field = "RAZAO_SOCIAL",
+          .width = 240, .flat = true},
+         {.name = "dbtFone", .kind = Kind::Text, .row = 1, .dataSource = "DS_Suplente", .field = "FONE", .caption = "Telefone",
+          .flat = true},
+         {.name = "dbtCelular", .kind = Kind::Text, .row = 2, .dataSource = "DS_Suplente", .field = "FONE_CELULAR",
+          .caption = "Celular", .flat = true},
+         {.name = "dbtEmail", .kind = Kind::Text, .row = 3, .dataSource = "DS_Suplente", .field = "E_MAIL", .caption = "E-Mail",
+          .flat = true},
+         {.name = "dbeDataInicial", .kind = Kind::DateEdit, .row = 4, .dataSource = "DS_Suplente", .field = "DATA_INICIAL",
+          .caption = "Período"},
+         {.kind = Kind::Label, .row = 4, .column = 1, .caption = "a"},
+         {.name = "dbeDataFinal", .kind = Kind::DateEdit, .row = 4, .column = 2, .dataSource = "DS_Suplente",
+          .field = "DATA_FINAL"}},
+    .handlers = {{.control = "dbeSuplente", .event = Event::Exit, .handler = "dbeSuplenteExit"},
+                 {.control = "sbSuplente", .event = Event::Click, .handler = "sbSuplenteClick"}},
+};
+// clang-format on
 
 }  // namespace
 
@@ -31,32 +58,13 @@ TF_Entidade2_Representante_Detalhe_Suplente::TF_Entidade2_Representante_Detalhe_
     TF_Entidade2_Representante& representante, QWidget* parent)
     : TF_DetailGrid2(parent), Representante(representante)
 {
-    setObjectName(QStringLiteral("F_Entidade2_Representante_Detalhe_Suplente"));
-    setWindowTitle(QStringLiteral("Detalhes Suplente"));
-    TDataSource* s = &representante.DS_Suplente;
-    dbeSuplente = criaCampo<TDBEdit>(this, "dbeSuplente", s, "CODIGO_SUPLENTE");
-    dbeSuplente->setMaximumWidth(80);
-    sbSuplente = new LookupButton(this, "sbSuplente");
-    dbtNome = criaCampo<TDBText>(this, "dbtNome", s, "RAZAO_SOCIAL");
-    dbtNome->setMinimumWidth(240);
-    dbtFone = criaCampo<TDBText>(this, "dbtFone", s, "FONE");
-    dbtCelular = criaCampo<TDBText>(this, "dbtCelular", s, "FONE_CELULAR");
-    dbtEmail = criaCampo<TDBText>(this, "dbtEmail", s, "E_MAIL");
-    dbeDataInicial = criaCampo<TDBDateEdit>(this, "dbeDataInicial", s, "DATA_INICIAL");
-    dbeDataFinal = criaCampo<TDBDateEdit>(this, "dbeDataFinal", s, "DATA_FINAL");
-    auto* campos = criaCampos();
-    campos->addRow(QStringLiteral("Suplente"), criaLinha({dbeSuplente, sbSuplente, dbtNome}));
-    campos->addRow(QStringLiteral("Telefone"), dbtFone);
-    campos->addRow(QStringLiteral("Celular"), dbtCelular);
-    campos->addRow(QStringLiteral("E-Mail"), dbtEmail);
-    campos->addRow(QStringLiteral("Período"), criaLinha({dbeDataInicial, new QLabel(QStringLiteral("a"), this), dbeDataFinal}));
-    static_cast<QVBoxLayout*>(layout())->addLayout(campos);
-    static_cast<QVBoxLayout*>(layout())->addStretch(1);
+    forms::FormBuilder(kSuplente)
+        .Outside("DS_Suplente", representante.DS_Suplente)
+        .Build(*this,
+               {ZELVA_MEMBER(dbeSuplente), ZELVA_MEMBER(sbSuplente), ZELVA_MEMBER(dbtNome), ZELVA_MEMBER(dbtFone),
+                ZELVA_MEMBER(dbtCelular), ZELVA_MEMBER(dbtEmail), ZELVA_MEMBER(dbeDataInicial),
+                ZELVA_MEMBER(dbeDataFinal), ZELVA_MEMBER(dbeSuplenteExit), ZELVA_MEMBER(sbSuplenteClick)});
     setDesignSize(QSize(500, 240));
-
-    dbeSuplente->OnExit = [this](QObject*) { dbeSuplenteExit(); };
-    AtalhoPesquisa(dbeSuplente, sbSuplente);
-    ConnectHandler(sbSuplente, &QToolButton::clicked, this, [this] { sbSuplenteClick(); });
     FirstTabField = dbeSuplente;
 }
 

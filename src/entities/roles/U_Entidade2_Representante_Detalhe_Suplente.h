@@ -6,7 +6,7 @@ class QToolButton;
 
 namespace zelva {
 
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TDBText;
 class TF_Entidade2_Representante;
@@ -26,8 +26,8 @@ public:
     TDBText* dbtFone;
     TDBText* dbtCelular;
     TDBText* dbtEmail;
-    TDBDateEdit* dbeDataInicial;
-    TDBDateEdit* dbeDataFinal;
+    DateEdit* dbeDataInicial;
+    DateEdit* dbeDataFinal;
 
     void FormShow() override;
     // An agent that may stand in (TIPO_AGENTE 'P', with an entity); any

@@ -35,25 +35,21 @@ namespace zelva {
 
 TF_Entidade2_Terceiro* F_Entidade2_Terceiro = nullptr;
 
-namespace {
-
 using forms::Event;
 using forms::Kind;
 using forms::ReadOnlyRule;
 
 // clang-format off
-const forms::FormDeclaration& declaracao()
+const forms::FormDeclaration& DeclaracaoTerceiro()
 {
     static const forms::FormDeclaration d{
     .datasets =
         {DatasetFuncionario(SqlTerceiro(), SqlInsereTerceiro(), SqlAlteraTerceiro()),
          DatasetEmpresasPermitidas(),
-         {.name = "qryFuncDependente",
-          .sql = "SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.NOME, D.CPF, D.DATA_NASCIMENTO\n"
-                 "  FROM ZELVA_RH.DEPENDENTE D\n"
-                 " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
-                 " ORDER BY D.ID_DEPENDENTE",
-          .params = "CODIGO_FUNCIONARIO"},
+         DatasetDependentes("SELECT /*PRG #4375*/ D.ID_DEPENDENTE, D.CODIGO_FUNCIONARIO, D.NOME, D.CPF, D.DATA_NASCIMENTO\n"
+                            "  FROM ZELVA_RH.DEPENDENTE D\n"
+                            " WHERE D.CODIGO_FUNCIONARIO = :CODIGO_FUNCIONARIO\n"
+                            " ORDER BY D.ID_DEPENDENTE"),
          {.name = "qryTipoDeficiencia",
           .sql = "SELECT /*PRG #4375*/ 1 TIPO_DEFICIENCIA, 'Fisíca' DESCRICAO FROM DUAL\n"
                  "UNION ALL SELECT 2, 'Auditiva' FROM DUAL\n"
@@ -262,10 +258,17 @@ const forms::FormDeclaration& declaracao()
          {.control = "btnExcluiReferencia", .event = Event::Click, .handler = "btnExcluiReferenciaClick"},
          {.control = "btnAdicionaFoto", .event = Event::Click, .handler = "btnAdicionaFotoClick"},
          {.control = "btnExcluiFoto", .event = Event::Click, .handler = "btnExcluiFotoClick"}}}),
+    // A reference goes with no question, as it always did.
+    .satellites = forms::Parts<forms::SatelliteDeclaration>({
+        SatelitesFuncionario(),
+        {{.dataset = "qryReferencias", .key = "ID_FUNCIONARIO_REFERENCIA", .sequence = "ZELVA_RH.SQ_FUNCIONARIO_REFERENCIA",
+          .master = "dsFuncionario", .masterKey = "CODIGO_FUNCIONARIO"}}}),
     };
     return d;
 }
 // clang-format on
+
+namespace {
 
 namespace pf = pesquisa_funcionario;
 namespace cf = checagem_funcionario;
@@ -275,109 +278,57 @@ namespace cf = checagem_funcionario;
 TF_Entidade2_Terceiro::TF_Entidade2_Terceiro(QWidget* parent)
     : TF_Entidade2_Papel(TPapel::Terceiro, "F_Entidade2_Terceiro", QStringLiteral("Terceiro"), parent)
 {
-    using F = TF_Entidade2_Terceiro;
     F_Entidade2_Terceiro = this;
-    forms::FormBuilder(declaracao())
-        .Build(*this, {{"qryFuncionario", &F::qryFuncionario},
-                       {"usqlFuncionario", &F::usqlFuncionario},
-                       {"dsFuncionario", &F::dsFuncionario},
-                       {"qryFuncEmpresa", &F::qryFuncEmpresa},
-                       {"dsFuncEmpresa", &F::dsFuncEmpresa},
-                       {"qryFuncDependente", &F::qryFuncDependente},
-                       {"dsFuncDependente", &F::dsFuncDependente},
-                       {"qryTipoDeficiencia", &F::qryTipoDeficiencia},
-                       {"dsTipoDeficiencia", &F::dsTipoDeficiencia},
-                       {"qryReferencias", &F::qryReferencias},
-                       {"updReferencias", &F::updReferencias},
-                       {"dsReferencias", &F::dsReferencias},
-                       {"Q_Arquivo", &F::Q_Arquivo},
-                       {"Upd_Arquivo", &F::Upd_Arquivo},
-                       {"dsArquivo", &F::dsArquivo},
-                       {"Q_Historico", &F::Q_Historico},
-                       {"dsHistorico", &F::dsHistorico},
-                       {"PageControl3", &F::PageControl3},
-                       {"tsDadosPessoais", &F::tsDadosPessoais},
-                       {"tsDocumentos", &F::tsDocumentos},
-                       {"tsIdentificacao", &F::tsIdentificacao},
-                       {"tsDependentes", &F::tsDependentes},
-                       {"tsFotos", &F::tsFotos},
-                       {"tsReferencias", &F::tsReferencias},
-                       {"tsHistorico", &F::tsHistorico},
-                       {"dbeEmpresa", &F::dbeEmpresa},
-                       {"btnEmpresa", &F::btnEmpresa},
-                       {"dbeReferencia", &F::dbeReferencia},
-                       {"btnReferencia", &F::btnReferencia},
-                       {"dbeFuncao", &F::dbeFuncao},
-                       {"btnFuncao", &F::btnFuncao},
-                       {"dbeUfNascimento", &F::dbeUfNascimento},
-                       {"btnUfNascimento", &F::btnUfNascimento},
-                       {"dbeNacionalidade", &F::dbeNacionalidade},
-                       {"btnNacionalidade", &F::btnNacionalidade},
-                       {"dbeEstadoCivil", &F::dbeEstadoCivil},
-                       {"btnEstadoCivil", &F::btnEstadoCivil},
-                       {"dbeNomeMae", &F::dbeNomeMae},
-                       {"dbeNacionalidadeMae", &F::dbeNacionalidadeMae},
-                       {"btnNacionalidadeMae", &F::btnNacionalidadeMae},
-                       {"dbeNacionalidadePai", &F::dbeNacionalidadePai},
-                       {"btnNacionalidadePai", &F::btnNacionalidadePai},
-                       {"dbeCorRaca", &F::dbeCorRaca},
-                       {"btnCorRaca", &F::btnCorRaca},
-                       {"cbDeficiente", &F::cbDeficiente},
-                       {"cbTipoDeficiencia", &F::cbTipoDeficiencia},
-                       {"imgFoto", &F::imgFoto},
-                       {"imgAssinatura", &F::imgAssinatura},
-                       {"dbeUfRg", &F::dbeUfRg},
-                       {"btnUfRg", &F::btnUfRg},
-                       {"dbeUfCarteira", &F::dbeUfCarteira},
-                       {"btnUfCarteira", &F::btnUfCarteira},
-                       {"dbePis", &F::dbePis},
-                       {"dbeBancoFgts", &F::dbeBancoFgts},
-                       {"btnBancoFgts", &F::btnBancoFgts},
-                       {"dbeSeguradora", &F::dbeSeguradora},
-                       {"btnSeguradora", &F::btnSeguradora},
-                       {"dbeGrauInstrucao", &F::dbeGrauInstrucao},
-                       {"btnGrauInstrucao", &F::btnGrauInstrucao},
-                       {"dbeTipoPagamento", &F::dbeTipoPagamento},
-                       {"btnTipoPagamento", &F::btnTipoPagamento},
-                       {"dbeBanco", &F::dbeBanco},
-                       {"btnBanco", &F::btnBanco},
-                       {"dbeVinculo", &F::dbeVinculo},
-                       {"btnVinculo", &F::btnVinculo},
-                       {"dbeCategoria", &F::dbeCategoria},
-                       {"btnCategoria", &F::btnCategoria},
-                       {"dbgDependentes", &F::dbgDependentes},
-                       {"btnAdicionaDependente", &F::btnAdicionaDependente},
-                       {"btnModificaDependente", &F::btnModificaDependente},
-                       {"btnExcluiDependente", &F::btnExcluiDependente},
-                       {"pnlFotos", &F::pnlFotos},
-                       {"btnAdicionaFoto", &F::btnAdicionaFoto},
-                       {"btnExcluiFoto", &F::btnExcluiFoto},
-                       {"dbgReferencias", &F::dbgReferencias},
-                       {"btnAdicionaReferencia", &F::btnAdicionaReferencia},
-                       {"btnAlteraReferencia", &F::btnAlteraReferencia},
-                       {"btnExcluiReferencia", &F::btnExcluiReferencia},
-                       {"lblSituacaoAtual", &F::lblSituacaoAtual},
-                       {"dbgHistorico", &F::dbgHistorico},
-                       {"dbgEmpresas", &F::dbgEmpresas},
-                       {"btnAdicionaEmpresa", &F::btnAdicionaEmpresa},
-                       {"btnExcluiEmpresa", &F::btnExcluiEmpresa},
-                       {"qryFuncionarioNewRecord", &F::qryFuncionarioNewRecord},
-                       {"qryFuncionarioBeforePost", &F::qryFuncionarioBeforePost},
-                       {"qryReferenciasNewRecord", &F::qryReferenciasNewRecord},
-                       {"qryReferenciasBeforePost", &F::qryReferenciasBeforePost},
-                       {"dbePisExit", &F::dbePisExit},
-                       {"btnReferenciaClick", &F::btnReferenciaClick},
-                       {"cbDeficienteClick", &F::cbDeficienteClick},
-                       {"btnAdicionaDependenteClick", &F::btnAdicionaDependenteClick},
-                       {"btnModificaDependenteClick", &F::btnModificaDependenteClick},
-                       {"btnExcluiDependenteClick", &F::btnExcluiDependenteClick},
-                       {"btnAdicionaEmpresaClick", &F::btnAdicionaEmpresaClick},
-                       {"btnExcluiEmpresaClick", &F::btnExcluiEmpresaClick},
-                       {"btnAdicionaReferenciaClick", &F::btnAdicionaReferenciaClick},
-                       {"btnAlteraReferenciaClick", &F::btnAlteraReferenciaClick},
-                       {"btnExcluiReferenciaClick", &F::btnExcluiReferenciaClick},
-                       {"btnAdicionaFotoClick", &F::btnAdicionaFotoClick},
-                       {"btnExcluiFotoClick", &F::btnExcluiFotoClick}});
+    forms::FormBuilder(DeclaracaoTerceiro())
+        .Build(*this,
+               {ZELVA_MEMBER(qryTipoDeficiencia),
+                ZELVA_MEMBER(dsTipoDeficiencia),
+                ZELVA_MEMBER(qryReferencias),
+                ZELVA_MEMBER(updReferencias),
+                ZELVA_MEMBER(dsReferencias),
+                ZELVA_MEMBER(Upd_Arquivo),
+                ZELVA_MEMBER(Q_Historico),
+                ZELVA_MEMBER(dsHistorico),
+                ZELVA_MEMBER(PageControl3),
+                ZELVA_MEMBER(tsDadosPessoais),
+                ZELVA_MEMBER(tsFotos),
+                ZELVA_MEMBER(tsReferencias),
+                ZELVA_MEMBER(tsHistorico),
+                ZELVA_MEMBER(dbeUfNascimento),
+                ZELVA_MEMBER(btnUfNascimento),
+                ZELVA_MEMBER(dbeNacionalidade),
+                ZELVA_MEMBER(btnNacionalidade),
+                ZELVA_MEMBER(dbeEstadoCivil),
+                ZELVA_MEMBER(btnEstadoCivil),
+                ZELVA_MEMBER(dbeNomeMae),
+                ZELVA_MEMBER(dbeNacionalidadeMae),
+                ZELVA_MEMBER(btnNacionalidadeMae),
+                ZELVA_MEMBER(dbeNacionalidadePai),
+                ZELVA_MEMBER(btnNacionalidadePai),
+                ZELVA_MEMBER(dbeCorRaca),
+                ZELVA_MEMBER(btnCorRaca),
+                ZELVA_MEMBER(cbDeficiente),
+                ZELVA_MEMBER(cbTipoDeficiencia),
+                ZELVA_MEMBER(dbeUfCarteira),
+                ZELVA_MEMBER(btnUfCarteira),
+                ZELVA_MEMBER(pnlFotos),
+                ZELVA_MEMBER(btnAdicionaFoto),
+                ZELVA_MEMBER(btnExcluiFoto),
+                ZELVA_MEMBER(dbgReferencias),
+                ZELVA_MEMBER(btnAdicionaReferencia),
+                ZELVA_MEMBER(btnAlteraReferencia),
+                ZELVA_MEMBER(btnExcluiReferencia),
+                ZELVA_MEMBER(lblSituacaoAtual),
+                ZELVA_MEMBER(dbgHistorico),
+                ZELVA_MEMBER(qryReferenciasNewRecord),
+                ZELVA_MEMBER(qryReferenciasBeforePost),
+                ZELVA_MEMBER(cbDeficienteClick),
+                ZELVA_MEMBER(btnAdicionaReferenciaClick),
+                ZELVA_MEMBER(btnAlteraReferenciaClick),
+                ZELVA_MEMBER(btnExcluiReferenciaClick),
+                ZELVA_MEMBER(btnAdicionaFotoClick),
+                ZELVA_MEMBER(btnExcluiFotoClick)},
+               funcionario::Partes(*this));
     static_cast<QVBoxLayout*>(layout())->setStretchFactor(PageControl3, 100);
     setDesignSize(QSize(860, 640));
 
@@ -652,8 +603,6 @@ void TF_Entidade2_Terceiro::VerificaReferencias()
         MessageDlg(mensagem, mtError, {mbOK});
 }
 
-void TF_Entidade2_Terceiro::dbePisExit(QObject*) { cf::AvisaPis(dbePis); }
-
 void TF_Entidade2_Terceiro::btnReferenciaClick()
 {
     TQuery guardadas(QStringLiteral("Data_Base"));
@@ -684,8 +633,6 @@ bool TF_Entidade2_Terceiro::eventFilter(QObject* watched, QEvent* event)
            || TF_Entidade2_Papel::eventFilter(watched, event);
 }
 
-void TF_Entidade2_Terceiro::CarregaFoto() { MostraFotoDoRegistro(qryFuncionario, imgFoto, imgAssinatura); }
-
 void TF_Entidade2_Terceiro::imgFotoDblClick()
 {
     if (!gravaAntesDeSatelite(nullptr))
@@ -702,16 +649,6 @@ void TF_Entidade2_Terceiro::imgAssinaturaDblClick()
         CarregaFoto();
 }
 
-void TF_Entidade2_Terceiro::AtualizaGridEmpresa(int chave)
-{
-    ReabreLista(qryFuncEmpresa, CodigoFuncionario(), "SEQUENCIAL_FUNCIONARIO_EMPRESA", chave);
-}
-
-void TF_Entidade2_Terceiro::AtualizaGridDependente(int chave)
-{
-    ReabreLista(qryFuncDependente, CodigoFuncionario(), "ID_DEPENDENTE", chave);
-}
-
 void TF_Entidade2_Terceiro::btnAdicionaDependenteClick()
 {
     if (gravaAntesDeSatelite(btnAdicionaDependente))
@@ -725,23 +662,10 @@ void TF_Entidade2_Terceiro::btnModificaDependenteClick()
                            [this](int chave) { AtualizaGridDependente(chave); });
 }
 
-void TF_Entidade2_Terceiro::btnExcluiDependenteClick()
-{
-    if (btnExcluiDependente->isEnabled())
-        ExcluiDependente(qryFuncDependente, [this](int chave) { AtualizaGridDependente(chave); });
-}
-
 void TF_Entidade2_Terceiro::btnAdicionaEmpresaClick()
 {
     if (gravaAntesDeSatelite(btnAdicionaEmpresa))
         AdicionaEmpresaPermitida(this, int(CodigoFuncionario()), [this](int chave) { AtualizaGridEmpresa(chave); });
-}
-
-void TF_Entidade2_Terceiro::btnExcluiEmpresaClick()
-{
-    // The company chosen in the list goes, not the first of them.
-    if (btnExcluiEmpresa->isEnabled())
-        ExcluiEmpresaPermitida(qryFuncEmpresa, [this](int chave) { AtualizaGridEmpresa(chave); });
 }
 
 void TF_Entidade2_Terceiro::btnAdicionaReferenciaClick()
@@ -777,9 +701,6 @@ void TF_Entidade2_Terceiro::btnExcluiReferenciaClick()
 
 void TF_Entidade2_Terceiro::qryReferenciasNewRecord(TQuery& q)
 {
-    q.FieldByName(QStringLiteral("ID_FUNCIONARIO_REFERENCIA"))
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_RH.SQ_FUNCIONARIO_REFERENCIA")));
-    q.FieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).SetAsFloat(CodigoFuncionario());
     q.FieldByName(QStringLiteral("REFERENCIA")).SetAsString(QStringLiteral("P"));
 }
 

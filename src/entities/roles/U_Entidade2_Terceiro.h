@@ -15,6 +15,10 @@ class QWidget;
 
 namespace zelva {
 
+namespace forms {
+struct FormDeclaration;
+}
+
 class LookupButton;
 class TDBCheckBox;
 class TDBEdit;
@@ -42,27 +46,17 @@ public:
     TQuery qryReferencias;
     TUpdateSQL updReferencias;
     TDataSource dsReferencias;
-    TQuery Q_Arquivo;
     TUpdateSQL Upd_Arquivo;
-    TDataSource dsArquivo;
     TQuery Q_Historico;
     TDataSource dsHistorico;
 
     QTabWidget* PageControl3;
     QWidget* tsDadosPessoais;
-    QWidget* tsDocumentos;
-    QWidget* tsIdentificacao;
     QWidget* tsFotos;
     QWidget* tsReferencias;
     QWidget* tsHistorico;
 
     // "Dados Pessoais".
-    TDBEdit* dbeEmpresa;
-    LookupButton* btnEmpresa;
-    TDBEdit* dbeReferencia;
-    QPushButton* btnReferencia;
-    TDBEdit* dbeFuncao;
-    LookupButton* btnFuncao;
     TDBEdit* dbeUfNascimento;
     LookupButton* btnUfNascimento;
     TDBEdit* dbeNacionalidade;
@@ -80,27 +74,10 @@ public:
     TDBLookupComboBox* cbTipoDeficiencia;
 
     // "Documentos".
-    TDBEdit* dbeUfRg;
-    LookupButton* btnUfRg;
     TDBEdit* dbeUfCarteira;
     LookupButton* btnUfCarteira;
-    TDBEdit* dbePis;
-    TDBEdit* dbeBancoFgts;
-    LookupButton* btnBancoFgts;
-    TDBEdit* dbeSeguradora;
-    LookupButton* btnSeguradora;
 
     // "Identificação".
-    TDBEdit* dbeGrauInstrucao;
-    LookupButton* btnGrauInstrucao;
-    TDBEdit* dbeTipoPagamento;
-    LookupButton* btnTipoPagamento;
-    TDBEdit* dbeBanco;
-    LookupButton* btnBanco;
-    TDBEdit* dbeVinculo;
-    LookupButton* btnVinculo;
-    TDBEdit* dbeCategoria;
-    LookupButton* btnCategoria;
 
     // "Dependentes", "Fotos", "Referências", "Histórico Bloqueio".
     QWidget* pnlFotos;
@@ -122,33 +99,27 @@ public:
     // first.
     void AbreQuery(double codigoEmpresa, double codigoRe, double idEntidade);
     void AtualizaParametros();
-    void AtualizaGridEmpresa(int chave);
-    void AtualizaGridDependente(int chave);
     // The references of the record and the entity's block history read
     // again.
     void AtualizaReferencias();
-    void CarregaFoto();
 
     void B_GravaClick() override;
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
     void PageControl3Change();
 
-    void qryFuncionarioNewRecord(TQuery& DataSet);
-    void qryFuncionarioBeforePost(TQuery& DataSet);
+    void qryFuncionarioNewRecord(TQuery& DataSet) override;
+    void qryFuncionarioBeforePost(TQuery& DataSet) override;
     void qryReferenciasNewRecord(TQuery& DataSet);
     void qryReferenciasBeforePost(TQuery& DataSet);
 
-    void dbePisExit(QObject* Sender);
-    void btnReferenciaClick();
+    void btnReferenciaClick() override;
     void cbDeficienteClick();
     void imgFotoDblClick();
     void imgAssinaturaDblClick();
-    void btnAdicionaDependenteClick();
-    void btnModificaDependenteClick();
-    void btnExcluiDependenteClick();
-    void btnAdicionaEmpresaClick();
-    void btnExcluiEmpresaClick();
+    void btnAdicionaDependenteClick() override;
+    void btnModificaDependenteClick() override;
+    void btnAdicionaEmpresaClick() override;
     void btnAdicionaReferenciaClick();
     void btnAlteraReferenciaClick();
     void btnExcluiReferenciaClick();
@@ -187,5 +158,9 @@ private:
 };
 
 extern TF_Entidade2_Terceiro* F_Entidade2_Terceiro;
+
+// The form's declaration: its own controls and those of the part it holds
+// (ComponentesFuncionario), which the part binds.
+[[nodiscard]] const forms::FormDeclaration& DeclaracaoTerceiro();
 
 }  // namespace zelva

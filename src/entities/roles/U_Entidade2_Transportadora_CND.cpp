@@ -32,11 +32,9 @@ TF_Entidade2_Transportadora_CND::TF_Entidade2_Transportadora_CND(TF_Entidade2_Tr
                                                                  QWidget* parent)
     : TF_DetailGrid5(parent), Transportadora(transportadora)
 {
-    using T = TF_Entidade2_Transportadora_CND;
     forms::FormBuilder(kCnd)
         .Outside("dsCND", transportadora.dsCND)
-        .Build(*this,
-               {{"edtNumero", &T::edtNumero}, {"edtProtocolo", &T::edtProtocolo}, {"edtValidade", &T::edtValidade}});
+        .Build(*this, {ZELVA_MEMBER(edtNumero), ZELVA_MEMBER(edtProtocolo), ZELVA_MEMBER(edtValidade)});
     setDesignSize(QSize(420, 170));
 }
 

@@ -55,18 +55,11 @@ TF_Entidade2_Transportadora_Seguro::TF_Entidade2_Transportadora_Seguro(TF_Entida
                                                                        QWidget* parent)
     : TF_DetailGrid5(parent), Transportadora(transportadora)
 {
-    using T = TF_Entidade2_Transportadora_Seguro;
     forms::FormBuilder(kSeguro)
         .Outside("DsQryTransportadora_Seguro", transportadora.DsQryTransportadora_Seguro)
-        .Build(*this, {{"edtSeguradora", &T::edtSeguradora},
-                       {"edtApolice", &T::edtApolice},
-                       {"edtDataContrato", &T::edtDataContrato},
-                       {"edtDataValidade", &T::edtDataValidade},
-                       {"edtValorApolice", &T::edtValorApolice},
-                       {"edtValorFracionado", &T::edtValorFracionado},
-                       {"b_Seguradora", &T::b_Seguradora},
-                       {"edtSeguradoraExit", &T::edtSeguradoraExit},
-                       {"b_SeguradoraClick", &T::b_SeguradoraClick}});
+        .Build(*this, {ZELVA_MEMBER(edtSeguradora), ZELVA_MEMBER(edtApolice), ZELVA_MEMBER(edtDataContrato),
+                       ZELVA_MEMBER(edtDataValidade), ZELVA_MEMBER(edtValorApolice), ZELVA_MEMBER(edtValorFracionado),
+                       ZELVA_MEMBER(b_Seguradora), ZELVA_MEMBER(edtSeguradoraExit), ZELVA_MEMBER(b_SeguradoraClick)});
     setDesignSize(QSize(520, 300));
 }
 

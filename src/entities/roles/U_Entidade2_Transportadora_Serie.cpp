@@ -43,15 +43,10 @@ TF_Entidade2_Transportadora_Serie::TF_Entidade2_Transportadora_Serie(TF_Entidade
                                                                      QWidget* parent)
     : TF_DetailGrid5(parent), Transportadora(transportadora)
 {
-    using T = TF_Entidade2_Transportadora_Serie;
     forms::FormBuilder(kSerie)
         .Outside("dsQryTransportadora_Serie", transportadora.dsQryTransportadora_Serie)
-        .Build(*this, {{"edtEmpresa", &T::edtEmpresa},
-                       {"edtSerieTransporte", &T::edtSerieTransporte},
-                       {"edtSerieForaEstado", &T::edtSerieForaEstado},
-                       {"b_Empresa", &T::b_Empresa},
-                       {"edtEmpresaExit", &T::edtEmpresaExit},
-                       {"b_EmpresaClick", &T::b_EmpresaClick}});
+        .Build(*this, {ZELVA_MEMBER(edtEmpresa), ZELVA_MEMBER(edtSerieTransporte), ZELVA_MEMBER(edtSerieForaEstado),
+                       ZELVA_MEMBER(b_Empresa), ZELVA_MEMBER(edtEmpresaExit), ZELVA_MEMBER(b_EmpresaClick)});
     setDesignSize(QSize(460, 200));
 }
 

@@ -60,19 +60,11 @@ TF_EntidadePecuaristaDocumentos::TF_EntidadePecuaristaDocumentos(TF_Entidade2_Pe
 {
     FormBuilder(kDocumentosPecuarista)
         .Outside("dtsDocumentos", pecuarista.dtsDocumentos)
-        .Build(*this, {{"Q_Tipo", &TF_EntidadePecuaristaDocumentos::Q_Tipo},
-                       {"DS_Tipo", &TF_EntidadePecuaristaDocumentos::DS_Tipo},
-                       {"Q_Resultado", &TF_EntidadePecuaristaDocumentos::Q_Resultado},
-                       {"DS_Resultado", &TF_EntidadePecuaristaDocumentos::DS_Resultado},
-                       {"lblCodigo", &TF_EntidadePecuaristaDocumentos::lblCodigo},
-                       {"edtDescricao", &TF_EntidadePecuaristaDocumentos::edtDescricao},
-                       {"cbTipo", &TF_EntidadePecuaristaDocumentos::cbTipo},
-                       {"edtArquivo", &TF_EntidadePecuaristaDocumentos::edtArquivo},
-                       {"b_Arquivo", &TF_EntidadePecuaristaDocumentos::b_Arquivo},
-                       {"edtDataValidade", &TF_EntidadePecuaristaDocumentos::edtDataValidade},
-                       {"cbResultado", &TF_EntidadePecuaristaDocumentos::cbResultado},
-                       {"edtDataEmissao", &TF_EntidadePecuaristaDocumentos::edtDataEmissao},
-                       {"b_ArquivoClick", &TF_EntidadePecuaristaDocumentos::b_ArquivoClick}});
+        .Build(*this,
+               {ZELVA_MEMBER(Q_Tipo), ZELVA_MEMBER(DS_Tipo), ZELVA_MEMBER(Q_Resultado), ZELVA_MEMBER(DS_Resultado),
+                ZELVA_MEMBER(lblCodigo), ZELVA_MEMBER(edtDescricao), ZELVA_MEMBER(cbTipo), ZELVA_MEMBER(edtArquivo),
+                ZELVA_MEMBER(b_Arquivo), ZELVA_MEMBER(edtDataValidade), ZELVA_MEMBER(cbResultado),
+                ZELVA_MEMBER(edtDataEmissao), ZELVA_MEMBER(b_ArquivoClick)});
     static_cast<QVBoxLayout*>(layout())->addStretch(1);
     cbTipo->SetListSource(&DS_Tipo);
     cbTipo->SetKeyField(QStringLiteral("CODIGO"));

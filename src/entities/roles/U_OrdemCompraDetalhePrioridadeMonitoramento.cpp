@@ -52,15 +52,10 @@ TF_OrdemCompraDetalhePrioridadeMonitoramento::TF_OrdemCompraDetalhePrioridadeMon
                              QSize(65, 26), B_Sair)),
       mmObservacao(new QPlainTextEdit(this))
 {
-    using T = TF_OrdemCompraDetalhePrioridadeMonitoramento;
     forms::FormBuilder(kPrioridadeMonitoramento)
-        .Build(*this, {{"Q_Propriedade", &T::Q_Propriedade},
-                       {"DS_Propriedade", &T::DS_Propriedade},
-                       {"pnlDados", &T::pnlDados},
-                       {"pnlPropriedade", &T::pnlPropriedade},
-                       {"lcbPropriedade", &T::lcbPropriedade},
-                       {"rgPrioridade", &T::rgPrioridade},
-                       {"pnlObservacao", &T::pnlObservacao}});
+        .Build(*this, {ZELVA_MEMBER(Q_Propriedade), ZELVA_MEMBER(DS_Propriedade), ZELVA_MEMBER(pnlDados),
+                       ZELVA_MEMBER(pnlPropriedade), ZELVA_MEMBER(lcbPropriedade), ZELVA_MEMBER(rgPrioridade),
+                       ZELVA_MEMBER(pnlObservacao)});
     // The observation is free text of the request, no column's: a plain memo.
     if (!pnlObservacao->layout())
         new QVBoxLayout(pnlObservacao);

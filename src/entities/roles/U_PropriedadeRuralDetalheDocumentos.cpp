@@ -50,22 +50,12 @@ TF_PropriedadeRuralDetalheDocumentos::TF_PropriedadeRuralDetalheDocumentos(TF_Pr
                                                                            QWidget* parent)
     : TF_DetailGrid5(parent), Detalhe(detalhe)
 {
-    using T = TF_PropriedadeRuralDetalheDocumentos;
     forms::FormBuilder(kDocumentos)
         .Outside("DS_Documentos", detalhe.DS_Documentos)
-        .Build(*this, {{"Q_Tipo", &T::Q_Tipo},
-                       {"DS_Tipo", &T::DS_Tipo},
-                       {"Q_SubTipo", &T::Q_SubTipo},
-                       {"DS_SubTipo", &T::DS_SubTipo},
-                       {"edtDescricao", &T::edtDescricao},
-                       {"lcbTipo", &T::lcbTipo},
-                       {"lcbSubTipo", &T::lcbSubTipo},
-                       {"edtNumero", &T::edtNumero},
-                       {"edtDataValidade", &T::edtDataValidade},
-                       {"txtArquivo", &T::txtArquivo},
-                       {"b_Arquivo", &T::b_Arquivo},
-                       {"lcbTipoExit", &T::lcbTipoExit},
-                       {"b_ArquivoClick", &T::b_ArquivoClick}});
+        .Build(*this, {ZELVA_MEMBER(Q_Tipo), ZELVA_MEMBER(DS_Tipo), ZELVA_MEMBER(Q_SubTipo), ZELVA_MEMBER(DS_SubTipo),
+                       ZELVA_MEMBER(edtDescricao), ZELVA_MEMBER(lcbTipo), ZELVA_MEMBER(lcbSubTipo),
+                       ZELVA_MEMBER(edtNumero), ZELVA_MEMBER(edtDataValidade), ZELVA_MEMBER(txtArquivo),
+                       ZELVA_MEMBER(b_Arquivo), ZELVA_MEMBER(lcbTipoExit), ZELVA_MEMBER(b_ArquivoClick)});
     lcbTipo->SetListSource(&DS_Tipo);
     lcbTipo->SetKeyField(QStringLiteral("CODIGO"));
     lcbTipo->SetListField(QStringLiteral("DESCRICAO_TIPO"));

@@ -59,16 +59,11 @@ const forms::FormDeclaration kUnidadeMedida{
 
 TF_Unidade_Medida::TF_Unidade_Medida(QWidget* parent) : TF_EntryGrid2(parent)
 {
-    using T = TF_Unidade_Medida;
     forms::FormBuilder(kUnidadeMedida)
-        .Build(*this, {{"Q_UnidadeMedida", &T::Q_UnidadeMedida},
-                       {"UPD_UnidadeMedida", &T::UPD_UnidadeMedida},
-                       {"DS_UnidadeMedida", &T::DS_UnidadeMedida},
-                       {"DBGrid1", &T::DBGrid1},
-                       {"Q_UnidadeMedidaAfterInsert", &T::Q_UnidadeMedidaAfterInsert},
-                       {"Q_UnidadeMedidaBeforePost", &T::Q_UnidadeMedidaBeforePost},
-                       {"DBGrid1DblClick", &T::DBGrid1DblClick},
-                       {"DBGrid1TitleClick", &T::DBGrid1TitleClick}});
+        .Build(*this, {ZELVA_MEMBER(Q_UnidadeMedida), ZELVA_MEMBER(UPD_UnidadeMedida), ZELVA_MEMBER(DS_UnidadeMedida),
+                       ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(Q_UnidadeMedidaAfterInsert),
+                       ZELVA_MEMBER(Q_UnidadeMedidaBeforePost), ZELVA_MEMBER(DBGrid1DblClick),
+                       ZELVA_MEMBER(DBGrid1TitleClick)});
     Q_UnidadeMedida.Owner = this;
     Grid = DBGrid1;
     B_Print->setEnabled(true);

@@ -51,16 +51,11 @@ const forms::FormDeclaration kUnidadeMedidaDetalhe{
 TF_Unidade_Medida_Detalhe::TF_Unidade_Medida_Detalhe(TF_Unidade_Medida& lista, QWidget* parent)
     : TF_DetailGrid2(parent), Lista(lista)
 {
-    using T = TF_Unidade_Medida_Detalhe;
     forms::FormBuilder(kUnidadeMedidaDetalhe)
         .Outside("DS_UnidadeMedida", lista.DS_UnidadeMedida)
-        .Build(*this, {{"edtSigla", &T::edtSigla},
-                       {"edtDescricao", &T::edtDescricao},
-                       {"rgFator", &T::rgFator},
-                       {"edtUnidadeCte", &T::edtUnidadeCte},
-                       {"b_UnidadeCte", &T::b_UnidadeCte},
-                       {"b_UnidadeCteClick", &T::b_UnidadeCteClick},
-                       {"edtUnidadeCteExit", &T::edtUnidadeCteExit}});
+        .Build(*this,
+               {ZELVA_MEMBER(edtSigla), ZELVA_MEMBER(edtDescricao), ZELVA_MEMBER(rgFator), ZELVA_MEMBER(edtUnidadeCte),
+                ZELVA_MEMBER(b_UnidadeCte), ZELVA_MEMBER(b_UnidadeCteClick), ZELVA_MEMBER(edtUnidadeCteExit)});
     setDesignSize(QSize(460, 220));
     FirstTabField = edtSigla;
     FormCreate();

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "frame/Recusa.h"
 #include "frame/search/PesquisaSql.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
@@ -106,8 +107,14 @@ void restauraEstados(const TSavedObjects& SavedObjects, int SavedObjectsCount)
     }
 }
 
+// A cached row is posted, or deleted, before the transaction begins: the
+// checks that run then may ask or tell the user something, and no other
+// session may wait meanwhile. A row written as it is posted is posted
+// inside, with the rest of the save.
 void gravaRegistro(TQuery& table, const std::function<void(int)>& onCommit, const std::function<void()>& altera)
 {
+    if (table.CachedUpdates)
+        table.Post();
     TDatabase& database = table.Database();
     const bool own = !database.InTransaction();
     if (own)
@@ -119,6 +126,11 @@ void gravaRegistro(TQuery& table, const std::function<void(int)>& onCommit, cons
             onCommit(0);
         if (own)
             database.Commit();
+    } catch (const ERecusa& recusa) {
+        rollingBack(database, own, altera);
+        if (!own)
+            throw;  // the caller's transaction is still open: its owner tells it
+        DizRecusa(recusa);
     } catch (...) {
         rollingBack(database, own, altera);
         throw;
@@ -128,17 +140,26 @@ void gravaRegistro(TQuery& table, const std::function<void(int)>& onCommit, cons
 
 void excluiRegistroAtual(TQuery& table, const std::function<void(int)>& onCommit)
 {
+    const bool cached = table.CachedUpdates;
+    if (cached)
+        table.Delete();
     TDatabase& database = table.Database();
     const bool own = !database.InTransaction();
     if (own)
         database.StartTransaction();
     try {
-        table.Delete();
+        if (!cached)
+            table.Delete();
         table.ApplyUpdates();
         if (onCommit)
             onCommit(1);
         if (own)
             database.Commit();
+    } catch (const ERecusa& recusa) {
+        rollingBack(database, own, [&] { table.CancelUpdates(); });
+        if (!own)
+            throw;
+        DizRecusa(recusa);
     } catch (...) {
         rollingBack(database, own, [&] { table.CancelUpdates(); });
         throw;

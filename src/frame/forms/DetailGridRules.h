@@ -49,7 +49,10 @@ void restauraEstados(const TSavedObjects& SavedObjects, int SavedObjectsCount);
 // The save of a detail form: post the row, apply the cached updates, run
 // the form's own statements (onCommit(0)), all in one transaction; then the
 // cache forgets the written row. A failure rolls back, gives the row back to
-// edit (altera) and travels on, the cache still pending.
+// edit (altera) and travels on, the cache still pending. A cached row is
+// posted before the transaction begins, so the checks of its post may talk
+// to the user while no other session waits; onCommit tells the user nothing
+// (it raises, and its message is told once the transaction is over).
 //
 // Only a transaction started here is committed or rolled back here: one the
 // caller had open is joined and left to its owner, who then also decides

@@ -254,6 +254,16 @@ Record& Record::set(std::string_view name, std::int64_t value)
     return *this;
 }
 
+Record& Record::set(std::string_view name, const Decimal& value)
+{
+    const Field& f = m_kind.field(name);
+    if (f.kind != Kind::Num && f.kind != Kind::Valor)
+        return set(name, value.toString());
+    if (value.isNegative())
+        fail(name, quoted(value.toString()) + QStringLiteral(" é negativo"));
+    return set(name, f.kind == Kind::Valor ? value.rounded(2).units() : value.units());
+}
+
 Record& Record::setDate(std::string_view name, TDateTime value)
 {
     const std::size_t i = m_kind.indexOf(name);

@@ -10,6 +10,7 @@
 #include "frame/layout/RecordKind.h"
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Decimal.h"
 
 namespace zelva::layout {
 
@@ -40,6 +41,11 @@ public:
     Record& set(std::string_view field, int value) { return set(field, std::int64_t(value)); }
     // Valor: the amount's whole cents.
     Record& set(std::string_view field, Currency value) { return set(field, value.cents()); }
+    // A number at its scale: a Num takes its digits with the point implied
+    // (12.345 at three places is 12345), a Valor its whole cents, a text
+    // field its text with every place ("100000.00"), never an exponent.
+    // Negative is refused where only digits go.
+    Record& set(std::string_view field, const Decimal& value);
     // Date and time kinds; 0 (no date) is written as zeros.
     Record& setDate(std::string_view field, TDateTime value);
     // Checked as the field's kind but written as given, without filling,

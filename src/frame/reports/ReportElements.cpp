@@ -94,9 +94,7 @@ Currency SomaCampoRelatorio(TQuery& query, const QString& field)
     Currency soma;
     const int linhas = query.RecordCount();
     for (int linha = 0; linha < linhas; ++linha) {
-        const QVariant valor = query.RowValue(linha, indice);
-        if (valor.isValid() && !valor.isNull())
-            soma += Currency::fromDouble(valor.toDouble());
+        soma += Currency::fromValue(query.RowValue(linha, indice));
     }
     return soma;
 }

@@ -5,15 +5,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cfenv>
-#include <cmath>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include <QCryptographicHash>
 #include <QFileInfo>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Errors.h"
 
 namespace zelva {
@@ -200,28 +200,25 @@ QString FormataNumero15(const QString& text) { return zeroPadDigits(text, 15); }
 
 QString FormataNumero8(const QString& text) { return zeroPadDigits(text, 8); }
 
-double Arredonda(double valor, int casas)
-{
-    const double escala = std::pow(10.0, casas);
-    const double exato = std::round(valor * escala * 1e9 / escala) / (1e9 / escala);
-    const int modo = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double arredondado = std::nearbyint(exato);
-    std::fesetround(modo);
-    return arredondado / escala;
-}
+double Arredonda(double valor, int casas) { return rounded(valor, casas, Rounding::HalfEven); }
 
-double ConverteTextoValor(const QString& text, double defaultValue)
+namespace {
+
+// A number as the users write it in C form ("1.234,5" is "1234.5", "-2,5e3"
+// is "-2.5e3"); nothing for what is no such number. Checked here by hand,
+// so neither the machine's locale nor a lenient parser decides what is a
+// number.
+std::optional<std::string> textoNumerico(const QString& text)
 {
-    // Checked here by hand, then handed to from_chars in C form, so neither
-    // the machine's locale nor a lenient parser decides what is a number.
     const QString t = TiraEspacos(text);
     std::string c;
-    c.reserve(std::size_t(t.size()));
+    c.reserve(std::size_t(t.size()) + 1);
     qsizetype i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
-        negative = t[i++] == u'-';
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) {
+        if (t[i] == u'-')
+            c += '-';
+        ++i;
+    }
     bool mantissaDigits = false;
     bool comma = false;
     for (; i < t.size(); ++i) {
@@ -239,7 +236,7 @@ double ConverteTextoValor(const QString& text, double defaultValue)
         }
     }
     if (!mantissaDigits)
-        return defaultValue;
+        return std::nullopt;
     if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
         c += 'e';
         ++i;
@@ -251,16 +248,44 @@ double ConverteTextoValor(const QString& text, double defaultValue)
             exponentDigits = true;
         }
         if (!exponentDigits)
-            return defaultValue;
+            return std::nullopt;
     }
     if (i != t.size())
+        return std::nullopt;
+    return c;
+}
+
+}  // namespace
+
+double ConverteTextoValor(const QString& text, double defaultValue)
+{
+    const std::optional<std::string> c = textoNumerico(text);
+    if (!c)
         return defaultValue;
     double value = 0;
-    const char* end = c.data() + c.size();
-    const auto [stop, ec] = std::from_chars(c.data(), end, value);
+    const char* end = c->data() + c->size();
+    const auto [stop, ec] = std::from_chars(c->data(), end, value);
     if (ec != std::errc{} || stop != end)
         return defaultValue;
-    return negative ? -value : value;
+    return value;
+}
+
+Currency ConverteTextoQuantia(const QString& text, Currency defaultValue)
+{
+    const std::optional<std::string> c = textoNumerico(text);
+    if (!c)
+        return defaultValue;
+    // The digits as written are the amount; an exponent is read through
+    // the number it makes.
+    if (c->find('e') == std::string::npos) {
+        if (const auto d = Decimal::parse(QString::fromLatin1(c->data(), qsizetype(c->size()))))
+            return d->toCurrency();
+    }
+    try {
+        return Decimal::fromDouble(ConverteTextoValor(text, 0)).toCurrency();
+    } catch (const EConvertError&) {
+        return defaultValue;
+    }
 }
 
 Sha1Digest CalculaSHA1(const QString& text)

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 
+#include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
 
 // Text routines shared by the payment files, the return readers, the boleto
@@ -84,11 +85,15 @@ struct DataHora {
 // exponent, blanks around. Read the same whatever the machine's locale;
 // the default when the text is not such a number.
 [[nodiscard]] double ConverteTextoValor(const QString& text, double defaultValue);
+// The same number as an amount, exactly as written, to its four places
+// (half away from zero past them); the default when it is no number or no
+// amount fits it.
+[[nodiscard]] Currency ConverteTextoQuantia(const QString& text, Currency defaultValue);
 
 // A value rounded to so many decimals, a half going to the even neighbour
-// (2.125 to 2.12, 2.135 to 2.14); the value is first taken to nine decimals
-// so that a binary neighbour of a half (2.675 kept as 2.67499...) counts as
-// the half it stands for.
+// (2.125 to 2.12, 2.135 to 2.14), on the decimal the double stands for, so
+// that a binary neighbour of a half (2.675 kept as 2.67499...) counts as the
+// half it is.
 [[nodiscard]] double Arredonda(double valor, int casas);
 
 using Sha1Digest = std::array<std::uint8_t, 20>;

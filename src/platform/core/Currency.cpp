@@ -1,13 +1,10 @@
 #include "platform/core/Currency.h"
 
+#include <QVariant>
+
+#include "platform/core/Decimal.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
-#include "platform/core/ShortDecimal.h"
-
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
-#include <string_view>
 
 namespace zelva {
 
@@ -55,99 +52,42 @@ Currency Currency::fromDouble(double value)
 {
     // The decimal the double stands for, rounded to four places as written
     // (2.67495 is 2.6750, though its double lies just below it).
-    if (const auto d = shortDecimal(value); d && d->scale > 4) {
-        const std::int64_t cut = std::int64_t(powerOfTen(d->scale - 4));
-        const std::int64_t kept = d->units / cut;
-        const std::int64_t rest = d->units % cut;
-        return fromRaw(kept + (2 * rest >= cut ? 1 : (2 * rest <= -cut ? -1 : 0)));
-    } else if (d && std::llabs(d->units) < INT64_MAX / std::int64_t(powerOfTen(4 - d->scale))) {
-        return fromRaw(d->units * std::int64_t(powerOfTen(4 - d->scale)));
-    }
-    const double scaled = std::round(value * 10000.0);
-    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18)
-        throw EConvertError(QStringLiteral("\"%1\" não é um valor válido").arg(value));
-    return fromRaw(std::int64_t(scaled));
+    return Decimal::fromDouble(value).toCurrency(Rounding::HalfAwayFromZero);
 }
 
-namespace {
-
-// The decimal a double stands for as digits and a power of ten: the short
-// decimal when there is one, else the shortest text that reads back as it.
-struct Factor {
-    std::int64_t units = 0;
-    int scale = 0;  // value = units x 10^-scale; may be negative
-};
-
-Factor factorOf(double value)
+// The share is the rate times the amount, rounded once to the cent.
+Currency Currency::aplicaTaxa(const Decimal& taxa) const
 {
-    if (!std::isfinite(value))
-        throw EConvertError(QStringLiteral("\"%1\" não é uma taxa válida").arg(value));
-    if (const auto d = shortDecimal(value))
-        return {d->units, d->scale};
-    char buffer[40];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    const std::string_view text(buffer, std::size_t(end - buffer));
-    const auto e = text.find('e');
-    Factor f;
-    int fractionDigits = 0;
-    bool inFraction = false;
-    for (const char c : text.substr(0, e)) {
-        if (c == '.')
-            inFraction = true;
-        else if (c >= '0' && c <= '9') {
-            f.units = f.units * 10 + (c - '0');
-            fractionDigits += inFraction ? 1 : 0;
-        }
-    }
-    int exponent = 0;
-    const char* from = text.data() + e + 1;
-    std::from_chars(from + (*from == '+' ? 1 : 0), text.data() + text.size(), exponent);
-    f.scale = fractionDigits - exponent;
-    if (value < 0)
-        f.units = -f.units;
-    return f;
+    return Decimal(*this).times(taxa, 2, Rounding::HalfAwayFromZero).toCurrency();
 }
 
-// The amount times units x 10^-scale, in cents half away from zero.
-Currency shareOf(Currency amount, Factor f, double shown)
+Currency Currency::aplicaPercentual(const Decimal& percentual) const
 {
-    const auto outOfRange = [shown]() -> Currency {
-        throw EConvertError(QStringLiteral("\"%1\" leva o valor para fora da faixa").arg(shown));
-    };
-    // Ten-thousandths times the factor: cents once divided by 10^(scale + 2).
-    const __int128 product = __int128(amount.raw()) * f.units;
-    const int cut = f.scale + 2;
-    if (cut > 36)
-        return {};
-    const __int128 limit = INT64_MAX / 100;
-    if (cut < 0) {
-        __int128 up = product;
-        for (int i = 0; i < -cut; ++i) {
-            up *= 10;
-            if (up > limit || up < -limit)
-                return outOfRange();
-        }
-        return Currency::fromCents(std::int64_t(up));
-    }
-    __int128 divisor = 1;
-    for (int i = 0; i < cut; ++i)
-        divisor *= 10;
-    const __int128 magnitude = product < 0 ? -product : product;
-    const __int128 cents = magnitude / divisor + (2 * (magnitude % divisor) >= divisor ? 1 : 0);
-    if (cents > limit)
-        return outOfRange();
-    return Currency::fromCents(std::int64_t(product < 0 ? -cents : cents));
+    // The rate has the percentage's digits, two places further right.
+    const Decimal& p = percentual;
+    return aplicaTaxa(p.scale() + 2 <= Decimal::kMaxScale ? Decimal::fromUnits(p.units(), p.scale() + 2)
+                                                          : p.dividedBy(Decimal::fromInteger(100), Decimal::kMaxScale));
 }
 
-}  // namespace
-
-Currency Currency::aplicaTaxa(double taxa) const { return shareOf(*this, factorOf(taxa), taxa); }
+Currency Currency::aplicaTaxa(double taxa) const { return aplicaTaxa(Decimal::fromDouble(taxa)); }
 
 Currency Currency::aplicaPercentual(double percentual) const
 {
-    Factor f = factorOf(percentual);
-    f.scale += 2;  // the rate has the percentage's digits, two places further right
-    return shareOf(*this, f, percentual);
+    return aplicaPercentual(Decimal::fromDouble(percentual));
+}
+
+Currency Currency::fromValue(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::QString: return fromString(value.toString());
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return fromUnits(value.toLongLong());
+    default: return fromDouble(value.toDouble());
+    }
 }
 
 Currency Currency::fromUnits(std::int64_t units)

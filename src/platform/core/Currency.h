@@ -4,7 +4,11 @@
 
 #include <QString>
 
+class QVariant;
+
 namespace zelva {
+
+class Decimal;
 
 // An amount of money: fixed point with four decimals, held as a
 // 64-bit count of ten-thousandths, so no binary fraction ever reaches a
@@ -37,6 +41,10 @@ public:
     // The nearest amount to a number the database kept as binary floating
     // point (half away from zero); out of range raises EConvertError.
     [[nodiscard]] static Currency fromDouble(double value);
+    // The amount a value of a number column holds, as TField::AsCurrency
+    // reads one (a row read raw, a look-up's result): whole units, the
+    // decimal a double stands for, or text as fromString reads it; null is 0.
+    [[nodiscard]] static Currency fromValue(const QVariant& value);
 
     [[nodiscard]] constexpr std::int64_t raw() const { return m_raw; }
     // Whole cents, half away from zero, as the bar code and the files write them.
@@ -66,9 +74,12 @@ public:
     // The share of the amount a rate (0.03) or a percentage (3 for 3%) gives,
     // rounded to the cent half away from zero, as Oracle's ROUND(x, 2): the
     // one rounding of every fine, interest, discount and tax on an amount.
-    // The rate is taken as the decimal its double stands for (0.033 is
-    // 0.033, not the binary number just below it), so the share is the one
-    // a hand calculation gives; out of range raises EConvertError.
+    // A rate read from its column is taken exactly; one given as a double is
+    // the decimal it stands for (0.033 is 0.033, not the binary number just
+    // below it), so the share is the one a hand calculation gives; out of
+    // range raises EConvertError.
+    [[nodiscard]] Currency aplicaTaxa(const Decimal& taxa) const;
+    [[nodiscard]] Currency aplicaPercentual(const Decimal& percentual) const;
     [[nodiscard]] Currency aplicaTaxa(double taxa) const;
     [[nodiscard]] Currency aplicaPercentual(double percentual) const;
 

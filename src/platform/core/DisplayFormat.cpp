@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include "platform/core/Decimal.h"
+
 namespace zelva {
 namespace {
 
@@ -92,32 +94,31 @@ QString layOut(const NumberMask& m, bool negative, QString digits, const QString
 
 QString FormatNumberMask(double value, const QString& mask)
 {
+    // The decimal the double stands for, as a number column would hand it
+    // over; past what that holds, the double's own digits.
+    if (std::isfinite(value) && std::fabs(value) < 1e18)
+        return FormatNumberMask(Decimal::fromDouble(value), mask);
     const NumberMask m = readMask(mask, value < 0, value == 0);
     const QString text = QString::number(std::abs(value), 'f', m.decimals);
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     return layOut(m, value < 0, dot < 0 ? text : text.left(dot), dot < 0 ? QString() : text.mid(dot + 1));
 }
 
-QString FormatNumberMask(Currency value, const QString& mask)
+QString FormatNumberMask(Currency value, const QString& mask) { return FormatNumberMask(Decimal(value), mask); }
+
+QString FormatNumberMask(const Decimal& value, const QString& mask)
 {
-    constexpr int kDecimals = 4;  // of the amount itself
-    const NumberMask m = readMask(mask, value.raw() < 0, value.raw() == 0);
-    std::uint64_t magnitude = value.raw() < 0 ? std::uint64_t(0) - std::uint64_t(value.raw()) : std::uint64_t(value.raw());
-    QString extraZeros;
-    if (m.decimals < kDecimals) {
-        std::uint64_t unit = 1;
-        for (int k = m.decimals; k < kDecimals; ++k)
-            unit *= 10;
-        magnitude = (magnitude + unit / 2) / unit;
-    } else {
-        extraZeros.fill(QLatin1Char('0'), m.decimals - kDecimals);
-    }
-    const int kept = std::min(m.decimals, kDecimals);
-    std::uint64_t unit = 1;
-    for (int k = 0; k < kept; ++k)
-        unit *= 10;
-    const QString fraction = kept > 0 ? QStringLiteral("%1").arg(magnitude % unit, kept, 10, QLatin1Char('0')) : QString();
-    return layOut(m, value.raw() < 0, QString::number(magnitude / unit), fraction + extraZeros);
+    // The mask's places, rounded half away from zero on the number's own
+    // digits, so no binary fraction moves the last place.
+    const NumberMask m = readMask(mask, value.isNegative(), value.isZero());
+    const Decimal shown = m.decimals < value.scale() ? value.rounded(m.decimals, Rounding::HalfAwayFromZero) : value;
+    const QString text = shown.toString();
+    const qsizetype dot = text.indexOf(QLatin1Char('.'));
+    const qsizetype sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const QString digits = dot < 0 ? text.mid(sign) : text.mid(sign, dot - sign);
+    QString fraction = dot < 0 ? QString() : text.mid(dot + 1);
+    fraction += QString(m.decimals - fraction.size(), QLatin1Char('0'));
+    return layOut(m, value.isNegative(), digits, fraction);
 }
 
 QString FormatDateMask(TDateTime value, const QString& mask)
@@ -167,12 +168,18 @@ QString FormatDateMask(TDateTime value, const QString& mask)
 
 QString FormatFloatText(double value, bool grouped)
 {
-    // The shortest decimals that read back as the same double.
-    char buffer[400];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::fixed);
-    if (ec != std::errc{})
-        return QString::number(value);
-    const QString text = QString::fromLatin1(buffer, end - buffer);
+    // The decimal the double stands for, as FormatNumberMask reads it; past
+    // what that holds, the shortest digits that read back as the double.
+    QString text;
+    if (std::isfinite(value) && std::fabs(value) < 1e18) {
+        text = Decimal::fromDouble(std::abs(value)).normalized().toString();
+    } else {
+        char buffer[400];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::fixed);
+        if (ec != std::errc{})
+            return QString::number(value);
+        text = QString::fromLatin1(buffer, end - buffer);
+    }
     const qsizetype dot = text.indexOf(QLatin1Char('.'));
     QString digits = dot < 0 ? text : text.left(dot);
     QString fraction = dot < 0 ? QString() : text.mid(dot + 1);

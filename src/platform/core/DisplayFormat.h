@@ -9,16 +9,21 @@
 
 namespace zelva {
 
+class Decimal;
+
 // The masks of the data texts, free of the locale: numbers as "0", "0.00",
 // "#,##0.00" (in the mask comma and point stand for the thousands and
 // decimal separators, printed as "." and ","), with text around the digit
 // places printed as it stands and the sections "positive;negative;zero"
 // (",0.00;-R$ ,0.00"); dates as "dd/mm/yyyy",
 // "dd/mm/yy hh:nn:ss" and the like (mm after hh are minutes).
+// A number is rounded to the mask's places half away from zero, on its own
+// decimal digits, so no binary fraction moves the last place: a double as
+// the decimal it stands for (Decimal::fromDouble), an amount and a decimal
+// as they are.
 [[nodiscard]] QString FormatNumberMask(double value, const QString& mask);
-// The same for an amount, rounded half away from zero on its own decimal
-// digits, so no binary fraction moves a cent.
 [[nodiscard]] QString FormatNumberMask(Currency value, const QString& mask);
+[[nodiscard]] QString FormatNumberMask(const Decimal& value, const QString& mask);
 [[nodiscard]] QString FormatDateMask(TDateTime value, const QString& mask);
 
 // A number of no declared decimals as the system shows it: two decimals when

@@ -10,7 +10,7 @@ constexpr double kUnitsLimit = 1e15;
 
 // The smallest scale that gives the value back is the decimal's: a longer
 // one would be the same decimal with zeros after it.
-std::optional<ShortDecimal> detail::shortDecimalOfAnyScale(double value)
+std::optional<Decimal> detail::shortDecimalOfAnyScale(double value)
 {
     if (!(std::fabs(value) < kUnitsLimit))
         return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<ShortDecimal> detail::shortDecimalOfAnyScale(double value)
             return std::nullopt;
         const double units = nearestInteger(scaled);
         if (units / kPowersOfTen[scale] == value)
-            return ShortDecimal{std::int64_t(units), scale};
+            return Decimal::fromUnits(std::int64_t(units), scale);
     }
     return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/core/Decimal.h"
+
 namespace zelva {
 
 // A double keeps every decimal of up to 15 significant digits apart from
@@ -13,13 +15,6 @@ namespace zelva {
 // the decimals instead of the binary values keeps the meaning of Oracle's
 // NUMBER.
 inline constexpr int kShortDecimalDigits = 15;
-
-// units x 10^-scale, units below 10^15 either way, scale 0..22 and no
-// trailing zero in units while scale is above 0.
-struct ShortDecimal {
-    std::int64_t units = 0;
-    int scale = 0;
-};
 
 // 10^n as a double, exact for n in 0..22.
 inline constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -39,13 +34,15 @@ namespace detail {
     constexpr double kShift = 6755399441055744.0;
     return (x + kShift) - kShift;
 }
-[[nodiscard]] std::optional<ShortDecimal> shortDecimalOfAnyScale(double value);
+[[nodiscard]] std::optional<Decimal> shortDecimalOfAnyScale(double value);
 }  // namespace detail
 
-// The decimal the value is the nearest double to; nothing when it stands for
-// none (a result of binary arithmetic such as 0.1 + 0.2 done in double, a
-// time of day as a fraction, a magnitude of 10^15 or more, infinity).
-[[nodiscard]] inline std::optional<ShortDecimal> shortDecimal(double value)
+// The decimal the value is the nearest double to, units below 10^15 either
+// way, scale 0..22 and no trailing zero in units while the scale is above 0;
+// nothing when it stands for none (a result of binary arithmetic such as
+// 0.1 + 0.2 done in double, a time of day as a fraction, a magnitude of
+// 10^15 or more, infinity).
+[[nodiscard]] inline std::optional<Decimal> shortDecimal(double value)
 {
     // Amounts and rates mostly have four decimals or fewer: one try at four
     // places finds them, the zeros stripped give the decimal's own scale.
@@ -55,12 +52,13 @@ namespace detail {
     if (std::fabs(value) < 1e11) {
         const double units = detail::nearestInteger(value * kFour);
         if (units / kFour == value) {
-            ShortDecimal d{std::int64_t(units), 4};
-            while (d.scale > 0 && d.units % 10 == 0) {
-                d.units /= 10;
-                --d.scale;
+            std::int64_t u = std::int64_t(units);
+            int scale = 4;
+            while (scale > 0 && u % 10 == 0) {
+                u /= 10;
+                --scale;
             }
-            return d;
+            return Decimal::fromUnits(u, scale);
         }
     }
     return detail::shortDecimalOfAnyScale(value);

@@ -36,6 +36,13 @@ struct ColumnInfo {
     FieldType type = FieldType::Unknown;
     int size = 0;  // declared width of a text column (VARCHAR2(n), CHAR(n)); 0 when none is declared
     int scale = -1;  // decimals declared for a number (NUMBER(15,2): 2; NUMBER(9), INTEGER: 0); -1 when unknown
+    int precision = 0;  // digits declared for a number (NUMBER(15,2): 15; INTEGER: 38); 0 when unknown
+    // The column of a table the value is, through views and subqueries, as
+    // the engine names both ("ZELVA_FIN.TITULO_PAGAR", "MULTA"): what tells
+    // a column read as it is kept from an expression of it ("NVL(MULTA, 0)
+    // MULTA"). Empty for an expression, or where the engine does not tell.
+    QString originTable = {};
+    QString originColumn = {};
 };
 
 // One prepared statement of a session. Parameters are named without the

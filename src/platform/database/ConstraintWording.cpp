@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/database/Query.h"
 
@@ -130,8 +131,7 @@ QString fromText(TQuery* query, const QString& text)
     static const QRegularExpression precision(QStringLiteral(
         R"re(ORA-01438: value larger than specified precision allowed for this column \("[^"]+"\."[^"]+"\."([^"]+)", NUMBER\((\d+),(-?\d+)\)\))re"));
     if (const QRegularExpressionMatch m = precision.match(text); m.hasMatch())
-        return QStringLiteral("Valor grande demais para %1: cabem %2 dígitos antes da vírgula.")
-            .arg(labelOf(query, m.captured(1)), QString::number(std::max(0, m.captured(2).toInt() - m.captured(3).toInt())));
+        return valueTooLarge(labelOf(query, m.captured(1)), m.captured(2).toInt() - m.captured(3).toInt());
     static const QRegularExpression privileges(QStringLiteral(R"re(ORA-01031: insufficient privileges( \(falta ([^)]+)\))?)re"));
     if (const QRegularExpressionMatch m = privileges.match(text); m.hasMatch()) {
         const QString sentence = QStringLiteral("Seu usuário não tem permissão para esta operação no banco de dados");

@@ -36,6 +36,14 @@ TDatabase::~TDatabase()
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+const TDatabase* TDatabase::OneInTransaction()
+{
+    for (const TDatabase* db : registry())
+        if (db->m_session && db->m_session->inTransaction())
+            return db;
+    return nullptr;
+}
+
 void TDatabase::SetDatabaseName(const QString& name) { m_databaseName = name; }
 
 TDatabase* TDatabase::FindDatabase(const QString& databaseName)

@@ -27,6 +27,10 @@ public:
     [[nodiscard]] const QString& DatabaseName() const { return m_databaseName; }
     void SetDatabaseName(const QString& name);
     [[nodiscard]] static TDatabase* FindDatabase(const QString& databaseName);
+    // A database object whose session has a transaction open, if any: what
+    // must not be while a user reads a message, which may take minutes that
+    // every other session would wait for.
+    [[nodiscard]] static const TDatabase* OneInTransaction();
 
     QString DriverName = QStringLiteral("ORACLE");
     bool LoginPrompt = false;

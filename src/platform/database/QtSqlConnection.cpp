@@ -101,11 +101,13 @@ public:
             const QSqlField field = record.field(i);
             const FieldType type = typeOf(field.metaType());
             // A driver that knows a number's declared decimals gives them as
-            // the precision (Oracle's scale); the others give -1.
+            // the precision (Oracle's scale) and its digits as the length;
+            // the others give -1.
             const bool number = type == FieldType::Integer || type == FieldType::Float;
             m_columns.push_back(ColumnInfo{record.fieldName(i).toUpper(), type,
                                            type == FieldType::String ? qMax(0, field.length()) : 0,
-                                           number && field.precision() >= 0 ? field.precision() : -1});
+                                           number && field.precision() >= 0 ? field.precision() : -1,
+                                           number && field.length() > 0 ? field.length() : 0});
         }
     }
 

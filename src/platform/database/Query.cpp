@@ -664,7 +664,7 @@ void TQuery::Impl::keepClosedRow()
     kept.fieldsVersion = currentFieldsVersion();
     kept.shapes.clear();
     for (const db::ColumnInfo& c : columns)
-        kept.shapes.push_back({c.type, c.size, c.scale});
+        kept.shapes.push_back({c.type, c.size, c.scale, c.precision});
     kept.formats = formats;
     kept.cells.clear();
     kept.bytes.clear();
@@ -688,7 +688,7 @@ bool TQuery::Impl::sameAsClosedRow()
         return false;
     const bool sameColumns = std::equal(columns.begin(), columns.end(), kept.shapes.begin(), kept.shapes.end(),
                                         [](const db::ColumnInfo& c, const ClosedRow::Shape& shape) {
-                                            return ClosedRow::Shape{c.type, c.size, c.scale} == shape;
+                                            return ClosedRow::Shape{c.type, c.size, c.scale, c.precision} == shape;
                                         });
     if (!sameColumns)
         return false;
@@ -1068,12 +1068,18 @@ void TQuery::CancelUpdates()
 
 void TQuery::writeUpdates(const std::vector<dataset::UpdateChange>& changes)
 {
-    d->updates.write(*this, changes, [this](int row, QStringView column) -> std::optional<db::BindValue> {
-        const int index = d->columnIndex(column);
-        if (index < 0)
-            return std::nullopt;
-        return d->bindValue(row, index);
-    });
+    d->updates.write(
+        *this, changes,
+        [this](int row, QStringView column) -> std::optional<db::BindValue> {
+            const int index = d->columnIndex(column);
+            if (index < 0)
+                return std::nullopt;
+            return d->bindValue(row, index);
+        },
+        [this](QStringView column) -> const db::ColumnInfo* {
+            const int index = d->columnIndex(column);
+            return index < 0 || std::size_t(index) >= d->stored ? nullptr : &d->columns[std::size_t(index)];
+        });
 }
 
 }  // namespace zelva

@@ -10,6 +10,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Decimal.h"
 #include "platform/database/Connection.h"
 #include "platform/database/DataEvents.h"
 #include "platform/database/Strings.h"
@@ -49,18 +50,32 @@ public:
     // Declared width of a text column; 0 when it has none (numbers, dates,
     // expressions of no known width). Longer text is cut to it when set.
     [[nodiscard]] int Size() const;
-    // Decimals declared for a number column (NUMBER(15,2): 2); -1 when unknown.
+    // Decimals declared for a number column (NUMBER(15,2): 2), or told by the
+    // select's expression where Oracle tells them (ROUND(x, 2), CAST(x AS
+    // NUMBER(15,7))); -1 when unknown, as for any other computed number.
     [[nodiscard]] int Scale() const;
+    // Digits declared likewise (NUMBER(15,2): 15); 0 when unknown.
+    [[nodiscard]] int Precision() const;
     [[nodiscard]] bool IsBlob() const;
     [[nodiscard]] bool IsNull() const;
     // Null reads as empty text, 0 or 0.0. Dates as text are "dd/mm/yyyy"
-    // (with the time when it is not midnight); numbers without a locale.
+    // (with the time when it is not midnight); numbers without a locale and
+    // never in exponent form, with every place of the column's scale
+    // ("100000.00"), or, of no known scale, the digits they have ("100000",
+    // "0.0001").
     [[nodiscard]] QString AsString() const;
     [[nodiscard]] int AsInteger() const;
     [[nodiscard]] qint64 AsLargeInt() const;
     [[nodiscard]] double AsFloat() const;
     // Amounts: to the ten-thousandth, never summed through double.
     [[nodiscard]] Currency AsCurrency() const;
+    // A number at its column's scale, rounded half away from zero as the
+    // column keeps it (a unit value of NUMBER(15,7) at 7 places, a quantity
+    // at 4); of no known scale, at the places it has. Null reads as 0. Text
+    // that is no number raises EConvertError naming the field; a number past
+    // what 64 bits hold at the scale, the column's refusal ("Valor grande
+    // demais para <label>: ...").
+    [[nodiscard]] Decimal AsDecimal() const;
     [[nodiscard]] TDateTime AsDateTime() const;
     [[nodiscard]] bool AsBoolean() const;
     [[nodiscard]] QByteArray AsBytes() const;
@@ -109,6 +124,11 @@ public:
     void SetAsInteger(qint64 value);
     void SetAsFloat(double value);
     void SetAsCurrency(Currency value);
+    // Rounded to the column's scale half away from zero, and past its
+    // precision refused naming the field ("Valor grande demais para Valor
+    // Unitário: cabem 8 dígitos antes da vírgula."), before it reaches the
+    // row: the row holds what the column will keep.
+    void SetAsDecimal(const Decimal& value);
     void SetAsDateTime(TDateTime value);
     void SetAsBoolean(bool value);  // 1 or 0; "T" or "F" in a text column
     void Clear();                   // null
@@ -143,6 +163,10 @@ public:
     void SetAsFloat(double value);
     // Bound as a number with every decimal of the amount.
     void SetAsCurrency(Currency value);
+    // Bound as the number (its nearest double, which the engine reads as
+    // the decimal again, to 15 significant digits); the column it is
+    // written to keeps its own places.
+    void SetAsDecimal(const Decimal& value);
     void SetAsDateTime(TDateTime value);
     void SetAsBoolean(bool value);  // bound as 1 or 0
     void SetNull();
@@ -164,6 +188,12 @@ private:
 enum class LocateOption { CaseInsensitive = 1, PartialKey = 2 };
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+
+// What a save checks of the row it changes beyond the modify statement's
+// WHERE: upWhereAll, that every column it writes still holds what was read
+// (see ApplyUpdates); upWhereKeyOnly, nothing, for a row no other session
+// writes.
+enum TUpdateMode { upWhereAll, upWhereKeyOnly };
 
 // The update object of a query with cached updates (UPD_<Name> on the forms):
 // the statements that write one inserted, changed or deleted row. A name
@@ -302,6 +332,7 @@ public:
     // with neither is read-only.
     bool CachedUpdates = false;
     TUpdateSQL* UpdateObject = nullptr;
+    TUpdateMode UpdateMode = upWhereAll;
 
     [[nodiscard]] TDataSetState State() const;
     // A row being edited or inserted, not yet posted.
@@ -330,6 +361,13 @@ public:
     // query's database (started here when none is open, and then committed
     // or rolled back here). On failure nothing of the cache changes and the
     // error travels on. A row in edit or insert is posted first.
+    // A changed row that another session changed since it was read is no
+    // lost update: each column the modify statement writes from a field
+    // holding that column as read ("UPDATE ... SET MULTA = NVL(:MULTA, 0)"
+    // over "SELECT MULTA ...") must still hold the value read, or already
+    // the one written; else the save is refused with "O registro foi
+    // alterado por outro usuário. Reabra-o para ver a alteração.", nothing
+    // written, the cache as it was (UpdateMode upWhereKeyOnly checks nothing).
     void ApplyUpdates();
     void CommitUpdates();
     void CancelUpdates();

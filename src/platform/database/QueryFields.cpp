@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/database/ConstraintWording.h"
 #include "platform/core/Errors.h"
@@ -20,6 +21,7 @@ using dataset::Cell;
 using dataset::NewValue;
 using dataset::closedDataSet;
 using dataset::floatText;
+using dataset::numberText;
 using dataset::parseDateTime;
 using dataset::parseFloat;
 using dataset::valueText;
@@ -27,15 +29,12 @@ using Kind = db::RawValue::Kind;
 
 namespace {
 
-// Numbers of four decimals or fewer go through the exact amount, so a
-// value such as 0.125 rounds as written rather than as stored in binary.
-QString maskedNumber(const Cell& cell, double number, const QString& mask, int scale)
+// Numbers go through their decimal, so a value such as 0.125 rounds as
+// written rather than as stored in binary.
+QString maskedNumber(const Cell& cell, double number, const QString& mask)
 {
-    constexpr double kAmountRange = 9e14;
-    if (cell.kind == Kind::Integer && std::llabs(cell.integer) < qint64(kAmountRange))
-        return FormatNumberMask(Currency::fromRaw(cell.integer * 10000), mask);
-    if (scale >= 0 && scale <= 4 && std::fabs(number) < kAmountRange)
-        return FormatNumberMask(Currency::fromDouble(number), mask);
+    if (cell.kind == Kind::Integer && cell.integer != INT64_MIN)
+        return FormatNumberMask(Decimal::fromInteger(cell.integer), mask);
     return FormatNumberMask(number, mask);
 }
 
@@ -57,13 +56,14 @@ QString TQuery::Impl::cellText(const Cell& cell, int index) const
 {
     if (cell.kind == Kind::Null)
         return {};
-    const bool isDate = columns[std::size_t(index)].type == FieldType::DateTime;
+    const db::ColumnInfo& column = columns[std::size_t(index)];
+    const bool isDate = column.type == FieldType::DateTime;
     switch (cell.kind) {
     case Kind::Null: return {};
     case Kind::Text: return cells.text(cell);
     case Kind::Bytes: return QString::fromLatin1(cells.bytes(cell));
-    case Kind::Integer: return isDate ? DateTimeToStr(double(cell.integer)) : QString::number(cell.integer);
-    case Kind::Float: return isDate ? DateTimeToStr(cell.real) : floatText(cell.real);
+    case Kind::Integer: return isDate ? DateTimeToStr(double(cell.integer)) : numberText(cell.integer, column.scale);
+    case Kind::Float: return isDate ? DateTimeToStr(cell.real) : numberText(cell.real, column.scale);
     }
     return {};
 }
@@ -107,7 +107,7 @@ QString TQuery::Impl::shownText(const Cell& cell, int index, bool grouped, const
     if (!mask.isEmpty()) {
         if (!grouped)
             mask.remove(QLatin1Char(','));
-        return maskedNumber(cell, number, mask, column.scale);
+        return maskedNumber(cell, number, mask);
     }
     const bool whole = column.type == FieldType::Integer || column.scale == 0
                        || (column.type == FieldType::Unknown && cell.kind == Kind::Integer);
@@ -213,6 +213,41 @@ Currency TField::AsCurrency() const
     }
 }
 
+namespace {
+
+// The digits before the point a column of the field keeps.
+int wholeDigitsOf(const db::ColumnInfo& column)
+{
+    const int scale = std::max(column.scale, 0);
+    return column.precision > 0 ? column.precision - scale : Decimal::kMaxDigits - scale;
+}
+
+}  // namespace
+
+Decimal TField::AsDecimal() const
+{
+    const Cell& cell = m_query->d->cellAt(m_query->m_active, m_index);
+    const db::ColumnInfo& column = m_query->d->columnOf(*this);
+    Decimal value;
+    if (cell.kind == Kind::Text || cell.kind == Kind::Bytes) {
+        const QString text = AsString();
+        const auto typed = Decimal::parse(text);
+        if (!typed)
+            throw EConvertError(QLatin1Char('\'') + text + QStringLiteral("' não é um valor numérico válido (campo ")
+                                + DisplayLabel() + QLatin1Char(')'));
+        value = *typed;
+    }
+    try {
+        if (cell.kind == Kind::Integer)
+            value = Decimal::fromInteger(cell.integer);
+        else if (cell.kind == Kind::Float)
+            value = Decimal::fromDouble(cell.real);
+        return column.scale >= 0 ? value.rounded(std::min(column.scale, Decimal::kMaxScale)) : value;
+    } catch (const EConvertError&) {
+        throw EConvertError(valueTooLarge(DisplayLabel(), wholeDigitsOf(column)));
+    }
+}
+
 TDateTime TField::AsDateTime() const
 {
     if (const auto n = numberIn(m_query->d->cellAt(m_query->m_active, m_index)))
@@ -258,6 +293,7 @@ QByteArray TField::AsBytes() const
 
 int TField::Size() const { return m_query->d->columnOf(*this).size; }
 int TField::Scale() const { return m_query->d->columnOf(*this).scale; }
+int TField::Precision() const { return m_query->d->columnOf(*this).precision; }
 
 QString TField::DisplayText() const
 {
@@ -424,6 +460,28 @@ void TField::SetAsCurrency(Currency value)
     }
 }
 
+void TField::SetAsDecimal(const Decimal& value)
+{
+    switch (DataType()) {
+    case TFieldType::String:
+    case TFieldType::Memo:
+    case TFieldType::Blob: return SetAsString(value.toString());
+    default: break;
+    }
+    const db::ColumnInfo& column = m_query->d->columnOf(*this);
+    const int scale = std::min(column.scale, Decimal::kMaxScale);
+    const Decimal kept = scale >= 0 && scale < value.scale() ? value.rounded(scale) : value;
+    const bool fits = column.precision > 0 ? kept.fits(column.precision, std::max(scale, 0))
+                                           : kept.wholeDigits() <= wholeDigitsOf(column);
+    if (!fits)
+        throw EConvertError(valueTooLarge(DisplayLabel(), wholeDigitsOf(column)));
+    if (DataType() == TFieldType::Integer && kept.scale() == 0)
+        return store(NewValue::ofInteger(kept.units()));
+    if (DataType() == TFieldType::Integer)
+        return store(NewValue::ofInteger(kept.rounded(0).units()));
+    store(NewValue::ofReal(kept.toDouble()));
+}
+
 void TField::SetAsDateTime(TDateTime value)
 {
     switch (DataType()) {
@@ -463,6 +521,10 @@ void TField::SetText(const QString& text)
                 throw EConvertError(convertMessage(text, "um valor inteiro válido", DisplayLabel()));
             return store(NewValue::ofInteger(n));
         }
+        // The digits typed are the number, at the column's places: no binary
+        // fraction comes between the keys and the row.
+        if (const auto typed = plain ? Decimal::parse(*plain) : std::nullopt)
+            return SetAsDecimal(*typed);
         const QByteArray c = plain ? plain->toLatin1() : QByteArray();
         double n = 0;
         const auto [end, ec] = std::from_chars(c.constData(), c.constData() + c.size(), n);
@@ -523,7 +585,7 @@ QVariant TField::OldValue() const
     return d.cells.value(d.cells.at(std::size_t(row), std::size_t(m_index)));
 }
 
-QString TField::OldAsString() const { return valueText(OldValue(), DataType()); }
+QString TField::OldAsString() const { return valueText(OldValue(), DataType(), Scale()); }
 
 QVariant TField::NewValue() const { return Value(); }
 

@@ -81,6 +81,7 @@ struct TQuery::Impl {
             db::FieldType type;
             int size;
             int scale;
+            int precision;
             bool operator==(const Shape&) const = default;
         };
         std::vector<Shape> shapes;

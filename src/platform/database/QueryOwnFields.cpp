@@ -169,10 +169,12 @@ bool TQuery::Impl::refreshLookups()
             continue;
         db::ColumnInfo& info = columns[stored + k];
         const db::ColumnInfo& from = l.columns[std::size_t(result)];
-        if (info.type != from.type || info.size != from.size || info.scale != from.scale) {
+        if (info.type != from.type || info.size != from.size || info.scale != from.scale
+            || info.precision != from.precision) {
             info.type = from.type;
             info.size = from.size;
             info.scale = from.scale;
+            info.precision = from.precision;
             layout = true;
         }
     }

@@ -36,6 +36,7 @@ void TParam::SetAsString(const QString& value) { given(FieldType::String).setVal
 void TParam::SetAsInteger(qint64 value) { given(FieldType::Integer).setValue(value); }
 void TParam::SetAsFloat(double value) { given(FieldType::Float).setValue(value); }
 void TParam::SetAsCurrency(Currency value) { SetAsFloat(value.toDouble()); }
+void TParam::SetAsDecimal(const Decimal& value) { SetAsFloat(value.toDouble()); }
 void TParam::SetAsDateTime(TDateTime value) { given(FieldType::DateTime).setValue(value); }
 void TParam::SetAsBoolean(bool value) { SetAsInteger(value ? 1 : 0); }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "platform/database/Connection.h"
+#include "platform/database/WrittenColumns.h"
 
 namespace zelva {
 class TQuery;
@@ -27,6 +28,12 @@ struct UpdateChange {
 // A column's value on a buffer row (-1: null), as a statement binds it;
 // nullopt when the query has no column of that name.
 using ColumnValue = std::function<std::optional<db::BindValue>(int row, QStringView column)>;
+// The query's column of that name as its statement described it; nullptr
+// when it has none.
+using ColumnDescription = std::function<const db::ColumnInfo*(QStringView column)>;
+
+// The refusal of a save whose row another session changed since it was read.
+[[nodiscard]] QString rowChangedMessage();
 
 // Writes a query's changed rows through its update object. The statements
 // stay prepared while their text and the session do.
@@ -37,21 +44,38 @@ public:
     // database: one started here is ended here. An update object whose
     // statements hold only comments writes nothing (the rows live in the
     // query alone). A statement of INSERT, UPDATE or DELETE must touch one row.
-    void write(TQuery& query, const std::vector<UpdateChange>& changes, const ColumnValue& value);
+    //
+    // Unless the query's UpdateMode says otherwise, a changed row is first
+    // read back, in the same transaction: every column the modify statement
+    // writes from a field that holds that very column as read must still
+    // hold the value read, or already the one written; else another session
+    // changed it meanwhile, and the save is refused (rowChangedMessage),
+    // nothing written.
+    void write(TQuery& query, const std::vector<UpdateChange>& changes, const ColumnValue& value,
+               const ColumnDescription& describe);
     // The session goes: statements are prepared again on the next.
     void drop();
 
 private:
-    struct Statement {
+    struct Prepared {
         std::unique_ptr<db::Statement> statement;
         db::Connection* session = nullptr;
+        QString text;
+        db::Statement& on(db::Connection& session, const QString& text);
+    };
+    struct Statement {
+        Prepared prepared;
         QStringList lines;
         bool checked = false;
         bool runs = false;  // holds more than comments
         bool dml = false;   // INSERT, UPDATE or DELETE: must touch one row
+        WrittenColumns written;  // a modify statement's
     };
     Statement& statementFor(UpdateKind kind, const TStrings& text);
+    void refuseChangedRow(Statement& modify, const UpdateChange& change, db::Connection& session,
+                          const ColumnValue& value, const ColumnDescription& describe, const TStrings& text);
     Statement m_statements[3];
+    Prepared m_readBack;
 };
 
 }  // namespace zelva::dataset

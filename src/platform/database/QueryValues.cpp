@@ -1,9 +1,12 @@
 #include "platform/database/QueryValues.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include <QDateTime>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Strings.h"
 
@@ -13,9 +16,28 @@ using db::FieldType;
 
 QString floatText(double value)
 {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // The largest double has 309 digits, the smallest 324 places before its
+    // last: "fixed" is the shortest text that reads back, never an exponent.
+    char buffer[400];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     return ec == std::errc{} ? QString::fromLatin1(buffer, end - buffer) : QString();
+}
+
+QString numberText(double value, int scale)
+{
+    if (scale < 0 || !std::isfinite(value))
+        return floatText(value);
+    try {
+        return Decimal::fromDouble(value).rounded(std::min(scale, Decimal::kMaxScale)).toString();
+    } catch (const EConvertError&) {
+        return floatText(value);  // past what 64 bits hold at the scale
+    }
+}
+
+QString numberText(qint64 value, int scale)
+{
+    const QString whole = QString::number(value);
+    return scale <= 0 ? whole : whole + u'.' + QString(scale, u'0');
 }
 
 bool isNumber(const QVariant& v)
@@ -32,7 +54,7 @@ bool isNumber(const QVariant& v)
     }
 }
 
-QString valueText(const QVariant& v, FieldType type)
+QString valueText(const QVariant& v, FieldType type, int scale)
 {
     if (!v.isValid() || v.isNull())
         return {};
@@ -40,7 +62,9 @@ QString valueText(const QVariant& v, FieldType type)
         return DateTimeToStr(v.toDouble());
     switch (v.typeId()) {
     case QMetaType::Double:
-    case QMetaType::Float: return floatText(v.toDouble());
+    case QMetaType::Float: return numberText(v.toDouble(), scale);
+    case QMetaType::LongLong:
+    case QMetaType::Int: return numberText(v.toLongLong(), scale);
     case QMetaType::QByteArray: return QString::fromLatin1(v.toByteArray());
     default: return v.toString();
     }

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/core/Decimal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ShortDecimal.h"
 #include "platform/embedded/GuardedFunctions.h"
@@ -150,8 +151,8 @@ Operand fromDouble(double value)
     o.real = value;
     if (const auto d = shortDecimal(value)) {
         o.kind = Operand::Kind::Short;
-        o.units = d->units;
-        o.scale = d->scale;
+        o.units = d->units();
+        o.scale = d->scale();
     } else {
         o.kind = Operand::Kind::Binary;
     }
@@ -183,7 +184,7 @@ Operand operandOf(sqlite3_context* ctx, Value v)
     if (bytes == 0)
         return {};
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), bytes);
-    const Decimal d = parseNumber(text, stateOf(ctx).nlsNumericCharacters);
+    const OracleNumber d = parseNumber(text, stateOf(ctx).nlsNumericCharacters);
     if (d.isInteger())
         if (const auto i = d.toInt64())
             return fromInteger(*i);
@@ -388,7 +389,7 @@ void avgResult(sqlite3_context* ctx)
 }
 
 // A decimal of at most 38 digits, as the exact type holds it.
-Exact exactOf(const Decimal& d)
+Exact exactOf(const OracleNumber& d)
 {
     Wide units = 0;
     for (const char c : d.digits)
@@ -407,13 +408,21 @@ QString argText(Value v) { return QString::fromUtf8(reinterpret_cast<const char*
                                   QString::number(scale)));
 }
 
-// ora_number(value, precision, scale, owner, table, column): what a
-// NUMBER(p,s) column keeps of a value written to it. The value rounds to s
-// places, half away from zero; past p digits it is refused with Oracle's
-// ORA-01438, naming the column. A table the DDL named without its schema is
-// the session user's. Text is read as a number, with a point or with the
-// session's decimal character.
-void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
+// A CAST names no column: the refusal names the type it was cast to.
+[[noreturn]] void castExceeded(sqlite3_context*, Value*, int precision, int scale)
+{
+    const QString type = QStringLiteral("NUMBER(%1,%2)").arg(precision).arg(scale);
+    throw EDatabaseError(QStringLiteral("ORA-01438: ") + valueTooLarge(type, precision - scale));
+}
+
+using Refusal = void (*)(sqlite3_context*, Value*, int, int);
+
+// What a NUMBER(p,s) keeps of the value argv[0], p and s in argv[1] and
+// argv[2]: rounded to s places, half away from zero; past p digits refused.
+// Text is read as a number, with a point or with the session's decimal
+// character.
+template <Refusal refuse>
+void keptNumber(sqlite3_context* ctx, int, Value* argv)
 {
     const int type = sqlite3_value_type(argv[0]);
     const bool text = type == SQLITE_TEXT || type == SQLITE_BLOB;
@@ -429,15 +438,15 @@ void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
         if (std::fabs(v) < powerOfTen(whole)) {
             if (type == SQLITE_INTEGER)
                 return sqlite3_result_value(ctx, argv[0]);
-            if (const auto d = shortDecimal(v); d && d->scale <= scale)
+            if (const auto d = shortDecimal(v); d && d->scale() <= scale)
                 return sqlite3_result_value(ctx, argv[0]);
         }
     }
     Operand o;
     if (text) {
         const QString written = argText(argv[0]);
-        const auto plain = Decimal::parse(written.toStdString());
-        const Decimal d = plain ? *plain : parseNumber(written, stateOf(ctx).nlsNumericCharacters);
+        const auto plain = OracleNumber::parse(written.toStdString());
+        const OracleNumber d = plain ? *plain : parseNumber(written, stateOf(ctx).nlsNumericCharacters);
         o = d.isInteger() && d.toInt64() ? fromInteger(*d.toInt64()) : fromDouble(d.toDouble());
     } else {
         o = operandOf(ctx, argv[0]);
@@ -445,14 +454,14 @@ void numberColumnFunc(sqlite3_context* ctx, int, Value* argv)
     Exact kept;
     if (o.kind == Operand::Kind::Binary) {
         // Every digit of the decimal the double reads as.
-        const Decimal d = Decimal::fromDouble(o.real).rounded(scale);
+        const OracleNumber d = OracleNumber::fromDouble(o.real).rounded(scale);
         if (!d.isZero() && int(d.digits.size()) - d.scale > precision - scale)
-            precisionExceeded(ctx, argv, precision, scale);
+            refuse(ctx, argv, precision, scale);
         kept = exactOf(d);
     } else {
         kept = roundedToPlaces(o.exact(), scale);
         if (kept.units != 0 && digitsOf(kept.units) - kept.scale > precision - scale)
-            precisionExceeded(ctx, argv, precision, scale);
+            refuse(ctx, argv, precision, scale);
         // What needs no rounding goes in as it came.
         if (!text && kept.scale == o.scale)
             return sqlite3_result_value(ctx, argv[0]);
@@ -491,9 +500,13 @@ void registerArithmetic(sqlite3* db, SessionState* state)
     for (const auto& f : scalars)
         check(db, sqlite3_create_function_v2(db, f.name, 2, kFlags, state, f.func, nullptr, nullptr, nullptr), f.name);
     check(db,
-          sqlite3_create_function_v2(db, "ora_number", 6, kFlags, state, guarded<numberColumnFunc>, nullptr, nullptr,
-                                     nullptr),
+          sqlite3_create_function_v2(db, "ora_number", 6, kFlags, state, guarded<keptNumber<precisionExceeded>>,
+                                     nullptr, nullptr, nullptr),
           "ora_number");
+    check(db,
+          sqlite3_create_function_v2(db, "ora_cast_number", 3, kFlags, state, guarded<keptNumber<castExceeded>>,
+                                     nullptr, nullptr, nullptr),
+          "ora_cast_number");
     check(db,
           sqlite3_create_window_function(db, "SUM", 1, kFlags, state, guarded<totalStep>, guardedFinal<sumResult>,
                                          guardedFinal<sumResult>, guarded<totalInverse>, nullptr),

@@ -33,6 +33,8 @@ struct SessionState;
 // keeps of a value written to it, the translator's wrap of each value an
 // INSERT or UPDATE writes there: rounded half away from zero to s places,
 // refused with ORA-01438 (naming the column) past p digits.
+// ora_cast_number(value, p, s): CAST(value AS NUMBER(p,s)), kept the same
+// way; its refusal names the type, as there is no column.
 void registerArithmetic(sqlite3* db, SessionState* state);
 
 }  // namespace zelva::embedded

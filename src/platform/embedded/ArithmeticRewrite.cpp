@@ -154,7 +154,7 @@ void rewriteLiterals(Work& w)
     for (int i = 0; i < w.size(); ++i) {
         if (w.kind(i) != TokenKind::Number)
             continue;
-        const auto d = Decimal::parse(w.text(i).toString().toStdString());
+        const auto d = OracleNumber::parse(w.text(i).toString().toStdString());
         if (!d || d->isInteger())
             continue;
         if (int(d->digits.size()) > kShortDecimalDigits || d->scale > 22)

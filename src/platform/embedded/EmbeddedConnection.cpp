@@ -38,6 +38,7 @@
 #include "platform/embedded/SessionAccess.h"
 #include "platform/embedded/SessionLocks.h"
 #include "platform/embedded/StatementLimits.h"
+#include "platform/embedded/ViewRows.h"
 #include "platform/embedded/Translator.h"
 
 namespace zelva::embedded {
@@ -149,6 +150,25 @@ int scaleFromDeclaration(const char* declared)
     return std::max(0, decl.mid(comma + 1, decl.indexOf(')', comma) - comma - 1).trimmed().toInt());
 }
 
+// The p of NUMBER(p,s) and NUMBER(p); Oracle's INTEGER is NUMBER(38). NUMBER
+// alone and the other types have none (0).
+int precisionFromDeclaration(const char* declared)
+{
+    if (!declared)
+        return 0;
+    const QByteArray decl = QByteArray(declared).trimmed().toUpper();
+    if (decl.startsWith("INT") || decl.startsWith("SMALLINT") || decl.startsWith("BIGINT"))
+        return 38;
+    if (!decl.startsWith("NUMBER") && !decl.startsWith("NUMERIC") && !decl.startsWith("DECIMAL"))
+        return 0;
+    const qsizetype open = decl.indexOf('(');
+    if (open < 0)
+        return 0;
+    const qsizetype end = decl.indexOf(',', open) >= 0 ? decl.indexOf(',', open) : decl.indexOf(')', open);
+    const QByteArray digits = decl.mid(open + 1, end - open - 1).trimmed();
+    return digits == "*" ? 38 : std::max(0, digits.toInt());
+}
+
 // SQLite's rules, in their order: the first part of the type found decides.
 TableColumn::Affinity affinityOf(const QString& upperDeclaration)
 {
@@ -209,6 +229,10 @@ void applyHints(const Translation& translation, std::vector<ColumnInfo>& columns
             column.type = hint.type;
         if (column.size == 0)
             column.size = hint.size;
+        if (column.scale < 0 && hint.scale >= 0) {
+            column.scale = hint.scale;
+            column.precision = hint.precision;
+        }
     };
     for (std::size_t c = 0; c < translation.columnHints.size(); ++c) {
         const ColumnHint& hint = translation.columnHints[c];
@@ -385,6 +409,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     SessionState state;
     SessionAccess access;
     StatementLimits limits;
+    std::unique_ptr<ViewRows> viewRows;
     bool explicitTransaction = false;
     Catalog catalog = PackageRegistry::instance().catalog();
     QHash<QString, std::shared_ptr<const Translation>> translations;
@@ -571,6 +596,20 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         return keys;
     }
 
+    // The translator's look at a view's INSTEAD OF triggers
+    // (Catalog::insteadTriggers), as the translator wrote them.
+    QStringList viewInsteadTriggers(const QString& view, const QString& event)
+    {
+        RoutineContext routine = context();
+        QStringList triggers;
+        const QString timing = QStringLiteral(" INSTEAD OF ") + event + u' ';
+        for (const QVariantList& row : routine.run(
+                 "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE", {view}))
+            if (row.value(1).toString().contains(timing, Qt::CaseInsensitive))
+                triggers << row.value(0).toString();
+        return triggers;
+    }
+
     // The failure of the last failed call, or of the failed step of stmt.
     [[nodiscard]] StepFailure failure(sqlite3_stmt* stmt = nullptr) const
     {
@@ -716,9 +755,11 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     }
 
     // Runs one SQLite statement to its end with the named binds; returns the
-    // rows changed.
+    // rows changed (those of a view as its INSTEAD OF triggers, named, write
+    // them: see ViewRows).
     int run(const QString& sqliteSql, const QString& oracleSql, const QStringList& names,
-            const std::vector<BindValue>& values, std::vector<QVariantList>* rows = nullptr)
+            const std::vector<BindValue>& values, std::vector<QVariantList>* rows = nullptr,
+            const QStringList& insteadTriggers = {})
     {
         const QByteArray utf8 = sqliteSql.toUtf8();
         int changed = 0;
@@ -736,6 +777,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
                 if (positions[i] > 0 && i < values.size() && bindOne(stmt, positions[i], values[i]) != SQLITE_OK)
                     fail(failure(), oracleSql);
             const int before = sqlite3_total_changes(db);
+            const ViewRows::Counting viewRowsCounted(*viewRows, stmt, insteadTriggers);
             int rc;
             while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
                 if (rows) {
@@ -751,6 +793,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             }
             if (sqlite3_total_changes(db) != before)
                 changed = sqlite3_changes(db);
+            changed = viewRowsCounted.rows(changed);
         }
         return changed;
     }
@@ -1058,7 +1101,9 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     {
         for (const BlockStep& step : steps) {
             switch (step.kind) {
-            case BlockStep::Kind::Sql: r.lastChanged = run(step.sql, r.oracleSql, r.t.parameterNames, r.values); break;
+            case BlockStep::Kind::Sql:
+                r.lastChanged = run(step.sql, r.oracleSql, r.t.parameterNames, r.values, nullptr, step.insteadTriggers);
+                break;
             case BlockStep::Kind::Call: {
                 QVariantList args;
                 if (!step.sql.isEmpty()) {
@@ -1296,9 +1341,13 @@ std::shared_ptr<Core> openCore(const QString& file, int flags)
              + (core->db ? sqliteError(core->db) : QString::fromUtf8(sqlite3_errstr(rc))));
     core->access.install(core->db);
     core->limits.install(core->db);
+    core->viewRows = std::make_unique<ViewRows>(core->db);
     configure(*core);
     core->catalog.columns = [c = core.get()](const QString& table) { return c->tableColumns(table); };
     core->catalog.uniqueKeys = [c = core.get()](const QString& table) { return c->tableUniqueKeys(table); };
+    core->catalog.insteadTriggers = [c = core.get()](const QString& view, const QString& event) {
+        return c->viewInsteadTriggers(view, event);
+    };
     return core;
 }
 
@@ -1432,13 +1481,14 @@ public:
             if (m_deferred) {
                 if (!m_translation->replaces.isEmpty())
                     (void)core.run(m_translation->replaces, m_oracleSql, {}, {});
-                m_rowsAffected = core.run(m_translation->sql, m_oracleSql, m_translation->parameterNames, m_values);
+                m_rowsAffected = core.run(m_translation->sql, m_oracleSql, m_translation->parameterNames, m_values,
+                                          nullptr, m_translation->insteadTriggers);
                 return;
             }
             runSingle();
             if (!m_translation->drops.isEmpty())
                 dictionary::forgetPrivileges(core.engine(), core.objectNamed(m_translation->drops));
-            if (m_translation->changesColumns)
+            if (m_translation->changesCatalog)
                 core.forgetTranslations();
             return;
         case Translation::Kind::Block: core.runBlock(*m_translation, m_oracleSql, m_values); return;
@@ -1675,11 +1725,14 @@ private:
         const int columns = sqlite3_column_count(m_stmt);
         if (m_columns.size() != std::size_t(columns)) {
             m_columns.clear();
-            for (int c = 0; c < columns; ++c)
+            for (int c = 0; c < columns; ++c) {
+                const char* declared = sqlite3_column_decltype(m_stmt, c);
                 m_columns.push_back(ColumnInfo{QString::fromUtf8(sqlite3_column_name(m_stmt, c)),
-                                               typeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
-                                               sizeFromDeclaration(sqlite3_column_decltype(m_stmt, c)),
-                                               scaleFromDeclaration(sqlite3_column_decltype(m_stmt, c))});
+                                               typeFromDeclaration(declared), sizeFromDeclaration(declared),
+                                               scaleFromDeclaration(declared), precisionFromDeclaration(declared),
+                                               QString::fromUtf8(sqlite3_column_table_name(m_stmt, c)),
+                                               QString::fromUtf8(sqlite3_column_origin_name(m_stmt, c))});
+            }
             applyHints(*m_translation, m_columns);
             m_typesSettled = false;
             m_core->describe(m_translation, m_indexes, m_columns);
@@ -1689,6 +1742,7 @@ private:
             if (m_columns[std::size_t(c)].type == FieldType::DateTime)
                 m_dateColumns.push_back(c);
         const int before = sqlite3_total_changes(db);
+        const ViewRows::Counting viewRowsCounted(*m_core->viewRows, m_stmt, m_translation->insteadTriggers);
         const int rc = Stepping::step(*m_core, m_stmt);
         if (rc == SQLITE_ROW) {
             m_pendingRow = true;
@@ -1712,6 +1766,7 @@ private:
         }
         if (columns == 0 && sqlite3_total_changes(db) != before)
             m_rowsAffected = sqlite3_changes(db);
+        m_rowsAffected = viewRowsCounted.rows(m_rowsAffected);
         sqlite3_reset(m_stmt);
         endOwnTransaction(true);
     }

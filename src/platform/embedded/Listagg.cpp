@@ -143,7 +143,7 @@ QString textOf(sqlite3_context* ctx, sqlite3_value* v)
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
     case SQLITE_FLOAT: {
-        QString text = numberText(Decimal::fromDouble(sqlite3_value_double(v)));
+        QString text = numberText(OracleNumber::fromDouble(sqlite3_value_double(v)));
         const auto* state = static_cast<SessionState*>(sqlite3_user_data(ctx));
         const QChar point = state && !state->nlsNumericCharacters.isEmpty() ? state->nlsNumericCharacters[0] : u'.';
         return point == u'.' ? text : text.replace(u'.', point);

@@ -1,5 +1,5 @@
 // SQLite keeps any number in a column: what Oracle's NUMBER(p,s) keeps of a
-// value written there is the translator's to see to. Each value an INSERT
+// value written there, or cast to the type, is the translator's to see to. Each value an INSERT
 // or UPDATE writes to such a column becomes ora_number(value, p, s, owner,
 // table, column) (Arithmetic.h), which rounds it to the scale and refuses
 // it past the precision before SQLite stores it, so constraints and
@@ -166,7 +166,70 @@ void boundUpdate(Work& w, const Catalog& catalog)
     }
 }
 
+// The AS of CAST(... AS type) whose parens open at open, or -1.
+int castAs(const Work& w, int open)
+{
+    int as = -1;
+    for (int i = open + 1; i < w.match(open); ++i) {
+        if (w.isPunct(i, u'(') || (w.is(i, u"CASE") && w.match(i) > i))
+            i = w.match(i);
+        else if (w.is(i, u"AS"))
+            as = i;
+    }
+    return as;
+}
+
 }  // namespace
+
+std::optional<NumberBounds> numberTypeAt(const Work& w, int first, int last)
+{
+    if (first == last && anyOf(w.up(first), {u"INTEGER", u"INT", u"SMALLINT"}))
+        return NumberBounds{38, 0};
+    if (!anyOf(w.up(first), {u"NUMBER", u"NUMERIC", u"DECIMAL"}) || !w.isPunct(first + 1, u'(')
+        || w.match(first + 1) != last)
+        return std::nullopt;
+    // NUMBER(*,s) is Oracle's full precision.
+    int i = first + 2;
+    NumberBounds b;
+    if (w.isPunct(i, u'*'))
+        b.precision = 38;
+    else if (w.kind(i) == TokenKind::Number)
+        b.precision = w.text(i).toInt();
+    else
+        return std::nullopt;
+    ++i;
+    if (w.isPunct(i, u',')) {
+        const bool negative = w.isPunct(i + 1, u'-');
+        i += negative ? 2 : 1;
+        if (w.kind(i) != TokenKind::Number)
+            return std::nullopt;
+        b.scale = negative ? -w.text(i).toInt() : w.text(i).toInt();
+        ++i;
+    }
+    if (i != last || b.precision < 1 || b.precision > 38)
+        return std::nullopt;
+    return b;
+}
+
+void rewriteNumberCasts(Work& w)
+{
+    for (int i = 0; i < w.size(); ++i) {
+        if (!w.is(i, u"CAST") || !w.isPunct(i + 1, u'('))
+            continue;
+        const int close = w.match(i + 1);
+        const int as = castAs(w, i + 1);
+        if (as < 0)
+            continue;
+        const auto bounds = numberTypeAt(w, as + 1, close - 1);
+        if (!bounds)
+            continue;
+        w.replace(i, QStringLiteral("ora_cast_number"));
+        w.blankSpaceBefore(as);
+        w.blank(as, close - 1);
+        w.prepend(close, QStringLiteral(", ") + QString::number(bounds->precision) + QStringLiteral(", ")
+                             + QString::number(bounds->scale));
+    }
+}
 
 void boundNumberColumns(Work& w)
 {

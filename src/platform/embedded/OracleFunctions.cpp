@@ -67,7 +67,7 @@ QString textOf(sqlite3_context* ctx, Value v)
     case SQLITE_NULL: return {};
     case SQLITE_INTEGER: return QString::number(sqlite3_value_int64(v));
     case SQLITE_FLOAT: {
-        QString text = numberText(Decimal::fromDouble(sqlite3_value_double(v)));
+        QString text = numberText(OracleNumber::fromDouble(sqlite3_value_double(v)));
         const char point = decimalCharOf(stateOf(ctx));
         return point == '.' ? text : text.replace('.', QChar(point));
     }
@@ -135,13 +135,13 @@ std::size_t characterAt(std::string_view text, qint64 n, std::size_t from = 0)
 }
 
 // A number argument; text converts with the session's decimal character.
-std::optional<Decimal> numberArg(sqlite3_context* ctx, Value v)
+std::optional<OracleNumber> numberArg(sqlite3_context* ctx, Value v)
 {
     if (isNull(v))
         return std::nullopt;
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return Decimal::fromInt(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return Decimal::fromDouble(sqlite3_value_double(v));
+    case SQLITE_INTEGER: return OracleNumber::fromInt(sqlite3_value_int64(v));
+    case SQLITE_FLOAT: return OracleNumber::fromDouble(sqlite3_value_double(v));
     default: return parseNumber(rawText(v), stateOf(ctx).nlsNumericCharacters);
     }
 }
@@ -155,7 +155,7 @@ std::optional<qint64> integerArg(sqlite3_context* ctx, Value v)
     const auto d = numberArg(ctx, v);
     if (!d)
         return std::nullopt;
-    const Decimal t = d->truncated(0);
+    const OracleNumber t = d->truncated(0);
     if (const auto i = t.toInt64())
         return *i;
     return t.negative ? INT64_MIN : INT64_MAX;
@@ -168,7 +168,7 @@ bool integerKind(Value v)
         return true;
     if (sqlite3_value_type(v) != SQLITE_TEXT)
         return false;
-    const auto d = Decimal::parse(rawText(v).toStdString());
+    const auto d = OracleNumber::parse(rawText(v).toStdString());
     return d && d->isInteger() && d->toInt64();
 }
 
@@ -290,7 +290,7 @@ void resultValue(sqlite3_context* ctx, Value v)
         sqlite3_result_value(ctx, v);
 }
 
-void resultNumber(sqlite3_context* ctx, const Decimal& d, bool asInteger)
+void resultNumber(sqlite3_context* ctx, const OracleNumber& d, bool asInteger)
 {
     if (asInteger && d.isInteger())
         if (const auto i = d.toInt64()) {
@@ -540,7 +540,7 @@ bool isDateUnit(Value v)
 {
     if (isNumeric(v))
         return false;
-    return !Decimal::parse(rawText(v).toStdString());
+    return !OracleNumber::parse(rawText(v).toStdString());
 }
 
 // Text that is no number but a date in the session's format, as a date
@@ -550,7 +550,7 @@ bool isDateText(sqlite3_context* ctx, Value v)
     if (sqlite3_value_type(v) != SQLITE_TEXT)
         return false;
     SessionState& s = stateOf(ctx);
-    if (Decimal::parse(rawText(v).toStdString(), decimalCharOf(s)))
+    if (OracleNumber::parse(rawText(v).toStdString(), decimalCharOf(s)))
         return false;
     try {
         (void)parseDate(rawText(v), s.nlsDateFormat, s.clock());
@@ -637,7 +637,7 @@ void signFunc(sqlite3_context* ctx, int, Value* argv)
 }
 
 // An exact scaled integer, when the digits fit.
-std::optional<__int128> scaledInteger(const Decimal& d, int scale)
+std::optional<__int128> scaledInteger(const OracleNumber& d, int scale)
 {
     const std::string digits = d.digits + std::string(std::size_t(scale - d.scale), '0');
     if (digits.size() > 36)
@@ -648,9 +648,9 @@ std::optional<__int128> scaledInteger(const Decimal& d, int scale)
     return d.negative ? -value : value;
 }
 
-Decimal fromScaled(__int128 value, int scale)
+OracleNumber fromScaled(__int128 value, int scale)
 {
-    Decimal d;
+    OracleNumber d;
     d.negative = value < 0;
     unsigned __int128 magnitude = d.negative ? -static_cast<unsigned __int128>(value) : value;
     std::string digits;
@@ -658,8 +658,8 @@ Decimal fromScaled(__int128 value, int scale)
         digits.insert(digits.begin(), char('0' + int(magnitude % 10)));
         magnitude /= 10;
     }
-    const auto parsed = Decimal::parse((d.negative ? "-" : "") + (digits.empty() ? std::string("0") : digits) + "e-"
-                                       + std::to_string(scale));
+    const auto parsed = OracleNumber::parse((d.negative ? "-" : "") + (digits.empty() ? std::string("0") : digits)
+                                            + "e-" + std::to_string(scale));
     return *parsed;
 }
 
@@ -785,7 +785,7 @@ std::string toCharText(sqlite3_context* ctx, Value value, ToCharModel& model, co
 {
     toCharAnswersWrittenCount.fetch_add(1, std::memory_order_relaxed);
     if (model.number) {
-        const Decimal number = *numberArg(ctx, value);
+        const OracleNumber number = *numberArg(ctx, value);
         if (!model.numberModel || model.numberModelNls != nls.numericCharacters) {
             model.numberModel = readNumberModel(model.text, nls.numericCharacters);
             model.numberModelNls = nls.numericCharacters;
@@ -862,7 +862,8 @@ void toNumberFunc(sqlite3_context* ctx, int argc, Value* argv)
     const QString nls = numericCharacters(ctx, argc, argv, 2);
     if (isNumeric(argv[0]) && argc == 1)
         return sqlite3_result_value(ctx, argv[0]);
-    const Decimal d = argc > 1 ? parseNumber(textOf(ctx, argv[0]), textOf(ctx, argv[1]), nls) : parseNumber(textOf(ctx, argv[0]), nls);
+    const OracleNumber d = argc > 1 ? parseNumber(textOf(ctx, argv[0]), textOf(ctx, argv[1]), nls)
+                                    : parseNumber(textOf(ctx, argv[0]), nls);
     resultNumber(ctx, d, true);
 }
 

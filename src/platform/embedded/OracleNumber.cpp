@@ -34,7 +34,7 @@ struct NumberModel {
 
 namespace {
 
-void normalize(Decimal& d)
+void normalize(OracleNumber& d)
 {
     while (d.scale > 0 && !d.digits.empty() && d.digits.back() == '0') {
         d.digits.pop_back();
@@ -62,12 +62,12 @@ std::string incremented(std::string digits)
 }
 
 // Same magnitude, digits padded to the given scale.
-std::string atScale(const Decimal& d, int scale)
+std::string atScale(const OracleNumber& d, int scale)
 {
     return d.digits + std::string(std::size_t(scale - d.scale), '0');
 }
 
-int compareMagnitude(const Decimal& a, const Decimal& b)
+int compareMagnitude(const OracleNumber& a, const OracleNumber& b)
 {
     const int scale = std::max(a.scale, b.scale);
     const std::string x = atScale(a, scale);
@@ -187,9 +187,9 @@ QChar groupChar(const QString& nls) { return nls.size() >= 2 ? nls[1] : QChar(',
 
 }  // namespace
 
-Decimal Decimal::fromInt(std::int64_t value)
+OracleNumber OracleNumber::fromInt(std::int64_t value)
 {
-    Decimal d;
+    OracleNumber d;
     d.negative = value < 0;
     // Through the unsigned magnitude, so INT64_MIN has one too.
     const std::uint64_t magnitude = d.negative ? 0 - std::uint64_t(value) : std::uint64_t(value);
@@ -198,7 +198,7 @@ Decimal Decimal::fromInt(std::int64_t value)
     return d;
 }
 
-Decimal Decimal::fromDouble(double value)
+OracleNumber OracleNumber::fromDouble(double value)
 {
     if (!std::isfinite(value))
         invalidNumber();
@@ -207,14 +207,14 @@ Decimal Decimal::fromDouble(double value)
     return *parse(std::string_view(buf, std::size_t(res.ptr - buf)));
 }
 
-std::optional<Decimal> Decimal::parse(std::string_view text, char decimalChar)
+std::optional<OracleNumber> OracleNumber::parse(std::string_view text, char decimalChar)
 {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && blank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    Decimal d;
+    OracleNumber d;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         d.negative = text[i++] == '-';
@@ -251,7 +251,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text, char decimalChar)
     return d;
 }
 
-std::optional<std::int64_t> Decimal::toInt64() const
+std::optional<std::int64_t> OracleNumber::toInt64() const
 {
     if (scale != 0)
         return std::nullopt;
@@ -271,7 +271,7 @@ std::optional<std::int64_t> Decimal::toInt64() const
     return std::int64_t(magnitude);
 }
 
-double Decimal::toDouble() const
+double OracleNumber::toDouble() const
 {
     if (digits.empty())
         return 0.0;
@@ -281,14 +281,14 @@ double Decimal::toDouble() const
     return value;
 }
 
-std::string Decimal::integerDigits() const
+std::string OracleNumber::integerDigits() const
 {
     if (std::size_t(scale) >= digits.size())
         return {};
     return digits.substr(0, digits.size() - std::size_t(scale));
 }
 
-std::string Decimal::fractionDigits() const
+std::string OracleNumber::fractionDigits() const
 {
     if (std::size_t(scale) >= digits.size())
         return std::string(std::size_t(scale) - digits.size(), '0') + digits;
@@ -299,9 +299,9 @@ namespace {
 
 // The number cut to the given decimal places (negative: to tens, hundreds),
 // one unit of the last place added when rounding up.
-Decimal cutTo(const Decimal& n, int places, bool roundUp)
+OracleNumber cutTo(const OracleNumber& n, int places, bool roundUp)
 {
-    Decimal d = n;
+    OracleNumber d = n;
     const std::size_t cut = std::size_t(n.scale - places);
     d.digits = cut < n.digits.size() ? n.digits.substr(0, n.digits.size() - cut) : std::string();
     if (roundUp)
@@ -318,7 +318,7 @@ Decimal cutTo(const Decimal& n, int places, bool roundUp)
 
 }  // namespace
 
-Decimal Decimal::rounded(int places) const
+OracleNumber OracleNumber::rounded(int places) const
 {
     if (places >= scale)
         return *this;
@@ -326,16 +326,16 @@ Decimal Decimal::rounded(int places) const
     return cutTo(*this, places, cut <= digits.size() && digits[digits.size() - cut] >= '5');
 }
 
-Decimal Decimal::truncated(int places) const
+OracleNumber OracleNumber::truncated(int places) const
 {
     if (places >= scale)
         return *this;
     return cutTo(*this, places, false);
 }
 
-Decimal Decimal::floor() const
+OracleNumber OracleNumber::floor() const
 {
-    Decimal d = truncated(0);
+    OracleNumber d = truncated(0);
     if (negative && scale > 0) {
         d.negative = true;
         d.digits = incremented(d.digits);
@@ -344,9 +344,9 @@ Decimal Decimal::floor() const
     return d;
 }
 
-Decimal Decimal::ceil() const
+OracleNumber OracleNumber::ceil() const
 {
-    Decimal d = truncated(0);
+    OracleNumber d = truncated(0);
     if (!negative && scale > 0) {
         d.digits = incremented(d.digits);
         normalize(d);
@@ -354,7 +354,7 @@ Decimal Decimal::ceil() const
     return d;
 }
 
-int Decimal::compare(const Decimal& other) const
+int OracleNumber::compare(const OracleNumber& other) const
 {
     if (negative != other.negative)
         return negative ? -1 : 1;
@@ -362,7 +362,7 @@ int Decimal::compare(const Decimal& other) const
     return negative ? -m : m;
 }
 
-QString numberText(const Decimal& value)
+QString numberText(const OracleNumber& value)
 {
     if (value.isZero())
         return QStringLiteral("0");
@@ -390,14 +390,14 @@ std::shared_ptr<const NumberModel> readNumberModel(const QString& model, const Q
 
 std::uint64_t numberModelsLookedUp() { return numberModelsLookedUpCount.load(std::memory_order_relaxed); }
 
-QString formatNumber(const Decimal& value, const QString& modelText, const QString& nls)
+QString formatNumber(const OracleNumber& value, const QString& modelText, const QString& nls)
 {
     return formatNumber(value, readModel(modelText, nls), nls);
 }
 
-QString formatNumber(const Decimal& value, const NumberModel& m, const QString& nls)
+QString formatNumber(const OracleNumber& value, const NumberModel& m, const QString& nls)
 {
-    const Decimal v = value.rounded(int(m.fraction.size()));
+    const OracleNumber v = value.rounded(int(m.fraction.size()));
     const std::string intDigits = v.integerDigits();
     std::string fracDigits = v.fractionDigits();
     fracDigits.append(m.fraction.size() - fracDigits.size(), '0');
@@ -485,15 +485,15 @@ QString formatNumber(const Decimal& value, const NumberModel& m, const QString& 
     return m.fm ? std::move(out).trimmed() : out;
 }
 
-Decimal parseNumber(const QString& text, const QString& nls)
+OracleNumber parseNumber(const QString& text, const QString& nls)
 {
-    const auto d = Decimal::parse(text.toStdString(), decimalChar(nls).toLatin1());
+    const auto d = OracleNumber::parse(text.toStdString(), decimalChar(nls).toLatin1());
     if (!d)
         invalidNumber();
     return *d;
 }
 
-Decimal parseNumber(const QString& text, const QString& modelText, const QString& nls)
+OracleNumber parseNumber(const QString& text, const QString& modelText, const QString& nls)
 {
     const NumberModel& m = readModel(modelText, nls);
     QString t = text.trimmed();
@@ -543,7 +543,7 @@ Decimal parseNumber(const QString& text, const QString& modelText, const QString
     }
     if (intCount + fracCount == 0 || intCount > m.integerDigits() || fracCount > int(m.fraction.size()))
         invalidNumber();
-    auto d = Decimal::parse(plain.toStdString());
+    auto d = OracleNumber::parse(plain.toStdString());
     if (!d)
         invalidNumber();
     d->negative = negative && !d->isZero();

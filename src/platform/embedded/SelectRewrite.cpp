@@ -1019,6 +1019,19 @@ ColumnHint hintOf(const Work& w, int a, int b, const Scope& scope)
             return {FieldType::String, w.text(args[1].first).toInt()};
         return {};
     }
+    // ROUND(x, 2) keeps two places, ROUND(x, -2) none.
+    if (f == u"ROUND" || f == u"TRUNC") {
+        const auto args = splitArgs(w, a + 2, b - 1);
+        if (args.size() != 2)
+            return {};
+        const Range& n = args[1];
+        const bool negative = n.first + 1 == n.last && w.isPunct(n.first, u'-');
+        if ((n.first != n.last && !negative) || w.kind(n.last) != TokenKind::Number || w.text(n.last).contains(u'.'))
+            return {};
+        ColumnHint hint;
+        hint.scale = negative ? 0 : w.text(n.last).toInt();
+        return hint;
+    }
     if (f != u"CAST")
         return {};
     int as = -1;
@@ -1032,6 +1045,12 @@ ColumnHint hintOf(const Work& w, int a, int b, const Scope& scope)
         return {};
     if (anyOf(w.up(as + 1), {u"VARCHAR2", u"VARCHAR", u"CHAR", u"NVARCHAR2", u"NCHAR"}))
         return {FieldType::String, widthAt(w, as + 2)};
+    if (const auto bounds = numberTypeAt(w, as + 1, b - 1)) {
+        ColumnHint hint{bounds->scale > 0 ? FieldType::Float : FieldType::Integer, 0};
+        hint.precision = bounds->precision;
+        hint.scale = std::max(0, bounds->scale);
+        return hint;
+    }
     if (w.is(as + 1, u"NUMBER"))
         return {FieldType::Float, 0};
     if (w.is(as + 1, u"DATE"))

@@ -304,6 +304,25 @@ void blankTerminator(Work& w)
     }
 }
 
+// The INSTEAD OF triggers an INSERT, UPDATE or DELETE of a view runs: the
+// rows they run for are the rows the statement writes.
+QStringList insteadTriggersWritten(const Work& w, const Catalog& catalog)
+{
+    if (!catalog.insteadTriggers)
+        return {};
+    int target = -1;
+    if (w.is(0, u"INSERT") && w.is(1, u"INTO"))
+        target = 2;
+    else if (w.is(0, u"UPDATE"))
+        target = 1;
+    else if (w.is(0, u"DELETE"))
+        target = w.is(1, u"FROM") ? 2 : 1;
+    if (target < 0 || !w.isName(target))
+        return {};
+    const detail::TableRef t = detail::tableAt(w, target);
+    return t.sqliteName.isEmpty() ? QStringList() : catalog.insteadTriggers(t.sqliteName, w.up(0));
+}
+
 // Names the result columns as Oracle does unless the caller reads them by
 // position only (the arguments of a call in a block). A stepped statement
 // is a query the session reads row by row (not a view's, nor an INSERT's).
@@ -322,6 +341,8 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     detail::rewriteRemovals(w);
     // Before ||: a concatenation of sums calls ora_concat on the sums' calls.
     detail::rewriteArithmetic(w);
+    // Before the rewrites that move text: the casts they carry are calls.
+    detail::rewriteNumberCasts(w);
     detail::rewriteConcat(w);
     detail::rewriteDateToChar(w);
     // After the rewrites above: it moves the trim character's text as it stands.
@@ -342,6 +363,7 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     // Last: its call holds each value as the rewrites above left it.
     detail::boundNumberColumns(w);
     rejectLeftovers(w);
+    t.insteadTriggers = insteadTriggersWritten(w, catalog);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
     t.columnHints = detail::describeColumns(w);
@@ -552,7 +574,7 @@ Translation translateCreateTable(Work& w, int tableAt)
     dropStorageClauses(w, close);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
-    t.changesColumns = true;
+    t.changesCatalog = true;
     return t;
 }
 
@@ -600,8 +622,10 @@ Translation translateCreateView(Work& w, int viewAt, bool orReplace, const Catal
     if (last <= as)
         throw EDatabaseError(QStringLiteral("Consulta esperada em CREATE VIEW"));
     Translation t = translateDml(sourceOf(w, as + 1, last), catalog);
-    if (orReplace)
+    if (orReplace) {
         t.replaces = QStringLiteral("DROP VIEW IF EXISTS ") + name;
+        t.changesCatalog = true;  // the triggers of the view replaced go with it
+    }
     t.sql = QStringLiteral("CREATE VIEW ") + name + columns + QStringLiteral(" AS ") + t.sql;
     t.columnHints.clear();
     return t;
@@ -787,6 +811,7 @@ Translation translateCreateTrigger(Work& w, int triggerAt, bool orReplace, const
     Translation t;
     t.kind = Translation::Kind::Sql;
     t.ownerOnly = true;
+    t.changesCatalog = instead;
     if (orReplace)
         t.replaces = QStringLiteral("DROP TRIGGER IF EXISTS ") + name;
     t.sql = QStringLiteral("CREATE TRIGGER ") + name + u' ' + timing + u' ' + event + QStringLiteral(" ON ") + table
@@ -900,8 +925,8 @@ Translation translateDrop(Work& w)
     // constraint pointing here is checked when a row is written.
     t.sql = QStringLiteral("DROP ") + what + u' ' + objectName(w, 2, nameEnd);
     // A query translated before may have joined a table by the unique
-    // index dropped.
-    t.changesColumns = what == u"TABLE" || what == u"INDEX";
+    // index dropped, or written a view through its triggers.
+    t.changesCatalog = true;
     if (what != u"INDEX")
         t.drops = nameEnd == 4 ? tableNameFor(w.nameOf(2), w.nameOf(4)) : w.nameOf(2);
     return t;
@@ -1066,7 +1091,7 @@ Translation translateAlter(Work& w)
     const int action = nameEnd + 1;
     const int last = lastToken(w);
     Translation t;
-    t.changesColumns = true;
+    t.changesCatalog = true;
     QStringList binds;
     if (w.is(action, u"ADD") && (w.is(action + 1, u"CONSTRAINT") || w.is(action + 1, u"PRIMARY")
                                  || w.is(action + 1, u"FOREIGN") || w.is(action + 1, u"UNIQUE")
@@ -1123,6 +1148,7 @@ BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translat
         Translation sub = translateDml(sourceOf(w, a, e), catalog);
         step.kind = BlockStep::Kind::Sql;
         step.sql = sub.sql;
+        step.insteadTriggers = sub.insteadTriggers;
         t.parameterNames += sub.parameterNames;
         t.parameterNames.removeDuplicates();
     } else if (u == u"SELECT") {

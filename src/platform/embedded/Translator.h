@@ -39,6 +39,10 @@ struct Catalog {
     // each unique index over plain columns (no partial one), each key its
     // columns in upper case; none when there is no database to ask.
     std::function<std::vector<QStringList>(const QString& sqliteTable)> uniqueKeys = {};
+    // The INSTEAD OF triggers of a view for an event ("INSERT", "UPDATE",
+    // "DELETE"), by their SQLite names; none for a table, or with no
+    // database to ask.
+    std::function<QStringList(const QString& sqliteTable, const QString& event)> insteadTriggers = {};
 };
 
 // The fourteen schemas of the system, and SYS for the dictionary.
@@ -65,13 +69,17 @@ struct BlockStep {
     // Call: a function whose value goes into a local declared in the block
     // ("v := pkg.f(x);"); no statement of the block reads the local.
     bool assignment = false;
+    // Sql: as Translation::insteadTriggers.
+    QStringList insteadTriggers;
 };
 
 // What a select-list item's form tells of its value, where SQLite keeps no
 // type or width for an expression: a date (SYSDATE, TO_DATE(..), date +/-
 // number, TRUNC(T.D) of a column its table declares DATE), text of a width
 // (rpad(' ',30), 'X', CAST(x AS VARCHAR2(n))), a number (a literal,
-// CAST(x AS NUMBER)). An in-memory table selects
+// CAST(x AS NUMBER)) and the places it keeps where Oracle tells them
+// (CAST(x AS NUMBER(15,2)), ROUND(x, 2), TRUNC(x, 4)); any other computed
+// number has none. An in-memory table selects
 // "rpad(' ',30) campo" from DUAL and no rows, so neither a declaration nor a
 // value tells the dataset it is text of 30. Plain columns have no hint: their
 // declared type tells. Items after a star ("SELECT T.*, CASE ... END D") and
@@ -82,6 +90,8 @@ struct ColumnHint {
     int size = 0;  // 0 when the form gives none
     QString name{};  // the item's name; matched by it when byName
     bool byName = false;
+    int scale = -1;     // places of a number; -1 when the form gives none
+    int precision = 0;  // digits of a number; 0 when the form gives none
 };
 
 // An Oracle statement made ready for the embedded engine.
@@ -113,10 +123,15 @@ struct Translation {
     bool ownerOnly = false;
     // Sql: the table or view a DROP removes ("ZELVA.T"), whose grants go with it.
     QString drops;
-    // Sql: CREATE TABLE, ALTER TABLE or DROP, after which the statements
-    // translated before may know the columns or the unique keys of a table
-    // otherwise.
-    bool changesColumns = false;
+    // Sql: CREATE TABLE, ALTER TABLE, CREATE TRIGGER, CREATE OR REPLACE VIEW
+    // or DROP, after which the statements translated before may know the
+    // columns, the unique keys or the INSTEAD OF triggers of a table or
+    // view otherwise.
+    bool changesCatalog = false;
+    // Sql: an INSERT, UPDATE or DELETE of a view that INSTEAD OF triggers
+    // write: the triggers of its event. SQLite counts no row of such a
+    // statement; Oracle counts each row of the view a trigger ran for.
+    QStringList insteadTriggers;
     // Sql: a query whose functions write as it reads (NEXTVAL, a package's).
     bool writesAsItReads = false;
     // Sql: a query that calls no function that may write, so that what it

@@ -5,6 +5,7 @@
 // The working state shared by the translator's units: the tokens of one
 // statement and the edits made on them. Not part of the engine's interface.
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -176,6 +177,17 @@ void rewriteArithmetic(Work& w);
 // catalog tells) goes through ora_number, so it rounds to the column's
 // scale and is refused past its precision, as Oracle keeps NUMBER.
 void boundNumberColumns(Work& w);
+// CAST(x AS NUMBER(p,s)) -> ora_cast_number(x, p, s): x rounded to s places
+// and refused past p digits, as a column of the type keeps it.
+void rewriteNumberCasts(Work& w);
+// The digits and places of the bounded number type written at tokens
+// first..last: NUMBER(p,s), NUMBER(p) (and NUMERIC, DECIMAL), INTEGER, INT
+// and SMALLINT (NUMBER(38)); nothing for NUMBER alone and other types.
+struct NumberBounds {
+    int precision = 0;
+    int scale = 0;
+};
+[[nodiscard]] std::optional<NumberBounds> numberTypeAt(const Work& w, int first, int last);
 // "a || b || c" -> "ora_concat(a, b, c)": Oracle reads NULL as '' there.
 void rewriteConcat(Work& w);
 // Per SELECT, innermost first: Oracle's (+) outer joins become LEFT JOINs,

@@ -12,6 +12,8 @@
 
 #include "platform/forms/FormControls.h"
 #include "platform/forms/LookupButton.h"
+#include "platform/forms/SatelliteList.h"
+#include "platform/database/SqlText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/Grid.h"
@@ -281,6 +283,44 @@ private:
         std::map<std::pair<QString, int>, int> handled;
         for (const HandlerDeclaration& h : m_declaration.handlers)
             handler(h, handled);
+        std::map<QString, int> lists;
+        for (const SatelliteDeclaration& s : m_declaration.satellites)
+            satellite(s, lists);
+    }
+
+    void satellite(const SatelliteDeclaration& s, std::map<QString, int>& lists) const
+    {
+        const QString list = quoted(u8(s.dataset));
+        const auto dataset = std::find_if(m_declaration.datasets.begin(), m_declaration.datasets.end(),
+                                          [&s](const DatasetDeclaration& d) { return u8(d.name) == u8(s.dataset); });
+        if (dataset == m_declaration.datasets.end())
+            fail(QStringLiteral("a lista ") + list + QStringLiteral(" não é uma consulta declarada"));
+        if (!lists.emplace(u8(s.dataset), 0).second)
+            fail(QStringLiteral("a lista ") + list + QStringLiteral(" está declarada duas vezes"));
+        if (!*s.key != !*s.sequence)
+            fail(QStringLiteral("a lista ") + list
+                 + QStringLiteral(" declara a chave sem a sequência ou a sequência sem a chave"));
+        if (*s.sequence) {
+            try {
+                (void)CheckedIdentifier(u8(s.sequence));
+            } catch (const Exception& e) {
+                fail(QStringLiteral("a sequência de ") + list + QStringLiteral(": ") + e.Message());
+            }
+        }
+        if (*s.master && !isDataSource(s.master))
+            fail(QStringLiteral("o registro ") + quoted(u8(s.master)) + QStringLiteral(" da lista ") + list
+                 + QStringLiteral(" não é uma fonte de dados"));
+        if (*s.master && !*s.masterKey)
+            fail(QStringLiteral("a lista ") + list + QStringLiteral(" tem registro sem a coluna da sua chave"));
+        if (!*s.master && *s.masterKey) {
+            const QByteArray key(s.masterKey);
+            const qsizetype equals = key.indexOf('=');
+            parameters(*dataset, (equals < 0 ? key : key.mid(equals + 1)).constData(),
+                       "parâmetro da chave do registro");
+        }
+        if (QString::fromUtf8(s.confirmDelete).contains(QStringLiteral("%1")) != bool(*s.confirmField))
+            fail(QStringLiteral("a pergunta de exclusão de ") + list
+                 + QStringLiteral(" e o seu campo vêm juntos: \"%1\" na pergunta, o campo que toma o lugar"));
     }
 
     void handler(const HandlerDeclaration& h, std::map<std::pair<QString, int>, int>& handled) const
@@ -462,6 +502,9 @@ void FormBuilder::build(QWidget& form, const std::vector<BoundMember>& members)
             break;
         }
     }
+    // After the screen's own hooks, which run after the list's.
+    for (const SatelliteDeclaration& s : m_declaration.satellites)
+        InstallSatellite(s, *static_cast<TQuery*>(object(s.dataset)), *s.master ? sources.at(u8(s.master)) : nullptr);
 }
 
 }  // namespace zelva::forms

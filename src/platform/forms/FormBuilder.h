@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <type_traits>
@@ -56,10 +57,18 @@ public:
 
 // A named member of the screen, by pointer to member: a widget pointer the
 // builder fills, a query, data source or update object it sets up, or a
-// handler it connects. Written {"DBEdit1", &TF_Banco_Detalhe::DBEdit1}.
+// handler it connects. Written ZELVA_MEMBER(DBEdit1), the name once; a
+// member bound under another name than its own, as a test does, is written
+// {"DBEdit01", &TF_Banco_Detalhe::DBEdit1}.
 template <class Form>
 class Member {
 public:
+    // What ZELVA_MEMBER writes: the name and what picks the member of the
+    // class being bound, so one line serves a screen, a shared part and a
+    // test's form alike.
+    template <std::invocable<Form*> Pick>
+    Member(const char* name, Pick pick) : Member(name, pick(static_cast<Form*>(nullptr)))
+    {}
     template <class Owner, class W>
         requires std::is_base_of_v<Owner, Form> && std::is_base_of_v<QObject, W>
     Member(const char* name, W* Owner::*slot)
@@ -156,6 +165,27 @@ private:
     std::function<void(Form&, const EventArgs&)> m_call;
 };
 
+// The members of a part several screens share, bound on the part: a
+// struct of members (and of the handlers it declares) that each screen
+// holding it derives from, named by its declaration part. Composed into a
+// screen's own members at its build, so each name of the part is bound in
+// one place for all its screens; a name bound twice is refused as one
+// member bound twice is.
+class PartMembers {
+public:
+    template <class Part>
+    PartMembers(Part& part, std::initializer_list<Member<Part>> members)
+    {
+        m_bound.reserve(members.size());
+        for (const Member<Part>& m : members)
+            m_bound.push_back(m.bind(part));
+    }
+
+private:
+    friend class FormBuilder;
+    std::vector<BoundMember> m_bound;
+};
+
 // Builds a screen from its declaration: sets up its queries (owned by the form), update objects and
 // data sources, makes its controls on the one kit (each objectName once,
 // from the declaration), lays them out, binds them to their fields, wires master
@@ -184,13 +214,15 @@ public:
         return *this;
     }
 
-    template <class Form>
-    void Build(Form& form, std::initializer_list<Member<Form>> members)
+    // The screen's own members, and those of the parts it holds.
+    template <class Form, std::same_as<PartMembers>... Parts>
+    void Build(Form& form, std::initializer_list<Member<Form>> members, const Parts&... parts)
     {
         std::vector<BoundMember> bound;
-        bound.reserve(members.size());
+        bound.reserve(members.size() + (parts.m_bound.size() + ... + 0));
         for (const Member<Form>& m : members)
             bound.push_back(m.bind(form));
+        (bound.insert(bound.end(), parts.m_bound.begin(), parts.m_bound.end()), ...);
         build(form, bound);
     }
 
@@ -203,3 +235,10 @@ private:
 };
 
 }  // namespace zelva::forms
+
+// The binding of the member of that name, written once: its name as text and
+// its pointer to member on the class the list binds (the form, or the part
+// that holds it), as uic writes each objectName once from the form file.
+// clang-format off
+#define ZELVA_MEMBER(name) {#name, [](auto* zelvaForm) { return &std::remove_pointer_t<decltype(zelvaForm)>::name; }}
+// clang-format on

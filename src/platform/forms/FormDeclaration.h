@@ -36,12 +36,18 @@
 //
 //   TelaExemplo::TelaExemplo(QWidget* parent) : QDialog(parent)
 //   {
-//       FormBuilder(kExemplo).Build(*this, {{"Q_Banco", &TelaExemplo::Q_Banco},
-//                                           {"DS_Banco", &TelaExemplo::DS_Banco},
-//                                           {"DBEdit1", &TelaExemplo::DBEdit1},
-//                                           {"B_Grava", &TelaExemplo::B_Grava},
-//                                           {"B_GravaClick", &TelaExemplo::B_GravaClick}});
+//       FormBuilder(kExemplo).Build(*this, {ZELVA_MEMBER(Q_Banco),
+//                                           ZELVA_MEMBER(DS_Banco),
+//                                           ZELVA_MEMBER(DBEdit1),
+//                                           ZELVA_MEMBER(B_Grava),
+//                                           ZELVA_MEMBER(B_GravaClick)});
 //   }
+//
+// Controls two screens share are declared by a part both call, and their
+// members live in a struct both derive from, bound once by the part
+// (forms::PartMembers, passed after the screen's own members). A list
+// hanging on the record declares its key's sequence, the record's key and
+// its delete question among the satellites.
 //
 // A control without a name (a caption, a line) has no member. A data source
 // the screen shows but does not own comes with the build:
@@ -234,6 +240,28 @@ struct HandlerDeclaration {
     const char* handler = "";  // the member function's name
 };
 
+// A list hanging on the screen's record (a satellite), as the builder
+// runs it: a new row draws its key from the sequence and takes the key of
+// the record it hangs on; a row goes only after the one question, asked
+// with the row's value of confirmField in place of "%1", "No" leaving it
+// where it is (a silent abort). The screen's own hooks of the list run
+// after these. A list whose rows are made or deleted by a detail form of
+// its own declares only what that form does not do.
+struct SatelliteDeclaration {
+    const char* dataset = "";
+    // A new row's key column and the sequence it is drawn from.
+    const char* key = "";
+    const char* sequence = "";
+    // The data source of the record the list hangs on, and the column both
+    // hold its key in ("COLUNA", or "COLUNA_DA_LISTA=COLUNA_DO_REGISTRO").
+    // Without a data source the key is the list's own parameter of that
+    // name: the record it was opened for.
+    const char* master = "";
+    const char* masterKey = "";
+    const char* confirmDelete = "";
+    const char* confirmField = "";
+};
+
 struct FormDeclaration {
     // The form's objectName and title; empty keeps the form's own.
     const char* name = "";
@@ -243,6 +271,7 @@ struct FormDeclaration {
     std::vector<ControlDeclaration> controls = {};
     std::vector<ColumnDeclaration> columns = {};
     std::vector<HandlerDeclaration> handlers = {};
+    std::vector<SatelliteDeclaration> satellites = {};
 };
 
 }  // namespace zelva::forms

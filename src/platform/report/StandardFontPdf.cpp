@@ -19,19 +19,18 @@
 #include <QTextLayout>
 
 #include "platform/core/Ansi.h"
-#include "platform/report/ReportPages.h"
+#include "platform/report/PreparedReport.h"
 #include "platform/report/SharpRuns.h"
 
 namespace zelva {
 
 namespace {
 
-constexpr double kUnitsPerInch = 96.0;
 // The resolution the painter draws PDFs at: texts are measured there, so
 // they land where the painter puts them.
 constexpr double kDotsPerInch = 300.0;
 constexpr double kPointsPerDot = 72.0 / kDotsPerInch;
-constexpr double kDotsPerUnit = kDotsPerInch / kUnitsPerInch;
+constexpr double kDotsPerUnit = kDotsPerInch / kReportUnitsPerInch;
 
 // The faces of the standard fonts, four to a family: regular, bold, italic,
 // bold italic.

@@ -166,7 +166,23 @@ TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridMode
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
     hookHeader(horizontalHeader());
-    setItemDelegate(new CellDelegate(*this));
+    setItemDelegate(new GridCellDelegate(
+        *this, {.column = [this](int section) -> std::optional<CellColumn> {
+                    const TGridViewColumn* column = sectionColumn(section);
+                    if (!column)
+                        return std::nullopt;
+                    const TField* field = column->Field();
+                    const bool number = field && field->DataType() == TFieldType::Float;
+                    return CellColumn{.mask = column->EditMask,
+                                      .ellipsis = column->ButtonStyle == cbsEllipsis,
+                                      .places = number ? field->Scale() : 0};
+                },
+                .showsEditButton = [this](const QModelIndex& index) { return showsEditButton(index); },
+                .editButtonClicked =
+                    [this](int section) {
+                        if (TGridViewColumn* column = sectionColumn(section))
+                            editButtonClicked(*column);
+                    }}));
     m_model->showIn(*this);
     // The live current cell, not the signal's: a column-exit hook that ran
     // first may have moved it.

@@ -348,10 +348,8 @@ protected:
 private:
     class GridModel;
     class Footer;
-    class CellDelegate;
     friend class GridModel;
     friend class Footer;
-    friend class CellDelegate;
     void fieldsChanging();
     void layoutColumns();
     // The model's columns from the grid's, in display order.

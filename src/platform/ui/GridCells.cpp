@@ -1,6 +1,9 @@
 #include "platform/ui/GridCells.h"
 
 #include <algorithm>
+#include <utility>
+
+#include <QAbstractItemView>
 
 #include <QLineEdit>
 #include <QPainter>
@@ -8,6 +11,8 @@
 #include <QStyleOptionButton>
 #include <QToolButton>
 
+#include "platform/database/Query.h"
+#include "platform/ui/AmountEdit.h"
 #include "platform/ui/Application.h"
 
 namespace zelva {
@@ -53,7 +58,9 @@ private:
 
 }  // namespace
 
-TGridView::CellDelegate::CellDelegate(TGridView& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+GridCellDelegate::GridCellDelegate(QAbstractItemView& view, Grid grid)
+    : QStyledItemDelegate(&view), m_view(view), m_grid(std::move(grid))
+{}
 
 QRect editButtonRect(const QRect& cell)
 {
@@ -61,8 +68,7 @@ QRect editButtonRect(const QRect& cell)
     return {cell.right() - width + 1, cell.top(), width, cell.height()};
 }
 
-void TGridView::CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                    const QModelIndex& index) const
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (!m_grid.showsEditButton(index)) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -70,35 +76,42 @@ void TGridView::CellDelegate::paint(QPainter* painter, const QStyleOptionViewIte
     }
     // The value keeps clear of the button, a number at its right too.
     QStyleOptionButton button;
-    button.initFrom(&m_grid);
+    button.initFrom(&m_view);
     button.rect = editButtonRect(option.rect);
     QStyleOptionViewItem value(option);
     value.rect.setRight(button.rect.left() - 1);
     QStyledItemDelegate::paint(painter, value, index);
     button.text = kEllipsis;
     button.state = QStyle::State_Enabled | QStyle::State_Raised;
-    m_grid.style()->drawControl(QStyle::CE_PushButton, &button, painter, &m_grid);
+    m_view.style()->drawControl(QStyle::CE_PushButton, &button, painter, &m_view);
 }
 
-QWidget* TGridView::CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                                               const QModelIndex& index) const
+QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
 {
-    TGridViewColumn* column = m_grid.sectionColumn(index.column());
-    if (!column || (column->EditMask->isEmpty() && column->ButtonStyle != cbsEllipsis))
+    const std::optional<CellColumn> column = m_grid.column(index.column());
+    if (column && column->mask.isEmpty() && !column->ellipsis && column->places > 0) {
+        // A number of known places is typed as in the amount edit, at them:
+        // 7 for a unit value, 4 for a quantity, 2 for an amount.
+        auto* edit = new AmountEdit(parent);
+        edit->SetDecimals(column->places);
+        edit->setFrame(edit->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, edit));
+        return edit;
+    }
+    if (!column || (column->mask.isEmpty() && !column->ellipsis))
         return QStyledItemDelegate::createEditor(parent, option, index);
-    auto* edit = new CellEdit(parent, column->EditMask, column->ButtonStyle == cbsEllipsis);
+    auto* edit = new CellEdit(parent, column->mask, column->ellipsis);
     if (QToolButton* button = edit->button()) {
-        TGridView& grid = m_grid;
         const int section = index.column();
-        connect(button, &QToolButton::clicked, edit, [&grid, edit, section] {
-            TGridViewColumn* clicked = grid.sectionColumn(section);
-            if (!clicked)
+        connect(button, &QToolButton::clicked, edit, [this, edit, section] {
+            if (!m_grid.column(section))
                 return;
             // The editor goes with its text into the field: the hook may
             // reopen the list under it.
-            grid.commitData(edit);
-            grid.closeEditor(edit, QAbstractItemDelegate::NoHint);
-            RunGuarded([&] { grid.editButtonClicked(*clicked); });
+            auto* self = const_cast<GridCellDelegate*>(this);
+            emit self->commitData(edit);
+            emit self->closeEditor(edit, QAbstractItemDelegate::NoHint);
+            RunGuarded([&] { m_grid.editButtonClicked(section); });
         });
     }
     return edit;

@@ -11,20 +11,7 @@ namespace {
 
 // A row's amount as the field would read it: numbers kept as floating
 // point come back as the nearest ten-thousandth.
-Currency rowAmount(const TQuery& query, int row, int field)
-{
-    const QVariant value = query.RowValue(row, field);
-    switch (value.typeId()) {
-    case QMetaType::UnknownType: return {};
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong: return Currency::fromRaw(value.toLongLong() * 10000);
-    case QMetaType::Double:
-    case QMetaType::Float: return Currency::fromDouble(value.toDouble());
-    default: return Currency::fromString(value.toString());
-    }
-}
+Currency rowAmount(const TQuery& query, int row, int field) { return Currency::fromValue(query.RowValue(row, field)); }
 
 // The pack's summary formats put text around a number mask ("Total:,0",
 // "R$ ,0.00"): the mask runs from its first grouping comma, zero or hash

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QtGlobal>
 
+#include "platform/database/Database.h"
+
 namespace zelva {
 
 ScriptedResponder::~ScriptedResponder()
@@ -15,25 +17,37 @@ ScriptedResponder::~ScriptedResponder()
 ScriptedResponder& ScriptedResponder::expectMessage(const QString& text, TModalResult answer,
                                                     const QString& caption)
 {
-    m_expected.push_back({false, false, text, caption, answer, {}, {}});
+    m_expected.push_back({false, false, text, caption, answer, {}, {}, {}});
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::expectMessage(const QString& text, MessageAction action, const QString& caption)
+{
+    m_expected.push_back({false, false, text, caption, mrNone, {}, {}, std::move(action)});
     return *this;
 }
 
 ScriptedResponder& ScriptedResponder::expectForm(const QString& formName, TModalResult answer)
 {
-    m_expected.push_back({true, false, formName, QString(), answer, {}, {}});
+    m_expected.push_back({true, false, formName, QString(), answer, {}, {}, {}});
     return *this;
 }
 
 ScriptedResponder& ScriptedResponder::expectForm(const QString& formName, FormAction action)
 {
-    m_expected.push_back({true, false, formName, QString(), mrNone, std::move(action), {}});
+    m_expected.push_back({true, false, formName, QString(), mrNone, std::move(action), {}, {}});
     return *this;
 }
 
 ScriptedResponder& ScriptedResponder::expectFileDialog(const QString& proposed, const std::optional<QString>& chosen)
 {
-    m_expected.push_back({false, true, proposed, QString(), chosen ? mrOk : mrCancel, {}, chosen});
+    m_expected.push_back({false, true, proposed, QString(), chosen ? mrOk : mrCancel, {}, chosen, {}});
+    return *this;
+}
+
+ScriptedResponder& ScriptedResponder::allowOpenTransaction()
+{
+    m_allowOpenTransaction = true;
     return *this;
 }
 
@@ -55,6 +69,11 @@ TModalResult ScriptedResponder::answer(const DialogRequest& request)
     record.chosenFile = nullptr;
     m_requests.push_back(record);
     m_verified = false;
+    // Every other session would wait for the user to read it.
+    const TDatabase* open = m_allowOpenTransaction ? nullptr : TDatabase::OneInTransaction();
+    if (open)
+        m_unexpected.append(QStringLiteral("transação aberta em \"%1\" durante: ").arg(open->DatabaseName())
+                            + describe(request));
 
     const bool isFile = request.kind == DialogRequest::FileChoice;
     const bool isForm = request.kind != DialogRequest::Message && !isFile;
@@ -76,7 +95,7 @@ TModalResult ScriptedResponder::answer(const DialogRequest& request)
         return expected.answer;
     }
     if (!isForm)
-        return expected.answer;
+        return expected.whileShown ? expected.whileShown() : expected.answer;
 
     QDialog& form = *request.form;
     form.show();

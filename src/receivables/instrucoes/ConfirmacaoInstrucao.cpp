@@ -71,12 +71,12 @@ QString ComplementoDevolucao(const DevolucaoEmCurso& d, const TituloDevolucao& t
     if (!d.pedidoAgrupado) {
         if (d.extensao == ExtensaoDevolucao::Integral
             || doTipo(d, {TipoDevolucao::Bonificacao, TipoDevolucao::Classificacao})) {
-            const Currency x = Currency::fromDouble(d.TOTAL_DESCONTO_2) + Currency::fromDouble(d.TOTAL_VALOR_ICMS_ST);
+            const Currency x = d.TOTAL_DESCONTO_2 + d.TOTAL_VALOR_ICMS_ST;
             return t.VALOR_ABERTO >= x ? FormatNumberMask(x, QStringLiteral("0.00")) : TextoGeral(t.VALOR_ABERTO);
         }
         return TextoGeral(d.TOTAL_GERAL);
     }
-    if (t.Valor < t.ABATIMENTO + Currency::fromDouble(d.TOTAL_DESCONTO))
+    if (t.Valor < t.ABATIMENTO + d.TOTAL_DESCONTO)
         return TextoGeral(t.Valor - t.ABATIMENTO);
     return TextoGeral(d.TOTAL_DESCONTO);
 }
@@ -195,8 +195,8 @@ std::optional<ConfirmacaoInstrucao::EspecieCobranca> ConfirmacaoInstrucao::espec
     if (!Q_Especie_Cobranca.IsEmpty())
         e = EspecieCobranca{Q_Especie_Cobranca.FieldByName(QStringLiteral("TIPO")).AsString(),
                             Q_Especie_Cobranca.FieldByName(QStringLiteral("CODIGO_BANCO")).Value(),
-                            Q_Especie_Cobranca.FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsFloat(),
-                            Q_Especie_Cobranca.FieldByName(QStringLiteral("MULTA")).AsFloat()};
+                            Q_Especie_Cobranca.FieldByName(QStringLiteral("PERCENTUAL_MORA_DIARIA")).AsDecimal(),
+                            Q_Especie_Cobranca.FieldByName(QStringLiteral("MULTA")).AsDecimal()};
     m_especies.insert(chave, e);
     return e;
 }
@@ -326,7 +326,7 @@ bool ConfirmacaoInstrucao::FormClose()
     Q_VerificaInstrucao.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(d.sequencialPedido);
     Q_VerificaInstrucao.Open();
     const Currency soma = Q_VerificaInstrucao.FieldByName(QStringLiteral("VALOR")).AsCurrency();
-    if (!centavosDiferem(soma, Currency::fromDouble(d.TOTAL_DESCONTO)))
+    if (!centavosDiferem(soma, d.TOTAL_DESCONTO))
         return true;
     const QString mascara = QStringLiteral("###,###,##0.00");
     const QString pergunta = QStringLiteral("Valor da Instrução (R$ ") + FormatNumberMask(soma, mascara)

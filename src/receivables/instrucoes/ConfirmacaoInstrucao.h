@@ -54,10 +54,10 @@ struct DevolucaoEmCurso {
     qint64 sequencialPedido = 0;
     qint64 idDevolucaoPedido = 0;
     QString COMPOSICAO;
-    double TOTAL_DESCONTO = 0;
-    double TOTAL_DESCONTO_2 = 0;
-    double TOTAL_VALOR_ICMS_ST = 0;
-    double TOTAL_GERAL = 0;
+    Currency TOTAL_DESCONTO;
+    Currency TOTAL_DESCONTO_2;
+    Currency TOTAL_VALOR_ICMS_ST;
+    Currency TOTAL_GERAL;
     double DESCONTO_SOBREPRECO = 0;
 };
 
@@ -143,8 +143,8 @@ private:
     struct EspecieCobranca {
         QString tipo;
         QVariant banco;
-        double mora = 0;
-        double multa = 0;
+        Decimal mora;
+        Decimal multa;
     };
     [[nodiscard]] std::optional<EspecieCobranca> especie(const QVariant& id);
     struct TituloAberto {

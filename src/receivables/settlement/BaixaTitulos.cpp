@@ -238,10 +238,10 @@ int WorkRecebimento::Quantidade() const
 
 Currency WorkRecebimento::TotalLiquido() const
 {
-    return Currency::fromDouble(PegaValorConsulta(QStringLiteral("SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM ZELVA_FIN.WORK_RECEBIMENTO"
-                                                                 " WHERE ID_FORMULARIO = :id"),
-                                                  {{QStringLiteral("id"), m_id}})
-                                    .toDouble());
+    return Currency::fromValue(
+        PegaValorConsulta(QStringLiteral("SELECT NVL(SUM(VALOR_LIQUIDO), 0) FROM ZELVA_FIN.WORK_RECEBIMENTO"
+                                         " WHERE ID_FORMULARIO = :id"),
+                          {{QStringLiteral("id"), m_id}}));
 }
 
 int WorkRecebimento::Clientes() const

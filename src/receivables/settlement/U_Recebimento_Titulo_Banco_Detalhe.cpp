@@ -25,7 +25,7 @@ namespace zelva {
 namespace {
 
 QString valorTexto(Currency v) { return FormatNumberMask(v, QStringLiteral("##,###,##0.00")); }
-Currency valorDe(const QLineEdit* e) { return Currency::fromDouble(ConverteTextoValor(e->text(), 0)); }
+Currency valorDe(const QLineEdit* e) { return ConverteTextoQuantia(e->text(), Currency()); }
 
 QLineEdit* valorEdit(QWidget* parent, const char* nome)
 {

@@ -332,7 +332,7 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::grava()
     c.agencia = DBEdit7->text().trimmed();
     c.conta = DBEdit2->text().trimmed();
     c.cheque = DBEdit3->text().trimmed();
-    c.valor = Currency::fromDouble(ConverteTextoValor(DBEdit9->text(), 0));
+    c.valor = ConverteTextoQuantia(DBEdit9->text(), Currency());
     c.data = Dialogo.Tela.DataBaseValor();
     c.vencimentoOriginal = fromQDate(DBDateEdit1->date());
     c.vencimento = fromQDate(DBDateEdit2->date());

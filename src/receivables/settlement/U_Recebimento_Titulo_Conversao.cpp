@@ -237,7 +237,7 @@ std::vector<Currency> TF_Recebimento_Titulo_Conversao::ValoresDestino() const
         if (q.Fields(i).FieldName().compare(QLatin1String("VALOR"), Qt::CaseInsensitive) == 0)
             coluna = i;
     for (int linha = 0; linha < q.RecordCount(); ++linha)
-        valores.push_back(Currency::fromDouble(q.RowValue(linha, coluna).toDouble()));
+        valores.push_back(Currency::fromValue(q.RowValue(linha, coluna)));
     return valores;
 }
 

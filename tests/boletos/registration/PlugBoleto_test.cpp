@@ -770,9 +770,9 @@ TEST_F(PlugBoleto, TheStoredBoletosOriginFollowsTheSystem)
         const char* sistema;
         const char* esperado;
     } casos[] = {
-        {"FINANCEIRO", "pb.pdf|M|Motivo|12.5"},
-        {"GESTAO_VENDAS", "pb.pdf|A|Motivo|12.5"},
-        {"OUTRO", "pb.pdf|||12.5"},
+        {"FINANCEIRO", "pb.pdf|M|Motivo|12.50"},
+        {"GESTAO_VENDAS", "pb.pdf|A|Motivo|12.50"},
+        {"OUTRO", "pb.pdf|||12.50"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.sistema);

@@ -37,10 +37,19 @@ TEST_F(Tx2, ARowGivesALinePerColumnButTheLast)
     } casos[] = {
         {"SELECT 'a' \"x_A01\", 2 \"y_A02\", 3 ID FROM DUAL", {"x_A01=a", "y_A02=2"}},
         {"SELECT NULL \"x_A01\", NULL \"y_A02\", 3 ID FROM DUAL", {}},  // only the key is not null
-        {"SELECT 'só' \"x_A01\" FROM DUAL", {}},                         // fewer than two columns
+        {"SELECT 'só' \"x_A01\" FROM DUAL", {}},                        // fewer than two columns
         {"SELECT ' ' \"cEAN_I03\", NULL \"y\", 0 ID FROM DUAL", {"cEAN_I03="}},
-        {"SELECT 'A' || CHR(13) || CHR(10) || '   B   ' || CHR(10) || 'C' \"infCpl_Z03\", 0 ID FROM DUAL", {"infCpl_Z03=A B C"}},
+        {"SELECT 'A' || CHR(13) || CHR(10) || '   B   ' || CHR(10) || 'C' \"infCpl_Z03\", 0 ID FROM DUAL",
+         {"infCpl_Z03=A B C"}},
         {"SELECT '  ab  ' \"x\", 'v=1' \"y\", 0 ID FROM DUAL", {"x=ab", "y=v=1"}},
+        // numbers never in exponent form: a computed one in its digits, one
+        // of known places with every place
+        {"SELECT 0.5 * 200000 \"vProd_I11\", 15000000.5 - 0.5 \"vBC_N15\", 1e20 * 1 \"x\", 0.0001 * 1 \"y\", 0 ID FROM "
+         "DUAL",
+         {"vProd_I11=100000", "vBC_N15=15000000", "x=100000000000000000000", "y=0.0001"}},
+        {"SELECT CAST(100000 AS NUMBER(15,2)) \"vNF_W16\", ROUND(2 / 3, 4) \"pICMS_N16\", 0 - 0.5 \"z\", 0 ID FROM "
+         "DUAL",
+         {"vNF_W16=100000.00", "pICMS_N16=0.6667", "z=-0.5"}},
     };
     for (const auto& c : casos)
         EXPECT_EQ(linhasDe(QString::fromUtf8(c.select)), c.linhas) << c.select;

@@ -303,7 +303,7 @@ TEST_F(PreferenciasCliente, ThePisCofinsRatesFollowTheirBoxesOnSuframa)
     };
     c.PageControl1->setCurrentWidget(c.tsPreferencias);
     c.DBCheckBox7->click();
-    EXPECT_EQ(aliquotas(), QStringLiteral("1.65/7.6"));
+    EXPECT_EQ(aliquotas(), QStringLiteral("1.6500/7.6000"));
     EXPECT_TRUE(c.DBNumEdit1->isEnabled());
     c.DBCheckBox7->click();
 

@@ -30,6 +30,7 @@ protected:
         // As the entity detail opens the role form: inside its transaction.
         if (!form->Q_Fornecedor.Database().InTransaction())
             form->Q_Fornecedor.Database().StartTransaction();
+        responder.allowOpenTransaction();
         form->PageControl1->setCurrentWidget(form->tsContabilidade);
         return *form;
     }

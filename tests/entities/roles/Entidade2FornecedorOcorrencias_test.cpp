@@ -25,6 +25,7 @@ protected:
         form->FormShow();
         if (!form->Q_Fornecedor.Database().InTransaction())
             form->Q_Fornecedor.Database().StartTransaction();
+        responder.allowOpenTransaction();
         return *form;
     }
     TQuery& notificacoes() { return form->Q_Notificacao; }

@@ -34,6 +34,7 @@ protected:
         // As the entity detail opens the role form: inside its transaction.
         if (!form->Q_Fornecedor.Database().InTransaction())
             form->Q_Fornecedor.Database().StartTransaction();
+        responder.allowOpenTransaction();
         return *form;
     }
     TQuery& grupos() { return form->Q_FornecedorGrupo; }

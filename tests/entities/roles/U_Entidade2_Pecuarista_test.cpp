@@ -115,7 +115,7 @@ TEST_F(Pecuarista, ANewRancherTakesTheEntitysDocumentAndStatesNothing)
         EXPECT_EQ(pec("INCIDENCIA_FUNRURAL").AsString(), QStringLiteral("R"));
         for (const char* zero : {"DESTACA_FUNRURAL", "ALIQUOTA_FUNRURAL", "UTILIZA_CNPJ_SEFAZ", "POSSUI_CNPJ",
                                  "NR_LOTE_INICIAL", "NR_LOTE_FINAL"})
-            EXPECT_EQ(pec(zero).AsString(), QStringLiteral("0")) << zero;
+            EXPECT_TRUE(!pec(zero).IsNull() && pec(zero).AsDecimal().isZero()) << zero;
     }
 }
 

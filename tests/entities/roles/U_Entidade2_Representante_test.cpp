@@ -87,6 +87,33 @@ TEST_F(Representante, WhatTheAgentHasIsNotAddedTwice)
     }
 }
 
+// The agent's regions are written through their view, whose triggers write
+// the table under it: a region added and one deleted each reach it as its
+// one row.
+TEST_F(Representante, ARegionIsAddedAndDeletedThroughItsView)
+{
+    const auto regioes = [this] {
+        return values(QStringLiteral("SELECT SEQUENCIAL_REGIAO_VENDA FROM ZELVA_FIN.REGIAO_REPRESENTANTE"
+                                     " WHERE CODIGO_REPRESENTANTE = 7101 ORDER BY 1"))
+            .join(u',');
+    };
+    ASSERT_EQ(regioes(), QStringLiteral("1,2"));
+    TF_Entidade2_Representante& r = agente();
+    responder.expectForm(QStringLiteral("F_Entidade2_Representante_Detalhe_Regiao"), [&](QDialog& d) {
+        r.Q_Regiao_Venda.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).SetAsInteger(3);
+        static_cast<TDetalheGravacaoPropria&>(d).B_GravaClick();
+        return mrOk;
+    });
+    r.b_add_regiaoClick();
+    EXPECT_EQ(regioes(), QStringLiteral("1,2,3"));
+
+    ASSERT_TRUE(r.Q_Regiao_Venda.Locate(QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), {1}));
+    responder.expectMessage(QStringLiteral("Deseja excluir registro?"), mrYes);
+    r.b_del_listaClick(r.b_del_regiao);
+    EXPECT_EQ(regioes(), QStringLiteral("2,3"));
+    EXPECT_FALSE(r.Q_Regiao_Venda.UpdatesPending());
+}
+
 // The line's own code is found when its row is changed, so a change of the
 // discount alone is saved.
 TEST_F(Representante, ChangingOnlyTheDiscountOfALineIsSaved)

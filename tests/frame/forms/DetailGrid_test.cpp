@@ -9,14 +9,19 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sqlite3.h>
+
 #include "SampleForms.h"
+#include "frame/Recusa.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/database/QueryUpdates.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "platform/ui/Translation.h"
 #include "support/QtPrinters.h"
+#include "support/SqlValues.h"
 #include "support/TestDatabase.h"
 
 namespace zelva {
@@ -515,6 +520,7 @@ TEST_F(DetailForms, CallersTransactionIsLeftToItsOwner)
         TF_Unidade_Detalhe& detail = *browse.F_Unidade_Detalhe;
         ASSERT_TRUE(browse.Q_Unidade.Locate(QStringLiteral("CODIGO"), {2}));
         database.StartTransaction();
+        responder.allowOpenTransaction();
         responder.expectForm(QStringLiteral("F_Unidade_Detalhe"), [&](QDialog&) {
             digita(detail.E_Descricao, QStringLiteral("Quilo"));
             if (c.failing)
@@ -664,6 +670,77 @@ TEST_F(DetailForms, CliqueTituloRefusesANameThatLeavesItsQuotes)
         EXPECT_THROW(detail.CliqueTitulo(column), EDatabaseError) << name.toStdString();
         EXPECT_EQ(q.SQL.Count(), 1) << name.toStdString();
         EXPECT_FALSE(q.Active()) << name.toStdString();
+    }
+}
+
+// While a refused save's message is on screen the user reads it, for as
+// long as that takes: meanwhile another session reads and writes the very
+// table, without waiting, and the edit waits in the editor.
+TEST_F(DetailForms, NoSessionWaitsWhileTheSavesRefusalIsOnScreen)
+{
+    auto other = tdb.login(QStringLiteral("ZELVA"), QString::fromLatin1(test::TestDatabase::kOwnerPassword));
+    sqlite3_busy_handler(other->handle(), nullptr, nullptr);  // fails at once where it would wait
+    const auto othersWrite = [&](const char* sql) {
+        auto statement = other->prepare(QString::fromUtf8(sql));
+        statement->execute();
+    };
+    struct Case {
+        const char* name;
+        std::function<void(TF_Unidade&, TF_Unidade_Detalhe&)> refuse;
+        QString message;
+        const char* stored;  // row 2 afterwards
+    };
+    const Case cases[] = {
+        {"a check of the post",
+         [](TF_Unidade& b, TF_Unidade_Detalhe&) {
+             b.Q_Unidade.BeforePost = [](TQuery&) {
+                 MessageDlg(QStringLiteral("Informe a sigla da unidade."), mtError, {mbOK});
+                 Abort();
+             };
+         },
+         QStringLiteral("Informe a sigla da unidade."), "2|KG|Quilograma"},
+        {"a refusal met inside the save's transaction",
+         [](TF_Unidade&, TF_Unidade_Detalhe& d) {
+             d.OnCommit = [](int) { throw ERecusa(QStringLiteral("A unidade está em uso."), mtWarning); };
+         },
+         QStringLiteral("A unidade está em uso."), "2|KG|Quilograma"},
+        {"the row changed by another session since it was read",
+         [&](TF_Unidade&, TF_Unidade_Detalhe&) {
+             othersWrite("UPDATE ZELVA.AMOSTRA_UNIDADE SET DESCRICAO = 'Quilo grama' WHERE CODIGO = 2");
+         },
+         dataset::rowChangedMessage(), "2|KG|Quilo grama"},
+    };
+    for (const Case& c : cases) {
+        TF_Unidade browse;
+        browse.show();
+        TF_Unidade_Detalhe& detail = *browse.F_Unidade_Detalhe;
+        ASSERT_TRUE(browse.Q_Unidade.Locate(QStringLiteral("CODIGO"), {2}));
+        responder.expectForm(QStringLiteral("F_Unidade_Detalhe"), [&](QDialog&) {
+            digita(detail.E_Descricao, QStringLiteral("Quilo"));
+            c.refuse(browse, detail);
+            responder.expectMessage(c.message, [&] {
+                try {
+                    EXPECT_EQ(test::firstColumn(*other, QStringLiteral("SELECT COUNT(*) FROM ZELVA.AMOSTRA_UNIDADE")),
+                              QStringList{QStringLiteral("2")})
+                        << c.name;
+                    other->startTransaction();
+                    othersWrite("UPDATE ZELVA.AMOSTRA_UNIDADE SET SIGLA = SIGLA WHERE CODIGO = 1");
+                    other->commit();
+                } catch (const Exception& e) {
+                    ADD_FAILURE() << c.name << ": the other session waited: " << e.what();
+                }
+                return mrOk;
+            });
+            detail.B_Grava->click();
+            EXPECT_EQ(browse.Q_Unidade.State(), dsEdit) << c.name << ": the edit is kept";
+            EXPECT_EQ(browse.Q_Unidade.FieldByName(QStringLiteral("DESCRICAO")).AsString(), QStringLiteral("Quilo"))
+                << c.name;
+            return mrCancel;
+        });
+        browse.B_AlteraClick();
+        EXPECT_EQ(unidades().value(1), QString::fromUtf8(c.stored)) << c.name << ": nothing of the save written";
+        EXPECT_FALSE(database.InTransaction()) << c.name;
+        EXPECT_TRUE(responder.verify()) << c.name << ": " << responder.problems().toStdString();
     }
 }
 

@@ -186,6 +186,36 @@ TEST(RecordTest, NumericFieldsTakeDigitsOnlyAndTheMessageNamesItemAndField)
     EXPECT_EQ(Record(exemplo()).set("Código", QStringLiteral(" 12 ")).text().mid(1, 4), QStringLiteral("0012"));
 }
 
+// A decimal at its scale: a numeric field takes its digits with the point
+// implied, an amount its cents, a text field its text with every place.
+TEST(RecordTest, ADecimalIsWrittenFromItsDigitsAndScale)
+{
+    struct Case {
+        const char* field;
+        Decimal value;
+        int from, length;  // of the record's text
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Código", Decimal::fromUnits(123, 2), 1, 4, "0123"},
+        {"Valor", Decimal::fromUnits(1234567, 4), 20, 10, "0000012346"},
+        {"Valor", Decimal::fromUnits(5, 3), 20, 10, "0000000001"},
+        {"Documento", Decimal::fromUnits(10000000, 2), 15, 9, "100000.00"},
+        {"Documento", Decimal::fromUnits(-5, 1), 15, 5, "-0.5 "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s(Record(exemplo()).set(c.field, c.value).text().mid(c.from, c.length)), c.written)
+            << c.field << " " << c.value.toString().toStdString();
+    Record r(exemplo(), QStringLiteral("Item D4711"));
+    try {
+        r.set("Valor", Decimal::fromUnits(-150, 2));
+        ADD_FAILURE() << "a negative amount was accepted";
+    } catch (const ELayoutError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Item D4711, Valor (posições 21-30): \"-1.50\" é negativo"));
+    }
+    EXPECT_THROW(r.set("Código", Decimal::fromUnits(123456, 1)), ELayoutError) << "longer than its field";
+}
+
 // The item's name is made for a message only: a record whose fields all
 // fit never makes it, and a refused field names the item as an eager name
 // would, the kind's name standing in for an empty one.

@@ -274,7 +274,7 @@ TEST_F(SendingForm, ItemQueryDerivesItsColumns)
         // over the batch
         {"items of the batch", 50, 7003, "QTD_PAGAMENTOS", "6"},
         {"total of the batch", 50, 7003, "VALOR_TOTAL", "2100"},
-        {"amount of the modality", 50, 7002, "VALOR_BRUTO", "200"},
+        {"amount of the modality", 50, 7002, "VALOR_BRUTO", "200.00"},
     };
     TF_Enviar_Pagamento_Banco form;
     for (const Case& c : cases)

@@ -2,7 +2,10 @@
 // Currency: outside src/platform no money column is read with AsFloat and
 // no QDoubleSpinBox is built. A money column is one the schema declares
 // with scale 2 (NUMBER(p,2)) or one named VALOR, VALOR_*, *_VALOR, SALDO*,
-// TOTAL*, MULTA, MORA, JUROS, DESCONTO or ABATIMENTO. A line that reads with
+// TOTAL*, MULTA, MORA, JUROS, DESCONTO, DESCONTO_*, ABATIMENTO or
+// *_ABATIMENTO. A value the system computes in double and stores as it
+// comes (no amount, though its column may be one) is read with AsFloat only
+// where the allow-list below says so and why. A line that reads with
 // AsFloat a column it does not name must be in the allow-list below, which
 // says why the number it reads is no amount.
 #include <gtest/gtest.h>
@@ -25,6 +28,7 @@ struct Permitida {
     const char* motivo;
 };
 
+// clang-format off
 const Permitida kPermitidas[] = {
     // keys, codes and ids read as numbers
     {"src/edoc/server/ExportacoesEdoc.cpp", "q.Fields(0).AsFloat()", "the note's company code"},
@@ -65,16 +69,13 @@ const Permitida kPermitidas[] = {
     // rates and percentages, applied through Currency
     {"src/boletos/printouts/BoletosMatricial.cpp", "QStringLiteral(\"MORA\")).AsFloat()",
      "the daily rate VALOR is multiplied by (Currency::aplicaTaxa)"},
-    {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "especie->FieldByName(QStringLiteral(\"MULTA\")).AsFloat()",
-     "the species' fine: a percentage under METODO_C (CalculaMoraMulta)"},
-    {"src/receivables/instrucoes/ConfirmacaoInstrucao.cpp", "Q_Especie_Cobranca.FieldByName(QStringLiteral(\"MULTA\")).AsFloat()",
-     "the species' fine: a percentage under METODO_C (CalculaMoraMulta)"},
     {"src/receivables/settlement/U_Recebimento_Titulo.cpp", "t.descontoPercentual = ",
      "the early-payment discount, a percentage of the open value"},
     // a rate's edit: the amount edit keeps two decimals
     {"src/banking/U_Transferencia_Manual.cpp", "new QDoubleSpinBox",
      "the exchange rate of the transfer, to four decimals; its amount is a TcxDBCurrencyEdit"},
 };
+// clang-format on
 
 // The names the schema declares NUMBER(p,2), upper case.
 QSet<QString> colunasDeDuasCasas()
@@ -94,8 +95,8 @@ QSet<QString> colunasDeDuasCasas()
 
 bool dinheiro(const QString& nome, const QSet<QString>& duasCasas)
 {
-    static const QRegularExpression padrao(
-        QStringLiteral("^(VALOR(_.*)?|.*_VALOR|SALDO.*|TOTAL.*|MULTA|MORA|JUROS|DESCONTO|ABATIMENTO)$"));
+    static const QRegularExpression padrao(QStringLiteral(
+        "^(VALOR(_.*)?|.*_VALOR|SALDO.*|TOTAL.*|MULTA|MORA|JUROS|DESCONTO(_.*)?|ABATIMENTO|.*_ABATIMENTO)$"));
     const QString n = nome.toUpper();
     return duasCasas.contains(n) || padrao.match(n).hasMatch();
 }
@@ -203,8 +204,9 @@ TEST(MoneyReads, WhatCountsAsMoney)
 {
     const QSet<QString> duasCasas = colunasDeDuasCasas();
     EXPECT_TRUE(duasCasas.contains(QStringLiteral("ACRESCIMO1"))) << "NUMBER(15,2) in the schema";
-    for (const char* n : {"VALOR", "VALOR_ABERTO", "TOTAL_VALOR_LIQUIDO", "SALDO_ANTERIOR", "MULTA", "mora", "JUROS", "DESCONTO",
-                          "ABATIMENTO", "OUTRO_VALOR", "ACRESCIMO2"})
+    for (const char* n :
+         {"VALOR", "VALOR_ABERTO", "TOTAL_VALOR_LIQUIDO", "SALDO_ANTERIOR", "MULTA", "mora", "JUROS", "DESCONTO",
+          "ABATIMENTO", "OUTRO_VALOR", "ACRESCIMO2", "DESCONTO_ABATIMENTO", "DESCONTO_DIARIO", "VALOR_ABATIMENTO"})
         EXPECT_TRUE(dinheiro(QString::fromLatin1(n), duasCasas)) << n;
     for (const char* n : {"SEQUENCIAL_TITULO_RECEBER", "PERCENTUAL_MORA_DIARIA", "JUROS_MULTA", "QUANTIDADE", "VALORES_X"})
         EXPECT_FALSE(dinheiro(QString::fromLatin1(n), duasCasas)) << n;

@@ -22,7 +22,7 @@ const char* const kBancos =
     "INSERT INTO ZELVA.BANCO_T VALUES (2, 'Bia', 20, NULL);\n"
     "INSERT INTO ZELVA.BANCO_T VALUES (3, 'Caio', NULL, TO_DATE('05/03/2024','DD/MM/YYYY'));\n";
 
-const char* const kAsFetched = "1|Ana|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024";
+const char* const kAsFetched = "1|Ana|10.50|10/01/2024; 2|Bia|20.00|; 3|Caio||05/03/2024";
 
 // Rows of a query from where it stands, "a|b|c; ..."; it ends past the last row.
 QString rowsOf(TQuery& q)
@@ -112,18 +112,18 @@ TEST(CachedUpdates, ApplyWritesEachChangeWithItsBinds)
         const char* written;  // the table after apply, and the query opened again
     } cases[] = {
         {"change a name", [](CachedUpdatesFixture& f) { f.rename(2, "Beatriz"); },
-         "1|Ana|10.5|10/01/2024; 2|Beatriz|20|; 3|Caio||05/03/2024"},
+         "1|Ana|10.50|10/01/2024; 2|Beatriz|20.00|; 3|Caio||05/03/2024"},
         {"change the key: WHERE binds the old key", [](CachedUpdatesFixture& f) { f.rekey(2, 20); },
-         "1|Ana|10.5|10/01/2024; 3|Caio||05/03/2024; 20|Bia|20|"},
+         "1|Ana|10.50|10/01/2024; 3|Caio||05/03/2024; 20|Bia|20.00|"},
         {"append", [](CachedUpdatesFixture& f) { f.append(4, "Davi"); },
-         "1|Ana|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024; 4|Davi||"},
-        {"delete", [](CachedUpdatesFixture& f) { f.remove(1); }, "2|Bia|20|; 3|Caio||05/03/2024"},
+         "1|Ana|10.50|10/01/2024; 2|Bia|20.00|; 3|Caio||05/03/2024; 4|Davi||"},
+        {"delete", [](CachedUpdatesFixture& f) { f.remove(1); }, "2|Bia|20.00|; 3|Caio||05/03/2024"},
         {"delete then insert the same key: applied in that order",
          [](CachedUpdatesFixture& f) {
              f.remove(1);
              f.append(1, "Alice");
          },
-         "1|Alice||; 2|Bia|20|; 3|Caio||05/03/2024"},
+         "1|Alice||; 2|Bia|20.00|; 3|Caio||05/03/2024"},
         {"insert then delete: nothing reaches the table",
          [](CachedUpdatesFixture& f) {
              f.append(4, "Davi");
@@ -135,19 +135,19 @@ TEST(CachedUpdates, ApplyWritesEachChangeWithItsBinds)
              f.rekey(3, 30);
              f.remove(30);
          },
-         "1|Ana|10.5|10/01/2024; 2|Bia|20|"},
+         "1|Ana|10.50|10/01/2024; 2|Bia|20.00|"},
         {"insert then change: one insert with the last values",
          [](CachedUpdatesFixture& f) {
              f.append(4, "Davi");
              f.rename(4, "Dora");
          },
-         "1|Ana|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024; 4|Dora||"},
+         "1|Ana|10.50|10/01/2024; 2|Bia|20.00|; 3|Caio||05/03/2024; 4|Dora||"},
         {"change twice: the WHERE still has the key as fetched",
          [](CachedUpdatesFixture& f) {
              f.rekey(1, 10);
              f.rekey(10, 11);
          },
-         "2|Bia|20|; 3|Caio||05/03/2024; 11|Ana|10.5|10/01/2024"},
+         "2|Bia|20.00|; 3|Caio||05/03/2024; 11|Ana|10.50|10/01/2024"},
         {"dates and nulls",
          [](CachedUpdatesFixture& f) {
              f.go(2);
@@ -156,7 +156,7 @@ TEST(CachedUpdates, ApplyWritesEachChangeWithItsBinds)
              f.Q_Banco.FieldByName(QStringLiteral("SALDO")).Clear();
              f.Q_Banco.Post();
          },
-         "1|Ana|10.5|10/01/2024; 2|Bia||31/12/2024; 3|Caio||05/03/2024"},
+         "1|Ana|10.50|10/01/2024; 2|Bia||31/12/2024; 3|Caio||05/03/2024"},
     };
     for (const Case& c : cases) {
         CachedUpdatesFixture f;
@@ -184,7 +184,7 @@ TEST(CachedUpdates, RowsKeepTheirPlacesInTheCache)
     f.Q_Banco.Post();
     EXPECT_EQ(f.Q_Banco.RecNo(), 2);
     f.rekey(3, 30);
-    EXPECT_EQ(rowsOf(f.Q_Banco), QStringLiteral("1|Ana|10.5|10/01/2024; 9|||; 2|Bia|20|; 30|Caio||05/03/2024"));
+    EXPECT_EQ(rowsOf(f.Q_Banco), QStringLiteral("1|Ana|10.50|10/01/2024; 9|||; 2|Bia|20.00|; 30|Caio||05/03/2024"));
     EXPECT_EQ(f.Q_Banco.RecordCount(), 4);
 }
 
@@ -197,7 +197,7 @@ TEST(CachedUpdates, CommitUpdatesMakesTheWrittenValuesTheOldOnes)
     f.rename(10, "Ana Maria");
     f.Q_Banco.ApplyUpdates();  // binds OLD_CD 10 now
     f.Q_Banco.CommitUpdates();
-    EXPECT_EQ(f.table(), QStringLiteral("2|Bia|20|; 3|Caio||05/03/2024; 10|Ana Maria|10.5|10/01/2024"));
+    EXPECT_EQ(f.table(), QStringLiteral("2|Bia|20.00|; 3|Caio||05/03/2024; 10|Ana Maria|10.50|10/01/2024"));
 }
 
 // The record-detail save: post, apply and commit inside a transaction the form opens.
@@ -265,7 +265,7 @@ TEST(CachedUpdates, AfterAFailureTheFixedRowApplies)
     f.Q_Banco.Post();
     f.Q_Banco.ApplyUpdates();
     f.Q_Banco.CommitUpdates();
-    EXPECT_EQ(f.table(), QStringLiteral("1|Ana|10.5|10/01/2024; 3|Caio||05/03/2024; 7|Bia|20|; 8|Outra||"));
+    EXPECT_EQ(f.table(), QStringLiteral("1|Ana|10.50|10/01/2024; 3|Caio||05/03/2024; 7|Bia|20.00|; 8|Outra||"));
 }
 
 TEST(CachedUpdates, AParameterThatNamesNoFieldIsRefused)
@@ -351,7 +351,7 @@ TEST(CachedUpdates, CancelDropsTheEditOnly)
     EXPECT_EQ(f.Q_Banco.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Bia"));
     f.Q_Banco.Append();
     f.Q_Banco.Cancel();
-    EXPECT_EQ(rowsOf(f.Q_Banco), QStringLiteral("1|Alice|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024"));
+    EXPECT_EQ(rowsOf(f.Q_Banco), QStringLiteral("1|Alice|10.50|10/01/2024; 2|Bia|20.00|; 3|Caio||05/03/2024"));
 }
 
 // in-memory tables: a DUAL query with no rows and an update object of comments
@@ -455,7 +455,7 @@ TEST(InMemoryTable, TheCutAlsoHoldsForTableColumns)
     f.rename(1, "Ana Carolina Souza");
     EXPECT_EQ(f.Q_Banco.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Ana Caroli"));
     f.Q_Banco.ApplyUpdates();
-    EXPECT_EQ(f.table(), QStringLiteral("1|Ana Caroli|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024"));
+    EXPECT_EQ(f.table(), QStringLiteral("1|Ana Caroli|10.50|10/01/2024; 2|Bia|20.00|; 3|Caio||05/03/2024"));
 }
 
 // The return readers' result: one placeholder row from DUAL, deleted, then rows
@@ -681,13 +681,13 @@ TEST(ImmediateUpdates, PostAndDeleteWriteAtOnce)
     CachedUpdatesFixture f;
     f.Q_Banco.CachedUpdates = false;
     f.rename(1, "Alice");
-    EXPECT_EQ(f.table(), QStringLiteral("1|Alice|10.5|10/01/2024; 2|Bia|20|; 3|Caio||05/03/2024"));
+    EXPECT_EQ(f.table(), QStringLiteral("1|Alice|10.50|10/01/2024; 2|Bia|20.00|; 3|Caio||05/03/2024"));
     EXPECT_FALSE(f.Q_Banco.UpdatesPending());
     f.remove(2);
     f.append(4, "Davi");
-    EXPECT_EQ(f.table(), QStringLiteral("1|Alice|10.5|10/01/2024; 3|Caio||05/03/2024; 4|Davi||"));
+    EXPECT_EQ(f.table(), QStringLiteral("1|Alice|10.50|10/01/2024; 3|Caio||05/03/2024; 4|Davi||"));
     f.rename(1, "Amanda");  // OLD_CD is the written row now
-    EXPECT_EQ(f.table(), QStringLiteral("1|Amanda|10.5|10/01/2024; 3|Caio||05/03/2024; 4|Davi||"));
+    EXPECT_EQ(f.table(), QStringLiteral("1|Amanda|10.50|10/01/2024; 3|Caio||05/03/2024; 4|Davi||"));
 
     // A refused write leaves the row in edit with what was typed.
     f.go(3);

@@ -122,7 +122,7 @@ TEST(FieldCurrency, SetIntoEachKindOfColumn)
         {"QTDE", 12345600, "1235", 12350000},
         {"QTDE", 125000, "12", 120000},  // half to even, as the integer fields round
         {"TAXA", 12345678, "1234.5678", 12345678},
-        {"VALOR", 3000, "0.3", 3000},
+        {"VALOR", 3000, "0.30", 3000},
         {"TEXTO", 12345000, "1234.5", 12345000},
         {"TEXTO", -1, "-0.0001", -1},
     };

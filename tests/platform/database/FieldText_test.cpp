@@ -152,8 +152,9 @@ TEST(FieldText, WhatUsersType)
     } cases[] = {
         {"VALOR", "24.018,95", "24018.95"},
         {"VALOR", "24018,95", "24018.95"},
-        {"VALOR", "-0,5", "-0.5"},
-        {"VALOR", " 7 ", "7"},
+        {"VALOR", "-0,5", "-0.50"},
+        {"VALOR", " 7 ", "7.00"},
+        {"VALOR", "1,005", "1.01"},
         {"VALOR", "", ""},
         {"VALOR", "1.5", nullptr},
         {"VALOR", "24018.95", nullptr},

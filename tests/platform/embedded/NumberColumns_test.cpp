@@ -5,6 +5,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/embedded/EmbeddedConnection.h"
+#include "support/ErrorText.h"
 #include "support/TestDatabase.h"
 
 using zelva::db::BindValue;
@@ -142,6 +143,66 @@ TEST_F(NumberColumns, AlteredTablesAreSeen)
     EXPECT_EQ(run(QStringLiteral("UPDATE ZELVA.CONTA_TESTE SET TAXA = 0.0335 WHERE ID = 1")), QString());
     EXPECT_EQ(stored("TAXA", 1), QStringLiteral(".034"));
     EXPECT_TRUE(run(QStringLiteral("UPDATE ZELVA.CONTA_TESTE SET TAXA = 10")).startsWith(QLatin1String("ORA-01438")));
+}
+
+// CAST to a bounded NUMBER keeps what a column of the type keeps, with
+// Oracle's answers; TO_CHAR of a computed value writes its decimal, never an
+// exponent.
+TEST_F(NumberColumns, CastsKeepWhatTheTypeKeeps)
+{
+    struct Case {
+        const char* expression;  // of SELECT ... FROM DUAL
+        const char* expected;    // its TO_CHAR, or the start of the error
+    } cases[] = {
+        {"CAST(33.365 AS NUMBER(15,2))", "33.37"},
+        {"CAST(2.5 AS NUMBER(15,2))", "2.5"},
+        {"CAST(-2.5 AS NUMBER(15,2))", "-2.5"},
+        {"CAST(1234.5678 AS NUMBER(15,2))", "1234.57"},
+        {"CAST(33.365 AS NUMBER(10))", "33"},
+        {"CAST(2.5 AS NUMBER(10))", "3"},
+        {"CAST(-2.5 AS NUMBER(10))", "-3"},
+        {"CAST(1234.5678 AS NUMBER(10))", "1235"},
+        {"CAST(33.365 AS NUMBER(6,2))", "33.37"},
+        {"CAST(2.5 AS NUMBER(6,2))", "2.5"},
+        {"CAST(-2.5 AS NUMBER(6,2))", "-2.5"},
+        {"CAST(1234.5678 AS NUMBER(6,2))", "1234.57"},
+        {"CAST(12345.678 AS NUMBER(6,2))",
+         "ORA-01438: Valor grande demais para NUMBER(6,2): cabem 4 dígitos antes da vírgula."},
+        {"CAST(9999.995 AS NUMBER(6,2))", "ORA-01438"},
+        {"CAST(-99999999999 AS NUMBER(10))", "ORA-01438"},
+        {"CAST(2.5 AS INTEGER)", "3"},
+        {"CAST(1250 AS NUMBER(5,-2))", "1300"},
+        {"CAST('12,345' AS NUMBER(5,1))", "ORA-01722"},
+        {"CAST('12.345' AS NUMBER(5,1))", "12.3"},
+        {"CAST(NULL AS NUMBER(5,2))", "null"},
+        {"CAST(1 / 3 AS NUMBER(15,7)) * 3", ".9999999"},
+        {"CAST(CAST(1.23456789 AS NUMBER(9,7)) * CAST(3.5 AS NUMBER(9,4)) AS NUMBER(15,2))", "4.32"},
+        {"CAST(1.5 AS NUMBER)", "1.5"},
+        {"CAST(1.5 AS VARCHAR2(5))", "1.5"},
+        // computed values as text
+        {"0.5 * 200000", "100000"},
+        {"15000000.5 - 0.5", "15000000"},
+        {"0.0001 * 1", ".0001"},
+        {"1e20 * 1", "100000000000000000000"},
+        {"0 - 0.5", "-.5"},
+        {"ROUND(0.125, 2)", ".13"},
+        {"ROUND(0.135, 2)", ".14"},
+        {"ROUND(-0.125, 2)", "-.13"},
+        {"TRUNC(0.125, 2)", ".12"},
+        {"TRUNC(0.135, 2)", ".13"},
+        {"TRUNC(-0.125, 2)", "-.12"},
+    };
+    for (const Case& c : cases) {
+        QString got;
+        const QString error = zelva::test::errorOf([&] {
+            got = db.value(QStringLiteral("SELECT TO_CHAR(%1) FROM DUAL").arg(QString::fromUtf8(c.expression)));
+        });
+        const QString expected = QString::fromUtf8(c.expected);
+        if (expected.startsWith(QLatin1String("ORA-")))
+            EXPECT_TRUE(error.startsWith(expected)) << c.expression << "\n  got " << (error + got).toStdString();
+        else
+            EXPECT_EQ(error == zelva::test::kNoError ? got : error, expected) << c.expression;
+    }
 }
 
 // The error package says which field, and how many digits it takes.

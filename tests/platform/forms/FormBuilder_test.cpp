@@ -114,21 +114,11 @@ const FormDeclaration kTeste{
 
 void build(TF_Teste& f, const FormDeclaration& declaration = kTeste)
 {
-    FormBuilder(declaration).Build(f, {{"Q_Banco", &TF_Teste::Q_Banco},
-                                {"Q_Titulo", &TF_Teste::Q_Titulo},
-                                {"UPD_Banco", &TF_Teste::UPD_Banco},
-                                {"UPD_Titulo", &TF_Teste::UPD_Titulo},
-                                {"DS_Banco", &TF_Teste::DS_Banco},
-                                {"DS_Titulo", &TF_Teste::DS_Titulo},
-                                {"DBEdit1", &TF_Teste::DBEdit1},
-                                {"SpeedButton1", &TF_Teste::SpeedButton1},
-                                {"DBDateEdit1", &TF_Teste::DBDateEdit1},
-                                {"edtValor", &TF_Teste::edtValor},
-                                {"DBGrid1", &TF_Teste::DBGrid1},
-                                {"B_Falha", &TF_Teste::B_Falha},
-                                {"SpeedButton1Click", &TF_Teste::SpeedButton1Click},
-                                {"B_FalhaClick", &TF_Teste::B_FalhaClick},
-                                {"DBGrid1TitleClick", &TF_Teste::DBGrid1TitleClick}});
+    FormBuilder(declaration)
+        .Build(f, {ZELVA_MEMBER(Q_Banco), ZELVA_MEMBER(Q_Titulo), ZELVA_MEMBER(UPD_Banco), ZELVA_MEMBER(UPD_Titulo),
+                   ZELVA_MEMBER(DS_Banco), ZELVA_MEMBER(DS_Titulo), ZELVA_MEMBER(DBEdit1), ZELVA_MEMBER(SpeedButton1),
+                   ZELVA_MEMBER(DBDateEdit1), ZELVA_MEMBER(edtValor), ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(B_Falha),
+                   ZELVA_MEMBER(SpeedButton1Click), ZELVA_MEMBER(B_FalhaClick), ZELVA_MEMBER(DBGrid1TitleClick)});
 }
 
 // The screen built on the test tables, shown and active so that focus and
@@ -207,7 +197,7 @@ TEST(FormBuilder, ADatasetsTextMayBeComposedOfPieces)
         TQuery Q_Titulo;
     } form;
     const FormDeclaration declaration{.datasets = {{.name = "Q_Titulo", .sql = kSqlTitulos, .params = "NR"}}};
-    FormBuilder(declaration).Build(form, {{"Q_Titulo", &TF_Composta::Q_Titulo}});
+    FormBuilder(declaration).Build(form, {ZELVA_MEMBER(Q_Titulo)});
     TStrings esperado;
     esperado.SetText(
         QStringLiteral("SELECT T.NR, (SELECT B.NOME FROM ZELVA.BANCO_T B WHERE B.COD = T.COD_BANCO) NOME,\n"
@@ -253,13 +243,9 @@ TEST(FormBuilder, AGridPutsEachCaptionBeforeItsCellAndAListsGroupTakesTheHeight)
 {
     TF_Grade f;
     new QVBoxLayout(&f);
-    FormBuilder(kGrade).Build(f, {{"Panel1", &TF_Grade::Panel1},
-                                  {"DBEdit1", &TF_Grade::DBEdit1},
-                                  {"SpeedButton1", &TF_Grade::SpeedButton1},
-                                  {"DBEdit2", &TF_Grade::DBEdit2},
-                                  {"gbLista", &TF_Grade::gbLista},
-                                  {"DBGrid1", &TF_Grade::DBGrid1},
-                                  {"B_Modifica", &TF_Grade::B_Modifica}});
+    FormBuilder(kGrade).Build(
+        f, {ZELVA_MEMBER(Panel1), ZELVA_MEMBER(DBEdit1), ZELVA_MEMBER(SpeedButton1), ZELVA_MEMBER(DBEdit2),
+            ZELVA_MEMBER(gbLista), ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(B_Modifica)});
     auto* grade = qobject_cast<QGridLayout*>(f.Panel1->layout());
     ASSERT_NE(grade, nullptr);
     const auto caption = [&](int row, int column) {
@@ -515,12 +501,8 @@ void buildAbas(TF_Abas& f, const FormDeclaration& declaration, bool handsTheTabs
     builder.Outside("DS_Banco", f.DS_Banco);
     if (handsTheTabs)
         builder.Into("PageControl1", *f.PageControl1);
-    builder.Build(f, {{"tsBanco", &TF_Abas::tsBanco},
-                      {"lblNome", &TF_Abas::lblNome},
-                      {"DBEdit1", &TF_Abas::DBEdit1},
-                      {"DBGrid1", &TF_Abas::DBGrid1},
-                      {"B_Adiciona", &TF_Abas::B_Adiciona},
-                      {"B_Exclui", &TF_Abas::B_Exclui}});
+    builder.Build(f, {ZELVA_MEMBER(tsBanco), ZELVA_MEMBER(lblNome), ZELVA_MEMBER(DBEdit1), ZELVA_MEMBER(DBGrid1),
+                      ZELVA_MEMBER(B_Adiciona), ZELVA_MEMBER(B_Exclui)});
 }
 
 // The days of the week a customer pays on: a box each, and in the field
@@ -556,10 +538,8 @@ TEST(FormBuilder, ACheckGroupShowsAndWritesTheIndexesOfItsBoxes)
     TDatabase database;
     database.SetHandle(&db.connection());
     TF_Dias f;
-    FormBuilder(kDias).Build(f, {{"Q_Cliente", &TF_Dias::Q_Cliente},
-                                 {"UPD_Cliente", &TF_Dias::UPD_Cliente},
-                                 {"DS_Cliente", &TF_Dias::DS_Cliente},
-                                 {"rdgDiasSemana", &TF_Dias::rdgDiasSemana}});
+    FormBuilder(kDias).Build(
+        f, {ZELVA_MEMBER(Q_Cliente), ZELVA_MEMBER(UPD_Cliente), ZELVA_MEMBER(DS_Cliente), ZELVA_MEMBER(rdgDiasSemana)});
     f.Q_Cliente.Open();
     EXPECT_EQ(f.rdgDiasSemana->title(), QStringLiteral("Dias Semana"));
     EXPECT_EQ(f.rdgDiasSemana->Items().size(), 7);
@@ -595,11 +575,8 @@ const FormDeclaration kBotao{
 void buildBotao(TF_Botao& f, const FormDeclaration& declaration)
 {
     FormBuilder(declaration)
-        .Build(f, {{"Q_Titulo", &TF_Botao::Q_Titulo},
-                   {"DS_Titulo", &TF_Botao::DS_Titulo},
-                   {"DBGrid1", &TF_Botao::DBGrid1},
-                   {"B_Grava", &TF_Botao::B_Grava},
-                   {"DBGrid1EditButtonClick", &TF_Botao::DBGrid1EditButtonClick}});
+        .Build(f, {ZELVA_MEMBER(Q_Titulo), ZELVA_MEMBER(DS_Titulo), ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(B_Grava),
+                   ZELVA_MEMBER(DBGrid1EditButtonClick)});
 }
 
 // The column declared with the ellipsis carries it and its "..." reaches
@@ -670,16 +647,227 @@ const FormDeclaration kVistas{
 TEST(FormBuilder, TheRadiosOfOneParentExcludeEachOtherAndReachTheirHandlers)
 {
     TF_Vistas f;
-    FormBuilder(kVistas).Build(f, {{"rbAtivo", &TF_Vistas::rbAtivo},
-                                   {"rbExcluido", &TF_Vistas::rbExcluido},
-                                   {"rbAtivoClick", &TF_Vistas::rbAtivoClick},
-                                   {"rbExcluidoClick", &TF_Vistas::rbExcluidoClick}});
+    FormBuilder(kVistas).Build(f, {ZELVA_MEMBER(rbAtivo), ZELVA_MEMBER(rbExcluido), ZELVA_MEMBER(rbAtivoClick),
+                                   ZELVA_MEMBER(rbExcluidoClick)});
     EXPECT_EQ(f.rbExcluido->text(), QStringLiteral("Excluído"));
     f.rbAtivo->click();
     EXPECT_EQ(f.vista, QStringLiteral("ativo"));
     f.rbExcluido->click();
     EXPECT_EQ(f.vista, QStringLiteral("excluido"));
     EXPECT_FALSE(f.rbAtivo->isChecked());
+}
+
+// A part two screens share: its page and button, and the handler each
+// screen writes its own way, bound once on the part and composed into each
+// screen's own members.
+struct ParteBotao {
+    QWidget* tsParte = nullptr;
+    QPushButton* B_Parte = nullptr;
+    virtual void B_ParteClick() = 0;
+
+protected:
+    ~ParteBotao() = default;
+};
+
+PartMembers partesBotao(ParteBotao& parte)
+{
+    return PartMembers(parte, {ZELVA_MEMBER(tsParte), ZELVA_MEMBER(B_Parte), ZELVA_MEMBER(B_ParteClick)});
+}
+
+class TF_ComParte : public QDialog, public ParteBotao {
+public:
+    QTabWidget* PageControl1 = nullptr;
+    QPushButton* B_Proprio = nullptr;
+    QString clicado;
+    void B_ParteClick() override { clicado = QStringLiteral("parte"); }
+};
+
+// clang-format off
+const FormDeclaration kComParte{
+    .controls = {{.name = "PageControl1", .kind = Kind::PageControl, .row = 0},
+                 {.name = "tsParte", .kind = Kind::Page, .parent = "PageControl1", .caption = "Parte"},
+                 {.name = "B_Parte", .kind = Kind::Button, .parent = "tsParte", .row = 0, .caption = "&Parte"},
+                 {.name = "B_Proprio", .kind = Kind::Button, .row = 1, .caption = "&Próprio"}},
+    .handlers = {{.control = "B_Parte", .event = Event::Click, .handler = "B_ParteClick"}},
+};
+// clang-format on
+
+TEST(FormBuilder, APartBringsItsMembersAndHandlersBoundOnce)
+{
+    TF_ComParte f;
+    FormBuilder(kComParte).Build(f, {ZELVA_MEMBER(PageControl1), ZELVA_MEMBER(B_Proprio)}, partesBotao(f));
+    ASSERT_NE(f.B_Parte, nullptr);
+    EXPECT_EQ(f.tsParte->parent()->parent(), f.PageControl1);
+    EXPECT_EQ(f.B_Parte->objectName(), QStringLiteral("B_Parte"));
+    f.B_Parte->click();
+    EXPECT_EQ(f.clicado, QStringLiteral("parte")) << "the part's handler reaches the screen's own";
+}
+
+// A part's name the screen binds again, or one its declaration lacks, is
+// refused as the screen's own would be.
+TEST(FormBuilder, APartsNameBoundTwiceOrUndeclaredIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TF_ComParte&)> build;
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        {"bound by the screen and its part",
+         [](TF_ComParte& f) {
+             FormBuilder(kComParte).Build(
+                 f, {ZELVA_MEMBER(PageControl1), ZELVA_MEMBER(B_Proprio), ZELVA_MEMBER(B_Parte)}, partesBotao(f));
+         },
+         {"B_Parte", "duas vezes"}},
+        {"a part without its declaration",
+         [](TF_ComParte& f) {
+             FormDeclaration semParte = kComParte;
+             semParte.controls.erase(semParte.controls.begin() + 2);
+             semParte.handlers.clear();
+             FormBuilder(semParte).Build(f, {ZELVA_MEMBER(PageControl1), ZELVA_MEMBER(B_Proprio)}, partesBotao(f));
+         },
+         {"B_Parte", "B_ParteClick", "sem declaração"}},
+    };
+    for (const Case& c : cases) {
+        TF_ComParte f;
+        const QString error = test::errorOf([&] { c.build(f); });
+        for (const char* name : c.named)
+            EXPECT_TRUE(error.contains(QString::fromUtf8(name))) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(f.B_Proprio, nullptr) << c.what << ": nothing is built";
+    }
+}
+
+// A list of titles hanging on its bank: a new title draws its number and
+// takes its bank's code, the screen's own new-row hook seeing both; a title
+// goes only after the question naming it.
+const char* const kSequenciaTitulos = "CREATE SEQUENCE ZELVA.SQ_TITULO_T START WITH 100;\n";
+
+class TF_Satelite : public QDialog {
+public:
+    TQuery Q_Banco;
+    TQuery Q_Titulo;
+    TUpdateSQL UPD_Titulo;
+    TDataSource DS_Banco;
+    QString vistoNoNovo;
+    int excluidos = 0;
+    void Q_TituloNewRecord(TQuery& DataSet)
+    {
+        vistoNoNovo = DataSet.FieldByName(QStringLiteral("NR")).AsString() + QLatin1Char('/')
+                      + DataSet.FieldByName(QStringLiteral("COD_BANCO")).AsString();
+    }
+    void Q_TituloBeforeDelete(TQuery&) { ++excluidos; }
+};
+
+// clang-format off
+FormDeclaration satelite(const char* master, const char* masterKey)
+{
+    return {
+        .datasets = {{.name = "Q_Banco", .sql = "SELECT COD, NOME FROM ZELVA.BANCO_T ORDER BY COD"},
+                     {.name = "Q_Titulo", .sql = "SELECT NR, COD_BANCO, VALOR FROM ZELVA.TITULO_T WHERE COD_BANCO = :COD ORDER BY NR",
+                      .params = "COD", .update = "UPD_Titulo", .insertSql = "/* em memória */", .deleteSql = "/* em memória */",
+                      .cachedUpdates = true}},
+        .dataSources = {{.name = "DS_Banco", .dataset = "Q_Banco"}},
+        .handlers = {{.control = "Q_Titulo", .event = Event::OnNewRecord, .handler = "Q_TituloNewRecord"},
+                     {.control = "Q_Titulo", .event = Event::BeforeDelete, .handler = "Q_TituloBeforeDelete"}},
+        .satellites = {{.dataset = "Q_Titulo", .key = "NR", .sequence = "ZELVA.SQ_TITULO_T", .master = master,
+                        .masterKey = masterKey, .confirmDelete = "Deseja excluir o título %1?", .confirmField = "NR"}},
+    };
+}
+// clang-format on
+
+void buildSatelite(TF_Satelite& f, const FormDeclaration& declaration)
+{
+    FormBuilder(declaration)
+        .Build(f, {ZELVA_MEMBER(Q_Banco), ZELVA_MEMBER(Q_Titulo), ZELVA_MEMBER(UPD_Titulo), ZELVA_MEMBER(DS_Banco),
+                   ZELVA_MEMBER(Q_TituloNewRecord), ZELVA_MEMBER(Q_TituloBeforeDelete)});
+}
+
+TEST(FormBuilder, ASatellitesNewRowDrawsItsKeyAndTakesItsRecords)
+{
+    test::TestDatabase db{QString::fromUtf8(kTabelas) + QString::fromUtf8(kSequenciaTitulos)};
+    TDatabase database;
+    database.SetHandle(&db.connection());
+    const struct {
+        const char* what;
+        const char* master;
+        const char* masterKey;
+    } cases[] = {
+        {"the record's data source", "DS_Banco", "COD_BANCO=COD"},
+        {"the list's parameter", "", "COD_BANCO=COD"},
+    };
+    int numero = 100;
+    for (const auto& c : cases) {
+        TF_Satelite f;
+        buildSatelite(f, satelite(c.master, c.masterKey));
+        f.Q_Banco.Open();
+        f.Q_Banco.Next();  // Bradesco, 237
+        f.Q_Titulo.ParamByName(QStringLiteral("COD")).SetAsInteger(237);
+        f.Q_Titulo.Open();
+        for (int i = 0; i < 2; ++i, ++numero) {
+            f.Q_Titulo.Append();
+            EXPECT_EQ(f.vistoNoNovo, QString::number(numero) + QStringLiteral("/237")) << c.what;
+            f.Q_Titulo.Post();
+        }
+    }
+}
+
+TEST(FormBuilder, ASatellitesRowGoesOnlyAfterItsQuestion)
+{
+    test::TestDatabase db{QString::fromUtf8(kTabelas) + QString::fromUtf8(kSequenciaTitulos)};
+    TDatabase database;
+    database.SetHandle(&db.connection());
+    ScriptedResponder responder;
+    const DialogResponderScope scope{responder};
+    TF_Satelite f;
+    buildSatelite(f, satelite("DS_Banco", "COD_BANCO=COD"));
+    f.Q_Titulo.ParamByName(QStringLiteral("COD")).SetAsInteger(1);
+    f.Q_Titulo.Open();
+    ASSERT_EQ(f.Q_Titulo.RecordCount(), 2);
+    responder.expectMessage(QStringLiteral("Deseja excluir o título 10?"), mrNo, QStringLiteral("Mensagem"));
+    EXPECT_THROW(f.Q_Titulo.Delete(), EAbort);
+    EXPECT_EQ(f.Q_Titulo.RecordCount(), 2);
+    EXPECT_EQ(f.excluidos, 0) << "the screen's own hook runs only once the row may go";
+    responder.expectMessage(QStringLiteral("Deseja excluir o título 10?"), mrYes, QStringLiteral("Mensagem"));
+    f.Q_Titulo.Delete();
+    EXPECT_EQ(f.Q_Titulo.RecordCount(), 1);
+    EXPECT_EQ(f.excluidos, 1);
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+}
+
+// A satellite naming what its screen does not declare, or half of what
+// goes together, is refused before anything is built.
+TEST(FormBuilder, ASatelliteThatDoesNotHoldTogetherIsRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<void(SatelliteDeclaration&)> change;
+        std::vector<const char*> named;
+    };
+    const Case cases[] = {
+        {"a list not declared", [](SatelliteDeclaration& s) { s.dataset = "Q_Titulos"; }, {"Q_Titulos"}},
+        {"a key without its sequence", [](SatelliteDeclaration& s) { s.sequence = ""; }, {"Q_Titulo", "sequência"}},
+        {"a sequence that is no name",
+         [](SatelliteDeclaration& s) { s.sequence = "ZELVA.SQ_TITULO_T FROM DUAL; --"; },
+         {"Q_Titulo", "sequência"}},
+        {"a record that is no data source", [](SatelliteDeclaration& s) { s.master = "Q_Banco"; }, {"Q_Banco"}},
+        {"a record without its key", [](SatelliteDeclaration& s) { s.masterKey = ""; }, {"Q_Titulo", "chave"}},
+        {"a parameter the list lacks",
+         [](SatelliteDeclaration& s) {
+             s.master = "";
+             s.masterKey = "COD_BANCO=BANCO";
+         },
+         {"BANCO", "Q_Titulo"}},
+        {"a question without its field", [](SatelliteDeclaration& s) { s.confirmField = ""; }, {"Q_Titulo", "%1"}},
+    };
+    for (const Case& c : cases) {
+        FormDeclaration declaration = satelite("DS_Banco", "COD_BANCO=COD");
+        c.change(declaration.satellites[0]);
+        TF_Satelite f;
+        const QString error = test::errorOf([&] { buildSatelite(f, declaration); });
+        for (const char* name : c.named)
+            EXPECT_TRUE(error.contains(QString::fromUtf8(name))) << c.what << ": " << error.toStdString();
+        EXPECT_TRUE(f.Q_Titulo.SQL.Text().isEmpty()) << c.what << ": nothing is built";
+    }
 }
 
 }  // namespace

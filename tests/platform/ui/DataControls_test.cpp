@@ -136,6 +136,7 @@ TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBac
         std::function<void(QWidget*)> user;
         const char* fieldAfterUser;  // AsString
     };
+    // clang-format off
     const Case cases[] = {
         {"TDBEdit", [](DataControls& t) { return t.place(new TDBEdit, QStringLiteral("SIGLA")); }, "UN", "SIGLA",
          QStringLiteral("CX"), "CX", [](QWidget* w) { digita(w, QStringLiteral("pc")); }, "pc"},
@@ -201,10 +202,11 @@ TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBac
          "24.018,95", "VALOR", QVariant(1234.5), "1.234,50", [](QWidget* w) { digita(w, QStringLiteral("1.500,25")); },
          "1500.25"},
         {"TcxDBCalcEdit", [](DataControls& t) { return t.place(new TcxDBCalcEdit, QStringLiteral("VALOR")); },
-         "24.018,95", "VALOR", QVariant(0.1), "0,10", [](QWidget* w) { digita(w, QStringLiteral("7,5")); }, "7.5"},
+         "24.018,95", "VALOR", QVariant(0.1), "0,10", [](QWidget* w) { digita(w, QStringLiteral("7,5")); }, "7.50"},
         {"TcxDBSpinEdit", [](DataControls& t) { return t.place(new TcxDBSpinEdit, QStringLiteral("QTD")); }, "12", "QTD",
          QVariant(40), "40", [](QWidget* w) { digita(w, QStringLiteral("7")); }, "7"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Q_Cadastro.CancelUpdates();
         Q_Cadastro.First();

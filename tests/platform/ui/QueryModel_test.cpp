@@ -233,7 +233,7 @@ TEST(QueryModel, EditsThroughCachedUpdates)
     EXPECT_EQ(f.table(QStringLiteral("NOME")), QStringLiteral("Ana|Bia||Davi"));
     f.Q_Conta.ApplyUpdates();
     EXPECT_EQ(f.table(QStringLiteral("NOME")), QStringLiteral("Ana Maria|Bia||"));
-    EXPECT_EQ(f.table(QStringLiteral("SALDO")), QStringLiteral("10.5|1234.5||7.25"));
+    EXPECT_EQ(f.table(QStringLiteral("SALDO")), QStringLiteral("10.50|1234.50||7.25"));
     EXPECT_EQ(f.table(QStringLiteral("DT")), QStringLiteral("10/01/2024|31/12/2024||29/02/2024"));
 }
 

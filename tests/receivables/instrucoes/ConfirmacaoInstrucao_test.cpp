@@ -235,6 +235,7 @@ TEST_F(Confirmacao, ReturnModeRelatesEachInstructionWithinTheReturnsTransaction)
 {
     modoDevolucao(TipoDevolucao::Devolucao, ExtensaoDevolucao::Parcial);
     database.StartTransaction();
+    responder.allowOpenTransaction();
     responder.expectMessage(kOperacao);
     const ResultadoConfirmacao r = confirmacao->b_confirmarClick({linha(99001, 981, 9901), linha(99002, 981)});
     EXPECT_EQ(r.exclusaoTitulos,
@@ -347,10 +348,10 @@ TEST(ComplementoDevolucao, ComesFromTheReturnsTotals)
         d.extensao = c.extensao;
         d.pedidoAgrupado = c.agrupado;
         d.COMPOSICAO = QString::fromLatin1(c.composicao);
-        d.TOTAL_DESCONTO = c.totalDesconto;
-        d.TOTAL_DESCONTO_2 = c.totalDesconto2;
-        d.TOTAL_VALOR_ICMS_ST = c.icmsSt;
-        d.TOTAL_GERAL = c.totalGeral;
+        d.TOTAL_DESCONTO = Currency::fromDouble(c.totalDesconto);
+        d.TOTAL_DESCONTO_2 = Currency::fromDouble(c.totalDesconto2);
+        d.TOTAL_VALOR_ICMS_ST = Currency::fromDouble(c.icmsSt);
+        d.TOTAL_GERAL = Currency::fromDouble(c.totalGeral);
         d.DESCONTO_SOBREPRECO = c.sobrepreco;
         EXPECT_EQ(ComplementoDevolucao(d, titulo(c.valor, c.abatimento, c.aberto)), QString::fromLatin1(c.esperado)) << c.esperado;
     }
@@ -370,8 +371,8 @@ protected:
         // The complements as adding titles writes them: 1234,50 (a value
         // past a thousand) and 500.
         DevolucaoEmCurso& d = confirmacao->devolucaoEmCurso;
-        d.TOTAL_DESCONTO_2 = 1200;
-        d.TOTAL_VALOR_ICMS_ST = 34.5;
+        d.TOTAL_DESCONTO_2 = Currency::fromCents(120000);
+        d.TOTAL_VALOR_ICMS_ST = Currency::fromCents(3450);
         const QString milhar = ComplementoDevolucao(d, titulo(5000, 0, 5000));
         const QString aberto = ComplementoDevolucao(d, titulo(1000, 0, 500));
         responder.expectMessage(kOperacao);
@@ -392,7 +393,7 @@ protected:
 // The complements read back alike under the session's Brazilian numbers.
 TEST_F(Fechamento, ClosesWhenTheInstructedValueIsTheReturnsTotal)
 {
-    confirmacao->devolucaoEmCurso.TOTAL_DESCONTO = 1834.5;
+    confirmacao->devolucaoEmCurso.TOTAL_DESCONTO = Currency::fromCents(183450);
     EXPECT_TRUE(confirmacao->FormClose());
     sessao->prepare(QStringLiteral("BEGIN ZELVA.SET_NLS_PARAMETERS; END;"))->execute();
     EXPECT_TRUE(confirmacao->FormClose());
@@ -400,7 +401,7 @@ TEST_F(Fechamento, ClosesWhenTheInstructedValueIsTheReturnsTotal)
 
 TEST_F(Fechamento, OnlyIntegralReturnsOfUngroupedOrdersAreChecked)
 {
-    confirmacao->devolucaoEmCurso.TOTAL_DESCONTO = 5;
+    confirmacao->devolucaoEmCurso.TOTAL_DESCONTO = Currency::fromCents(500);
     const struct {
         TipoDevolucao tipo;
         ExtensaoDevolucao extensao;
@@ -424,7 +425,7 @@ TEST_F(Fechamento, OnlyIntegralReturnsOfUngroupedOrdersAreChecked)
 
 TEST_F(Fechamento, ADifferentValueIsAskedAndYesCloses)
 {
-    confirmacao->devolucaoEmCurso.TOTAL_DESCONTO = 2000;
+    confirmacao->devolucaoEmCurso.TOTAL_DESCONTO = Currency::fromCents(200000);
     responder.expectMessage(QStringLiteral("Valor da Instrução (R$ 1.834,50) não confere com o Valor Total da Devolução"
                                            " (R$ 2.000,00). Deseja Continuar!"),
                             mrYes);
@@ -436,7 +437,7 @@ TEST_F(Fechamento, ADifferentValueIsAskedAndYesCloses)
 // instruction on the same order stays.
 TEST_F(Fechamento, NoTakesBackOnlyThisScreensInstructions)
 {
-    confirmacao->devolucaoEmCurso.TOTAL_DESCONTO = 2000;
+    confirmacao->devolucaoEmCurso.TOTAL_DESCONTO = Currency::fromCents(200000);
     responder.expectMessage(QStringLiteral("Valor da Instrução (R$ 1.834,50) não confere com o Valor Total da Devolução"
                                            " (R$ 2.000,00). Deseja Continuar!"),
                             mrNo);

@@ -166,7 +166,7 @@ TEST_F(RecebimentoConversao, ConfirmationRecordsOneConversionWithItsItems)
     for (t.First(); !t.Eof(); t.Next())
         abertos << t.FieldByName(q("NUMERO_TITULO")).AsString() + q(" ") + t.FieldByName(q("VALOR")).AsString();
     abertos.sort();
-    EXPECT_EQ(abertos, (QStringList{q("100000 300"), q("100001 200"), q("10248-1 740")}));
+    EXPECT_EQ(abertos, (QStringList{q("100000 300.00"), q("100001 200.00"), q("10248-1 740.00")}));
     // Undoing the conversion reopens its origins.
     run("DELETE FROM ZELVA_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_TITULO_ORIGEM = 7004;");
     EXPECT_EQ(value("SELECT NVL(TO_CHAR(DATA_BAIXA), 'aberto') FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7004"),

@@ -227,8 +227,7 @@ void escreveValor(TEscritaJson& json, const TDeDadosParaJSON& e, const TValorCol
     case tpMoney:
         if (flutuante) {
             json.Nome(e.NomeColunaAPI);
-            json.Texto(v.nulo ? QStringLiteral("0,00")
-                              : FormatNumberMask(Currency::fromDouble(v.numero), QStringLiteral("#,##0.00")));
+            json.Texto(v.nulo ? QStringLiteral("0,00") : FormatNumberMask(v.numero, QStringLiteral("#,##0.00")));
         }
         return;
     }
