@@ -10,7 +10,7 @@
 
 namespace zelva::ravex {
 
-namespace {
+namespace sql {
 
 // The lists whose notes make the trip: the list itself unless its load was
 // transshipped, and the transshipment lists of which it is the master.
@@ -21,7 +21,7 @@ namespace {
     "        SELECT RT.SEQUENCIAL_ROMANEIO FROM ZELVA_VEN.ROMANEIO RT\n"                                           \
     "         WHERE RT.SEQUENCIAL_ROMANEIO_MESTRE = :SEQUENCIAL_ROMANEIO AND RT.TRANSBORDO_CARGA = 1"
 
-constexpr const char* kCabecalho =
+const char* const kCabecalho =
     "SELECT R.SEQUENCIAL_ROMANEIO, E.CGC, R.SEQUENCIAL_TRANSPORTADORA, CI.CODIGO_MUNICIPIO_IBGE,\n"
     "       R.SEQUENCIAL_REGIAO_VENDA, RV.NOME NOME_REGIAO, PA.TEMPERATURA_MINIMA, PA.TEMPERATURA_MAXIMA,\n"
     "       F.NOME NOME_MOTORISTA, R.PLACA_VEICULO, EN.FONE FONE_MOTORISTA, PA.TIPO_MONITORAMENTO, PE.PESO_BRUTO\n"
@@ -41,7 +41,7 @@ constexpr const char* kCabecalho =
 // place's data (the client's without a place) and the largest loading
 // order; every row with the latest delivery date (the order's, else the
 // note's exit) of the whole trip.
-constexpr const char* kEntregas =
+const char* const kEntregas =
     "SELECT NVL(TO_CHAR(P.SEQUENCIAL_LOCAL_ENTREGA), 'C' || P.CODIGO_CLIENTE) CHAVE,\n"
     "       MAX(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END) BAIRRO,\n"
     "       MAX(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CIDADE ELSE LE.CIDADE END) CIDADE,\n"
@@ -74,7 +74,7 @@ constexpr const char* kEntregas =
 // client without a place, the client's notes whose order has no place (and
 // those alone: a note is delivered once). A note whose order has no
 // representative registered is not delivered by the trip.
-constexpr const char* kNotas =
+const char* const kNotas =
     "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SERIE, N.PESO_BRUTO, N.PESO_LIQUIDO, N.VALOR_TOTAL,\n"
     "       N.OBSERVACOES_CORPO || ' ' || N.OBSERVACOES_ADICIONAIS OBSERVACOES,\n"
     "       NVL(P.DATA_ENTREGA, N.DATA_SAIDA) DATA_ENTREGA, P.ORDEM_CARREGAMENTO, P.CODIGO_REPRESENTANTE,\n"
@@ -96,7 +96,7 @@ constexpr const char* kNotas =
 // when it ships by it, else its weight and, but for a carcass, its wraps,
 // packing and production tare per unit invoiced), the batches' tare and the
 // tare of their wraps; what is absent counts as 0.
-constexpr const char* kItens =
+const char* const kItens =
     "SELECT PR.CODIGO_PRODUTO, PR.DESCRICAO, I.PESO, I.QUANTIDADE, I.VALOR_UNITARIO, U.DESCRICAO UNIDADE,\n"
     "       B.DATA_PRODUCAO, B.DATA_VALIDADE, B.PESO_LOTE, B.PESO_EMBARCADO, B.TARA_LOTES, B.TARA_EMBALAGENS\n"
     "  FROM ZELVA_VEN.ITEM_SAIDA_PRODUTO I\n"
@@ -129,21 +129,18 @@ constexpr const char* kItens =
 
 #undef ZELVA_LISTAS_VIAGEM
 
+}  // namespace sql
+
+namespace {
+
 const QString kBranco = QStringLiteral(" ");
 
 QString texto(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
 std::int32_t inteiro(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsInteger(); }
 
-// The number as its column keeps it, null read as 0.
-Decimal decimal(TQuery& q, const char* nome)
-{
-    const TField& f = q.FieldByName(QLatin1String(nome));
-    if (f.IsNull())
-        return Decimal();
-    const Decimal d = Decimal::fromDouble(f.AsFloat());
-    return f.Scale() >= 0 ? d.rounded(f.Scale()) : d;
-}
+// The number at its column's scale, null read as 0.
+Decimal decimal(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsDecimal(); }
 
 // A coordinate, kept as text: its digits as written.
 Decimal coordenada(TQuery& q, const char* nome)
@@ -280,7 +277,7 @@ Somas preencheNotas(Entrega& entrega, TQuery& notas, TQuery& itens, Decimal& val
 bool MontaViagemRavex(Viagem& viagem, double sequencialRomaneio)
 {
     TQuery cabecalho;
-    cabecalho.SQL.Add(QString::fromUtf8(kCabecalho));
+    cabecalho.SQL.Add(QString::fromUtf8(sql::kCabecalho));
     cabecalho.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
     cabecalho.Open();
     if (cabecalho.IsEmpty())
@@ -310,14 +307,14 @@ bool MontaViagemRavex(Viagem& viagem, double sequencialRomaneio)
     viagem.ViagemPrioritaria = 0;
 
     TQuery entregas;
-    entregas.SQL.Add(QString::fromUtf8(kEntregas));
+    entregas.SQL.Add(QString::fromUtf8(sql::kEntregas));
     entregas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
     entregas.Open();
     TQuery notas;
-    notas.SQL.Add(QString::fromUtf8(kNotas));
+    notas.SQL.Add(QString::fromUtf8(sql::kNotas));
     notas.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsFloat(sequencialRomaneio);
     TQuery itens;
-    itens.SQL.Add(QString::fromUtf8(kItens));
+    itens.SQL.Add(QString::fromUtf8(sql::kItens));
 
     viagem.Entregas.specify();
     viagem.Entregas.reserve(std::size_t(entregas.RecordCount()));

@@ -17,4 +17,15 @@ namespace zelva::ravex {
 // the caller.
 [[nodiscard]] bool MontaViagemRavex(Viagem& viagem, double sequencialRomaneio);
 
+// Its four statements, for whoever reads the same rows: the header and the
+// deliveries by SEQUENCIAL_ROMANEIO, a delivery's notes by that and the
+// delivery's LOCAL_ENTREGA and CODIGO_CLIENTE, a note's lines by its
+// SEQUENCIAL_NOTA_SAIDA.
+namespace sql {
+extern const char* const kCabecalho;
+extern const char* const kEntregas;
+extern const char* const kNotas;
+extern const char* const kItens;
+}  // namespace sql
+
 }  // namespace zelva::ravex
