@@ -1,18 +1,15 @@
--- Trip monitoring over SOAP: company 3, a meat packer, registers its
--- loading lists with Apisul as SMPs (layout "A"); the tests switch it to the
--- Ravex SOAP layout ("R") where they need it. Its list 5004 leaves with a
--- tractor and two trailers for two delivery places, with two authorised
--- notes of items taken from dated batches.
+-- Trip monitoring over SOAP: company 3, a meat packer beside company 2,
+-- registers its loading lists with Apisul as SMPs (layout "A"); the tests
+-- switch it to the Ravex SOAP layout ("R") where they need it. Its list 5004
+-- leaves with a tractor and two trailers, driven by the driver of list 5002,
+-- for two delivery places, with two authorised notes of items taken from
+-- dated batches.
 
 INSERT INTO ZELVA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, TIPO_PESSOA, CNPJ, INSCRICAO_ESTADUAL,
                                ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, TELEFONE, RAMO_ATIVIDADE, CODIGO_INDICE)
-VALUES (3, 'Frigorífico Vale do Taquari Ltda', 'Vale do Taquari', 'J', '77.888.999/0001-81', '181/0045678',
-        'Avenida Benjamin Constant', '1800', 'Florestal', 'Lajeado', 'RS', '95900-000', '(51) 3714-2200',
+VALUES (3, 'Frigorífico Serra Gaúcha Ltda', 'Serra Gaúcha', 'J', '77.888.999/0001-81', '029/0045678',
+        'Rodovia BR-116', 'km 52', 'Desvio Rizzo', 'Caxias do Sul', 'RS', '95100-000', '(54) 3214-2200',
         'INDUSTRIA', 1);
-
-INSERT INTO ZELVA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (6303, 6303, 'Lajeado', 'RS', 4311403);
-INSERT INTO ZELVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('95900-000', 'Avenida Benjamin Constant', 6303, 'Florestal');
-INSERT INTO ZELVA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, SEQUENCIAL_SETOR_VENDA) VALUES (6304, 'Serra e Litoral Paranaense', 1);
 
 -- Apisul's token of the company's account: a number the service gave it.
 UPDATE ZELVA_MAT.INTEGRACAO_API SET TOKEN = '731904' WHERE ID_INTEGRACAO_API = 6304;
@@ -30,10 +27,6 @@ INSERT INTO ZELVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, NUMERO_PLACA, 
                                    RASTREADOR, ID_FABRICANTE, ID_TIPO_COMUNICACAO)
 VALUES (6304, 'Cavalo mecânico 6x2', 'IJK 5F67', 'RS', '03', 1, '880045123', 12, 2);
 
-INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL, NOME, TIPO_PESSOA, CNPJ_CPF, UF, ATIVA, FONE)
-VALUES (635, 6305, 'Marcos Antônio Weber', 'Marcos Antônio Weber', 'F', '27541723606', 'RS', 1, '(51) 99876-1234');
-INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, ID_ENTIDADE, TIPO) VALUES (6304, 'Marcos Antônio Weber', 635, 'MO');
-
 INSERT INTO ZELVA_PEC.PESAGEM (ID_PESAGEM, DATA_PESAGEM, PESO_BRUTO, PESO_TARA, PESO_LIQUIDO)
 VALUES (5004, TO_DATE('16/12/2026 06:50', 'DD/MM/YYYY HH24:MI'), 38420.5, 16200, 22220.5);
 
@@ -41,9 +34,9 @@ INSERT INTO ZELVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, CODIG
                                 SEQUENCIAL_TRANSPORTADORA, STATUS_MONITORAMENTO, PLACA_VEICULO, PLACA_REBOQUE,
                                 PLACA_CARRETA2, DATA_SAIDA, HORARIO_SAIDA, OBSERVACOES, ID_TIPO_OPERACAO_TRANSP,
                                 SEQUENCIAL_REGIAO_VENDA, ID_PESAGEM)
-VALUES (5004, 3, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 6304, 6304, 6301, '0', 'IJK 5F67', 'LMN-8G90', 'OPQ 1H23',
+VALUES (5004, 3, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 6304, 6303, 6301, '0', 'IJK 5F67', 'LMN-8G90', 'OPQ 1H23',
         TO_DATE('16/12/2026', 'DD/MM/YYYY'), TO_DATE('16/12/2026 07:30:00', 'DD/MM/YYYY HH24:MI:SS'),
-        'Carga congelada: manter a -18 °C', 1, 6304, 5004);
+        'Carga congelada: manter a -18 °C', 1, 1, 5004);
 
 -- The first place is the client's own address (no delivery place), the
 -- second the client's distribution centre.

@@ -92,11 +92,11 @@ TEST_F(ViagemRavex, TheDemoListIsATripOfTwoDeliveries)
     EXPECT_EQ(v.IdTransportadora.value(), 6301);
     EXPECT_EQ(
         v.CodigoOrigem.value() + u'|' + v.Origem.value() + u'|' + v.CodigoDestino.value() + u'|' + v.Destino.value(),
-        QStringLiteral("4311403| |6304|Serra e Litoral Paranaense"));
+        QStringLiteral("4305108| |1|Campinas e Região"));
     EXPECT_EQ(v.TemperaturaMinima.value(), -18);
     EXPECT_EQ(v.TemperaturaMaxima.value(), -12);
     EXPECT_EQ(v.Motorista.value() + u'|' + v.Placa.value() + u'|' + v.FoneMotorista.value() + u'|' + v.Tipo.value(),
-              QStringLiteral("Marcos Antônio Weber|IJK 5F67|(51) 99876-1234|CONGELADO"));
+              QStringLiteral("Carlos Mendes Prado|IJK 5F67||CONGELADO"));
     EXPECT_EQ(numero(v.Peso), QStringLiteral("38420.500"));
     EXPECT_EQ(numero(v.Cubagem), QStringLiteral("0"));
     EXPECT_EQ(numero(v.Valor), QStringLiteral("9928.9"));
@@ -162,7 +162,7 @@ TEST_F(ViagemRavex, AListWithoutItsRegionOrTheCompanysCityHasNoTrip)
 {
     const char* semCabecalho[] = {
         "UPDATE ZELVA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = NULL WHERE SEQUENCIAL_ROMANEIO = 5004",
-        "UPDATE ZELVA_FIN.CEP SET CODIGO_CIDADE = NULL WHERE CEP = '95900-000'",
+        "UPDATE ZELVA_FIN.CEP SET CODIGO_CIDADE = NULL WHERE CEP = '95100-000'",
         "UPDATE ZELVA_FIS.EMPRESA SET CEP = '95999-000' WHERE CODIGO_EMPRESA = 3",
     };
     for (const char* mudanca : semCabecalho) {

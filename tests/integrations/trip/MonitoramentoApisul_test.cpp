@@ -149,8 +149,8 @@ TEST_F(MonitoramentoApisul, SendRegistersTheListAsAnSmpAndKeepsItsIdentity)
               QStringLiteral("880045123|12|2"));
 
     const xml::XmlNode motorista = smp.at(QStringLiteral("Motoristas/MotoristaModeloIntegracao"));
-    EXPECT_EQ(motorista.text(QStringLiteral("Nome")), QStringLiteral("Marcos Antônio Weber"));
-    EXPECT_EQ(motorista.text(QStringLiteral("NumeroDocumento")), QStringLiteral("27541723606"));
+    EXPECT_EQ(motorista.text(QStringLiteral("Nome")), QStringLiteral("Carlos Mendes Prado"));
+    EXPECT_EQ(motorista.text(QStringLiteral("NumeroDocumento")), QStringLiteral("39053344705"));
     EXPECT_EQ(motorista.text(QStringLiteral("IdTipoDocumento")) + motorista.text(QStringLiteral("IdTipoMotorista")),
               QStringLiteral("11"));
 
@@ -165,8 +165,7 @@ TEST_F(MonitoramentoApisul, SendRegistersTheListAsAnSmpAndKeepsItsIdentity)
         const char* tipo;
         const char* valor;
     } pontosEsperados[] = {
-        {"3 - Frigorífico Vale do Taquari Ltda", "Avenida Benjamin Constant,1800", "Lajeado", "95900-000", "1",
-         nullptr},
+        {"3 - Frigorífico Serra Gaúcha Ltda", "Rodovia BR-116,km 52", "Caxias do Sul", "95100-000", "1", nullptr},
         {"6302 - Açougue União Paraná Ltda", "Rodovia do Café,4100", "Curitiba", "81200000", "2", "8694.36"},
         {"6301 - Supermercado Conceição Ltda", "Avenida São João,1500", "Jundiaí", "13201000", "2", "1234.5"},
     };
