@@ -40,5 +40,42 @@ TEST(PasswordIterations, HashesAndRehashesFollowTheCountOfTheProcess)
     EXPECT_FALSE(verifyPassword(QStringLiteral("demo"), absentPassword()));
 }
 
+// The installation's secret is kept keyed, with no iterations; a user's
+// login never accepts a hash kept that way, and a secret kept as a
+// password hash before still verifies and is made anew as a secret.
+TEST(Secrets, KeyedAndApartFromTheUsersPasswords)
+{
+    const QString secret = QStringLiteral("K7QZ2M0R4T8W1Y6B3N5P9C0D2F4G6H");
+    const PasswordHash keyed = hashSecret(secret);
+    EXPECT_EQ(keyed.iterations, 0);
+    EXPECT_NE(keyed.hash, hashSecret(secret).hash) << "each keeps a salt of its own";
+    const PasswordHash older = hashPassword(secret, kLeastPasswordIterations);
+    PasswordHash malformed = keyed;
+    malformed.salt.chop(2);
+    struct Case {
+        const char* why;
+        QString given;
+        PasswordHash stored;
+        bool secretMatches;
+        bool passwordMatches;
+    };
+    const Case cases[] = {
+        {"the secret", secret, keyed, true, false},
+        {"another secret", QStringLiteral("K7QZ2M0R4T8W1Y6B3N5P9C0D2F4G6J"), keyed, false, false},
+        {"its first letters", secret.left(29), keyed, false, false},
+        {"nothing", QString(), keyed, false, false},
+        {"the secret, kept as a password before", secret, older, true, true},
+        {"another, kept as a password before", QStringLiteral("OUTRA"), older, false, false},
+        {"a malformed salt", secret, malformed, false, false},
+        {"no such account", secret, absentPassword(), false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(verifySecret(c.given, c.stored), c.secretMatches) << c.why;
+        EXPECT_EQ(verifyPassword(c.given, c.stored), c.passwordMatches) << c.why;
+    }
+    EXPECT_FALSE(needsSecretRehash(keyed));
+    EXPECT_TRUE(needsSecretRehash(older));
+}
+
 }  // namespace
 }  // namespace zelva::embedded
