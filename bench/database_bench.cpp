@@ -354,17 +354,20 @@ void BM_Sum_SqliteCents(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Select_TQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Select_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Wide_TQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Wide_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Insert_TQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Insert_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sum_TQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sum_SqliteCents)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
+    // Each run and its floor take turns, round after round, so a slow
+    // moment of the machine falls on both: one after the other, the select
+    // was a quick run against a slow floor as often as the other way round.
+    bench::RegisterInTurns({{"BM_Select_TQuery", BM_Select_TQuery},
+                            {"BM_Select_Sqlite", BM_Select_Sqlite},
+                            {"BM_Wide_TQuery", BM_Wide_TQuery},
+                            {"BM_Wide_Sqlite", BM_Wide_Sqlite},
+                            {"BM_Insert_TQuery", BM_Insert_TQuery},
+                            {"BM_Insert_Sqlite", BM_Insert_Sqlite},
+                            {"BM_Sum_TQuery", BM_Sum_TQuery},
+                            {"BM_Sum_SqliteCents", BM_Sum_SqliteCents}},
+                           5);
     return bench::RunWithRatios(argc, argv,
                                 {{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
                                  {"wide select / sqlite3", "BM_Wide_TQuery", "BM_Wide_Sqlite"},
