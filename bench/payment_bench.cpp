@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -187,8 +188,8 @@ struct Batch {
     // zelva-host on the batch's database as a clerk runs it, the demo
     // user's password in the environment and hashed at production's count
     // (no setting lowers it), every question answered with an empty line;
-    // its exit code.
-    [[nodiscard]] int host(const QStringList& arguments) const
+    // its exit code, its output printed when it is not the one expected.
+    [[nodiscard]] bool host(const QStringList& arguments, int expected) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -196,16 +197,18 @@ struct Batch {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.remove(QStringLiteral("ZELVA_DATABASE_PASSWORD_ITERATIONS"));
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(QStringLiteral(ZELVA_BIN_DIR "/zelva-host"),
                       QStringList{QStringLiteral("--db"), file(), QStringLiteral("--lib"),
                                   QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")}
                           + arguments);
         process.closeWriteChannel();
-        if (!process.waitForFinished(-1))
-            return -1;
-        (void)process.readAllStandardOutput();
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        const bool finished = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit;
+        const QByteArray output = process.readAll();
+        if (finished && process.exitCode() == expected)
+            return true;
+        std::fputs(output.constData(), stderr);
+        return false;
     }
 
     // The batch awaiting sending again, as the first time, selected by the
@@ -482,9 +485,9 @@ void BM_HostStart(benchmark::State& state, const Case& c)
 {
     Batch& b = batch(c);
     for (auto _ : state)
-        if (b.host({QStringLiteral("remessa"), QStringLiteral("cnab240"), QStringLiteral("--lote"),
-                    QStringLiteral("99999"), QStringLiteral("--dir"), b.folder()})
-            != 1) {
+        if (!b.host({QStringLiteral("remessa"), QStringLiteral("cnab240"), QStringLiteral("--lote"),
+                     QStringLiteral("99999"), QStringLiteral("--dir"), b.folder()},
+                    1)) {
             state.SkipWithError("zelva-host did not stop at the missing batch");
             break;
         }
@@ -498,10 +501,11 @@ void BM_HostCommand(benchmark::State& state, const Case& c)
         state.PauseTiming();
         b.reset();
         state.ResumeTiming();
-        const int code = b.host({QStringLiteral("remessa"), QStringLiteral("cnab240"), QStringLiteral("--lote"),
-                                 QString::number(c.lote), QStringLiteral("--dir"), b.folder()});
+        const bool ran = b.host({QStringLiteral("remessa"), QStringLiteral("cnab240"), QStringLiteral("--lote"),
+                                 QString::number(c.lote), QStringLiteral("--dir"), b.folder()},
+                                0);
         state.PauseTiming();
-        const bool sent = code == 0 && b.marked();
+        const bool sent = ran && b.marked();
         state.ResumeTiming();
         if (!sent) {
             state.SkipWithError("zelva-host did not send the batch");

@@ -29,6 +29,10 @@ struct PasswordHash {
     int iterations = 0;
 };
 
+// PBKDF2-HMAC-SHA256 of the bytes under the salt, its first 32 bytes: the
+// derivation a password hash keeps.
+[[nodiscard]] QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations);
+
 [[nodiscard]] PasswordHash hashPassword(const QString& password, int iterations = passwordIterations());
 // Compares in constant time, so the answer does not leak how much matched;
 // a stored hash that is missing or malformed is worked out against a

@@ -40,6 +40,34 @@ TEST(PasswordIterations, HashesAndRehashesFollowTheCountOfTheProcess)
     EXPECT_FALSE(verifyPassword(QStringLiteral("demo"), absentPassword()));
 }
 
+// The derivation gives PBKDF2-HMAC-SHA256's bytes: the standard's vectors,
+// and others worked out apart, for the limits of its key.
+TEST(Pbkdf2, GivesTheStandardDerivation)
+{
+    struct Case {
+        QByteArray password;
+        QByteArray salt;
+        int iterations;
+        const char* hex;
+    };
+    QByteArray counting(16, '\0');
+    for (int i = 0; i < 16; ++i)
+        counting[i] = char(i);
+    const Case cases[] = {
+        {"passwd", "salt", 1, "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"},
+        {"Password", "NaCl", 80000, "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"},
+        {"", "salt", 5, "ab1d7cb38e07467cb81c86dfe16d7a657f01f3430e8b25e7d8c1798d51bb6459"},
+        {QByteArray(64, 'x'), "salt", 3, "0582d52c2133ec90a168409527adb1a18782d00151ca2939679a72dedca074b5"},
+        {QByteArray(65, 'a'), "0123456789abcdef", 1000,
+         "53d0dd50ada205b455478ae6b7f651e71969aee1ad24ddba7e43803a25b120aa"},
+        {QStringLiteral("Ação çé senha").toUtf8(), counting, 2,
+         "e8c74baca4d257fdbb30b77062bfbdfbbcd6bfe5a318e48290cfdc6c4a7f3a22"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pbkdf2Sha256(c.password, c.salt, c.iterations).toHex(), QByteArray(c.hex))
+            << c.password.left(20).toStdString() << " " << c.iterations;
+}
+
 // The installation's secret is kept keyed, with no iterations; a user's
 // login never accepts a hash kept that way, and a secret kept as a
 // password hash before still verifies and is made anew as a secret.
