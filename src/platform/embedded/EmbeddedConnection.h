@@ -44,6 +44,10 @@ public:
     [[nodiscard]] bool inTransaction() const override;
     [[nodiscard]] QString userName() const override;
     [[nodiscard]] std::optional<bool> holds(const QString& privilege, const QString& object) const override;
+    // Deferred, a commit is in the WAL without waiting for the disk; a
+    // session inside a transaction when it asks keeps waiting.
+    void deferDurability(bool defer) override;
+    void makeDurable() override;
 
     // Runs every statement of a script text (see splitScript).
     void runScript(const QString& script);
