@@ -250,7 +250,7 @@ public:
         for (const Drawn& d : m_engine.drawn) {
             QString text = d.text;
             double right = d.origin.x() + d.width;
-            const QFontMetricsF metrics(d.font, const_cast<TextRecorder*>(this));
+            const QFontMetricsF metrics(d.font, this);
             while (!text.isEmpty() && text.back().isSpace()) {
                 right -= metrics.horizontalAdvance(text.back());
                 text.chop(1);
