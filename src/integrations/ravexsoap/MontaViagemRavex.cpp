@@ -135,17 +135,17 @@ namespace {
 
 const QString kBranco = QStringLiteral(" ");
 
-QString texto(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
+QString textoViagem(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
-std::int32_t inteiro(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsInteger(); }
+std::int32_t inteiroViagem(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsInteger(); }
 
 // The number at its column's scale, null read as 0.
-Decimal decimal(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsDecimal(); }
+Decimal decimalViagem(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsDecimal(); }
 
 // A coordinate, kept as text: its digits as written.
 Decimal coordenada(TQuery& q, const char* nome)
 {
-    const QString t = texto(q, nome).trimmed();
+    const QString t = textoViagem(q, nome).trimmed();
     const auto d = Decimal::parse(t);
     if (!d)
         throw EConvertError(QStringLiteral("A coordenada \"%1\" do local de entrega não é um número.").arg(t));
@@ -155,7 +155,7 @@ Decimal coordenada(TQuery& q, const char* nome)
 // A stored date and time is the company's wall clock: it goes out as that
 // moment of the workstation's zone, with its offset, so the service reads
 // the instant it is.
-std::optional<QDateTime> momento(TQuery& q, const char* nome)
+std::optional<QDateTime> momentoViagem(TQuery& q, const char* nome)
 {
     const TField& f = q.FieldByName(QLatin1String(nome));
     if (f.IsNull())
@@ -178,31 +178,31 @@ void preencheItens(NotaFiscal& nota, TQuery& itens)
             throw Exception(QStringLiteral("A nota %1 tem mais de 255 itens, o que a viagem da Ravex não comporta.")
                                 .arg(nota.Numero.value()));
         Item& item = nota.Itens.add();
-        item.Codigo = texto(itens, "CODIGO_PRODUTO");
-        item.Descricao = texto(itens, "DESCRICAO");
-        item.PesoUnitario = decimal(itens, "PESO");
-        item.Quantidade = decimal(itens, "QUANTIDADE");
+        item.Codigo = textoViagem(itens, "CODIGO_PRODUTO");
+        item.Descricao = textoViagem(itens, "DESCRICAO");
+        item.PesoUnitario = decimalViagem(itens, "PESO");
+        item.Quantidade = decimalViagem(itens, "QUANTIDADE");
         item.Sequencia = std::uint8_t(linha);
-        item.Unidade = texto(itens, "UNIDADE");
-        item.ValorUnitario = decimal(itens, "VALOR_UNITARIO");
+        item.Unidade = textoViagem(itens, "UNIDADE");
+        item.ValorUnitario = decimalViagem(itens, "VALOR_UNITARIO");
         item.CubagemUnitaria = Decimal();
         // Without a batch there is no expiry to count the days to.
         const TField& validade = itens.FieldByName(QStringLiteral("DATA_VALIDADE"));
         item.DiasValidade = validade.IsNull() ? 0 : std::int32_t(std::trunc(validade.AsDateTime() - agora));
-        if (const auto fabricacao = momento(itens, "DATA_PRODUCAO"))
+        if (const auto fabricacao = momentoViagem(itens, "DATA_PRODUCAO"))
             item.FabricadoEm = *fabricacao;
-        if (const auto vence = momento(itens, "DATA_VALIDADE"))
+        if (const auto vence = momentoViagem(itens, "DATA_VALIDADE"))
             item.ValidoAte = *vence;
         item.Lote = kBranco;
         item.PesoLiquidoUnitario = Decimal();
-        const Decimal pesoLote = decimal(itens, "PESO_LOTE");
+        const Decimal pesoLote = decimalViagem(itens, "PESO_LOTE");
         if (pesoLote.isZero()) {
-            item.PesoTotalBruto = decimal(itens, "PESO_EMBARCADO");
+            item.PesoTotalBruto = decimalViagem(itens, "PESO_EMBARCADO");
         } else {
             const bool semTaraLotes = itens.FieldByName(QStringLiteral("TARA_LOTES")).IsNull();
-            item.PesoTotalBruto = decimal(itens, semTaraLotes ? "TARA_EMBALAGENS" : "TARA_LOTES") + pesoLote;
+            item.PesoTotalBruto = decimalViagem(itens, semTaraLotes ? "TARA_EMBALAGENS" : "TARA_LOTES") + pesoLote;
         }
-        item.PesoTotalLiquido = decimal(itens, "PESO");
+        item.PesoTotalLiquido = decimalViagem(itens, "PESO");
     }
 }
 
@@ -219,7 +219,7 @@ Somas preencheNotas(Entrega& entrega, TQuery& notas, TQuery& itens, Decimal& val
     // all.
     std::optional<QDateTime> ultima;
     for (notas.First(); !notas.Eof(); notas.Next())
-        if (const auto d = momento(notas, "DATA_ENTREGA"); d && (!ultima || *d > *ultima))
+        if (const auto d = momentoViagem(notas, "DATA_ENTREGA"); d && (!ultima || *d > *ultima))
             ultima = d;
     Somas somas;
     entrega.NotasFiscais.specify();
@@ -230,34 +230,34 @@ Somas preencheNotas(Entrega& entrega, TQuery& notas, TQuery& itens, Decimal& val
         nota.CodigoPromotor = kBranco;
         nota.CodigoSupervisor = kBranco;
         nota.CodigoGerente = kBranco;
-        nota.CodigoVendedor = texto(notas, "CODIGO_REPRESENTANTE");
+        nota.CodigoVendedor = textoViagem(notas, "CODIGO_REPRESENTANTE");
         nota.Cubagem = Decimal();
         if (ultima) {
             nota.EstimativaInicio = *ultima;
             nota.EstimativaFim = *ultima;
         }
-        nota.Numero = texto(notas, "NOTA_SAIDA");
-        nota.Observacoes = texto(notas, "OBSERVACOES");
-        const Decimal peso = decimal(notas, "PESO_BRUTO");
-        const Decimal valor = decimal(notas, "VALOR_TOTAL");
+        nota.Numero = textoViagem(notas, "NOTA_SAIDA");
+        nota.Observacoes = textoViagem(notas, "OBSERVACOES");
+        const Decimal peso = decimalViagem(notas, "PESO_BRUTO");
+        const Decimal valor = decimalViagem(notas, "VALOR_TOTAL");
         nota.Peso = peso;
-        nota.Referencia = texto(notas, "RAZAO_SOCIAL");
-        nota.Sequencia = std::int16_t(inteiro(notas, "ORDEM_CARREGAMENTO"));
+        nota.Referencia = textoViagem(notas, "RAZAO_SOCIAL");
+        nota.Sequencia = std::int16_t(inteiroViagem(notas, "ORDEM_CARREGAMENTO"));
         nota.Valor = valor;
-        nota.EmailVendedor = texto(notas, "E_MAIL");
-        nota.FoneVendedor = texto(notas, "FONE");
-        nota.NomeVendedor = texto(notas, "NOME_REPRESENTANTE");
+        nota.EmailVendedor = textoViagem(notas, "E_MAIL");
+        nota.FoneVendedor = textoViagem(notas, "FONE");
+        nota.NomeVendedor = textoViagem(notas, "NOME_REPRESENTANTE");
         for (Campo<QString>* branco :
              {&nota.EmailGerente, &nota.EmailPromotor, &nota.EmailSupervisor, &nota.FoneGerente, &nota.FonePromotor,
               &nota.FoneSupervisor, &nota.NomeGerente, &nota.NomePromotor, &nota.NomeSupervisor})
             *branco = kBranco;
-        nota.PesoLiquido = decimal(notas, "PESO_LIQUIDO");
+        nota.PesoLiquido = decimalViagem(notas, "PESO_LIQUIDO");
         nota.TipoOperacao = QStringLiteral("E");
         bool serie = false;
-        nota.Serie = texto(notas, "SERIE").trimmed().toInt(&serie);
+        nota.Serie = textoViagem(notas, "SERIE").trimmed().toInt(&serie);
         if (!serie)
             throw EConvertError(QStringLiteral("A série \"%1\" da nota %2 não é um número.")
-                                    .arg(texto(notas, "SERIE"), nota.Numero.value()));
+                                    .arg(textoViagem(notas, "SERIE"), nota.Numero.value()));
 
         itens.Close();
         itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
@@ -288,21 +288,21 @@ bool MontaViagemRavex(Viagem& viagem, double sequencialRomaneio)
     viagem.IdEmbarcador = 0;
     viagem.IdUnidade = 0;
     viagem.IdCooperativa = 0;
-    viagem.CNPJUnidade = texto(cabecalho, "CGC");
-    viagem.IdTransportadora = inteiro(cabecalho, "SEQUENCIAL_TRANSPORTADORA");
-    viagem.CodigoOrigem = texto(cabecalho, "CODIGO_MUNICIPIO_IBGE");
+    viagem.CNPJUnidade = textoViagem(cabecalho, "CGC");
+    viagem.IdTransportadora = inteiroViagem(cabecalho, "SEQUENCIAL_TRANSPORTADORA");
+    viagem.CodigoOrigem = textoViagem(cabecalho, "CODIGO_MUNICIPIO_IBGE");
     viagem.Origem = kBranco;
-    viagem.CodigoDestino = texto(cabecalho, "SEQUENCIAL_REGIAO_VENDA");
-    viagem.Destino = texto(cabecalho, "NOME_REGIAO");
-    viagem.TemperaturaMinima = inteiro(cabecalho, "TEMPERATURA_MINIMA");
-    viagem.TemperaturaMaxima = inteiro(cabecalho, "TEMPERATURA_MAXIMA");
+    viagem.CodigoDestino = textoViagem(cabecalho, "SEQUENCIAL_REGIAO_VENDA");
+    viagem.Destino = textoViagem(cabecalho, "NOME_REGIAO");
+    viagem.TemperaturaMinima = inteiroViagem(cabecalho, "TEMPERATURA_MINIMA");
+    viagem.TemperaturaMaxima = inteiroViagem(cabecalho, "TEMPERATURA_MAXIMA");
     viagem.Produto = kBranco;
     viagem.Observacoes = kBranco;
-    viagem.Motorista = texto(cabecalho, "NOME_MOTORISTA");
-    viagem.Placa = texto(cabecalho, "PLACA_VEICULO");
-    viagem.FoneMotorista = texto(cabecalho, "FONE_MOTORISTA");
-    viagem.Tipo = texto(cabecalho, "TIPO_MONITORAMENTO");
-    viagem.Peso = decimal(cabecalho, "PESO_BRUTO");
+    viagem.Motorista = textoViagem(cabecalho, "NOME_MOTORISTA");
+    viagem.Placa = textoViagem(cabecalho, "PLACA_VEICULO");
+    viagem.FoneMotorista = textoViagem(cabecalho, "FONE_MOTORISTA");
+    viagem.Tipo = textoViagem(cabecalho, "TIPO_MONITORAMENTO");
+    viagem.Peso = decimalViagem(cabecalho, "PESO_BRUTO");
     viagem.Cubagem = Decimal();
     viagem.ViagemPrioritaria = 0;
 
@@ -323,12 +323,12 @@ bool MontaViagemRavex(Viagem& viagem, double sequencialRomaneio)
     std::optional<QDateTime> fim;
     for (; !entregas.Eof(); entregas.Next()) {
         Entrega& entrega = viagem.Entregas.add();
-        entrega.Sequencia = std::int16_t(inteiro(entregas, "ORDEM_CARREGAMENTO"));
-        entrega.Codigo = texto(entregas, "CODIGO");
-        entrega.Referencia = texto(entregas, "RAZAO_SOCIAL");
+        entrega.Sequencia = std::int16_t(inteiroViagem(entregas, "ORDEM_CARREGAMENTO"));
+        entrega.Codigo = textoViagem(entregas, "CODIGO");
+        entrega.Referencia = textoViagem(entregas, "RAZAO_SOCIAL");
         entrega.Latitude = coordenada(entregas, "LATITUDE");
         entrega.Longitude = coordenada(entregas, "LONGITUDE");
-        const auto data = momento(entregas, "DATA_ENTREGA");
+        const auto data = momentoViagem(entregas, "DATA_ENTREGA");
         if (data) {
             entrega.EstimativaInicio = *data;
             entrega.EstimativaFim = *data;
@@ -338,9 +338,9 @@ bool MontaViagemRavex(Viagem& viagem, double sequencialRomaneio)
                 fim = data;
         }
         entrega.Cubagem = Decimal();
-        entrega.Endereco = texto(entregas, "ENDERECO");
-        entrega.Bairro = texto(entregas, "BAIRRO");
-        entrega.Cidade = texto(entregas, "CIDADE");
+        entrega.Endereco = textoViagem(entregas, "ENDERECO");
+        entrega.Bairro = textoViagem(entregas, "BAIRRO");
+        entrega.Cidade = textoViagem(entregas, "CIDADE");
 
         notas.Close();
         notas.ParamByName(QStringLiteral("LOCAL_ENTREGA"))

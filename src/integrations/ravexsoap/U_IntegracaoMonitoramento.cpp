@@ -19,10 +19,10 @@ namespace zelva::ravex {
 
 namespace {
 
-constexpr const char* kFalha = "Falha no envio do XML. Erro: ";
+constexpr const char* kFalhaEnvio = "Falha no envio do XML. Erro: ";
 
 // The company's settings of the service.
-struct Parametros {
+struct ParametrosRavex {
     int utiliza = 0;
     QString layout;
     QString url;
@@ -31,7 +31,7 @@ struct Parametros {
     QString codigoCancelamento;
 };
 
-Parametros leParametros(double codigoEmpresa)
+ParametrosRavex leParametros(double codigoEmpresa)
 {
     TQuery q;
     q.SQL.Add(QStringLiteral(
@@ -55,7 +55,7 @@ Parametros leParametros(double codigoEmpresa)
 
 // Why the company cannot call the service; empty when it can. Nothing is
 // asked of a company that does not monitor its trips with Ravex over SOAP.
-QString naoParametrizado(const Parametros& p)
+QString naoParametrizado(const ParametrosRavex& p)
 {
     if (p.url.isEmpty())
         return QStringLiteral("URL do webservice não está parametrizado!");
@@ -66,7 +66,7 @@ QString naoParametrizado(const Parametros& p)
     return {};
 }
 
-bool usaRavexSoap(const Parametros& p) { return p.utiliza == 1 && p.layout == u"R"; }
+bool usaRavexSoap(const ParametrosRavex& p) { return p.utiliza == 1 && p.layout == u"R"; }
 
 void AtualizaRomaneioEnvioMonitoramento(const QString& envio, const QString& retorno, int id, double romaneio)
 {
@@ -205,7 +205,7 @@ QString GravaXMLEnvelopeRavex(const net::SoapMessage& mensagem, const QString& l
 RetornoEnvioRavex EnviarViagemRavex(double SequencialRomaneio, double CodigoEmpresa, bool GravaRetorno)
 {
     RetornoEnvioRavex r;
-    const Parametros p = leParametros(CodigoEmpresa);
+    const ParametrosRavex p = leParametros(CodigoEmpresa);
     if (!usaRavexSoap(p))
         return r;
     if (r.Mensagem = naoParametrizado(p); !r.Mensagem.isEmpty())
@@ -228,7 +228,7 @@ RetornoEnvioRavex EnviarViagemRavex(double SequencialRomaneio, double CodigoEmpr
         if (GravaRetorno)
             AtualizaRomaneioEnvioMonitoramento(r.XMLEnvio, r.XMLRetorno, r.IdRetorno, SequencialRomaneio);
     } catch (const Exception& e) {
-        r.Mensagem = QLatin1String(kFalha) + mascara.text(e.Message());
+        r.Mensagem = QLatin1String(kFalhaEnvio) + mascara.text(e.Message());
     }
     return r;
 }
@@ -237,7 +237,7 @@ RetornoCancelamentoRavex CancelarViagemRavex(int IdViagem, const QString& Identi
                                              double CodigoEmpresa, bool GravaRetorno)
 {
     RetornoCancelamentoRavex r;
-    const Parametros p = leParametros(CodigoEmpresa);
+    const ParametrosRavex p = leParametros(CodigoEmpresa);
     if (!usaRavexSoap(p))
         return r;
     if (r.Mensagem = naoParametrizado(p); !r.Mensagem.isEmpty())
@@ -262,7 +262,7 @@ RetornoCancelamentoRavex CancelarViagemRavex(int IdViagem, const QString& Identi
             AtualizaRomaneioCancelamentoMonitoramento(romaneio);
         }
     } catch (const Exception& e) {
-        r.Mensagem = QLatin1String(kFalha) + mascara.text(e.Message());
+        r.Mensagem = QLatin1String(kFalhaEnvio) + mascara.text(e.Message());
     }
     return r;
 }

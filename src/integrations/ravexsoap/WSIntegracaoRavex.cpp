@@ -221,7 +221,7 @@ Argumentos unidade(const QString& cnpj, std::int32_t id, const programacao* prog
 }
 
 template <typename M>
-Argumentos mensagem(const char* nome, const M* m)
+Argumentos argumentoRavex(const char* nome, const M* m)
 {
     return [nome, m](net::SoapCall& c) { c.argument(nome, m); };
 }
@@ -298,33 +298,33 @@ std::unique_ptr<Retorno> SiviraFullWebServiceSoap::Autenticar(Texto Login, Texto
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarViagem(Texto Login, Texto Senha, const Viagem* viagem)
 {
-    return chama<Retorno>("ImportarViagem", conta(Login, Senha, mensagem("Viagem", viagem)));
+    return chama<Retorno>("ImportarViagem", conta(Login, Senha, argumentoRavex("Viagem", viagem)));
 }
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarVendedor(Texto Login, Texto Senha, const Pessoa* p)
 {
-    return chama<Retorno>("ImportarVendedor", conta(Login, Senha, mensagem("Vendedor", p)));
+    return chama<Retorno>("ImportarVendedor", conta(Login, Senha, argumentoRavex("Vendedor", p)));
 }
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarGerente(Texto Login, Texto Senha, const Pessoa* p)
 {
-    return chama<Retorno>("ImportarGerente", conta(Login, Senha, mensagem("Gerente", p)));
+    return chama<Retorno>("ImportarGerente", conta(Login, Senha, argumentoRavex("Gerente", p)));
 }
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarSupervisor(Texto Login, Texto Senha, const Pessoa* p)
 {
-    return chama<Retorno>("ImportarSupervisor", conta(Login, Senha, mensagem("Supervisor", p)));
+    return chama<Retorno>("ImportarSupervisor", conta(Login, Senha, argumentoRavex("Supervisor", p)));
 }
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarPromotor(Texto Login, Texto Senha, const Pessoa* p)
 {
-    return chama<Retorno>("ImportarPromotor", conta(Login, Senha, mensagem("Promotor", p)));
+    return chama<Retorno>("ImportarPromotor", conta(Login, Senha, argumentoRavex("Promotor", p)));
 }
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarMotorista(Texto Login, Texto Senha,
                                                                      const ravex::Motorista* m)
 {
-    return chama<Retorno>("ImportarMotorista", conta(Login, Senha, mensagem("Motorista", m)));
+    return chama<Retorno>("ImportarMotorista", conta(Login, Senha, argumentoRavex("Motorista", m)));
 }
 
 void SiviraFullWebServiceSoap::GravarLog(Texto Login, Texto Senha, Texto Texto_, Texto Arquivo)
@@ -338,18 +338,18 @@ void SiviraFullWebServiceSoap::GravarLog(Texto Login, Texto Senha, Texto Texto_,
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarCliente(Texto Login, Texto Senha, const ravex::Cliente* c)
 {
-    return chama<Retorno>("ImportarCliente", conta(Login, Senha, mensagem("Cliente", c)));
+    return chama<Retorno>("ImportarCliente", conta(Login, Senha, argumentoRavex("Cliente", c)));
 }
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarTransportadora(Texto Login, Texto Senha,
                                                                           const ravex::Transportadora* t)
 {
-    return chama<Retorno>("ImportarTransportadora", conta(Login, Senha, mensagem("Transportadora", t)));
+    return chama<Retorno>("ImportarTransportadora", conta(Login, Senha, argumentoRavex("Transportadora", t)));
 }
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarProduto(Texto Login, Texto Senha, const ravex::Produto* p)
 {
-    return chama<Retorno>("ImportarProduto", conta(Login, Senha, mensagem("Produto", p)));
+    return chama<Retorno>("ImportarProduto", conta(Login, Senha, argumentoRavex("Produto", p)));
 }
 
 std::unique_ptr<ArrayOfRetornoDevolucao> SiviraFullWebServiceSoap::RetornarViagemDevolucao(
@@ -387,7 +387,7 @@ std::unique_ptr<ArrayOfIndicadores> SiviraFullWebServiceSoap::ConsultaIndicadore
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarRoteiroViagem(Texto Login, Texto Senha,
                                                                          const RoteiroViagem* Roteiro)
 {
-    return chama<Retorno>("ImportarRoteiroViagem", conta(Login, Senha, mensagem("Roteiro", Roteiro)));
+    return chama<Retorno>("ImportarRoteiroViagem", conta(Login, Senha, argumentoRavex("Roteiro", Roteiro)));
 }
 
 std::unique_ptr<ArrayOfAnomalia> SiviraFullWebServiceSoap::RetornarAnomalias(Texto Login, Texto Senha,
@@ -424,13 +424,13 @@ std::unique_ptr<StatusVeiculo> SiviraFullWebServiceSoap::ConsultarPlacaDisponive
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarViagemFaturada(Texto Login, Texto Senha,
                                                                           const Viagem* viagem)
 {
-    return chama<Retorno>("ImportarViagemFaturada", conta(Login, Senha, mensagem("Viagem", viagem)));
+    return chama<Retorno>("ImportarViagemFaturada", conta(Login, Senha, argumentoRavex("Viagem", viagem)));
 }
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::ImportarViagemPlanejada(Texto Login, Texto Senha,
                                                                            const ravex::ViagemPlanejada* viagem)
 {
-    return chama<Retorno>("ImportarViagemPlanejada", conta(Login, Senha, mensagem("ViagemPlanejada", viagem)));
+    return chama<Retorno>("ImportarViagemPlanejada", conta(Login, Senha, argumentoRavex("ViagemPlanejada", viagem)));
 }
 
 std::unique_ptr<Retorno> SiviraFullWebServiceSoap::CancelarViagemPlanejada(Texto Login, Texto Senha,

@@ -277,7 +277,7 @@ std::unique_ptr<R> ISMP::chama(const char* operation, std::int32_t token,
 namespace {
 
 template <typename M>
-std::function<void(net::SoapCall&)> mensagem(const char* nome, const M* m)
+std::function<void(net::SoapCall&)> argumentoSmp(const char* nome, const M* m)
 {
     return [nome, m](net::SoapCall& c) { c.argument(nome, m); };
 }
@@ -286,12 +286,12 @@ std::function<void(net::SoapCall&)> mensagem(const char* nome, const M* m)
 
 std::unique_ptr<RetornoInsereSMP> ISMP::InsereSMP(std::int32_t token, const SMPModeloIntegracao* smp)
 {
-    return chama<RetornoInsereSMP>("InsereSMP", token, mensagem("smp", smp));
+    return chama<RetornoInsereSMP>("InsereSMP", token, argumentoSmp("smp", smp));
 }
 
 std::unique_ptr<RetornoBuscaSMP> ISMP::BuscaSMP(std::int32_t token, const BuscaSMPModeloIntegracao* busca)
 {
-    return chama<RetornoBuscaSMP>("BuscaSMP", token, mensagem("buscaSMPModeloIntegracao", busca));
+    return chama<RetornoBuscaSMP>("BuscaSMP", token, argumentoSmp("buscaSMPModeloIntegracao", busca));
 }
 
 std::unique_ptr<RetornoBuscaListaSMP> ISMP::BuscaListaSMP(std::int32_t token)
@@ -301,7 +301,7 @@ std::unique_ptr<RetornoBuscaListaSMP> ISMP::BuscaListaSMP(std::int32_t token)
 
 std::unique_ptr<RetornoCancelaSMP> ISMP::CancelaSMP(std::int32_t token, const CancelaSMPModeloIntegracao* cancela)
 {
-    return chama<RetornoCancelaSMP>("CancelaSMP", token, mensagem("cancelaSMPModeloIntegracao", cancela));
+    return chama<RetornoCancelaSMP>("CancelaSMP", token, argumentoSmp("cancelaSMPModeloIntegracao", cancela));
 }
 
 std::unique_ptr<RetornoInserePontoSMP> ISMP::InserePontoSMP(std::int32_t token,
@@ -316,41 +316,41 @@ std::unique_ptr<RetornoInserePontoSMP> ISMP::InserePontoSMP(std::int32_t token,
 
 std::unique_ptr<RetornoFinalizaSMP> ISMP::FinalizaSMP(std::int32_t token, const FinalizaSMPModeloIntegracao* m)
 {
-    return chama<RetornoFinalizaSMP>("FinalizaSMP", token, mensagem("finalizaSMPModeloIntegracao", m));
+    return chama<RetornoFinalizaSMP>("FinalizaSMP", token, argumentoSmp("finalizaSMPModeloIntegracao", m));
 }
 
 std::unique_ptr<RetornoBuscaTiposCarga> ISMP::BuscaTiposCarga(std::int32_t token,
                                                               const BuscaTiposCargaModeloIntegracao* m)
 {
-    return chama<RetornoBuscaTiposCarga>("BuscaTiposCarga", token, mensagem("buscaTiposCargaModeloIntegracao", m));
+    return chama<RetornoBuscaTiposCarga>("BuscaTiposCarga", token, argumentoSmp("buscaTiposCargaModeloIntegracao", m));
 }
 
 std::unique_ptr<RetornoBuscaTipoCarga> ISMP::BuscaTipoCarga(std::int32_t token, const BuscaTipoCargaModeloIntegracao* m)
 {
-    return chama<RetornoBuscaTipoCarga>("BuscaTipoCarga", token, mensagem("buscaTipoCargaModeloIntegracao", m));
+    return chama<RetornoBuscaTipoCarga>("BuscaTipoCarga", token, argumentoSmp("buscaTipoCargaModeloIntegracao", m));
 }
 
 std::unique_ptr<RetornoBuscaSMPPlanoViagem> ISMP::BuscaSMPPlanoViagem(std::int32_t token,
                                                                       const BuscaSMPPlanoViagemModeloIntegracao* m)
 {
-    return chama<RetornoBuscaSMPPlanoViagem>("BuscaSMPPlanoViagem", token, mensagem("buscaSMPPlanoViagem", m));
+    return chama<RetornoBuscaSMPPlanoViagem>("BuscaSMPPlanoViagem", token, argumentoSmp("buscaSMPPlanoViagem", m));
 }
 
 std::unique_ptr<RetornoAtualizaPreSMPCarregamento> ISMP::AtualizaPreSMPCarregamento(
     std::int32_t token, const PreSMPCarregamentoModeloIntegracao* m)
 {
     return chama<RetornoAtualizaPreSMPCarregamento>("AtualizaPreSMPCarregamento", token,
-                                                    mensagem("preSMPModeloIntegracao", m));
+                                                    argumentoSmp("preSMPModeloIntegracao", m));
 }
 
 std::unique_ptr<RetornoReprogramaSMP> ISMP::ReprogramaSMP(std::int32_t token, const ReprogramaSMPModeloIntegracao* m)
 {
-    return chama<RetornoReprogramaSMP>("ReprogramaSMP", token, mensagem("reprogramacaoModeloIntegracao", m));
+    return chama<RetornoReprogramaSMP>("ReprogramaSMP", token, argumentoSmp("reprogramacaoModeloIntegracao", m));
 }
 
 std::unique_ptr<RetornoInserePreSMP> ISMP::InserePreSMP(std::int32_t token, const PreSMPModeloIntegracao* preSMP)
 {
-    return chama<RetornoInserePreSMP>("InserePreSMP", token, mensagem("preSMP", preSMP));
+    return chama<RetornoInserePreSMP>("InserePreSMP", token, argumentoSmp("preSMP", preSMP));
 }
 
 std::unique_ptr<ISMP> ObtemServicoISMP(bool usaDescricao, const QString& endereco,

@@ -15,10 +15,10 @@ namespace zelva {
 
 namespace {
 
-QString campo(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
+QString campoApisul(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
 template <typename T>
-T inteiro(const QString& texto, const QString& oQue)
+T inteiroApisul(const QString& texto, const QString& oQue)
 {
     bool ok = false;
     const qlonglong n = texto.trimmed().toLongLong(&ok);
@@ -31,7 +31,7 @@ T inteiro(const QString& texto, const QString& oQue)
 // not even when it is no number.
 std::int32_t tokenDaApi(TQuery& parametros)
 {
-    return inteiro<std::int32_t>(campo(parametros, "TOKEN"), QStringLiteral("O token da API da Apisul"));
+    return inteiroApisul<std::int32_t>(campoApisul(parametros, "TOKEN"), QStringLiteral("O token da API da Apisul"));
 }
 
 QDate dataDe(TQuery& q, const char* nome)
@@ -60,8 +60,8 @@ QString TF_IntegracaoMonitoramentoViagens::ObtemFusoHorarioUF(const QString& uf)
 void TF_IntegracaoMonitoramentoViagens::gravaLogApisul(const QString& identificador, const QString& retorno,
                                                        const QString& envio, int status)
 {
-    gravaLog(campo(Q_ParametrosIntegracao, "NOME_RECURSO"), integracao::OperacaoLog::Inclusao, identificador, retorno,
-             envio, romaneio(), status);
+    gravaLog(campoApisul(Q_ParametrosIntegracao, "NOME_RECURSO"), integracao::OperacaoLog::Inclusao, identificador,
+             retorno, envio, romaneio(), status);
 }
 
 void TF_IntegracaoMonitoramentoViagens::atualizaRomaneioApisul(int status, const QString& identidade)
@@ -138,7 +138,7 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaApisul(const QString&, double)
         abreDoRomaneio(Q_RomaneioApisul);
         if (Q_RomaneioApisul.IsEmpty())
             throw Exception(QStringLiteral("O romaneio ") + romaneio() + QStringLiteral(" não foi encontrado."));
-        const QString fuso = ObtemFusoHorarioUF(campo(Q_RomaneioApisul, "UF"));
+        const QString fuso = ObtemFusoHorarioUF(campoApisul(Q_RomaneioApisul, "UF"));
         const auto inicio = integracao::InicioViagemSMP(dataDe(Q_RomaneioApisul, "DATA_SAIDA"),
                                                         horaDe(Q_RomaneioApisul, "HORARIO_SAIDA"), fuso);
         if (!inicio)
@@ -151,28 +151,28 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaApisul(const QString&, double)
             Q_TipoOPeracaoApisul.IsEmpty()
                 ? 0
                 : Q_TipoOPeracaoApisul.FieldByName(QStringLiteral("CODIGO_INTEGRACAO_APISULLOG")).AsInteger());
-        smp.CNPJEmbarcador = campo(Q_Parametros, "CNPJ_EMBARCADOR_APISULLOG");
-        const QString transportadora = campo(Q_RomaneioApisul, "TRANSPORTADORA_CNPJ");
+        smp.CNPJEmbarcador = campoApisul(Q_Parametros, "CNPJ_EMBARCADOR_APISULLOG");
+        const QString transportadora = campoApisul(Q_RomaneioApisul, "TRANSPORTADORA_CNPJ");
         smp.CNPJTransportadora = transportadora;
-        smp.Observacao = campo(Q_RomaneioApisul, "OBSERVACOES");
+        smp.Observacao = campoApisul(Q_RomaneioApisul, "OBSERVACOES");
 
         abreDoRomaneio(Q_VeiculoApisul);
         for (Q_VeiculoApisul.First(); !Q_VeiculoApisul.Eof(); Q_VeiculoApisul.Next()) {
             apisul::VeiculoModeloIntegracao& veiculo = smp.Veiculos.add();
-            const QString tipo = campo(Q_VeiculoApisul, "TIPO");
+            const QString tipo = campoApisul(Q_VeiculoApisul, "TIPO");
             veiculo.EmitenteCNPJ = transportadora;
             veiculo.IdTipoClassificacao = integracao::ClassificacaoVeiculoSMP(tipo);
-            veiculo.TipoVeiculo = campo(Q_VeiculoApisul, "TIPOFROTA");
+            veiculo.TipoVeiculo = campoApisul(Q_VeiculoApisul, "TIPOFROTA");
             veiculo.IdPerfil = std::int16_t(1);
             veiculo.IdTipoFaturamento = std::uint8_t(2);
-            veiculo.Placa = campo(Q_VeiculoApisul, "PLACA");
+            veiculo.Placa = campoApisul(Q_VeiculoApisul, "PLACA");
             veiculo.Autonomo = true;
             // The tracker travels on the tractor; the trailers have none.
             if (tipo == u"PLACA_VEICULO") {
                 apisul::RastreadorModeloIntegracao& rastreador = veiculo.Rastreadores.add();
                 rastreador.IdFabricante = Q_VeiculoApisul.FieldByName(QStringLiteral("ID_FABRICANTE")).AsInteger();
                 rastreador.EmitenteCNPJ = transportadora;
-                rastreador.Numero = campo(Q_VeiculoApisul, "RASTREADOR");
+                rastreador.Numero = campoApisul(Q_VeiculoApisul, "RASTREADOR");
                 rastreador.IdTipoComunicacao =
                     std::uint8_t(Q_VeiculoApisul.FieldByName(QStringLiteral("ID_TIPO_COMUNICACAO")).AsInteger());
             }
@@ -181,9 +181,9 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaApisul(const QString&, double)
         abreDoRomaneio(Q_MotoristaApisul);
         for (Q_MotoristaApisul.First(); !Q_MotoristaApisul.Eof(); Q_MotoristaApisul.Next()) {
             apisul::MotoristaModeloIntegracao& motorista = smp.Motoristas.add();
-            motorista.Nome = campo(Q_MotoristaApisul, "MOTORISTA_NOME");
+            motorista.Nome = campoApisul(Q_MotoristaApisul, "MOTORISTA_NOME");
             motorista.IdTipoMotorista = std::int16_t(1);
-            motorista.NumeroDocumento = campo(Q_MotoristaApisul, "CPF_CNPJ_MOTO");
+            motorista.NumeroDocumento = campoApisul(Q_MotoristaApisul, "CPF_CNPJ_MOTO");
             motorista.IdTipoDocumento =
                 std::int16_t(Q_MotoristaApisul.FieldByName(QStringLiteral("TIPOMOTORISTA")).AsInteger());
         }
@@ -194,23 +194,23 @@ bool TF_IntegracaoMonitoramentoViagens::EnviaApisul(const QString&, double)
             // a delivery with its cargo.
             const bool origem = smp.Pontos.size() == 0;
             apisul::SMPPontoModeloIntegracao& ponto = smp.Pontos.add();
-            const QString nome = campo(Q_LocalEntregaApisul, "NOME_FANTASIA");
-            ponto.Identificador = campo(Q_LocalEntregaApisul, "CODIGO_CLIENTE") + QStringLiteral(" - ") + nome;
+            const QString nome = campoApisul(Q_LocalEntregaApisul, "NOME_FANTASIA");
+            ponto.Identificador = campoApisul(Q_LocalEntregaApisul, "CODIGO_CLIENTE") + QStringLiteral(" - ") + nome;
             ponto.Apelido = nome;
-            ponto.Endereco =
-                origem ? campo(Q_LocalEntregaApisul, "ENDERECO") + u',' + campo(Q_LocalEntregaApisul, "NUMERO")
-                       : campo(Q_LocalEntregaApisul, "ENDERECO");
-            ponto.Cidade = campo(Q_LocalEntregaApisul, "MUNICIPIO");
-            ponto.Estado = campo(Q_LocalEntregaApisul, "ESTADO");
+            ponto.Endereco = origem ? campoApisul(Q_LocalEntregaApisul, "ENDERECO") + u','
+                                          + campoApisul(Q_LocalEntregaApisul, "NUMERO")
+                                    : campoApisul(Q_LocalEntregaApisul, "ENDERECO");
+            ponto.Cidade = campoApisul(Q_LocalEntregaApisul, "MUNICIPIO");
+            ponto.Estado = campoApisul(Q_LocalEntregaApisul, "ESTADO");
             ponto.Pais = QStringLiteral("BR");
-            ponto.CEP = campo(Q_LocalEntregaApisul, "CEP");
+            ponto.CEP = campoApisul(Q_LocalEntregaApisul, "CEP");
             ponto.TempoPermanencia = 1;
             ponto.IdTipoPontoSMP = std::uint8_t(origem ? 1 : 2);
             if (!origem) {
                 apisul::SMPPontoCargaModeloIntegracao& carga = ponto.Cargas.add();
-                carga.Projeto = campo(Q_LocalEntregaApisul, "PROJETO");
-                carga.TipoCarga = campo(Q_LocalEntregaApisul, "TIPO_CARGA");
-                carga.ValorCarga = integracao::ValorCargaSMP(campo(Q_LocalEntregaApisul, "VALOR"));
+                carga.Projeto = campoApisul(Q_LocalEntregaApisul, "PROJETO");
+                carga.TipoCarga = campoApisul(Q_LocalEntregaApisul, "TIPO_CARGA");
+                carga.ValorCarga = integracao::ValorCargaSMP(campoApisul(Q_LocalEntregaApisul, "VALOR"));
             }
         }
 
@@ -256,8 +256,9 @@ bool TF_IntegracaoMonitoramentoViagens::BuscaApisul(const QString&, double)
     log(QStringLiteral("Iniciando Busca Romaneio:") + romaneio());
     token = tokenDaApi(Q_ParametrosIntegracao);
     apisul::BuscaSMPModeloIntegracao busca;
-    busca.NumeroSMP = inteiro<std::int32_t>(campo(smpDoRomaneio, "NUMERO_SMP"), QStringLiteral("O número do SMP"));
-    busca.AnoSMP = inteiro<std::int16_t>(campo(smpDoRomaneio, "ANO_SMP"), QStringLiteral("O ano do SMP"));
+    busca.NumeroSMP =
+        inteiroApisul<std::int32_t>(campoApisul(smpDoRomaneio, "NUMERO_SMP"), QStringLiteral("O número do SMP"));
+    busca.AnoSMP = inteiroApisul<std::int16_t>(campoApisul(smpDoRomaneio, "ANO_SMP"), QStringLiteral("O ano do SMP"));
     const QString identificador = QStringLiteral("BuscaSMP");
     std::unique_ptr<apisul::RetornoBuscaSMP> resposta;
     try {
@@ -299,8 +300,9 @@ bool TF_IntegracaoMonitoramentoViagens::CancelaApisul(const QString&, double)
     }
     log(QStringLiteral("Cancelando Romaneio:") + romaneio());
     apisul::CancelaSMPModeloIntegracao cancela;
-    cancela.NumeroSMP = inteiro<std::int32_t>(campo(smpDoRomaneio, "NUMERO_SMP"), QStringLiteral("O número do SMP"));
-    cancela.AnoSMP = inteiro<std::int16_t>(campo(smpDoRomaneio, "ANO_SMP"), QStringLiteral("O ano do SMP"));
+    cancela.NumeroSMP =
+        inteiroApisul<std::int32_t>(campoApisul(smpDoRomaneio, "NUMERO_SMP"), QStringLiteral("O número do SMP"));
+    cancela.AnoSMP = inteiroApisul<std::int16_t>(campoApisul(smpDoRomaneio, "ANO_SMP"), QStringLiteral("O ano do SMP"));
     const QString identificador = QStringLiteral("CancelamentoSMP");
     std::unique_ptr<apisul::RetornoCancelaSMP> resposta;
     try {
