@@ -299,9 +299,6 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
     ConnectHandler(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     ConnectHandler(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     ConnectHandler(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
-    ConnectHandler(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
-    ConnectHandler(B_Altera, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
-    ConnectHandler(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
     ComboBox1Change();
 
     // The creation of the list: its editor, the statement as designed and

@@ -161,9 +161,6 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent)
     cxGridBandTV = view_TituloReceber;
     B_Print->setEnabled(true);
     ConnectHandler(B_Pesquisa, &QToolButton::clicked, this, [this] { B_PesquisaClick(); });
-    ConnectHandler(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
-    ConnectHandler(B_Altera, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
-    ConnectHandler(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
     ConnectHandler(b_Boleto, &QToolButton::clicked, this, [this] { b_BoletoClick(); });
     ConnectHandler(b_exportar, &QToolButton::clicked, this, [this] { b_exportarClick(); });
     ConnectHandler(b_reabertura, &QToolButton::clicked, this, [this] { b_reaberturaClick(); });

@@ -87,6 +87,28 @@ TEST_F(EditorTitulo, ATitleOpensFromTheListEditsSavesAndCloses)
               QStringLiteral("50|Frigorífico Boi Gordo Ltda|00"));
 }
 
+// Sair, "Dados alterados...", Não: the editor closes with nothing written
+// and the list's row as the database holds it.
+TEST_F(EditorTitulo, NoToTheSaveQuestionClosesWithoutSaving)
+{
+    vaiPara(2004);
+    const QString antes = linha(2004, QStringLiteral("MULTA"));
+    responder.expectForm(QStringLiteral("F_Titulo_Pagar_Detalhe"), [this](QDialog&) {
+        digita(editor().DBEdit8, QStringLiteral("50"));
+        sai(editor().DBEdit14);
+        responder.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        editor().B_Sair->click();
+        EXPECT_FALSE(editor().isVisible()) << "Não closes";
+        return mrCancel;
+    });
+    // The list's button, as the user presses it: the editor opens once.
+    lista->B_Altera->click();
+    EXPECT_EQ(linha(2004, QStringLiteral("MULTA")), antes);
+    EXPECT_NE(lista->Q_TituloPagar.State(), dsEdit);
+    EXPECT_FALSE(lista->Q_TituloPagar.UpdatesPending());
+    EXPECT_EQ(campo("MULTA").AsString(), antes == u"-" ? QString() : antes);
+}
+
 // The penalty and the daily interest from their percentages, each to the
 // cent half away from zero as the database rounds them: 12.500,00 x 2% is
 // 250,00; x 0,033% is 4,125, so 4,13 a day, which a fixed interest gives

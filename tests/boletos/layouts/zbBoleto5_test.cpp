@@ -68,7 +68,7 @@ TEST(TBoleto, CaptionsOfTheCompensationForm)
         {"lblSacado3", u"Pagador"},                    {"lblCodigoBaixa3", u"Código de Baixa"},
         {"lblAutenticacaoMecanica3", u"Autenticação mecânica - Ficha de Compensação"},
         {"lblValorMoraMulta", u"(+) Mora/Multa"},      {"lblMoraMulta2", u"(+) Mora/Multa"},
-        {"lblAgenciaCodigoCedente", u"Agência/Código Beneficiario"}, {"lblFichaCaixa", u"Ficha de Registro"},
+        {"lblAgenciaCodigoCedente", u"Agência/Código Beneficiário"}, {"lblFichaCaixa", u"Ficha de Registro"},
         {"lblAutenticacaoMecanica2", u"Autenticação mecânica"}, {"QRLabel7", u"Comprovante de Entrega"},
         {"QRLabel22", u"Recebi(emos) o bloqueto"},      {"lblRecebidoComChequeC", u"banco pagador."},
     };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -13,6 +12,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "receivables/settlement/BaixaDesfazer.h"
@@ -52,8 +52,8 @@ protected:
     {
         tela = std::make_unique<TF_Recebimento_Titulo>();
         tela->FormShow();
-        aba().DataInicial->setDate(QDate(2026, 12, 1));
-        aba().DataFinal->setDate(QDate(2026, 12, 31));
+        aba().DataInicial->SetValue(EncodeDate(2026, 12, 1));
+        aba().DataFinal->SetValue(EncodeDate(2026, 12, 31));
         tela->PageControl1->setCurrentIndex(1);
     }
 
@@ -170,7 +170,7 @@ TEST_F(TitulosLiquidadosTest, ThePeriodListsTheFourKindsOfSettlement)
     aba().SpeedButton1Click();
     EXPECT_EQ(linhas(), QStringList({q("P R E 001234 980,00")}));
     aba().DBLookupComboBox3->setCurrentIndex(0);
-    aba().DataFinal->setDate(QDate(2026, 11, 30));
+    aba().DataFinal->SetValue(EncodeDate(2026, 11, 30));
     aba().SpeedButton1Click();
     EXPECT_TRUE(baixas().IsEmpty());
     EXPECT_FALSE(aba().b_modifica->isEnabled());
