@@ -316,9 +316,10 @@ QString ResultadoAcao(AcaoAprovacao acao, int processados)
     if (processados <= 0)
         return {};
     const bool um = processados == 1;
-    const QString feito = acao == AcaoAprovacao::Vistar      ? (um ? QStringLiteral("vistado") : QStringLiteral("vistados"))
-                          : acao == AcaoAprovacao::Aprovar ? (um ? QStringLiteral("aprovado") : QStringLiteral("aprovados"))
-                                                           : (um ? QStringLiteral("não aprovado") : QStringLiteral("não aprovados"));
+    const QString feito = acao == AcaoAprovacao::Vistar ? (um ? QStringLiteral("vistado") : QStringLiteral("vistados"))
+                          : acao == AcaoAprovacao::Aprovar
+                              ? (um ? QStringLiteral("aprovado") : QStringLiteral("aprovados"))
+                              : (um ? QStringLiteral("não aprovado") : QStringLiteral("não aprovados"));
     return um ? QStringLiteral("Título ") + feito + u'.'
               : QString::number(processados) + QStringLiteral(" títulos ") + feito + u'.';
 }

@@ -211,8 +211,9 @@ TEST_F(EditorTitulo, NoToTheSaveQuestionClosesWithoutSaving)
         return mrCancel;
     });
     lista->B_Altera->click();
-    EXPECT_EQ(value(QStringLiteral("SELECT MULTA FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7001")),
-              QStringLiteral("3"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT MULTA FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7001")),
+        QStringLiteral("3"));
     EXPECT_NE(titulos().State(), dsEdit);
     EXPECT_EQ(campo("MULTA").AsFloat(), 3);
 }

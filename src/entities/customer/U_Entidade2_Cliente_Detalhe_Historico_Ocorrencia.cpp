@@ -77,8 +77,8 @@ void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::FormShow()
     // An occurrence the taxpayer-registry overwrite wrote ("Z") is the
     // registry's record: its date, kind and history are shown, not changed.
     TQuery& ocorrencia = Cliente.Q_Ocorrencia;
-    const bool daReceita = ocorrencia.State() != dsInsert
-                           && ocorrencia.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsString() == u"Z";
+    const bool daReceita =
+        ocorrencia.State() != dsInsert && ocorrencia.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsString() == u"Z";
     for (TDataControl* c : std::initializer_list<TDataControl*>{DBEdit1, rgTipoOcorrencia, DBMemo1})
         c->SetReadOnly(daReceita);
     FirstTabField = DBEdit1;

@@ -222,7 +222,8 @@ void TF_Entidade2_Fornecedor::dbgContaEmpresaKeyDown(int& Key)
     if (!coluna)
         return;
     if (coluna->Index() == kColunaEmpresa) {
-        const QVariant empresa = PesquisaGlobal2Aberta().Open(PesquisaEmpresaComPlano(kPapel), 1, 2, kFinalizado, pgWordSearch);
+        const QVariant empresa =
+            PesquisaGlobal2Aberta().Open(PesquisaEmpresaComPlano(kPapel), 1, 2, kFinalizado, pgWordSearch);
         if (!escolhido(empresa))
             return;
         defineCampo(q, "CODIGO_EMPRESA", empresa);

@@ -1121,7 +1121,7 @@ void TF_Entidade2_Representante::mostraLimitePedido()
         == 1;
     auto* grade = static_cast<QGridLayout*>(Preferencias->layout());
     grade->removeWidget(gbContabilidade);
-    grade->addWidget(gbContabilidade, 0, 1, 1, visualiza ? 1 : 2);
+    grade->addWidget(gbContabilidade, 1, 1, 1, visualiza ? 1 : 2);
     gbAcrescimoMaximo->setVisible(visualiza);
 }
 

@@ -84,8 +84,8 @@ void DateEdit::escolhe(const QDate& day)
 
 void DateEdit::keyPressEvent(QKeyEvent* event)
 {
-    const bool abre = event->key() == Qt::Key_F4
-                      || (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier));
+    const bool abre =
+        event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier));
     if (abre) {
         event->accept();
         AbreCalendario();

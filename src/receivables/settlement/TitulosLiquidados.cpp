@@ -183,7 +183,8 @@ TitulosLiquidados::TitulosLiquidados(TF_Recebimento_Titulo& tela, QWidget* paren
 
 void TitulosLiquidados::Ativa()
 {
-    if (DataInicial->IsNull() && DataFinal->IsNull() && Tela.ComboBox1->currentIndex() == TF_Recebimento_Titulo::Periodo) {
+    if (DataInicial->IsNull() && DataFinal->IsNull()
+        && Tela.ComboBox1->currentIndex() == TF_Recebimento_Titulo::Periodo) {
         DataInicial->SetValue(Tela.DataInicial->Value());
         DataFinal->SetValue(Tela.DataFinal->Value());
     }

@@ -70,8 +70,8 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TF_Rece
       Label_CD1(new QLabel(this)),
       Label_CD2(new QLabel(this)),
       DBMemo1(new QPlainTextEdit(this)),
-      B_Grava(criaBotao(ToolBar1, "B_Grava", QStringLiteral("&Grava"), QStringLiteral("Grava o recebimento"), QSize(60, 26),
-                        B_Sair))
+      B_Grava(criaBotao(ToolBar1, "B_Grava", QStringLiteral("&Grava"), QStringLiteral("Grava o recebimento"),
+                        QSize(60, 26), B_Sair))
 {
     setObjectName(QStringLiteral("F_Recebimento_Titulo_Banco_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes Recebimento Título"));

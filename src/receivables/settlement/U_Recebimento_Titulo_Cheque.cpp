@@ -137,8 +137,8 @@ TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque() = default;
 
 void TF_Recebimento_Titulo_Cheque::reabreCheques()
 {
-    ReabreQuery(Q_Cheque_Pre,
-                {{QStringLiteral("DATA"), Tela.DataBaseValor()}, {QStringLiteral("ultima_sequence"), m_ultimaSequence}});
+    ReabreQuery(Q_Cheque_Pre, {{QStringLiteral("DATA"), Tela.DataBaseValor()},
+                               {QStringLiteral("ultima_sequence"), m_ultimaSequence}});
     Q_Cheque_Pre.SetDisplayFormat(QStringLiteral("VALOR"), QStringLiteral("##,###,##0.00"));
 }
 

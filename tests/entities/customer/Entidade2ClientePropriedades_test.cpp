@@ -28,9 +28,10 @@ protected:
 // list is where they are reached to be mended.
 TEST_F(PropriedadeCliente, APropertyWithAnUnknownUnitIsListed)
 {
-    run(QStringLiteral("INSERT INTO ZELVA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_PROPRIEDADE_RURAL, ID_ENTIDADE,"
-                       " NOME, UF, UF_CARTORIO) SELECT 3, 3, ID_ENTIDADE, 'Sítio sem unidades', 'XX', 'YY'"
-                       " FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"));
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_PROPRIEDADE_RURAL, ID_ENTIDADE,"
+        " NOME, UF, UF_CARTORIO) SELECT 3, 3, ID_ENTIDADE, 'Sítio sem unidades', 'XX', 'YY'"
+        " FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"));
     TF_Entidade2_Cliente& c = propriedades();
     ASSERT_TRUE(c.Q_Propriedade.Active());
     EXPECT_EQ(c.Q_Propriedade.RecordCount(), 3);

@@ -111,7 +111,8 @@ TEST_F(SatelitesCliente, ATaxpayerRegistryOccurrenceIsShownNotChanged)
         if (caso.sefaz)
             ASSERT_TRUE(c.Q_Ocorrencia.Locate(QStringLiteral("TIPO_CONSULTA"), {QStringLiteral("Z")}));
         else
-            for (c.Q_Ocorrencia.First(); c.Q_Ocorrencia.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsString() == u"Z";)
+            for (c.Q_Ocorrencia.First();
+                 c.Q_Ocorrencia.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsString() == u"Z";)
                 c.Q_Ocorrencia.Next();
         ASSERT_FALSE(c.Q_Ocorrencia.Eof());
         std::vector<bool> somenteLeitura;
