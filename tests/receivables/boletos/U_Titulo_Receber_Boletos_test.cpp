@@ -156,14 +156,16 @@ TEST_F(BoletosReceber, AnAccountNotHomologatedIsToldNotAnEmptyReport)
 {
     todos();
     marca(9002);
-    const QString problema = QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 78021 \","
-                                            " espécie de cobrança 07802 e não será possível a emissão do boleto, por favor,"
-                                            " contacte o administrador do sistema!");
+    const QString problema = QStringLiteral(
+        "ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 78021 \","
+        " espécie de cobrança 07802 e não será possível a emissão do boleto, por favor,"
+        " contacte o administrador do sistema!");
     responder.expectMessage(QStringLiteral("Confirma a geração do boleto do Título selecionado?"), mrYes)
         .expectMessage(problema);
     lista->b_BoletoClick();
     EXPECT_EQ(boletos(9002), QStringLiteral("0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT MENSAGEM FROM ZELVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = 9002")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT MENSAGEM FROM ZELVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = 9002")),
               problema);
 }
 
