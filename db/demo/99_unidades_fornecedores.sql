@@ -22,7 +22,7 @@ INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL
                                 RG_INSCRICAO, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, ID_PAIS, FONE, E_MAIL, DATA_CADASTRO,
                                 USUARIO, APROVACAO, ATIVA)
 VALUES (ZELVA_VEN.SEQ_ENTIDADE.NEXTVAL, 7301, 'Frigorífico Serra Azul Ltda', 'Frigorífico Serra Azul Ltda', 'Serra Azul', 'J',
-        '12.345.678/0001-95', '10.555.444-3', '75901-010', 'Rodovia GO-174', 'km 12', 'Zona Rural', 'Rio Verde', 'GO', 1,
+        '12.345.678/0001-95', '10.555.444-8', '75901-010', 'Rodovia GO-174', 'km 12', 'Zona Rural', 'Rio Verde', 'GO', 1,
         '(64) 3621-4400', 'compras@serraazul.com.br', TO_DATE('02/04/2025', 'DD/MM/YYYY'), 'DEMO', 'S', 1);
 INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL, NOME_FANTASIA, TIPO_PESSOA, CNPJ_CPF,
                                 RG_INSCRICAO, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, ID_PAIS, FONE, DATA_CADASTRO,

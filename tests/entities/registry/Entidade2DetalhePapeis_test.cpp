@@ -169,7 +169,7 @@ TEST_F(PapeisEntidade, TheCustomerFormWritesTheRoleAndTheDetailCommitsIt)
     EXPECT_FALSE(database.InTransaction() && d.isHidden());
     EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || NOME || '|' || CGC FROM ZELVA_FIN.CLIENTE"
                                        " WHERE ID_ENTIDADE = %1").arg(id)),
-              QStringLiteral("1006|Maria Aparecida Silva Santos|987.654.321-00"));
+              QStringLiteral("1006|MARIA APARECIDA SILVA SANTOS|987.654.321-00"));
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"
                                        " WHERE ID_ENTIDADE = %1 AND ID_TIPO_ENTIDADE = 11").arg(id)),
               QStringLiteral("1"));
@@ -248,7 +248,7 @@ TEST_F(PapeisEntidade, TheRoleFormsReadTheEntityThroughTheDetail)
     EXPECT_EQ(e.CodigoEntidade, 1001);
     EXPECT_EQ(e.TipoPessoa, QStringLiteral("J"));
     EXPECT_EQ(e.CGC, QStringLiteral("44.555.666/0002-62"));
-    EXPECT_EQ(e.Fantasia, QStringLiteral("Vale Verde"));
+    EXPECT_EQ(e.Fantasia, QStringLiteral("VALE VERDE"));
     EXPECT_EQ(e.Cidade + u'/' + e.UF, QStringLiteral("Campinas/SP"));
 }
 

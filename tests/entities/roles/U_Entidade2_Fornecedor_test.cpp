@@ -77,7 +77,7 @@ TEST_F(Fornecedor, TwoSavesWriteOneRecordAndOneRegisterRow)
         value(QStringLiteral("SELECT COUNT(*) || '|' || MAX(CODIGO_FORNECEDOR) || '|' || MAX(NOME_VENDEDOR) || '|' ||"
                              " MAX(RAZAO_SOCIAL) FROM ZELVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = %1")
                   .arg(idDe(kSemPapel))),
-        QStringLiteral("1|1006|BIA|Maria Aparecida Silva Santos"));
+        QStringLiteral("1|1006|BIA|MARIA APARECIDA SILVA SANTOS"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = %1"
                                    " AND ID_TIPO_ENTIDADE = 13")
                         .arg(idDe(kSemPapel))),

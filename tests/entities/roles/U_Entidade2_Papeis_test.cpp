@@ -62,7 +62,7 @@ TEST_F(FormulariosPapel, EachRoleFormWritesItsRowAndLink)
         detalhe.reset();
     }
     EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || NOME FROM ZELVA_FIN.CLIENTE WHERE ID_ENTIDADE = %1").arg(id)),
-              QStringLiteral("1006|Maria Aparecida Silva Santos"));
+              QStringLiteral("1006|MARIA APARECIDA SILVA SANTOS"));
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(Representante, ANewAgentIsSavedWithItsDefaults)
         doAgente("TIPO_AGENTE || BLOQUEIO_AUTOMATICO || VERIFICA_LIMITE_CREDITO || '|' || PERCENTUAL_LIMITE_PEDIDO"
                  " || VENDA_PADRAO || BASE_COMISSAO_SUPERVISOR || '|' || RAZAO_SOCIAL",
                  1003),
-        QStringLiteral("R11|20BAC|Agropecuária Boa Vista Ltda"));
+        QStringLiteral("R11|20BAC|AGROPECUÁRIA BOA VISTA LTDA"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = %1"
                                    " AND ID_TIPO_ENTIDADE = 12")
                         .arg(idDe(1003))),
