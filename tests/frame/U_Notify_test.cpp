@@ -121,8 +121,9 @@ protected:
 TEST_F(Notify, RecipientsComeWithTheAddressesOfTheProcess)
 {
     EXPECT_EQ(destinatarios(),
-              (std::vector<std::string>{"1|1|1001|DISTRIBUIDORA VALE VERDE LTDA|financeiro@valeverde.com.br;contas.receber@valeverde.com.br",
-                                        "1|2|1002|JOÃO CARLOS PEREIRA|"}));
+              (std::vector<std::string>{
+                  "1|1|1001|DISTRIBUIDORA VALE VERDE LTDA|financeiro@valeverde.com.br;contas.receber@valeverde.com.br",
+                  "1|2|1002|JOÃO CARLOS PEREIRA|"}));
     ASSERT_GE(form->cmbRemetente->count(), 1);
     EXPECT_EQ(form->cmbRemetente->currentText(), QStringLiteral("cobranca@ipeamarelo.com.br"));
     EXPECT_TRUE(form->pnlAnexo->isVisible());

@@ -194,9 +194,11 @@ TEST(DemoData, EverySequenceDrawsPastItsTablesHighestKey)
 TEST(DemoData, TheRegistryIsAsTheScreensKeepIt)
 {
     test::TestDatabase db(QString(), true);
-    EXPECT_EQ(db.value(QStringLiteral("SELECT VALIDAR_INSCRICAO_ESTADUAL FROM ZELVA.CONFIG_ZELVA")), QStringLiteral("1"));
-    auto entidades = db.connection().prepare(QStringLiteral(
-        "SELECT CODIGO_ENTIDADE, TIPO_ENTIDADE, RG_INSCRICAO, UF, NOME, NVL(NOME_FANTASIA, ' ') FROM ZELVA_VEN.ENTIDADE"));
+    EXPECT_EQ(db.value(QStringLiteral("SELECT VALIDAR_INSCRICAO_ESTADUAL FROM ZELVA.CONFIG_ZELVA")),
+              QStringLiteral("1"));
+    auto entidades =
+        db.connection().prepare(QStringLiteral("SELECT CODIGO_ENTIDADE, TIPO_ENTIDADE, RG_INSCRICAO, UF, NOME, "
+                                               "NVL(NOME_FANTASIA, ' ') FROM ZELVA_VEN.ENTIDADE"));
     entidades->execute();
     int lidas = 0;
     while (entidades->next()) {
@@ -205,7 +207,8 @@ TEST(DemoData, TheRegistryIsAsTheScreensKeepIt)
         const QString inscricao = entidades->value(2).toString();
         if (entidades->value(1).toString() == u"J" && !inscricao.trimmed().isEmpty())
             EXPECT_EQ(ValidaInscricaoEstadual(inscricao, entidades->value(3).toString()), 0)
-                << codigo.toStdString() << ": " << inscricao.toStdString() << " " << entidades->value(3).toString().toStdString();
+                << codigo.toStdString() << ": " << inscricao.toStdString() << " "
+                << entidades->value(3).toString().toStdString();
         for (int coluna : {4, 5}) {
             const QString nome = entidades->value(coluna).toString();
             EXPECT_EQ(nome, nome.toUpper()) << codigo.toStdString() << ": " << nome.toStdString();

@@ -132,8 +132,10 @@ TEST_F(SatelitesCliente, TheNetworkListsTheBranches)
     TF_Entidade2_Cliente& c = cliente(1001);
     ASSERT_TRUE(c.qryFilial.Active());
     ASSERT_EQ(c.qryFilial.RecordCount(), 1);
-    EXPECT_EQ(c.qryFilial.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("DISTRIBUIDORA VALE VERDE LTDA - FILIAL BH"));
-    EXPECT_EQ(c.qryMatriz.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("DISTRIBUIDORA VALE VERDE LTDA"));
+    EXPECT_EQ(c.qryFilial.FieldByName(QStringLiteral("NOME")).AsString(),
+              QStringLiteral("DISTRIBUIDORA VALE VERDE LTDA - FILIAL BH"));
+    EXPECT_EQ(c.qryMatriz.FieldByName(QStringLiteral("NOME")).AsString(),
+              QStringLiteral("DISTRIBUIDORA VALE VERDE LTDA"));
 }
 
 }  // namespace

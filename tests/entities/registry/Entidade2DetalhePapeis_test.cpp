@@ -168,7 +168,8 @@ TEST_F(PapeisEntidade, TheCustomerFormWritesTheRoleAndTheDetailCommitsIt)
     EXPECT_TRUE(d.cbCliente->isChecked());
     EXPECT_FALSE(database.InTransaction() && d.isHidden());
     EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || NOME || '|' || CGC FROM ZELVA_FIN.CLIENTE"
-                                       " WHERE ID_ENTIDADE = %1").arg(id)),
+                                       " WHERE ID_ENTIDADE = %1")
+                            .arg(id)),
               QStringLiteral("1006|MARIA APARECIDA SILVA SANTOS|987.654.321-00"));
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"
                                        " WHERE ID_ENTIDADE = %1 AND ID_TIPO_ENTIDADE = 11").arg(id)),

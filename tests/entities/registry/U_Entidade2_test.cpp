@@ -166,11 +166,13 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
 {
     ASSERT_TRUE(lista->qryEntidades.Locate(QStringLiteral("CODIGO_ENTIDADE"), {1001}));
     const QString id = lista->qryEntidades.FieldByName(QStringLiteral("ID_ENTIDADE")).AsString();
-    responder.expectMessage(QStringLiteral("Deseja excluir a entidade \"DISTRIBUIDORA VALE VERDE LTDA\" (código %1)?").arg(id), mrYes,
-                            QStringLiteral("Mensagem"));
-    responder.expectMessage(QStringLiteral("A entidade \"DISTRIBUIDORA VALE VERDE LTDA\" não pode ser excluída porque está "
-                                           "relacionada a outras informações no sistema."),
-                            mrOk, QStringLiteral("Mensagem"));
+    responder.expectMessage(
+        QStringLiteral("Deseja excluir a entidade \"DISTRIBUIDORA VALE VERDE LTDA\" (código %1)?").arg(id), mrYes,
+        QStringLiteral("Mensagem"));
+    responder.expectMessage(
+        QStringLiteral("A entidade \"DISTRIBUIDORA VALE VERDE LTDA\" não pode ser excluída porque está "
+                       "relacionada a outras informações no sistema."),
+        mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
     EXPECT_EQ(codigos().size(), 33);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
