@@ -562,9 +562,13 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
     const Currency soma = Q_Ocorrencias.Fields(0).AsCurrency();
     if (campo("ABATIMENTO").AsCurrency() != soma)
         campo("ABATIMENTO").SetAsCurrency(soma);
-    for (const auto& [coluna, mensagem] :
-         {std::pair{"CODIGO_EMPRESA", "Empresa não permitida para este usuário! "},
-          std::pair{"CODIGO_EMPRESA_LOCAL", "Local de Cobrança não permitido para este usuário! "}}) {
+    // A company not given is asked for by its label; one given must be the
+    // user's.
+    for (const auto& [coluna, rotulo, mensagem] :
+         {std::tuple{"CODIGO_EMPRESA", "Empresa", "Empresa não permitida para este usuário! "},
+          std::tuple{"CODIGO_EMPRESA_LOCAL", "Local Cobrança", "Local de Cobrança não permitido para este usuário! "}}) {
+        if (CampoVazio(campo(coluna)) || campo(coluna).AsInteger() == 0)
+            Recusa(QStringLiteral("Informe o campo ") + QString::fromUtf8(rotulo) + u'.', mtWarning);
         Q_ValidaEmpresa.Close();
         Q_ValidaEmpresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo(coluna).Value());
         Q_ValidaEmpresa.Open();

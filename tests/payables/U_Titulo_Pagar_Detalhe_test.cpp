@@ -109,6 +109,25 @@ TEST_F(EditorTitulo, NoToTheSaveQuestionClosesWithoutSaving)
     EXPECT_EQ(campo("MULTA").AsString(), antes == u"-" ? QString() : antes);
 }
 
+// An emptied "Local Cobrança" loses its name at once and is asked for by
+// its label at the save, nothing written.
+TEST_F(EditorTitulo, AnEmptiedLocalIsAskedForByItsLabel)
+{
+    vaiPara(2004);
+    const QString antes = linha(2004, QStringLiteral("CODIGO_EMPRESA_LOCAL"));
+    TQuery& titulo = lista->Q_TituloPagar;
+    editor().MainTable = &titulo;
+    titulo.Edit();
+    campo("CODIGO_EMPRESA_LOCAL").Clear();
+    editor().DBEdit13Exit();
+    EXPECT_TRUE(campo("RAZAO_SOCIAL_LOCAL").IsNull());
+    responder.expectMessage(QStringLiteral("Informe o campo Local Cobrança."));
+    EXPECT_THROW(titulo.Post(), EAbort);
+    EXPECT_EQ(titulo.State(), dsEdit) << "kept for the user to mend";
+    titulo.Cancel();
+    EXPECT_EQ(linha(2004, QStringLiteral("CODIGO_EMPRESA_LOCAL")), antes);
+}
+
 // The penalty and the daily interest from their percentages, each to the
 // cent half away from zero as the database rounds them: 12.500,00 x 2% is
 // 250,00; x 0,033% is 4,125, so 4,13 a day, which a fixed interest gives
