@@ -566,7 +566,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
     // user's.
     for (const auto& [coluna, rotulo, mensagem] :
          {std::tuple{"CODIGO_EMPRESA", "Empresa", "Empresa não permitida para este usuário! "},
-          std::tuple{"CODIGO_EMPRESA_LOCAL", "Local Cobrança", "Local de Cobrança não permitido para este usuário! "}}) {
+          std::tuple{"CODIGO_EMPRESA_LOCAL", "Local Cobrança",
+                     "Local de Cobrança não permitido para este usuário! "}}) {
         if (CampoVazio(campo(coluna)) || campo(coluna).AsInteger() == 0)
             Recusa(QStringLiteral("Informe o campo ") + QString::fromUtf8(rotulo) + u'.', mtWarning);
         Q_ValidaEmpresa.Close();
