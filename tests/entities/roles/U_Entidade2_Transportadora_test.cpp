@@ -1,5 +1,7 @@
 #include "entities/roles/U_Entidade2_Transportadora.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -150,6 +152,24 @@ TEST_F(Transportadora, PlateMaskFollowsTheCountry)
     EXPECT_EQ(transportadora(kRotaCerta).edtPlaca->EditMask(), MascaraEdicao(QStringLiteral(">LLL 0A00;1;_")));
     run(QStringLiteral("UPDATE ZELVA_VEN.ENTIDADE SET ID_PAIS = 3 WHERE CODIGO_ENTIDADE = 7401;"));
     EXPECT_EQ(transportadora(kRotaCerta).edtPlaca->EditMask(), MascaraEdicao(QStringLiteral(">LLL 000;1;_")));
+    // Kept without a country: the company's, Brazil.
+    run(QStringLiteral("UPDATE ZELVA_VEN.ENTIDADE SET ID_PAIS = NULL WHERE CODIGO_ENTIDADE = 7401;"));
+    EXPECT_EQ(transportadora(kRotaCerta).edtPlaca->EditMask(), MascaraEdicao(QStringLiteral(">LLL 0A00;1;_")));
+}
+
+// A Mercosul plate is typed as it reads, letters in any case, and is kept
+// with the mask's blank.
+TEST_F(Transportadora, AMercosulPlateIsTyped)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.edtPlaca->setFocus();
+    t.edtPlaca->selectAll();
+    QTest::keyClicks(t.edtPlaca, QStringLiteral("abc1d23"));
+    EXPECT_EQ(t.edtPlaca->text(), QStringLiteral("ABC 1D23"));
+    t.edtUfPlaca->setFocus();
+    EXPECT_EQ(t.QryTransportadora.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(), QStringLiteral("ABC 1D23"));
 }
 
 // Without the current company the card's calls have no contracting party:
