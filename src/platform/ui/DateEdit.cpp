@@ -1,5 +1,7 @@
 #include "platform/ui/DateEdit.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCalendarWidget>
 #include <QFocusEvent>
@@ -16,6 +18,7 @@ namespace zelva {
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
+    setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
     // Standing alone, what is typed is the edit's own.
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (DataSource())
@@ -26,6 +29,15 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
     calendario->setObjectName(QStringLiteral("Calendario"));
     calendario->setToolTip(QStringLiteral("Calendário (Alt+Seta para baixo)"));
     connect(calendario, &QAction::triggered, this, [this] { AbreCalendario(); });
+}
+
+QSize DateEdit::sizeHint() const
+{
+    QSize tamanho = QLineEdit::sizeHint();
+    // The text, the button's icon and the frame's margins on both sides.
+    const int largura = fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + tamanho.height() + 12;
+    tamanho.setWidth(std::max(tamanho.width(), largura));
+    return tamanho;
 }
 
 QCalendarWidget* DateEdit::Calendario()

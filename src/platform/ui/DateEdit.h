@@ -36,6 +36,10 @@ public:
     void AbreCalendario();
     [[nodiscard]] QCalendarWidget* Calendario();
 
+    // Wide enough for a whole date beside the calendar's button.
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
     [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
     void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
 

@@ -25,7 +25,6 @@ DateEdit* DataBaixa(QWidget* parent, const char* nome)
 {
     auto* d = new DateEdit(parent);
     d->setObjectName(QString::fromLatin1(nome));
-    d->setMaximumWidth(120);
     return d;
 }
 
