@@ -343,7 +343,7 @@ TEST(GerarBoletos, CountsWhatTheRunWroteAndWarnsAsTheUser)
         return saida;
     };
     const QString aviso = QStringLiteral(
-        "Aviso: A faixa de nosso-número atual da conta corrente 55501-2(Caixa 55501 (cobrança)) está acabando!!\n"
+        "Aviso: A faixa de nosso-número atual da conta corrente 55501-2 (Caixa 55501 (cobrança)) está acabando!!\n"
         "       Nosso-Número:\n"
         "       Atual  -> 996\n"
         "       Limite -> 1000\n"

@@ -25,10 +25,20 @@ DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
             userChanged();
     });
     connect(this, &QLineEdit::textChanged, this, [this] { widgetChanged(); });
-    QAction* calendario = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    calendario->setObjectName(QStringLiteral("Calendario"));
-    calendario->setToolTip(QStringLiteral("Calendário (Alt+Seta para baixo)"));
-    connect(calendario, &QAction::triggered, this, [this] { AbreCalendario(); });
+    m_botao = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    m_botao->setObjectName(QStringLiteral("Calendario"));
+    m_botao->setToolTip(QStringLiteral("Calendário (Alt+Seta para baixo)"));
+    connect(m_botao, &QAction::triggered, this, [this] { AbreCalendario(); });
+}
+
+// A date only shown keeps the whole width for itself.
+void DateEdit::mostraBotao() { m_botao->setVisible(isEnabled() && !isReadOnly()); }
+
+void DateEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange)
+        mostraBotao();
 }
 
 QSize DateEdit::sizeHint() const

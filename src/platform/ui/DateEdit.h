@@ -7,6 +7,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/DataControl.h"
 
+class QAction;
 class QCalendarWidget;
 class QFocusEvent;
 class QKeyEvent;
@@ -50,11 +51,15 @@ protected:
     void checkValue() override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     [[nodiscard]] TDateTime dateOf(const QString& caption) const;
     void escolhe(const QDate& day);
 
+    // The calendar's button, shown only while a day can be chosen.
+    QAction* m_botao = nullptr;
+    void mostraBotao();
     QWidget* m_popup = nullptr;
     QCalendarWidget* m_calendario = nullptr;
 };
