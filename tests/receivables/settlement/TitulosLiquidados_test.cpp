@@ -179,6 +179,29 @@ TEST_F(TitulosLiquidadosTest, ThePeriodListsTheFourKindsOfSettlement)
 }
 
 // A bank movement whose titles carry two types is listed once per type.
+// The period's dates are typed as the clerk types them, with or without
+// their slashes; a period not given is asked for instead of listing
+// nothing, and a day that does not exist is refused naming its field.
+TEST_F(TitulosLiquidadosTest, ThePeriodIsTypedAndAskedFor)
+{
+    aba().DataInicial->setText(q("01122026"));
+    aba().DataFinal->setText(q("31/12/2026"));
+    aba().SpeedButton1Click();
+    EXPECT_FALSE(linhas().isEmpty());
+
+    aba().DataInicial->clear();
+    responder.expectMessage(q("Informe o campo Período (Data Inicial)."));
+    EXPECT_THROW(aba().SpeedButton1Click(), EAbort);
+
+    tela->DataBase->setText(q("31/02/2026"));
+    try {
+        (void)tela->DataBaseValor();
+        ADD_FAILURE() << "31/02 was taken";
+    } catch (const EConvertError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(q("campo Data Base"))) << e.what();
+    }
+}
+
 TEST_F(TitulosLiquidadosTest, AMovementOfTwoTypesIsListedOncePerType)
 {
     run("UPDATE ZELVA_FIN.RECEBIMENTO_TITULO SET CODIGO_TIPO_BAIXA = 3 WHERE ID_RECEBIMENTO_TITULO = 9622;");
