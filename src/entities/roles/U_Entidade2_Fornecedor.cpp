@@ -1,11 +1,14 @@
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -977,7 +980,11 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                            QStringLiteral("Bloqueia as compras do fornecedor"), QSize(110, 26), B_Sair);
     ConnectHandler(B_Bloqueio, &QToolButton::clicked, this, [this] { B_BloqueioClick(); });
     SetKeyPreview(true);
-    setDesignSize(QSize(820, 560));
+    // Every tab's caption is read whole, none behind the scroll arrows: the
+    // form is as wide as its eleven tabs.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->tabBar()->setElideMode(Qt::ElideNone);
+    setDesignSize(QSize(std::max(820, PageControl1->tabBar()->sizeHint().width() + 24), 560));
 
     cbOrgaoSanitario->SetListSource(&DS_OrgaoSanitario);
     cbOrgaoSanitario->SetKeyField(QStringLiteral("CODIGO"));
