@@ -21,6 +21,8 @@ namespace {
 // The inactive entity with the role, the exporter.
 constexpr int kInativa = 7302;
 constexpr int kExportadora = 1005;
+// The packaging supplier who receives on Serra Azul's behalf.
+constexpr int kEmbalagens = 103;
 
 class Fornecedor : public DetalheTeste {
 protected:
@@ -432,7 +434,7 @@ TEST_F(ContasBancarias, AThirdPartyOnceOwnAccountsMany)
     fornecedor(kSerraAzul);
     naConta([this](TF_Entidade2_Fornecedor_ContasBancarias& d) {
         conta("BENEFICIARIO_TERCEIRO").SetAsString(QStringLiteral("1"));
-        conta("CODIGO_FORNECEDOR").SetValue(codigoFornecedor(kExportadora));
+        conta("CODIGO_FORNECEDOR").SetValue(codigoFornecedor(kEmbalagens));
         d.edtFavorecidoExit(nullptr);
         banco();
         responder.expectMessage(QStringLiteral("Atenção! Favorecido já cadastrado para essa Entidade."));
@@ -456,6 +458,7 @@ TEST_F(ContasBancarias, UntickingTheThirdPartyClearsThePayee)
     naConta(
         [this](TF_Entidade2_Fornecedor_ContasBancarias& d) {
             EXPECT_FALSE(conta("RAZAO_FAVORECIDO").IsNull());
+            EXPECT_EQ(d.edtDocumento->text(), QStringLiteral("45.678.901/0001-75")) << "a CNPJ in the CNPJ mask";
             conta("BENEFICIARIO_TERCEIRO").SetAsString(QStringLiteral("0"));
             d.cbTerceiroClick();
             EXPECT_TRUE(conta("ID_ENTIDADE_FAVORECIDO").IsNull());
