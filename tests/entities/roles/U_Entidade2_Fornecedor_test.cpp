@@ -99,6 +99,16 @@ TEST_F(Fornecedor, RenamedEntityReachesTheRecord)
               QStringLiteral("Frigorífico Serra Azul S.A."));
 }
 
+// The supplier's commitment is shown by its description, which nothing
+// writes back; one without a commitment shows none.
+TEST_F(Fornecedor, TheCommitmentIsShownByItsDescription)
+{
+    run(QStringLiteral("UPDATE ZELVA_MAT.FORNECEDOR SET CODIGO_EMPENHO = '3.1.02' WHERE CODIGO_FORNECEDOR = 7301"));
+    EXPECT_EQ(fornecedor(kSerraAzul).Q_Fornecedor.FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).AsString(),
+              QStringLiteral("MATERIAL DE ESCRITÓRIO"));
+    EXPECT_TRUE(fornecedor(kInativa).Q_Fornecedor.FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).IsNull());
+}
+
 // "Grava" waits for a change; closing with one asks, Cancel keeps it, No
 // drops it.
 TEST_F(Fornecedor, CloseAsksWhileTheRecordChanges)
