@@ -205,10 +205,11 @@ TEST(DemoData, TheRegistryIsAsTheScreensKeepIt)
         ++lidas;
         const QString codigo = entidades->value(0).toString();
         const QString inscricao = entidades->value(2).toString();
-        if (entidades->value(1).toString() == u"J" && !inscricao.trimmed().isEmpty())
+        if (entidades->value(1).toString() == u"J" && !inscricao.trimmed().isEmpty()) {
             EXPECT_EQ(ValidaInscricaoEstadual(inscricao, entidades->value(3).toString()), 0)
                 << codigo.toStdString() << ": " << inscricao.toStdString() << " "
                 << entidades->value(3).toString().toStdString();
+        }
         for (int coluna : {4, 5}) {
             const QString nome = entidades->value(coluna).toString();
             EXPECT_EQ(nome, nome.toUpper()) << codigo.toStdString() << ": " << nome.toStdString();
