@@ -169,8 +169,8 @@ namespace {
 
 // The property detail the dialog stands on, with the documents of demo
 // property 2 read.
-struct DocumentosDemonstracao {
-    DocumentosDemonstracao()
+struct DocumentosPropriedadeDemonstracao {
+    DocumentosPropriedadeDemonstracao()
     {
         zelva::TQuery& documentos = detalhe.Q_Documentos;
         documentos.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsFloat(2);
@@ -180,9 +180,10 @@ struct DocumentosDemonstracao {
 };
 
 // The property's first document, as "Altera" opens it.
-class DocumentoDemonstracao final : private DocumentosDemonstracao, public zelva::TF_PropriedadeRuralDetalheDocumentos {
+class DocumentoPropriedadeDemonstracao final : private DocumentosPropriedadeDemonstracao,
+                                               public zelva::TF_PropriedadeRuralDetalheDocumentos {
 public:
-    DocumentoDemonstracao() : TF_PropriedadeRuralDetalheDocumentos(detalhe)
+    DocumentoPropriedadeDemonstracao() : TF_PropriedadeRuralDetalheDocumentos(detalhe)
     {
         MainTable = &detalhe.Q_Documentos;
         MainTable->First();
@@ -196,4 +197,4 @@ public:
 ZELVA_SCREEN(TF_PropriedadeRuralDetalheDocumentos,
              {.caption = "Documentos Propriedade Rural",
               .openedBy = "os botões da aba de documentos da propriedade rural"},
-             [] { return std::make_unique<DocumentoDemonstracao>(); })
+             [] { return std::make_unique<DocumentoPropriedadeDemonstracao>(); })
