@@ -16,7 +16,7 @@
 #include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
-#include "frame/search/C_PesquisaGlobal5.h"
+#include "frame/search/C_PesquisaGlobal2.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
@@ -29,7 +29,7 @@ namespace zelva {
 namespace {
 
 const ContabilidadePapel& kPapel = kContabilidadeFornecedor;
-const int kIniciado = 1;  // operator of the search dialog
+const int kFinalizado = 3;  // operator of the search dialog
 
 // Columns of the per-company grid.
 constexpr int kColunaEmpresa = 0;
@@ -222,8 +222,8 @@ void TF_Entidade2_Fornecedor::dbgContaEmpresaKeyDown(int& Key)
     if (!coluna)
         return;
     if (coluna->Index() == kColunaEmpresa) {
-        const QVariant empresa = PesquisaGlobal5Aberta().Open(PesquisaEmpresaComPlano(kPapel), 1, 2, kIniciado,
-                                                              pgWordSearch, QStringLiteral("Razão Social"));
+        const QVariant empresa =
+            PesquisaGlobal2Aberta().Open(PesquisaEmpresaComPlano(kPapel), 1, 2, kFinalizado, pgWordSearch);
         if (!escolhido(empresa))
             return;
         defineCampo(q, "CODIGO_EMPRESA", empresa);
@@ -235,13 +235,12 @@ void TF_Entidade2_Fornecedor::dbgContaEmpresaKeyDown(int& Key)
                 QStringLiteral("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "
                                "\"Contas de Entidades\"."),
                 mtInformation, {mbOK});
-        TF_PesquisaGlobal5& pesquisa = PesquisaGlobal5Aberta();
+        TF_PesquisaGlobal2& pesquisa = PesquisaGlobal2Aberta();
         pesquisa.Query.BeforeOpen = [empresa](TQuery& c) {
             c.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
         };
         const auto solta = qScopeGuard([&pesquisa] { pesquisa.Query.BeforeOpen = nullptr; });
-        const QVariant conta = pesquisa.Open(PesquisaContaDaEmpresa(kPapel), 1, 2, kIniciado, pgWordSearch,
-                                             QStringLiteral("Classificação"));
+        const QVariant conta = pesquisa.Open(PesquisaContaDaEmpresa(kPapel), 1, 2, kFinalizado, pgWordSearch);
         if (!escolhido(conta))
             return;
         defineCampo(q, "CONTA", conta);

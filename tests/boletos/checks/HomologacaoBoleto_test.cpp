@@ -15,7 +15,7 @@ namespace {
 
 const QString kEmHomologacao = QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!");
 
-// The demo's accounts: 7801 has no homologation row, 7804 is in
+// The demo's accounts: 7802 has no homologation row, 7804 is in
 // homologation (never marked), 7805 homologated with a stored key.
 class Homologacao : public ::testing::Test {
 protected:
@@ -54,7 +54,7 @@ protected:
 // An account with no homologation row passes without a word or a row.
 TEST_F(Homologacao, AnAccountWithoutARowPasses)
 {
-    valida(7801, 7801);
+    valida(7802, 7802);
     EXPECT_FALSE(existeDivergenciaHomologacao());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA_FIN.HISTORICO_HOMOLOGACAO"), QStringLiteral("0"));
 }
@@ -84,7 +84,7 @@ TEST_F(Homologacao, InHomologationTheKeyIsStored)
 TEST_F(Homologacao, TheCorrespondentAccountsRow)
 {
     dialogos.expectMessage(kEmHomologacao, mrOk, QStringLiteral(".:: Advertência ::."));
-    valida(7801, 7804, QStringLiteral("7804"));
+    valida(7802, 7804, QStringLiteral("7804"));
     EXPECT_EQ(valor("SELECT HOMOLOGADO FROM ZELVA_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 7804"),
               QStringLiteral("0"));
 }
