@@ -368,7 +368,7 @@ TEST_F(HostJobs, AScreenOpensOnTheDemoRecordChosen)
         const DialogResponderScope scope(recorder);
         const Result r = run({"abrir", "TF_Entidade2_Cliente", "--modal", "--registro", "1006"});
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
-        EXPECT_EQ(recorder.texts, (QStringList{QStringLiteral("Maria Aparecida Silva Santos"), QStringLiteral("C"),
+        EXPECT_EQ(recorder.texts, (QStringList{QStringLiteral("MARIA APARECIDA SILVA SANTOS"), QStringLiteral("C"),
                                                QStringLiteral("CPF")}));
     }
     const QString png = dir.filePath(QStringLiteral("novo.png"));

@@ -452,6 +452,10 @@ TEST_F(GeracaoBoleto, TheRangeWarningStopsNothing)
         const auto* rotulo = form.findChild<QLabel*>(QStringLiteral("lblMensagem"));
         EXPECT_TRUE(rotulo && rotulo->text().contains(QStringLiteral("está acabando!!")));
         EXPECT_TRUE(rotulo && rotulo->text().contains(QStringLiteral(" Atual  -> 996")));
+        // The account's number and its name, apart.
+        EXPECT_TRUE(rotulo
+                    && rotulo->text().contains(QStringLiteral("conta corrente 55501-2 (Caixa 55501 (cobrança))")))
+            << (rotulo ? rotulo->text().toStdString() : std::string());
         return mrOk;
     });
     ASSERT_TRUE(gera({9003}));
