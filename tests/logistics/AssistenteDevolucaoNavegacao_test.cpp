@@ -182,26 +182,26 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
 {
     {
         NavegacaoDevolucao n(TipoDevolucao::Instrucoes, false);
-        n.aplica(kMostra);
+        (void)n.aplica(kMostra);
         EXPECT_EQ(n.botoes(5), (BotoesPagina{false, false, true, QStringLiteral("&Concluir")}));
     }
     {
         NavegacaoDevolucao n(TipoDevolucao::Devolucao, false);
-        n.aplica(kMostra);
+        (void)n.aplica(kMostra);
         EXPECT_FALSE(n.botoes(6).avancar);
-        n.aplica(kMotivo);
-        n.aplica(kAvanca);
+        (void)n.aplica(kMotivo);
+        (void)n.aplica(kAvanca);
         EXPECT_EQ(n.botoes(0), (BotoesPagina{true, false, true, QStringLiteral("&Avançar >")}));
         EXPECT_TRUE(n.registroHabilitado());
-        n.aplica(ev(Evento::Registro, false));
+        (void)n.aplica(ev(Evento::Registro, false));
         EXPECT_EQ(n.botoes(0), (BotoesPagina{true, false, true, QStringLiteral("&Avançar >")}));
         EXPECT_TRUE(n.registroHabilitado());
-        n.aplica(kRegistrou);
+        (void)n.aplica(kRegistrou);
         EXPECT_EQ(n.botoes(0), (BotoesPagina{false, true, true, QStringLiteral("&Avançar >")}));
         EXPECT_FALSE(n.registroHabilitado());
-        n.aplica(kAvanca);
+        (void)n.aplica(kAvanca);
         EXPECT_EQ(n.botoes(1), (BotoesPagina{true, false, true, QStringLiteral("&Concluir")}));
-        n.aplica(kInstrucao);
+        (void)n.aplica(kInstrucao);
         EXPECT_EQ(n.botoes(1), (BotoesPagina{false, true, true, QStringLiteral("&Concluir")}));
         EXPECT_FALSE(n.tituloPagarPagina9());
     }
@@ -210,11 +210,11 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
         // not made, the road stays open but the registration is done.
         NavegacaoDevolucao n(TipoDevolucao::TituloPagar, false);
         for (const Entrada& e : {kMostra, kMotivo, kAvanca, kRegistrou, kAvanca})
-            n.aplica(e);
-        n.aplica(ev(Evento::TituloPagar, false));
+            (void)n.aplica(e);
+        (void)n.aplica(ev(Evento::TituloPagar, false));
         EXPECT_EQ(n.botoes(0), (BotoesPagina{true, true, true, QStringLiteral("&Avançar")}));
         EXPECT_FALSE(n.registroHabilitado());
-        n.aplica(ev(Evento::TituloPagar, true));
+        (void)n.aplica(ev(Evento::TituloPagar, true));
         EXPECT_EQ(n.botoes(0), (BotoesPagina{false, true, false, QStringLiteral("&Concluir")}));
     }
     {
@@ -222,9 +222,9 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
         // cancellation; page 4's manual road back re-opens its forward.
         NavegacaoDevolucao n(TipoDevolucao::Classificacao, false);
         for (const Entrada& e : {kMostra, kMotivo, kAvanca, kRegistrou, kAvanca})
-            n.aplica(e);
+            (void)n.aplica(e);
         EXPECT_TRUE(n.instrucaoPagina9() && n.tituloPagarPagina9());
-        n.aplica(ev(Evento::TituloPagar, true));
+        (void)n.aplica(ev(Evento::TituloPagar, true));
         EXPECT_FALSE(n.instrucaoPagina9());
         EXPECT_EQ(n.botoes(9), (BotoesPagina{false, true, true, QStringLiteral("&Concluir")}));
         EXPECT_FALSE(n.botoes(0).cancelar);
@@ -233,7 +233,7 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
         NavegacaoDevolucao n(TipoDevolucao::Refaturamento, false);
         for (const Entrada& e :
              {kMostra, kMotivo, kAvanca, kRegistrou, kAvanca, ev(Evento::NovoPedido), kAvanca, kVolta})
-            n.aplica(e);
+            (void)n.aplica(e);
         EXPECT_EQ(n.pagina(), 4);
         EXPECT_EQ(n.botoes(4), (BotoesPagina{false, true, true, QStringLiteral("&Avançar >")}));
     }
@@ -243,13 +243,13 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
 TEST(NavegacaoDevolucao, CancellationAsksOutsideTheReasonPage)
 {
     NavegacaoDevolucao n(TipoDevolucao::Devolucao, false);
-    n.aplica(kMostra);
+    (void)n.aplica(kMostra);
     EXPECT_EQ(int(n.aplica(ev(Evento::Cancela))), int(Acao::CancelaSemPergunta));
-    n.aplica(kMotivo);
-    n.aplica(kAvanca);
+    (void)n.aplica(kMotivo);
+    (void)n.aplica(kAvanca);
     EXPECT_EQ(int(n.aplica(ev(Evento::Cancela))), int(Acao::CancelaComPergunta));
     EXPECT_FALSE(n.houveProcesso());
-    n.aplica(kRegistrou);
+    (void)n.aplica(kRegistrou);
     EXPECT_TRUE(n.houveProcesso());
 }
 
