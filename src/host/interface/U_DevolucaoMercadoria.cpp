@@ -75,8 +75,10 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(QWidget* parent)
     Q_Nota.SQL.SetText(
         QStringLiteral("SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.CODIGO_EMPRESA, "
                        "N.CODIGO_CLIENTE, C.NOME,\n"
-                       "       N.VALOR_TOTAL, NVL(F.CODIGO_FORNECEDOR, 0) CODIGO_FORNECEDOR\n"
+                       "       N.VALOR_TOTAL, NVL(F.CODIGO_FORNECEDOR, 0) CODIGO_FORNECEDOR,\n"
+                       "       RO.SEQUENCIAL_TRANSPORTADORA, RO.PLACA_VEICULO, RO.NUMERO_LACRE\n"
                        "  FROM ZELVA_MAT.NOTA_SAIDA N\n"
+                       "  LEFT JOIN ZELVA_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
                        "  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
                        "  LEFT JOIN ZELVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE\n"
                        " WHERE N.SEQUENCIAL_PEDIDO IS NOT NULL\n"
@@ -84,7 +86,9 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(QWidget* parent)
     // The items the customer sends back, as the screen keeps them: what is
     // typed or taken off stays here, for the wizard to read.
     Q_Itens.SQL.SetText(QStringLiteral(
-        "SELECT I.SEQUENCIAL_PRODUTO, P.DESCRICAO PRODUTO, I.QUANTIDADE, I.DESCONTO\n"
+        "SELECT I.SEQUENCIAL_PRODUTO, P.DESCRICAO PRODUTO, I.QUANTIDADE, I.DESCONTO, I.TIPO_UNIDADE_MEDIDA,\n"
+        "       I.QUANTIDADE_CAIXAS, I.VALOR_UNITARIO, I.VALOR_UNITARIO_TABELA, I.UNIDADE_MEDIDA_FATURAMENTO,\n"
+        "       I.QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO\n"
         "  FROM ZELVA_VEN.ITEM_PEDIDO I LEFT JOIN ZELVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
         " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND I.SEQUENCIAL_PRODUTO IS NOT NULL\n"
         " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO"));
@@ -171,6 +175,10 @@ void TF_DevolucaoMercadoria::PreparaContexto()
     codigo_cliente = Q_Nota.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsFloat();
     codigo_fornecedor_cliente = Q_Nota.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsFloat();
     valor_devolucao = Q_Nota.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency();
+    // The goods travel back on the loading list that brought them.
+    sequencial_transportadora = Q_Nota.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsFloat();
+    placa_veiculo = Q_Nota.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString();
+    numero_lacre = Q_Nota.FieldByName(QStringLiteral("NUMERO_LACRE")).AsString();
     id_devolucao_pedido = 0;
     concluido = false;
     Q_Parametros.Reopen(

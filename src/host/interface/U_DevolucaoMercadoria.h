@@ -54,9 +54,18 @@ public:
     // R: the statement of an order's open receivable titles, parameter
     // SEQUENCIAL_PEDIDO.
     QString sql_titulos_abertos;
+    // R: the carrier, vehicle plate and seal of the loading list a
+    // re-invoicing order gets.
+    double sequencial_transportadora = 0;
+    QString placa_veiculo;
+    QString numero_lacre;
 
     // R: the returned items, a row per product with SEQUENCIAL_PRODUTO,
-    // DESCONTO (the discount's value) and QUANTIDADE (returned).
+    // DESCONTO (the discount's value), QUANTIDADE (returned), and as the
+    // order sold it TIPO_UNIDADE_MEDIDA, QUANTIDADE_CAIXAS, VALOR_UNITARIO,
+    // VALOR_UNITARIO_TABELA and the billing unit, quantity and price
+    // (UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO,
+    // VALOR_UNITARIO_FATURAMENTO).
     [[nodiscard]] virtual TQuery& itens_devolvidos() = 0;
     // A cancellation takes the current returned item off the screen.
     virtual void RemoveItemDevolvido() = 0;

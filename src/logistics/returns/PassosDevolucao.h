@@ -36,8 +36,8 @@ public:
     virtual void TransfereCaixas(TF_DevolucaoMercadoriaAssistente& assistente) = 0;
     virtual void ExportacaoManual(TF_DevolucaoMercadoriaAssistente& assistente) = 0;
 
-    // The steps of this version: none of them is built yet, and each tells
-    // the user so and did nothing.
+    // The steps of this version, on the screens of the receivables, the
+    // payables and the shipped boxes (logistics/reinvoicing).
     [[nodiscard]] static PassosDevolucao& Padrao();
 };
 

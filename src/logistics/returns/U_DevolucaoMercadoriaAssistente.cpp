@@ -13,6 +13,7 @@
 #include "frame/search/C_PesquisaGlobal2.h"
 #include "host/interface/U_DevolucaoMercadoria.h"
 #include "logistics/returns/PassosDevolucao.h"
+#include "logistics/reinvoicing/PedidoDevolucaoSql.h"
 #include "logistics/returns/U_MotivoDevolucao.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/DeclarationParts.h"
@@ -101,7 +102,11 @@ const forms::FormDeclaration kAssistente{
                   .sql = "SELECT /*PRG #5123*/ C.OPERACAO FROM ZELVA_VEN.PEDIDO P, ZELVA_VEN.CATEGORIA_PEDIDO C\n"
                          " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
                          "   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
-                  .params = "SEQUENCIAL_PEDIDO"}},
+                  .params = "SEQUENCIAL_PEDIDO"},
+                 {.name = "Q_Pedido", .sql = kSqlPedidoDevolucao, .params = "SEQUENCIAL_PEDIDO", .update = "UPD_Pedido",
+                  .insertSql = kInsertPedidoDevolucao, .modifySql = kModifyPedidoDevolucao,
+                  .deleteSql = kDeletePedidoDevolucao, .cachedUpdates = true}},
+    .dataSources = {{.name = "DS_Pedido", .dataset = "Q_Pedido"}},
     .controls = forms::Parts<forms::ControlDeclaration>({
         {{.name = "Notebook1", .kind = Kind::PageControl, .row = 0}},
         {pagina("Pagina0")},
@@ -187,6 +192,8 @@ const forms::FormDeclaration kAssistente{
         {.control = "SpeedButton21", .event = Event::Click, .handler = "SpeedButton21Click"},
         {.control = "CurrencyEdit2", .event = Event::Exit, .handler = "CurrencyEdit2Exit"},
         {.control = "SpeedButton38", .event = Event::Click, .handler = "SpeedButton38Click"},
+        {.control = "Q_Pedido", .event = Event::AfterInsert, .handler = "Q_PedidoAfterInsert"},
+        {.control = "Q_Pedido", .event = Event::BeforePost, .handler = "Q_PedidoBeforePost"},
     },
 };
 // clang-format on
@@ -210,6 +217,11 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* pare
 {
     forms::FormBuilder(kAssistente)
         .Build(*this, {ZELVA_MEMBER(Q_Verifica_Categoria),
+                       ZELVA_MEMBER(Q_Pedido),
+                       ZELVA_MEMBER(UPD_Pedido),
+                       ZELVA_MEMBER(DS_Pedido),
+                       ZELVA_MEMBER(Q_PedidoAfterInsert),
+                       ZELVA_MEMBER(Q_PedidoBeforePost),
                        ZELVA_MEMBER(Notebook1),
                        ZELVA_MEMBER(Pagina0),
                        ZELVA_MEMBER(Pagina1),
@@ -291,6 +303,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente(QWidget* pare
                        ZELVA_MEMBER(CurrencyEdit2Exit),
                        ZELVA_MEMBER(SpeedButton38Click)});
     Q_Verifica_Categoria.Owner = this;
+    Q_Pedido.Owner = this;
     // A notebook: its pages change by the buttons, never by tabs; each
     // page's bottom row stands at its foot.
     Notebook1->tabBar()->hide();
@@ -354,7 +367,7 @@ void TF_DevolucaoMercadoriaAssistente::aplica(const Entrada& entrada)
     case Acao::CancelaComPergunta: cancela(true); return;
     case Acao::TituloPagar: {
         const bool feito = Passos->TituloPagar(*this);
-        m_navegacao->aplica({.evento = Evento::TituloPagar, .sim = feito});
+        (void)m_navegacao->aplica({.evento = Evento::TituloPagar, .sim = feito});
         mostraEstado();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "frame/forms/FormBase.h"
 #include "logistics/returns/AssistenteDevolucaoNavegacao.h"
+#include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
 class QLabel;
@@ -67,6 +68,11 @@ public:
     bool& titulo_devolucao;
 
     TQuery Q_Verifica_Categoria;
+    // The re-invoicing order: the main table of the order entry
+    // (logistics/reinvoicing), its defaults and checks the handlers below.
+    TQuery Q_Pedido;
+    TUpdateSQL UPD_Pedido;
+    TDataSource DS_Pedido;
     QTabWidget* Notebook1;
     QWidget* Pagina0;
     QWidget* Pagina1;
@@ -141,6 +147,8 @@ public:
     PassosDevolucao* Passos;
 
     [[nodiscard]] TContextoDevolucao& Contexto() const;
+    // The flag and the settlement step the receivables see of the wizard.
+    [[nodiscard]] ::zelva::TF_DevolucaoMercadoriaAssistente& ReceberAssistente() const { return *m_receber; }
     [[nodiscard]] const NavegacaoDevolucao& Navegacao() const { return *m_navegacao; }
     // The reason of page 6 (0 while none is given).
     [[nodiscard]] int CodigoMotivo() const;
@@ -165,6 +173,8 @@ public:
     void SpeedButton21Click();
     void CurrencyEdit2Exit(QObject* Sender);
     void SpeedButton38Click();
+    void Q_PedidoAfterInsert(TQuery& DataSet);
+    void Q_PedidoBeforePost(TQuery& DataSet);
 
 private:
     void aplica(const Entrada& entrada);

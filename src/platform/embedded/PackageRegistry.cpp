@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -36,6 +38,29 @@ void PackageRegistry::add(const QString& qualifiedName, bool isFunction, Routine
     m_routines[name] = RoutineDef{name, isFunction, std::move(run), granted};
     if (parts.size() == 3)
         m_packages[granted] = true;
+}
+
+// The rows travel to the statement reading them as one JSON text, an array
+// of arrays, which the translator's TABLE(...) unfolds with json_each.
+void PackageRegistry::addTableFunction(const QString& qualifiedName, const QStringList& columns, TableRoutine run)
+{
+    add(qualifiedName, true, [run = std::move(run)](RoutineContext& context, const QVariantList& args) {
+        QJsonArray rows;
+        for (const QVariantList& row : run(context, args)) {
+            QJsonArray values;
+            for (const QVariant& value : row)
+                values.append(value.isNull() ? QJsonValue() : QJsonValue::fromVariant(value));
+            rows.append(values);
+        }
+        return QVariant(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+    });
+    m_routines[qualifiedName.toUpper()].tableColumns = columns;
+}
+
+QStringList PackageRegistry::tableColumns(const QString& qualifiedName) const
+{
+    const RoutineDef* def = find(qualifiedName);
+    return def ? def->tableColumns : QStringList();
 }
 
 void PackageRegistry::runsWithCallerRights(const QString& package)
@@ -91,8 +116,9 @@ QStringList PackageRegistry::grantables() const
 
 Catalog PackageRegistry::catalog() const
 {
-    return Catalog{[this](const QString& name) { return isPackage(name); },
-                   [this](const QString& name) { return isProcedure(name); }};
+    return Catalog{.isPackage = [this](const QString& name) { return isPackage(name); },
+                   .isProcedure = [this](const QString& name) { return isProcedure(name); },
+                   .tableColumns = [this](const QString& name) { return tableColumns(name); }};
 }
 
 std::vector<QVariantList> RoutineContext::runOracle(const QString& oracleSql, Binds binds, int& changed) const

@@ -127,7 +127,13 @@ struct RoutineDef {
     // The owner's administration of the dictionary: no grant lets another
     // session call it.
     bool ownerOnly = false;
+    // A table function (PIPELINED): the columns of the rows it gives, read
+    // as SELECT ... FROM TABLE(pkg.fn(...)); empty for any other routine.
+    QStringList tableColumns = {};
 };
+
+// A table function's rows, each its columns' values in order.
+using TableRoutine = std::function<std::vector<QVariantList>(RoutineContext& context, const QVariantList& args)>;
 
 // The stand-ins of the stored packages and procedures, by qualified upper-case
 // name. One table for every connection: the routines keep their state in the
@@ -138,6 +144,10 @@ public:
     [[nodiscard]] static const PackageRegistry& instance();
 
     void add(const QString& qualifiedName, bool isFunction, Routine run);
+    // A table function and the columns of its rows, in order.
+    void addTableFunction(const QString& qualifiedName, const QStringList& columns, TableRoutine run);
+    // The columns of a table function; empty for anything else.
+    [[nodiscard]] QStringList tableColumns(const QString& qualifiedName) const;
     // The package's routines read and write with their caller's rights, as
     // Oracle's AUTHID CURRENT_USER: a package whose functions every reader
     // calls and whose procedures write, so that EXECUTE on it lets a reader

@@ -141,6 +141,29 @@ void translateWord(Work& w, int i, Mode mode)
     }
 }
 
+// TABLE(pkg.fn(...)) over a table function: the function answers its rows
+// as one JSON array of arrays, unfolded here into a subquery whose columns
+// bear the function's names. The call inside is translated as any other.
+void unfoldTableFunction(Work& w, int i)
+{
+    const int first = i + 2;
+    if (!w.isName(first))
+        return;
+    const int last = w.chainEnd(first);
+    QStringList parts;
+    for (int p = first; p <= last; p += 2)
+        parts.push_back(w.nameOf(p));
+    const QStringList columns =
+        w.catalog.tableColumns && parts.size() == 3 ? w.catalog.tableColumns(parts.join(u'.')) : QStringList();
+    if (columns.isEmpty())
+        unsupported(QStringLiteral("TABLE(") + parts.join(u'.') + QStringLiteral("): não é uma função de tabela"));
+    QStringList items;
+    for (int c = 0; c < columns.size(); ++c)
+        items << QStringLiteral("json_extract(value, '$[%1]') AS ").arg(c) + quoteName(columns[c]);
+    w.replace(i, QStringLiteral("(SELECT ") + items.join(QStringLiteral(", ")) + QStringLiteral(" FROM json_each"));
+    w.append(w.match(i + 1), QStringLiteral(")"));
+}
+
 // Names, binds and the pseudo-columns, token by token.
 void translateNames(Work& w, Mode mode, QStringList& binds)
 {
@@ -169,7 +192,9 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
             unsupported(QStringLiteral("@") + w.linkOf(last) + QStringLiteral(" (link de banco de dados) depois de ")
                         + w.text(i).toString() + QStringLiteral(": só tabelas, sequências e rotinas de um esquema"));
         if (last == i) {
-            if (k == TokenKind::Identifier)
+            if (k == TokenKind::Identifier && w.up(i) == u"TABLE" && w.isPunct(i + 1, u'('))
+                unfoldTableFunction(w, i);
+            else if (k == TokenKind::Identifier)
                 translateWord(w, i, mode);
             continue;
         }

@@ -32,6 +32,9 @@ struct TableColumn {
 struct Catalog {
     std::function<bool(const QString& qualifiedName)> isPackage;    // "ZELVA.PKG_ZELVA"
     std::function<bool(const QString& qualifiedName)> isProcedure;  // "ZELVA.SET_NLS_PARAMETERS"
+    // The columns of a table function's rows ("ZELVA_VEN.PKG_X.PPL_Y"); none
+    // for any other name.
+    std::function<QStringList(const QString& qualifiedName)> tableColumns = {};
     // The columns of a table, in order, by its SQLite name ("ZELVA_FIN.BANCO");
     // none when there is no such table (or no database to ask).
     std::function<std::vector<TableColumn>(const QString& sqliteTable)> columns = {};
