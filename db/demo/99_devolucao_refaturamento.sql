@@ -8,8 +8,9 @@
 --   table 80 (key 8): picanha has a promotional floor, costela a released
 --   one, contrafilé is missing from the base table; table 71 (key 9) has
 --   minimum floors alone;
--- - the returned order 3121 (note 61210) keeps two open titles, and its
---   items tell how they were sold (boxes of a weight, billed by the kilo);
+-- - the returned order 3121 (note 61210) keeps two open titles and its five
+--   shipped boxes, and its items tell how they were sold (boxes of a weight,
+--   billed by the kilo);
 -- - return 3201 re-invoices order 3121 in order 3201 of two priced items
 --   (TF_DevolucaoDigitacaoPedido --registro 3201).
 
@@ -88,6 +89,23 @@ UPDATE ZELVA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE_CAIXAS = 
                                  VALOR_UNITARIO_TABELA = 18.50, UNIDADE_MEDIDA_FATURAMENTO = 'KG',
                                  QUANTIDADE_FATURAMENTO = 36.2, VALOR_UNITARIO_FATURAMENTO = 19.50
  WHERE SEQUENCIAL_ITEM_PEDIDO = 31212;
+
+-- The boxes the returned order shipped.
+INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, PESO, NUMERO_CAIXA, DATA_PRODUCAO,
+                                        SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_EMBALAGEM, LIBERADO, USUARIO_CRIACAO)
+    VALUES (312101, 31211, 20.3, 700312101, TO_DATE('28/11/2026', 'DD/MM/YYYY'), 3101, 1, 0.6, 1, 'DEMO');
+INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, PESO, NUMERO_CAIXA, DATA_PRODUCAO,
+                                        SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_EMBALAGEM, LIBERADO, USUARIO_CRIACAO)
+    VALUES (312102, 31211, 20.2, 700312102, TO_DATE('28/11/2026', 'DD/MM/YYYY'), 3101, 1, 0.6, 1, 'DEMO');
+INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, PESO, NUMERO_CAIXA, DATA_PRODUCAO,
+                                        SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_EMBALAGEM, LIBERADO, USUARIO_CRIACAO)
+    VALUES (312103, 31211, 20.4, 700312103, TO_DATE('28/11/2026', 'DD/MM/YYYY'), 3101, 1, 0.6, 1, 'DEMO');
+INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, PESO, NUMERO_CAIXA, DATA_PRODUCAO,
+                                        SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_EMBALAGEM, LIBERADO, USUARIO_CRIACAO)
+    VALUES (312104, 31212, 18.1, 700312104, TO_DATE('28/11/2026', 'DD/MM/YYYY'), 3104, 1, 0.6, 1, 'DEMO');
+INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, PESO, NUMERO_CAIXA, DATA_PRODUCAO,
+                                        SEQUENCIAL_PRODUTO, QUANTIDADE, PESO_EMBALAGEM, LIBERADO, USUARIO_CRIACAO)
+    VALUES (312105, 31212, 18.1, 700312105, TO_DATE('28/11/2026', 'DD/MM/YYYY'), 3104, 1, 0.6, 1, 'DEMO');
 
 -- The returned order's two open titles.
 INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, NUMERO_TITULO,

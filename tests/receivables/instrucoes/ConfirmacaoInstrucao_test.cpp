@@ -7,27 +7,12 @@
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
-#include "platform/embedded/PackageRegistry.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 
 namespace zelva::test {
 namespace {
-
-// The goods-return side relates each stored instruction to its return; here
-// it keeps the pairs in a table of the test's own.
-void addPkgDevolucaoPedido(embedded::PackageRegistry& registry)
-{
-    registry.add(QStringLiteral("ZELVA_VEN.PKG_DEVOLUCAO_PEDIDO.RELACIONA_INSTRUCAO"), false,
-                 [](embedded::RoutineContext& context, const QVariantList& args) {
-                     context.run("INSERT INTO \"ZELVA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO\""
-                                 " (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_INSTRUCAO_RECEBER) VALUES (?1, ?2)",
-                                 {args.value(0), args.value(1)});
-                     return QVariant();
-                 });
-}
-const embedded::PackageRegistrar registrar(addPkgDevolucaoPedido);
 
 const QString kOperacao = QStringLiteral("Operação confirmada !");
 
@@ -38,9 +23,6 @@ const QString kOperacao = QStringLiteral("Operação confirmada !");
 const QString kCenario = QStringLiteral(R"(
 ALTER ROLE ZELVA_USER IDENTIFIED BY PAPEL1;
 GRANT ZELVA_USER TO DEMO;
-CREATE TABLE ZELVA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (ID_DEVOLUCAO_PEDIDO NUMBER(10), SEQUENCIAL_INSTRUCAO_RECEBER NUMBER(10));
-GRANT SELECT ON ZELVA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO TO ZELVA_USER;
-GRANT EXECUTE ON ZELVA_VEN.PKG_DEVOLUCAO_PEDIDO TO ZELVA_USER;
 INSERT INTO ZELVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA, COBRANCA_ELETRONICA)
     VALUES (9901, 'Cobrança 237', 'CO', 237, 0.033, 2.00, 0);
 INSERT INTO ZELVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA, COBRANCA_ELETRONICA)

@@ -1,10 +1,12 @@
 #include "platform/core/Errors.h"
 #include "platform/embedded/PackageRegistry.h"
+#include "platform/embedded/packages/Centavos.h"
 
 namespace zelva::embedded {
 namespace {
 
 constexpr const char* kExcluir = "ZELVA_FIN.PKG_CHEQUE_PRE.EXCLUIR";
+constexpr const char* kValorAberto = "ZELVA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO";
 
 [[noreturn]] void refuse(int code, const QString& text)
 {
@@ -19,6 +21,21 @@ constexpr const char* kExcluir = "ZELVA_FIN.PKG_CHEQUE_PRE.EXCLUIR";
 // neither it nor its settlement is undone here.
 void addPkgChequePre(PackageRegistry& registry)
 {
+    // VALOR_ABERTO(sequencial_cheque_pre, data): what the cheque still
+    // weighs on its customer's credit on that day: its whole value until it
+    // is due, and for ever once it came back from the bank; 0 after a due
+    // date passed without its return, or for no such cheque.
+    registry.add(QString::fromLatin1(kValorAberto), true, [](RoutineContext& context, const QVariantList& args) {
+        const auto cheque = context.select("SELECT VALOR, DATA_VENCIMENTO, DATA_DEVOLUCAO FROM ZELVA_FIN.CHEQUE_PRE"
+                                           " WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE",
+                                           {{"CHEQUE", args.value(0)}});
+        if (cheque.empty())
+            return QVariant(0.0);
+        const QVariantList& c = cheque.front();
+        const bool devolvido = !c.value(2).isNull();
+        const bool aVencer = !c.value(1).isNull() && std::floor(c.value(1).toDouble()) >= dia(context, args, 1);
+        return QVariant(devolvido || aVencer ? reais(centavos(c.value(0))) : 0.0);
+    });
     registry.add(QString::fromLatin1(kExcluir), false, [](RoutineContext& context, const QVariantList& args) {
         const QVariant cheque = args.value(0);
         if (context.select("SELECT NUMERO_CHEQUE FROM ZELVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE",
