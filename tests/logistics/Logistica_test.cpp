@@ -5,9 +5,9 @@
 namespace zelva {
 namespace {
 
-// The goods-return detail reaches the wizard's order entry through a door
-// this area opens; while it opens none, the detail says so.
-TEST(Logistica, TheGoodsReturnDoorWaitsForTheWizard) { EXPECT_EQ(PortaDevolucaoMercadoria::current(), nullptr); }
+// The goods-return detail reaches the wizard's order entry through the door
+// this area opens as its library loads.
+TEST(Logistica, TheGoodsReturnDoorIsOpen) { EXPECT_NE(PortaDevolucaoMercadoria::current(), nullptr); }
 
 }  // namespace
 }  // namespace zelva

@@ -13,6 +13,7 @@
 #include "logistics/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "logistics/transfer/U_ExportacaoProdutosExpedidos.h"
 #include "payables/PortasCompras.h"
+#include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
@@ -172,6 +173,249 @@ TEST_F(Refaturamento, AFailedRegistrationIsRolledBackAndTold)
     EXPECT_EQ(value(QStringLiteral("SELECT NVL(SUM(QUANTIDADE_DEVOLVIDA), 0) FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 3121")),
               QStringLiteral("0"));
     EXPECT_TRUE(a->B_GerarPedido->isEnabled());
+}
+
+}  // namespace
+}  // namespace zelva::test
+
+namespace zelva::test {
+namespace {
+
+// A new order of the demo's return, its header typed and its returned
+// items added, while the entry is on screen.
+class PedidoNovo : public Refaturamento {
+protected:
+    // Runs `naTela` on the entry of a new order, after the header and the
+    // items; the order's key afterwards.
+    QString abre(const std::function<void(TF_DevolucaoDigitacaoPedido&)>& naTela)
+    {
+        // The wizard made before goes first: the one living is the latest.
+        a.reset();
+        a = assistente(1);
+        registra(*a);
+        a->AvancarClick();
+        responder.expectForm(QStringLiteral("F_DevolucaoDigitacaoPedido"), [&](QDialog& d) {
+            auto& e = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+            digitaCabecalho(e);
+            e.b_adicionaClick();
+            naTela(e);
+            return mrOk;
+        });
+        a->b_PedidoClick();
+        return QString::number(a->pedido, 'f', 0);
+    }
+    QString conta(const char* tabela, const QString& pedido)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)
+                     + QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = ") + pedido);
+    }
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> a;
+};
+
+// An order left without items goes with its link to the return and its
+// occurrence.
+TEST_F(PedidoNovo, ClosingWithoutItemsRemovesTheOrderItsLinkAndItsOccurrence)
+{
+    QString chave;
+    const QString pedido = abre([&](TF_DevolucaoDigitacaoPedido& e) {
+        chave = QString::number(e.Pedido().FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat(), 'f', 0);
+        EXPECT_EQ(conta("ZELVA_VEN.PEDIDO", chave), QStringLiteral("1"));
+        e.SpeedButton4Click();
+        e.SpeedButton4Click();
+        EXPECT_TRUE(e.b_adiciona->isEnabled());
+        e.close();
+    });
+    EXPECT_EQ(pedido, chave);
+    for (const char* tabela : {"ZELVA_VEN.PEDIDO", "ZELVA_VEN.ITEM_PEDIDO", "ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO",
+                               "ZELVA_VEN.OCORRENCIA_PEDIDO"}) {
+        SCOPED_TRACE(tabela);
+        EXPECT_EQ(conta(tabela, pedido), QStringLiteral("0"));
+    }
+}
+
+// Adding again after a deletion brings back what is missing, and the
+// order stays linked to the return once.
+TEST_F(PedidoNovo, AddingAgainLinksTheOrderOnce)
+{
+    const QString pedido = abre([&](TF_DevolucaoDigitacaoPedido& e) {
+        e.Q_Item_Pedido.First();
+        e.SpeedButton4Click();
+        EXPECT_EQ(e.Q_Item_Pedido.RecordCount(), 1);
+        e.b_adicionaClick();
+        EXPECT_EQ(e.Q_Item_Pedido.RecordCount(), 2);
+        e.B_GravaClick();
+    });
+    EXPECT_EQ(conta("ZELVA_VEN.ITEM_PEDIDO", pedido), QStringLiteral("2"));
+    EXPECT_EQ(conta("ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO", pedido), QStringLiteral("1"));
+}
+
+// Yes to the question about an unpriced item takes the order away, and no
+// loading list is written for it; No keeps the entry open.
+TEST_F(PedidoNovo, AnUnpricedItemOnClosing)
+{
+    for (const TModalResult resposta : {mrYes, mrNo}) {
+        SCOPED_TRACE(resposta == mrYes ? "Yes" : "No");
+        const QString romaneios = value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.ROMANEIO"));
+        bool fechou = false;
+        const QString pedido = abre([&](TF_DevolucaoDigitacaoPedido& e) {
+            sql("UPDATE ZELVA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 0 WHERE SEQUENCIAL_PRODUTO = 3104"
+                "   AND SEQUENCIAL_PEDIDO = (SELECT MAX(SEQUENCIAL_PEDIDO) FROM ZELVA_VEN.PEDIDO)");
+            responder.expectMessage(kZerado, resposta);
+            e.B_GravaClick();
+            fechou = !e.isVisible();
+        });
+        EXPECT_EQ(fechou, resposta == mrYes);
+        EXPECT_EQ(conta("ZELVA_VEN.PEDIDO", pedido), resposta == mrYes ? QStringLiteral("0") : QStringLiteral("1"));
+        EXPECT_EQ(conta("ZELVA_VEN.ITEM_PEDIDO", pedido), resposta == mrYes ? QStringLiteral("0") : QStringLiteral("2"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.ROMANEIO")), romaneios);
+        tela.id_devolucao_pedido = 0;
+    }
+}
+
+// Cancel to the save question keeps the entry open, and none of the
+// closing steps runs: the order without items is still there.
+TEST_F(PedidoNovo, CancelToTheSaveQuestionRunsNoClosingStep)
+{
+    const QString pedido = abre([&](TF_DevolucaoDigitacaoPedido& e) {
+        e.SpeedButton4Click();
+        e.SpeedButton4Click();
+        e.Pedido().FieldByName(QStringLiteral("OBSERVACAO")).SetAsString(QStringLiteral("Entregar pela manhã"));
+        responder.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrCancel);
+        e.close();
+        EXPECT_TRUE(e.isVisible());
+    });
+    EXPECT_EQ(conta("ZELVA_VEN.PEDIDO", pedido), QStringLiteral("1"));
+    EXPECT_EQ(conta("ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO", pedido), QStringLiteral("1"));
+}
+
+// The entry on the demo's order 3201, being changed: its items priced
+// against price table 71 (key 9), whose floor for picanha is 9.99.
+class ItensPedido : public Refaturamento {
+protected:
+    ItensPedido()
+    {
+        tela.cbTipo->setCurrentIndex(0);
+        tela.PreparaContexto();
+        tela.id_devolucao_pedido = 3201;
+        assistenteDemo = std::make_unique<TF_DevolucaoMercadoriaAssistente>(nullptr, &tela);
+        assistenteDemo->pedido = 3201;
+        TQuery& q = assistenteDemo->Q_Pedido;
+        q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsInteger(3201);
+        q.Open();
+        editor = std::make_unique<TF_DevolucaoDigitacaoPedido>(*assistenteDemo);
+        editor->MainTable = &q;
+        q.Edit();
+        q.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsInteger(9);
+        editor->FormShow();
+    }
+    void precifica(const char* unitario)
+    {
+        TQuery& itens = editor->Q_Item_Pedido;
+        ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), {3101}));
+        if (!itens.Editing())
+            itens.Edit();
+        itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsCurrency(Currency::fromString(QString::fromLatin1(unitario)));
+        itens.Post();
+    }
+    std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistenteDemo;
+    std::unique_ptr<TF_DevolucaoDigitacaoPedido> editor;
+};
+
+TEST_F(ItensPedido, APostedPriceIsComparedWithTheFloorAtTwoPlaces)
+{
+    precifica("9.994");
+    EXPECT_EQ(value(QStringLiteral("SELECT VALOR_UNITARIO || '|' || VALOR_UNITARIO_TABELA FROM ZELVA_VEN.ITEM_PEDIDO"
+                                   " WHERE SEQUENCIAL_ITEM_PEDIDO = 32011")),
+              QStringLiteral("9.994|9.99"));
+    responder.expectMessage(QStringLiteral("Valor unitário não pode ser menor que 9,99 !"));
+    EXPECT_THROW(precifica("9.984"), EAbort);
+    EXPECT_EQ(value(QStringLiteral("SELECT VALOR_UNITARIO FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 32011")),
+              QStringLiteral("9.994"));
+    EXPECT_EQ(editor->Q_Item_Pedido.State(), dsEdit);  // kept in edit with what was typed
+}
+
+TEST_F(ItensPedido, AProductOutsideTheOrdersTableIsRefused)
+{
+    editor->Pedido().FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).SetAsInteger(8);
+    sql("DELETE FROM ZELVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = 8 AND SEQUENCIAL_PRODUTO = 3101");
+    responder.expectMessage(QStringLiteral("Este produto não pertence à esta tabela! "));
+    EXPECT_THROW(precifica("50"), EAbort);
+}
+
+// The customer's balance: its limit less what its titles and cheques keep
+// open and its orders not yet invoiced.
+TEST_F(ItensPedido, TheCreditPanelsBalance)
+{
+    sql("INSERT INTO ZELVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, CODIGO_BANCO, CONTA, DATA_VENCIMENTO, VALOR,"
+        " CODIGO_CLIENTE) VALUES (99321, 4455, 341, '1234', SYSDATE + 30, 1250.35, 801)");
+    sql("INSERT INTO ZELVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, CODIGO_BANCO, CONTA, DATA_VENCIMENTO, VALOR,"
+        " CODIGO_CLIENTE) VALUES (99322, 4456, 341, '1234', SYSDATE - 30, 999.99, 801)");
+    editor->FormShow();
+    TQuery& c = editor->Q_Credito_Cliente;
+    const Currency titulos = Currency::fromString(value(QStringLiteral(
+        "SELECT SUM(ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)) FROM ZELVA_FIN.TITULO_RECEBER"
+        " WHERE CODIGO_CLIENTE = 801 AND DATA_BAIXA IS NULL")));
+    EXPECT_EQ(c.FieldByName(QStringLiteral("LIMITE_DEBITO")).AsCurrency(), titulos + Currency::fromString(QStringLiteral("1250.35")));
+    EXPECT_EQ(c.FieldByName(QStringLiteral("SALDO")).AsCurrency(),
+              c.FieldByName(QStringLiteral("LIMITE_CREDITO")).AsCurrency() - c.FieldByName(QStringLiteral("LIMITE_DEBITO")).AsCurrency()
+                  - c.FieldByName(QStringLiteral("PEDIDOS_PENDENTES")).AsCurrency());
+    EXPECT_EQ(c.FieldByName(QStringLiteral("LIMITE_CREDITO")).AsCurrency(), Currency::fromString(QStringLiteral("50000")));
+    EXPECT_EQ(c.FieldByName(QStringLiteral("SALDO")).DisplayText().contains(u','), true);
+}
+
+// The payable approval's return detail shows an order to be looked at only.
+TEST_F(Refaturamento, TheApprovalDetailShowsTheOrderReadOnlyThroughTheDoor)
+{
+    ASSERT_NE(PortaDevolucaoMercadoria::current(), nullptr);
+    responder.expectForm(QStringLiteral("F_DevolucaoDigitacaoPedido"), [](QDialog& d) {
+        auto& e = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        EXPECT_EQ(e.Pedido().FieldByName(QStringLiteral("NUMERO_PEDIDO")).AsString(), QStringLiteral("3201"));
+        EXPECT_EQ(e.Q_Item_Pedido.RecordCount(), 2);
+        EXPECT_TRUE(e.DBEdit4->isReadOnly());
+        EXPECT_FALSE(e.b_adiciona->isEnabled());
+        EXPECT_FALSE(e.B_Grava->isEnabled());
+        EXPECT_TRUE(e.B_Sair->isEnabled());
+        e.B_Sair->click();
+        return mrCancel;
+    });
+    MostraPedidoDevolucao(3201);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 3201")),
+              QStringLiteral("2"));
+}
+
+// The manual export over the orders the checks let through.
+class ExportacaoManual : public Refaturamento {};
+
+TEST_F(ExportacaoManual, TypedQuantitiesAreShippedAndInvoiced)
+{
+    sql("DELETE FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 0");
+    {
+        logistics::TF_DevolucaoExportacaoProdutosManual vazia;
+        vazia.FormShow();
+        EXPECT_EQ(vazia.edtPedido->text(), QStringLiteral("0"));
+        EXPECT_FALSE(vazia.Q_Item_Pedido.Active());
+    }
+    sql("INSERT INTO ZELVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 3201)");
+    logistics::TF_DevolucaoExportacaoProdutosManual tela;
+    tela.FormShow();
+    EXPECT_EQ(tela.edtPedido->text(), QStringLiteral("3201"));
+    EXPECT_EQ(tela.lblCliente->text(), QStringLiteral("Mercado Bom Preço Ltda"));
+    TQuery& itens = tela.Q_Item_Pedido;
+    ASSERT_EQ(itens.RecordCount(), 2);
+    itens.First();
+    itens.Edit();
+    itens.FieldByName(QStringLiteral("QUANTIDADE_EXPEDIDO")).SetAsFloat(3);
+    itens.FieldByName(QStringLiteral("QUANTIDADE_PESO")).SetAsFloat(60.75);
+    itens.Post();
+    EXPECT_EQ(value(QStringLiteral("SELECT QUANTIDADE_EXPEDIDO || '|' || QUANTIDADE_PESO || '|' || QUANTIDADE_FATURAR"
+                                   "  FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 32011")),
+              QStringLiteral("3|60.75|3"));
+    // An order without a customer row leaves the list shown.
+    sql("INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (3299, 1)");
+    tela.edtPedido->setText(QStringLiteral("3299"));
+    tela.edtPedidoExit(tela.edtPedido);
+    EXPECT_EQ(itens.RecordCount(), 2);
+    EXPECT_EQ(tela.lblCliente->text(), QStringLiteral("Mercado Bom Preço Ltda"));
 }
 
 }  // namespace

@@ -201,17 +201,18 @@ TEST_F(Assistente, CancellationRemovesTheItemsAndSaysWhatStays)
     EXPECT_EQ(a->result(), mrCancel);
 }
 
-// The steps of this version tell the user they are not there yet.
-TEST_F(Assistente, StepsNotBuiltYetSaySo)
+// The wizard's own registration asks first: "No" registers nothing.
+TEST_F(Assistente, NoToTheRegistrationQuestionRegistersNothing)
 {
     auto a = assistente(logistics::TipoDevolucao::Devolucao);
     a->Passos = &PassosDevolucao::Padrao();
     informaMotivo(*a, 1);
     a->SpeedButton14->click();
-    responder.expectMessage(
-        QStringLiteral("Atenção! O registro da devolução no pedido devolvido ainda não está "
-                       "disponível nesta versão."));
+    responder.expectMessage(QStringLiteral("Confirma atualização do pedido? "), mrNo);
     a->B_GerarPedido->click();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.DEVOLUCAO_PEDIDO WHERE SEQUENCIAL_PEDIDO = 3121"
+                                   " AND ID_DEVOLUCAO_PEDIDO <> 3201")),
+              QStringLiteral("0"));
     EXPECT_FALSE(a->SpeedButton2->isEnabled());
     EXPECT_TRUE(a->B_GerarPedido->isEnabled());
 }
