@@ -5,6 +5,14 @@
 // the floor of the same box updates, control-row reads and inserts and item
 // refreshes straight through sqlite3, each statement prepared once. Prints
 // the ratio.
+//
+// The pricing of 500 returned items of a re-invoicing order through the
+// floor tree: per item the price table's floors read through its table
+// function (PPL_TABELA_PRECO, over the table and its base table), the cash
+// condition and table kind looked up, and the released, promotional, base
+// or minimum floor compared at two places; against the floor of the same
+// price rows (the item's row in the table and in its base) read straight
+// through sqlite3 on one prepared statement. Prints the ratio.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +20,8 @@
 
 #include <sqlite3.h>
 
+#include "logistics/reinvoicing/DigitacaoPedidoSql.h"
+#include "logistics/reinvoicing/PedidoDevolucao.h"
 #include "logistics/transfer/U_ExportacaoProdutosExpedidos.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
@@ -176,15 +186,151 @@ void BM_Floor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kCaixas);
 }
 
+constexpr int kItens = 500;
+constexpr int kPedidoPrecos = 900100;
+
+// 500 products, each with its floors in the demo's table 7 (priced over
+// base table 8) and in the base table, all items of one order at prices
+// that pass.
+struct BenchPrecos {
+    BenchPrecos()
+    {
+        TDatabase& db = sessao().database;
+        TTransaction tx(db);
+        TQuery produto(db);
+        produto.SQL.SetText(QStringLiteral(
+            "INSERT INTO ZELVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, PESO_BRUTO)"
+            " VALUES (:p, :p, 'PRODUTO ' || :p, 20, 20.6)"));
+        TQuery preco(db);
+        preco.SQL.SetText(QStringLiteral(
+            "INSERT INTO ZELVA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_MINIMO,"
+            "  PRECO_LIBERADO, PRECO_PROMOCAO) VALUES (:id, :tabela, :p, :minimo, :liberado, :promocao)"));
+        TQuery item(db);
+        item.SQL.SetText(QStringLiteral(
+            "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE,"
+            "  VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (:id, :pedido, :p, 3, :valor, :unidade)"));
+        for (int i = 0; i < kItens; ++i) {
+            const int p = 950000 + i;
+            produto.ParamByName(QStringLiteral("p")).SetAsInteger(p);
+            produto.ExecSQL();
+            for (const int tabela : {7, 8}) {
+                preco.ParamByName(QStringLiteral("id")).SetAsInteger(p * 10 + tabela);
+                preco.ParamByName(QStringLiteral("tabela")).SetAsInteger(tabela);
+                preco.ParamByName(QStringLiteral("p")).SetAsInteger(p);
+                preco.ParamByName(QStringLiteral("minimo")).SetAsFloat(tabela == 7 ? 30 + i % 7 : 32 + i % 7);
+                // A third of the items released, a third on promotion, a third at the base price.
+                preco.ParamByName(QStringLiteral("liberado")).SetAsFloat(tabela == 7 && i % 3 == 0 ? 31.5 : 0);
+                preco.ParamByName(QStringLiteral("promocao")).SetAsFloat(tabela == 7 && i % 3 == 1 ? 29.9 : 0);
+                preco.ExecSQL();
+            }
+            item.ParamByName(QStringLiteral("id")).SetAsInteger(9500000 + i);
+            item.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
+            item.ParamByName(QStringLiteral("p")).SetAsInteger(p);
+            item.ParamByName(QStringLiteral("valor")).SetAsFloat(45.994);
+            item.ParamByName(QStringLiteral("unidade")).SetAsString(i % 2 == 0 ? QStringLiteral("U") : QStringLiteral("P"));
+            item.ExecSQL();
+        }
+        TQuery pedido(db);
+        pedido.SQL.SetText(QStringLiteral(
+            "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+            "  SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_REGIAO_VENDA, ID_ESPECIE_COBRANCA,"
+            "  DATA_EMISSAO, SITUACAO) VALUES (:pedido, 1, 801, 51, 7, 1, 1, 2, TRUNC(SYSDATE), 'A')"));
+        pedido.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
+        pedido.ExecSQL();
+        tx.Commit();
+        Q_Pedido.SQL.SetText(QStringLiteral("SELECT * FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido"));
+        Q_Pedido.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
+        Q_Pedido.Open();
+        Q_Itens.SQL.SetText(QStringLiteral(
+            "SELECT I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, P.CODIGO_PRODUTO, P.PESO_BRUTO"
+            "  FROM ZELVA_VEN.ITEM_PEDIDO I JOIN ZELVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+            " WHERE I.SEQUENCIAL_PEDIDO = :pedido ORDER BY I.SEQUENCIAL_ITEM_PEDIDO"));
+        Q_Itens.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
+        Q_Itens.Open();
+        Q_PPL_TABELA_PRECO.SQL.SetText(QString::fromUtf8(logistics::kSqlPplTabelaPreco));
+        consultas = std::make_unique<logistics::ConsultasPreco>(Q_PPL_TABELA_PRECO);
+    }
+    // The transfer's demo session: one alias "Data_Base" for the program.
+    static bench::DemoSession& sessao() { return bench(); }
+    TQuery Q_Pedido{sessao().database};
+    TQuery Q_Itens{sessao().database};
+    TQuery Q_PPL_TABELA_PRECO{sessao().database};
+    std::unique_ptr<logistics::ConsultasPreco> consultas;
+};
+
+std::unique_ptr<BenchPrecos> g_precos;
+
+BenchPrecos& precos()
+{
+    if (!g_precos)
+        g_precos = std::make_unique<BenchPrecos>();
+    return *g_precos;
+}
+
+void BM_PrecificaItens(benchmark::State& state)
+{
+    BenchPrecos& b = precos();
+    for (auto _ : state) {
+        int recusados = 0;
+        for (b.Q_Itens.First(); !b.Q_Itens.Eof(); b.Q_Itens.Next())
+            recusados += logistics::PrecificaItem(*b.consultas, b.Q_Pedido, b.Q_Itens, 0).recusa ? 1 : 0;
+        if (recusados != 0)
+            state.SkipWithError("prices that pass were refused");
+    }
+    state.SetItemsProcessed(state.iterations() * kItens);
+}
+
+// The floor: per item its row in the table and in the base table, read on
+// one prepared statement, and the same comparisons.
+void BM_FloorPrecos(benchmark::State& state)
+{
+    (void)precos();
+    sqlite3* db = BenchPrecos::sessao().connection->handle();
+    for (auto _ : state) {
+        sqlite3_stmt* le = bench::Prepara(
+            db,
+            "SELECT I.PRECO_MINIMO, T.TABELA_PRECO_BASE, B.SEQUENCIAL_PRODUTO, B.PRECO_MINIMO, I.PRECO_LIBERADO,"
+            "       I.PRECO_PROMOCAO"
+            "  FROM \"ZELVA_VEN.TABELA_PRECO\" T"
+            "  LEFT JOIN \"ZELVA_VEN.ITEM_PRECO\" I ON I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+            "       AND I.SEQUENCIAL_PRODUTO = ?1"
+            "  LEFT JOIN \"ZELVA_VEN.ITEM_PRECO\" B ON B.SEQUENCIAL_TABELA_PRECO = T.TABELA_PRECO_BASE"
+            "       AND B.SEQUENCIAL_PRODUTO = ?1"
+            " WHERE T.SEQUENCIAL_TABELA_PRECO = 7");
+        int recusados = 0;
+        for (int i = 0; i < kItens; ++i) {
+            sqlite3_bind_int64(le, 1, 950000 + i);
+            if (sqlite3_step(le) == SQLITE_ROW) {
+                const double unitario = 45.99;
+                const double base = sqlite3_column_double(le, 3);
+                const double liberado = sqlite3_column_double(le, 4);
+                const double promocao = sqlite3_column_double(le, 5);
+                const double piso = base <= unitario ? 0 : liberado > 0 ? liberado : promocao > 0 ? promocao : base;
+                recusados += piso > unitario ? 1 : 0;
+            }
+            sqlite3_reset(le);
+        }
+        sqlite3_finalize(le);
+        benchmark::DoNotOptimize(recusados);
+    }
+    state.SetItemsProcessed(state.iterations() * kItens);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::RegisterInTurns({{"BM_TransfereTodas", BM_TransfereTodas}, {"BM_Floor", BM_Floor}});
-    const int status =
-        bench::RunWithRatios(argc, argv, {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"}});
+    bench::RegisterInTurns({{"BM_TransfereTodas", BM_TransfereTodas},
+                            {"BM_Floor", BM_Floor},
+                            {"BM_PrecificaItens", BM_PrecificaItens},
+                            {"BM_FloorPrecos", BM_FloorPrecos}});
+    const int status = bench::RunWithRatios(
+        argc, argv,
+        {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
+         {"pricing 500 returned items through the floor tree / floor", "BM_PrecificaItens", "BM_FloorPrecos"}});
+    g_precos.reset();
     g_bench.reset();
     return status;
 }

@@ -155,7 +155,7 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TQuery& DataSet)
     const QVariant tabelaMantida = campoItem(DataSet, "VALOR_UNITARIO_TABELA");
     std::optional<Currency> precoMinimo;
     if (ValidaTabelaPreco()) {
-        const PrecoItem preco = PrecificaItem(Q_PPL_TABELA_PRECO, p, DataSet, sequencial_linha);
+        const PrecoItem preco = PrecificaItem(*m_precos, p, DataSet, sequencial_linha);
         if (preco.recusa) {
             MessageDlg(preco.recusa->mensagem, mtWarning, {mbOK});
             Abort();

@@ -146,12 +146,20 @@ double GravaRomaneioDevolucao(double pedido, TContextoDevolucao& contexto, const
     return romaneio;
 }
 
-PrecoItem PrecificaItem(TQuery& precos, TQuery& pedido, TQuery& item, int linha)
+ConsultasPreco::ConsultasPreco(TQuery& precos) : precos(precos), tipoTabela(std::make_unique<TQuery>())
 {
-    const QString tipoTabela = PegaValorConsulta(QStringLiteral("SELECT TIPO_PRECO FROM ZELVA_VEN.TABELA_PRECO"
-                                                                " WHERE SEQUENCIAL_TABELA_PRECO = :TABELA"),
-                                                 {{QStringLiteral("TABELA"), de(pedido, "SEQUENCIAL_TABELA_PRECO")}})
-                                   .toString();
+    tipoTabela->SQL.SetText(
+        QStringLiteral("SELECT TIPO_PRECO FROM ZELVA_VEN.TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :TABELA"));
+}
+
+ConsultasPreco::~ConsultasPreco() = default;
+
+PrecoItem PrecificaItem(ConsultasPreco& consultas, TQuery& pedido, TQuery& item, int linha)
+{
+    TQuery& precos = consultas.precos;
+    const QString tipoTabela =
+        PegaValorConsulta(*consultas.tipoTabela, {{QStringLiteral("TABELA"), de(pedido, "SEQUENCIAL_TABELA_PRECO")}})
+            .toString();
     const double vista = PegaConfiguracao(QStringLiteral("CONDICAO_PAGAMENTO_VISTA")).toDouble();
     const bool aVista = (tipoTabela == QLatin1String("CA") || tipoTabela == QLatin1String("CO")) && vista != 0;
     const Decimal quantidade = item.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal();

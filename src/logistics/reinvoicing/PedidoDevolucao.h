@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include <QString>
@@ -41,9 +42,22 @@ struct PrecoItem {
     QVariant pesoMinimo;
     std::optional<RecusaPreco> recusa;
 };
-// Reads the floors through the price table's function (the query given
-// holds its statement) for the item's product, unit price and weight.
-[[nodiscard]] PrecoItem PrecificaItem(TQuery& precos, TQuery& pedido, TQuery& item, int linha);
+// The statements pricing an item, prepared once for every item priced.
+struct ConsultasPreco {
+    // The query of the floors holds the statement over
+    // ZELVA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO (the screen's
+    // Q_PPL_TABELA_PRECO).
+    explicit ConsultasPreco(TQuery& precos);
+    ~ConsultasPreco();
+    ConsultasPreco(const ConsultasPreco&) = delete;
+    ConsultasPreco& operator=(const ConsultasPreco&) = delete;
+    TQuery& precos;
+    // The kind of the order's price table ('CA' and 'CO' are sold for cash).
+    std::unique_ptr<TQuery> tipoTabela;
+};
+// Reads the floors through the price table's function for the item's
+// product, unit price and weight.
+[[nodiscard]] PrecoItem PrecificaItem(ConsultasPreco& consultas, TQuery& pedido, TQuery& item, int linha);
 // The table value of a product, for a representative paid on composition.
 [[nodiscard]] QVariant ValorUnitarioTabela(TQuery& pedido, const QVariant& produto, int linha);
 

@@ -272,6 +272,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaA
     grande.setPointSize(grande.pointSize() + 6);
     grande.setBold(true);
     txtNumeroPedido->setFont(grande);
+    m_precos = std::make_unique<ConsultasPreco>(Q_PPL_TABELA_PRECO);
     preparaGrade();
     b_Composicao->setEnabled(false);
     setDesignSize(QSize(980, 680));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 #include "frame/forms/C_DetailGrid2.h"
@@ -29,6 +31,7 @@ class TDBText;
 namespace logistics {
 
 class TF_DevolucaoMercadoriaAssistente;
+struct ConsultasPreco;
 
 // "Digitação Pedido": the sales order that bills a return's goods again,
 // typed over the goods-return wizard's order row (its Q_Pedido, whose
@@ -197,6 +200,7 @@ private:
     void fechamento(TCloseAction& Action);
 
     TF_DevolucaoMercadoriaAssistente& m_assistente;
+    std::unique_ptr<ConsultasPreco> m_precos;
     bool vRepresentanteDigitando = false;
     double vCodigoRepresentanteConectado = 0;
     QString vTipoRepresentante;
