@@ -203,12 +203,14 @@ struct BenchPrecos {
             " VALUES (:p, :p, 'PRODUTO ' || :p, 20, 20.6)"));
         TQuery preco(db);
         preco.SQL.SetText(QStringLiteral(
-            "INSERT INTO ZELVA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_MINIMO,"
+            "INSERT INTO ZELVA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, "
+            "PRECO_MINIMO,"
             "  PRECO_LIBERADO, PRECO_PROMOCAO) VALUES (:id, :tabela, :p, :minimo, :liberado, :promocao)"));
         TQuery item(db);
-        item.SQL.SetText(QStringLiteral(
-            "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE,"
-            "  VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (:id, :pedido, :p, 3, :valor, :unidade)"));
+        item.SQL.SetText(
+            QStringLiteral("INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                           "SEQUENCIAL_PRODUTO, QUANTIDADE,"
+                           "  VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (:id, :pedido, :p, 3, :valor, :unidade)"));
         for (int i = 0; i < kItens; ++i) {
             const int p = 950000 + i;
             produto.ParamByName(QStringLiteral("p")).SetAsInteger(p);
@@ -227,7 +229,8 @@ struct BenchPrecos {
             item.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
             item.ParamByName(QStringLiteral("p")).SetAsInteger(p);
             item.ParamByName(QStringLiteral("valor")).SetAsFloat(45.994);
-            item.ParamByName(QStringLiteral("unidade")).SetAsString(i % 2 == 0 ? QStringLiteral("U") : QStringLiteral("P"));
+            item.ParamByName(QStringLiteral("unidade"))
+                .SetAsString(i % 2 == 0 ? QStringLiteral("U") : QStringLiteral("P"));
             item.ExecSQL();
         }
         TQuery pedido(db);
@@ -242,7 +245,8 @@ struct BenchPrecos {
         Q_Pedido.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
         Q_Pedido.Open();
         Q_Itens.SQL.SetText(QStringLiteral(
-            "SELECT I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, P.CODIGO_PRODUTO, P.PESO_BRUTO"
+            "SELECT I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, P.CODIGO_PRODUTO, "
+            "P.PESO_BRUTO"
             "  FROM ZELVA_VEN.ITEM_PEDIDO I JOIN ZELVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
             " WHERE I.SEQUENCIAL_PEDIDO = :pedido ORDER BY I.SEQUENCIAL_ITEM_PEDIDO"));
         Q_Itens.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);

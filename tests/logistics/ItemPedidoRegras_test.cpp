@@ -13,7 +13,7 @@ TEST(ItemPedidoRegras, ArredondaValorTakesAnExactHalfToTheEvenCent)
         const char* valor;
         const char* arredondado;
     } casos[] = {
-        {"9.994", "9.99"}, {"9.984", "9.98"}, {"9.995", "10.00"}, {"9.985", "9.98"},
+        {"9.994", "9.99"}, {"9.984", "9.98"}, {"9.995", "10.00"},  {"9.985", "9.98"},
         {"0.125", "0.12"}, {"0.135", "0.14"}, {"-0.125", "-0.12"}, {"12.3456", "12.35"},
     };
     for (const auto& c : casos) {

@@ -100,9 +100,11 @@ TEST(PedidoDevolucaoRegras, EachCheckRefusesWithItsMessage)
         {"a customer whose last block row is a block",
          [](LinhaPedido&, EditorPedido&, Banco& b) { b.bloqueio = QStringLiteral("B"); },
          "Não é possível realizar esta operação com um Cliente Bloqueado!"},
-        {"a last row that unblocked", [](LinhaPedido&, EditorPedido&, Banco& b) { b.bloqueio = QStringLiteral("D"); }, ""},
+        {"a last row that unblocked", [](LinhaPedido&, EditorPedido&, Banco& b) { b.bloqueio = QStringLiteral("D"); },
+         ""},
         {"a customer of another representative",
-         [](LinhaPedido&, EditorPedido&, Banco& b) { b.doRepresentante = false; }, "Esse Cliente não é desse Representante!"},
+         [](LinhaPedido&, EditorPedido&, Banco& b) { b.doRepresentante = false; },
+         "Esse Cliente não é desse Representante!"},
         {"neither the row nor the customer have a region",
          [](LinhaPedido&, EditorPedido&, Banco& b) { b.regiaoCliente = QVariant(); },
          " Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o cliente ou informe uma "
@@ -111,8 +113,11 @@ TEST(PedidoDevolucaoRegras, EachCheckRefusesWithItsMessage)
          "O usuário \"DEMO\" não possui permissão de cadastro de pedidos\nem nenhuma Equipe de Venda. Complemente o "
          "cadastro de Equipe de Vendas por usuários."},
         {"a user of two teams and none typed",
-         [](LinhaPedido&, EditorPedido&, Banco& b) { b.equipes.push_back({32, 20, QStringLiteral("Atacado")}); },
-         "O usuário \"DEMO\" possui permissão de cadastro de pedidos \nem várias Equipes de Vendas. Informe a Equipe de "
+         [](LinhaPedido&, EditorPedido&, Banco& b) {
+             b.equipes.push_back({32, 20, QStringLiteral("Atacado")});
+         },
+         "O usuário \"DEMO\" possui permissão de cadastro de pedidos \nem várias Equipes de Vendas. Informe a Equipe "
+         "de "
          "Vendas para continuar."},
         {"a typed team that is not the user's",
          [](LinhaPedido& l, EditorPedido&, Banco& b) {
@@ -121,10 +126,12 @@ TEST(PedidoDevolucaoRegras, EachCheckRefusesWithItsMessage)
          },
          "O usuário \"DEMO\" não possui permissão de cadastro de pedidos\nna Equipe de Venda informada ou a equipe de "
          "venda não existe.\n\nInforme uma Equipe de Venda válida!"},
-        {"region mode asks for no team", [](LinhaPedido&, EditorPedido& e, Banco& b) {
+        {"region mode asks for no team",
+         [](LinhaPedido&, EditorPedido& e, Banco& b) {
              e.vFiltro_digitacao_pedido = QStringLiteral("R");
              b.equipes.clear();
-         }, ""},
+         },
+         ""},
         {"a category the representative lacks (filter 0)",
          [](LinhaPedido&, EditorPedido&, Banco& b) { b.categoria = false; },
          "Esta não é uma Categoria válida para o Agente, ou não permitida para a Empresa do Pedido!"},
@@ -141,7 +148,8 @@ TEST(PedidoDevolucaoRegras, EachCheckRefusesWithItsMessage)
          },
          "Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!"},
         {"a category filter the system does not know", [](LinhaPedido&, EditorPedido&, Banco& b) { b.filtro = 5; },
-         "O filtro de categorias de pedido (5) dos parâmetros de venda da empresa não é conhecido: informe 0, 1, 2 ou 3."},
+         "O filtro de categorias de pedido (5) dos parâmetros de venda da empresa não é conhecido: informe 0, 1, 2 ou "
+         "3."},
         {"a price table of another representative", [](LinhaPedido&, EditorPedido&, Banco& b) { b.tabela = false; },
          "Essa Tabela de Preço não pertence a este Representante!"},
         {"the price table's button off skips its check",
@@ -168,8 +176,8 @@ TEST(PedidoDevolucaoRegras, EachCheckRefusesWithItsMessage)
              b.agente = false;
          },
          "Este não é um agente válido! "},
-        {"the agent's region is not checked in team mode", [](LinhaPedido&, EditorPedido&, Banco& b) { b.agente = false; },
-         ""},
+        {"the agent's region is not checked in team mode",
+         [](LinhaPedido&, EditorPedido&, Banco& b) { b.agente = false; }, ""},
         {"a customer entity not of the agent", [](LinhaPedido&, EditorPedido&, Banco& b) { b.clienteAgente = false; },
          "Este Cliente não pertence ao Agente informado! "},
         {"a section the customer does not have",
@@ -202,7 +210,7 @@ TEST(PedidoDevolucaoRegras, AnAcceptedRowTakesTheKeysTheChecksFound)
     ASSERT_FALSE(VerificaPedido(linha, editorEquipes(), banco).has_value());
     EXPECT_EQ(linha.FORMA_PEDIDO.toString(), QStringLiteral("V"));
     EXPECT_EQ(linha.SEQUENCIAL_REGIAO_VENDA.toInt(), 7);  // the customer's region
-    EXPECT_EQ(linha.ID_EQUIPE_VENDA.toInt(), 31);  // the user's only team
+    EXPECT_EQ(linha.ID_EQUIPE_VENDA.toInt(), 31);         // the user's only team
     EXPECT_EQ(linha.CODIGO_EQUIPE_VENDA.toInt(), 10);
     EXPECT_EQ(linha.SEQUENCIAL_TABELA_PRECO.toInt(), 7);
     EXPECT_EQ(linha.SEQUENCIAL_CONDICAO_PAGAMENTO.toInt(), 1);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 #include "logistics/returns/U_DevolucaoMercadoriaAssistente.h"
 #include "logistics/transfer/U_ExportacaoProdutosExpedidos.h"
 #include "payables/PortasCompras.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -68,10 +70,15 @@ protected:
     static void digitaCabecalho(TF_DevolucaoDigitacaoPedido& e)
     {
         TQuery& p = e.Pedido();
-        const std::pair<const char*, QVariant> campos[] = {
-            {"CODIGO_ENTIDADE_REPRESENTANTE", 2006}, {"CODIGO_REPRESENTANTE", 51}, {"CODIGO_ENTIDADE_CLIENTE", 2001},
-            {"CODIGO_CLIENTE", 801},           {"SEQUENCIAL_CATEGORIA_PEDIDO", 1}, {"NUMERO_TABELA", 70},
-            {"CODIGO_CONDICAO_PAGAMENTO", 30}, {"ID_ESPECIE_COBRANCA", 2},         {"CODIGO_EQUIPE_VENDA", 10}};
+        const std::pair<const char*, QVariant> campos[] = {{"CODIGO_ENTIDADE_REPRESENTANTE", 2006},
+                                                           {"CODIGO_REPRESENTANTE", 51},
+                                                           {"CODIGO_ENTIDADE_CLIENTE", 2001},
+                                                           {"CODIGO_CLIENTE", 801},
+                                                           {"SEQUENCIAL_CATEGORIA_PEDIDO", 1},
+                                                           {"NUMERO_TABELA", 70},
+                                                           {"CODIGO_CONDICAO_PAGAMENTO", 30},
+                                                           {"ID_ESPECIE_COBRANCA", 2},
+                                                           {"CODIGO_EQUIPE_VENDA", 10}};
         for (const auto& [campo, valor] : campos)
             p.FieldByName(QString::fromLatin1(campo)).SetValue(valor);
     }
@@ -88,13 +95,16 @@ TEST_F(Refaturamento, AReinvoicingReturnRegistersTypesAndShipsItsNewOrder)
     registra(*a);
     const double devolucao = tela.id_devolucao_pedido;
     ASSERT_GT(devolucao, 0);
-    EXPECT_EQ(rows(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, TIPO_DEVOLUCAO, CODIGO_MOTIVO_DEVOLUCAO FROM ZELVA_VEN.DEVOLUCAO_PEDIDO"
-                                  " WHERE ID_DEVOLUCAO_PEDIDO = ")
-                   + QString::number(devolucao, 'f', 0)),
-              QStringList{QStringLiteral("3121|R|3")});
-    EXPECT_EQ(rows(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE_DEVOLVIDA, TIPO_DEVOLUCAO FROM ZELVA_VEN.ITEM_PEDIDO"
-                                  " WHERE SEQUENCIAL_PEDIDO = 3121 ORDER BY 1")),
-              (QStringList{QStringLiteral("3101|3|R"), QStringLiteral("3104|2|R")}));
+    EXPECT_EQ(
+        rows(QStringLiteral(
+                 "SELECT SEQUENCIAL_PEDIDO, TIPO_DEVOLUCAO, CODIGO_MOTIVO_DEVOLUCAO FROM ZELVA_VEN.DEVOLUCAO_PEDIDO"
+                 " WHERE ID_DEVOLUCAO_PEDIDO = ")
+             + QString::number(devolucao, 'f', 0)),
+        QStringList{QStringLiteral("3121|R|3")});
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE_DEVOLVIDA, TIPO_DEVOLUCAO FROM ZELVA_VEN.ITEM_PEDIDO"
+                            " WHERE SEQUENCIAL_PEDIDO = 3121 ORDER BY 1")),
+        (QStringList{QStringLiteral("3101|3|R"), QStringLiteral("3104|2|R")}));
     a->AvancarClick();  // page 4
 
     responder.expectForm(QStringLiteral("F_DevolucaoDigitacaoPedido"), [&](QDialog& d) {
@@ -114,20 +124,26 @@ TEST_F(Refaturamento, AReinvoicingReturnRegistersTypesAndShipsItsNewOrder)
     a->b_PedidoClick();
     const QString pedido = QString::number(a->pedido, 'f', 0);
     ASSERT_NE(pedido, QStringLiteral("0"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE,"
-                                  " VALOR_UNITARIO_TABELA FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = ")
-                   + pedido + QStringLiteral(" ORDER BY 1")),
-              (QStringList{QStringLiteral("3101|3|42.9|U|B|41.5"), QStringLiteral("3104|2|19.5|U|B|18.5")}));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = ") + pedido),
-              QStringLiteral("1"));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE,"
+                            " VALOR_UNITARIO_TABELA FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = ")
+             + pedido + QStringLiteral(" ORDER BY 1")),
+        (QStringList{QStringLiteral("3101|3|42.9|U|B|41.5"), QStringLiteral("3104|2|19.5|U|B|18.5")}));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO WHERE SEQUENCIAL_PEDIDO = ")
+              + pedido),
+        QStringLiteral("1"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + pedido),
+        QStringLiteral("1"));
     // One loading list, the order on it at loading order 0.
-    EXPECT_EQ(rows(QStringLiteral("SELECT P.ORDEM_CARREGAMENTO, R.LIBERADO, R.USUARIO_VISTO, R.CODIGO_EMPRESA"
-                                  "  FROM ZELVA_VEN.PEDIDO P JOIN ZELVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
-                                  " WHERE P.SEQUENCIAL_PEDIDO = ")
-                   + pedido),
-              QStringList{QStringLiteral("0|1|ZELVA|1")});
+    EXPECT_EQ(
+        rows(QStringLiteral(
+                 "SELECT P.ORDEM_CARREGAMENTO, R.LIBERADO, R.USUARIO_VISTO, R.CODIGO_EMPRESA"
+                 "  FROM ZELVA_VEN.PEDIDO P JOIN ZELVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+                 " WHERE P.SEQUENCIAL_PEDIDO = ")
+             + pedido),
+        QStringList{QStringLiteral("0|1|ZELVA|1")});
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO >= 900000")),
               QStringLiteral("1"));
 
@@ -141,12 +157,16 @@ TEST_F(Refaturamento, AReinvoicingReturnRegistersTypesAndShipsItsNewOrder)
                        mrYes);
     a->SpeedButton22Click();
     // The five boxes of the returned order hang under the new order's items now.
-    EXPECT_EQ(rows(QStringLiteral("SELECT I.SEQUENCIAL_PRODUTO, COUNT(*) FROM ZELVA_VEN.ITEM_PEDIDO_LOTE L, ZELVA_VEN.ITEM_PEDIDO I"
-                                  " WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = ")
-                   + pedido + QStringLiteral(" GROUP BY I.SEQUENCIAL_PRODUTO ORDER BY 1")),
-              (QStringList{QStringLiteral("3101|3"), QStringLiteral("3104|2")}));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.CONTROLE_ETIQUETA WHERE SEQUENCIAL_PEDIDO_DESTINO = ") + pedido),
-              QStringLiteral("5"));
+    EXPECT_EQ(
+        rows(QStringLiteral(
+                 "SELECT I.SEQUENCIAL_PRODUTO, COUNT(*) FROM ZELVA_VEN.ITEM_PEDIDO_LOTE L, ZELVA_VEN.ITEM_PEDIDO I"
+                 " WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO AND I.SEQUENCIAL_PEDIDO = ")
+             + pedido + QStringLiteral(" GROUP BY I.SEQUENCIAL_PRODUTO ORDER BY 1")),
+        (QStringList{QStringLiteral("3101|3"), QStringLiteral("3104|2")}));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.CONTROLE_ETIQUETA WHERE SEQUENCIAL_PEDIDO_DESTINO = ")
+              + pedido),
+        QStringLiteral("5"));
 }
 
 // A registration that fails half-way undoes what it did and says so: the
@@ -155,23 +175,27 @@ TEST_F(Refaturamento, AFailedRegistrationIsRolledBackAndTold)
 {
     auto a = assistente(0);
     char* erro = nullptr;
-    ASSERT_EQ(sqlite3_exec(tdb.connection().handle(),
-                           "CREATE TRIGGER ITEM_TRAVADO BEFORE UPDATE OF QUANTIDADE_DEVOLVIDA ON \"ZELVA_VEN.ITEM_PEDIDO\""
-                           " WHEN NEW.SEQUENCIAL_PRODUTO = 3104 BEGIN SELECT RAISE(ABORT, 'item travado'); END",
-                           nullptr, nullptr, &erro),
-              SQLITE_OK)
+    ASSERT_EQ(
+        sqlite3_exec(tdb.connection().handle(),
+                     "CREATE TRIGGER ITEM_TRAVADO BEFORE UPDATE OF QUANTIDADE_DEVOLVIDA ON \"ZELVA_VEN.ITEM_PEDIDO\""
+                     " WHEN NEW.SEQUENCIAL_PRODUTO = 3104 BEGIN SELECT RAISE(ABORT, 'item travado'); END",
+                     nullptr, nullptr, &erro),
+        SQLITE_OK)
         << (erro ? erro : "");
     responder.expectMessage(kConfirma, mrYes);
-    responder.expectMessage(QStringLiteral("A devolução não foi registrada; nada foi alterado no pedido devolvido.\n\n"
-                                           "item travado\nORA-06512: em \"ZELVA_VEN.PKG_DEVOLUCAO_PEDIDO.ATUALIZA_PEDIDO\""));
+    responder.expectMessage(
+        QStringLiteral("A devolução não foi registrada; nada foi alterado no pedido devolvido.\n\n"
+                       "item travado\nORA-06512: em \"ZELVA_VEN.PKG_DEVOLUCAO_PEDIDO.ATUALIZA_PEDIDO\""));
     a->B_GerarPedidoClick();
     EXPECT_FALSE(a->atualiza_item);
     EXPECT_EQ(tela.id_devolucao_pedido, 0);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.DEVOLUCAO_PEDIDO WHERE SEQUENCIAL_PEDIDO = 3121"
                                    " AND ID_DEVOLUCAO_PEDIDO <> 3201")),
               QStringLiteral("0"));
-    EXPECT_EQ(value(QStringLiteral("SELECT NVL(SUM(QUANTIDADE_DEVOLVIDA), 0) FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 3121")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        value(QStringLiteral(
+            "SELECT NVL(SUM(QUANTIDADE_DEVOLVIDA), 0) FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 3121")),
+        QStringLiteral("0"));
     EXPECT_TRUE(a->B_GerarPedido->isEnabled());
 }
 
@@ -266,7 +290,8 @@ TEST_F(PedidoNovo, AnUnpricedItemOnClosing)
         });
         EXPECT_EQ(fechou, resposta == mrYes);
         EXPECT_EQ(conta("ZELVA_VEN.PEDIDO", pedido), resposta == mrYes ? QStringLiteral("0") : QStringLiteral("1"));
-        EXPECT_EQ(conta("ZELVA_VEN.ITEM_PEDIDO", pedido), resposta == mrYes ? QStringLiteral("0") : QStringLiteral("2"));
+        EXPECT_EQ(conta("ZELVA_VEN.ITEM_PEDIDO", pedido),
+                  resposta == mrYes ? QStringLiteral("0") : QStringLiteral("2"));
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.ROMANEIO")), romaneios);
         tela.id_devolucao_pedido = 0;
     }
@@ -314,7 +339,8 @@ protected:
         ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_PRODUTO"), {3101}));
         if (!itens.Editing())
             itens.Edit();
-        itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsCurrency(Currency::fromString(QString::fromLatin1(unitario)));
+        itens.FieldByName(QStringLiteral("VALOR_UNITARIO"))
+            .SetAsCurrency(Currency::fromString(QString::fromLatin1(unitario)));
         itens.Post();
     }
     std::unique_ptr<TF_DevolucaoMercadoriaAssistente> assistenteDemo;
@@ -329,8 +355,9 @@ TEST_F(ItensPedido, APostedPriceIsComparedWithTheFloorAtTwoPlaces)
               QStringLiteral("9.994|9.99"));
     responder.expectMessage(QStringLiteral("Valor unitário não pode ser menor que 9,99 !"));
     EXPECT_THROW(precifica("9.984"), EAbort);
-    EXPECT_EQ(value(QStringLiteral("SELECT VALOR_UNITARIO FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 32011")),
-              QStringLiteral("9.994"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT VALOR_UNITARIO FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 32011")),
+        QStringLiteral("9.994"));
     EXPECT_EQ(editor->Q_Item_Pedido.State(), dsEdit);  // kept in edit with what was typed
 }
 
@@ -346,20 +373,25 @@ TEST_F(ItensPedido, AProductOutsideTheOrdersTableIsRefused)
 // open and its orders not yet invoiced.
 TEST_F(ItensPedido, TheCreditPanelsBalance)
 {
-    sql("INSERT INTO ZELVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, CODIGO_BANCO, CONTA, DATA_VENCIMENTO, VALOR,"
+    sql("INSERT INTO ZELVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, CODIGO_BANCO, CONTA, DATA_VENCIMENTO, "
+        "VALOR,"
         " CODIGO_CLIENTE) VALUES (99321, 4455, 341, '1234', SYSDATE + 30, 1250.35, 801)");
-    sql("INSERT INTO ZELVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, CODIGO_BANCO, CONTA, DATA_VENCIMENTO, VALOR,"
+    sql("INSERT INTO ZELVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, NUMERO_CHEQUE, CODIGO_BANCO, CONTA, DATA_VENCIMENTO, "
+        "VALOR,"
         " CODIGO_CLIENTE) VALUES (99322, 4456, 341, '1234', SYSDATE - 30, 999.99, 801)");
     editor->FormShow();
     TQuery& c = editor->Q_Credito_Cliente;
     const Currency titulos = Currency::fromString(value(QStringLiteral(
         "SELECT SUM(ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(SEQUENCIAL_TITULO_RECEBER)) FROM ZELVA_FIN.TITULO_RECEBER"
         " WHERE CODIGO_CLIENTE = 801 AND DATA_BAIXA IS NULL")));
-    EXPECT_EQ(c.FieldByName(QStringLiteral("LIMITE_DEBITO")).AsCurrency(), titulos + Currency::fromString(QStringLiteral("1250.35")));
+    EXPECT_EQ(c.FieldByName(QStringLiteral("LIMITE_DEBITO")).AsCurrency(),
+              titulos + Currency::fromString(QStringLiteral("1250.35")));
     EXPECT_EQ(c.FieldByName(QStringLiteral("SALDO")).AsCurrency(),
-              c.FieldByName(QStringLiteral("LIMITE_CREDITO")).AsCurrency() - c.FieldByName(QStringLiteral("LIMITE_DEBITO")).AsCurrency()
+              c.FieldByName(QStringLiteral("LIMITE_CREDITO")).AsCurrency()
+                  - c.FieldByName(QStringLiteral("LIMITE_DEBITO")).AsCurrency()
                   - c.FieldByName(QStringLiteral("PEDIDOS_PENDENTES")).AsCurrency());
-    EXPECT_EQ(c.FieldByName(QStringLiteral("LIMITE_CREDITO")).AsCurrency(), Currency::fromString(QStringLiteral("50000")));
+    EXPECT_EQ(c.FieldByName(QStringLiteral("LIMITE_CREDITO")).AsCurrency(),
+              Currency::fromString(QStringLiteral("50000")));
     EXPECT_EQ(c.FieldByName(QStringLiteral("SALDO")).DisplayText().contains(u','), true);
 }
 
@@ -416,6 +448,123 @@ TEST_F(ExportacaoManual, TypedQuantitiesAreShippedAndInvoiced)
     tela.edtPedidoExit(tela.edtPedido);
     EXPECT_EQ(itens.RecordCount(), 2);
     EXPECT_EQ(tela.lblCliente->text(), QStringLiteral("Mercado Bom Preço Ltda"));
+}
+
+}  // namespace
+}  // namespace zelva::test
+
+namespace zelva::test {
+namespace {
+
+// Type 7: the payable title of the returned value is made on page 0 and
+// linked to the return once; a detail left without saving links nothing.
+TEST_F(Refaturamento, AReturnWithAPayableTitleLinksItsSavedTitleOnce)
+{
+    sql("INSERT INTO ZELVA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, NOME_FANTASIA, TIPO_PESSOA, CNPJ_CPF, "
+        "ATIVO,"
+        " ID_ENTIDADE) VALUES (3801, 'Mercado Bom Preço Ltda', 'BOM PREÇO', 'J', '12.345.678/0001-95', 1, 4)");
+    sql("INSERT INTO ZELVA_FIN.ESPECIE_TITULO_USUARIO (SEQUENCIAL_ESPECIE_TITULO, USUARIO) VALUES (1, USER)");
+    tela.Q_Nota.Close();
+    tela.Q_Nota.Open();
+    tela.EscolheNota(3121);
+    auto a = assistente(7);
+    registra(*a);
+    EXPECT_EQ(tela.codigo_fornecedor_cliente, 3801);
+    const auto ligados = [this] {
+        return value(
+            QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.DEVOLUCAO_PEDIDO_PAGAR WHERE ID_DEVOLUCAO_PEDIDO = ")
+            + QString::number(tela.id_devolucao_pedido, 'f', 0));
+    };
+    responder.expectForm(QStringLiteral("F_Titulo_Pagar_Detalhe"), mrCancel);
+    a->AvancarClick();
+    EXPECT_EQ(a->gerou_titulo, 0);
+    EXPECT_EQ(ligados(), QStringLiteral("0"));
+    responder.expectForm(QStringLiteral("F_Titulo_Pagar_Detalhe"), [this](QDialog& d) {
+        auto& detalhe = static_cast<TF_DetailGrid2&>(d);
+        TQuery& titulo = *detalhe.MainTable;
+        EXPECT_EQ(titulo.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsInteger(), 3801);
+        EXPECT_EQ(titulo.FieldByName(QStringLiteral("VALOR")).AsCurrency(),
+                  Currency::fromString(QStringLiteral("2610")));
+        titulo.FieldByName(QStringLiteral("NUMERO_TITULO")).SetAsString(QStringLiteral("DEV-61210"));
+        titulo.FieldByName(QStringLiteral("SEQUENCIAL_ESPECIE_TITULO")).SetAsInteger(1);
+        titulo.FieldByName(QStringLiteral("CODIGO_ESPECIE")).SetAsString(QStringLiteral("DUP"));
+        titulo.FieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).SetAsDateTime(EncodeDate(2027, 1, 15));
+        titulo.FieldByName(QStringLiteral("DATA_VENCIMENTO")).SetAsDateTime(EncodeDate(2027, 1, 15));
+        // In return mode the saved title stays in edit for the return's
+        // flow: the detail closes asking, and "No" keeps what was saved.
+        responder.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        detalhe.B_Grava->click();
+        return mrOk;
+    });
+    a->AvancarClick();
+    ASSERT_NE(a->gerou_titulo, 0);
+    EXPECT_EQ(ligados(), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT NUMERO_TITULO FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = ")
+                    + QString::number(a->gerou_titulo, 'f', 0)),
+              QStringLiteral("DEV-61210"));
+    EXPECT_EQ(a->SpeedButton2->text(), QStringLiteral("&Concluir"));
+}
+
+}  // namespace
+}  // namespace zelva::test
+
+namespace zelva::test {
+namespace {
+
+// A returned order billed inside a distribution registers the
+// distribution's invoice; a weight break is a "Q" whatever the kind; a
+// return whose items were all taken off applies nothing to the order.
+TEST_F(Refaturamento, WhatTheRegistrationSendsForTheReturn)
+{
+    sql("INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO) VALUES (3290, 1, "
+        "801, 'F')");
+    sql("INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, ESPECIE, SERIE, "
+        "CODIGO_CLIENTE,"
+        " DATA_EMISSAO, SEQUENCIAL_PEDIDO, VALOR_TOTAL) VALUES (3290, 1, 61290, 'NFE', '1', 801, SYSDATE, 3290, 9000)");
+    sql("INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PEDIDO)"
+        " VALUES (3211, 3290, 3290)");
+    sql("INSERT INTO ZELVA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 3290)");
+    sql("INSERT INTO ZELVA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, ID_DISTRIBUICAO_PEDIDO, "
+        "SEQUENCIAL_PEDIDO)"
+        " VALUES (1, 1, 3121)");
+    const auto ultima = [this] {
+        return value(
+            QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA || '|' || TIPO_DEVOLUCAO FROM ZELVA_VEN.DEVOLUCAO_PEDIDO"
+                           " WHERE ID_DEVOLUCAO_PEDIDO = ")
+            + QString::number(tela.id_devolucao_pedido, 'f', 0));
+    };
+    {
+        auto a = assistente(0);
+        tela.pedido_agrupado = 1;
+        registra(*a);
+        EXPECT_EQ(ultima(), QStringLiteral("3290|D"));
+    }
+    {
+        tela.chkQuebraPeso->setChecked(true);
+        auto a = assistente(1);
+        registra(*a);
+        EXPECT_EQ(ultima(), QStringLiteral("3121|Q"));
+        tela.chkQuebraPeso->setChecked(false);
+    }
+    const QString itens = value(
+        QStringLiteral("SELECT SUM(QUANTIDADE_DEVOLVIDA) FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 3121"));
+    {
+        tela.cbTipo->setCurrentIndex(3);
+        tela.PreparaContexto();
+        while (!tela.itens_devolvidos().IsEmpty())
+            tela.RemoveItemDevolvido();
+        TF_DevolucaoMercadoriaAssistente a(nullptr, &tela);
+        a.FormShow();
+        a.CurrencyEdit1->setText(QStringLiteral("3"));
+        a.CurrencyEdit1Exit(a.CurrencyEdit1);
+        a.AvancarClick();
+        registra(a);
+        EXPECT_EQ(ultima(), QStringLiteral("3121|B"));
+    }
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT SUM(QUANTIDADE_DEVOLVIDA) FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 3121")),
+              itens);
 }
 
 }  // namespace

@@ -125,10 +125,11 @@ void TF_DevolucaoDigitacaoPedido::AtualizaTotalItem()
         Q_Item_Pedido.Edit();
     TQuery& q = Q_Item_Pedido;
     q.FieldByName(QStringLiteral("VALOR_TOTAL"))
-        .SetAsCurrency(ArredondaValor(TotalItem(UnidadeGravada(q.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString()),
-                                                q.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal(),
-                                                q.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsDecimal(),
-                                                q.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsCurrency())));
+        .SetAsCurrency(
+            ArredondaValor(TotalItem(UnidadeGravada(q.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).AsString()),
+                                     q.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal(),
+                                     q.FieldByName(QStringLiteral("PESO_LIQUIDO")).AsDecimal(),
+                                     q.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsCurrency())));
 }
 
 void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TQuery& DataSet)
@@ -137,17 +138,20 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TQuery& DataSet)
     TField& unidade = DataSet.FieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA"));
     unidade.SetAsString(UnidadeGravada(unidade.AsString()));
     const int itens =
-        PegaValorConsulta(QStringLiteral("SELECT /*PRG#4189*/ COUNT(*) FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                          {{QStringLiteral("SEQUENCIAL_PEDIDO"), campoItem(DataSet, "SEQUENCIAL_PEDIDO")}})
+        PegaValorConsulta(
+            QStringLiteral(
+                "SELECT /*PRG#4189*/ COUNT(*) FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+            {{QStringLiteral("SEQUENCIAL_PEDIDO"), campoItem(DataSet, "SEQUENCIAL_PEDIDO")}})
             .toInt();
     if (ExcedeLimiteItens(itens, LimiteItensPedido)) {
         MessageDlg(QStringLiteral("Quantidade de itens maior que a quantidade permitida."), mtWarning, {mbOK});
         Abort();
     }
     const QVariant tabela = p.FieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).Value();
-    if (PegaValorConsulta(QStringLiteral("SELECT 1 FROM ZELVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :TABELA"
-                                         " AND SEQUENCIAL_PRODUTO = :PRODUTO"),
-                          {{QStringLiteral("TABELA"), tabela}, {QStringLiteral("PRODUTO"), campoItem(DataSet, "SEQUENCIAL_PRODUTO")}})
+    if (PegaValorConsulta(
+            QStringLiteral("SELECT 1 FROM ZELVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :TABELA"
+                           " AND SEQUENCIAL_PRODUTO = :PRODUTO"),
+            {{QStringLiteral("TABELA"), tabela}, {QStringLiteral("PRODUTO"), campoItem(DataSet, "SEQUENCIAL_PRODUTO")}})
             .isNull()) {
         MessageDlg(QStringLiteral("Este produto não pertence à esta tabela! "), mtError, {mbOK});
         Abort();
@@ -169,8 +173,8 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(TQuery& DataSet)
         DataSet.FieldByName(QStringLiteral("VALOR_UNITARIO_TABELA")).SetValue(tabelaMantida);
         return;
     }
-    ReabreQuery(Q_TipoComissao,
-                {{QStringLiteral("CODIGO_REPRESENTANTE"), p.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value()}});
+    ReabreQuery(Q_TipoComissao, {{QStringLiteral("CODIGO_REPRESENTANTE"),
+                                  p.FieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).Value()}});
     if (Q_TipoComissao.IsEmpty() || Q_TipoComissao.Fields(0).AsString() != QLatin1String("O"))
         return;
     if (PegaConfiguracao(QStringLiteral("VALOR_UNITARIO_TABELA_PRECO")).toString() == QLatin1String("T"))

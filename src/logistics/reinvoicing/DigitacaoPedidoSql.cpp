@@ -20,24 +20,29 @@ const char* const kSqlVerificaPermissao =
 
 const char* const kSqlClienteDigitacao =
     "SELECT /*PRG #5122*/ E.ID_ENTIDADE, C.CGC_MATRIZ,\n"
-    "       (SELECT COUNT(*) FROM ZELVA_VEN.SECAO_COMERCIAL_CLIENTE S WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO\n"
+    "       (SELECT COUNT(*) FROM ZELVA_VEN.SECAO_COMERCIAL_CLIENTE S WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) "
+    "TEM_SECAO\n"
     "  FROM ZELVA_VEN.ENTIDADE E LEFT JOIN ZELVA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE\n"
     " WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE";
 
-#define ZELVA_DEBITO_CLIENTE                                                                                       \
-    "(NVL((SELECT SUM(ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER))\n"                   \
-    "        FROM ZELVA_FIN.TITULO_RECEBER T WHERE T.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND T.DATA_BAIXA IS NULL), 0)\n" \
-    "  + NVL((SELECT SUM(ZELVA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO(CH.SEQUENCIAL_CHEQUE_PRE, TRUNC(SYSDATE)))\n"         \
+#define ZELVA_DEBITO_CLIENTE                                                                                        \
+    "(NVL((SELECT SUM(ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(T.SEQUENCIAL_TITULO_RECEBER))\n"                    \
+    "        FROM ZELVA_FIN.TITULO_RECEBER T WHERE T.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND T.DATA_BAIXA IS NULL), " \
+    "0)\n"                                                                                                          \
+    "  + NVL((SELECT SUM(ZELVA_FIN.PKG_CHEQUE_PRE.VALOR_ABERTO(CH.SEQUENCIAL_CHEQUE_PRE, TRUNC(SYSDATE)))\n"        \
     "          FROM ZELVA_FIN.CHEQUE_PRE CH WHERE CH.CODIGO_CLIENTE = C.CODIGO_CLIENTE), 0))"
 #define ZELVA_PENDENTES_CLIENTE \
     "NVL(ZELVA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, :SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA), 0)"
 
 const char* const kSqlCreditoCliente =
     "SELECT /*PRG #5122*/ ROUND(NVL(C.LIMITE_CREDITO, 0), 2) LIMITE_CREDITO,\n"
-    "       ROUND(" ZELVA_DEBITO_CLIENTE ", 2) LIMITE_DEBITO,\n"
+    "       ROUND(" ZELVA_DEBITO_CLIENTE
+    ", 2) LIMITE_DEBITO,\n"
     "       ROUND(NVL(C.LIMITE_PEDIDO, 0), 2) LIMITE_PEDIDO, S.DESCRICAO,\n"
-    "       ROUND(" ZELVA_PENDENTES_CLIENTE ", 2) PEDIDOS_PENDENTES,\n"
-    "       ROUND(NVL(C.LIMITE_CREDITO, 0) - " ZELVA_DEBITO_CLIENTE " - " ZELVA_PENDENTES_CLIENTE ", 2) SALDO\n"
+    "       ROUND(" ZELVA_PENDENTES_CLIENTE
+    ", 2) PEDIDOS_PENDENTES,\n"
+    "       ROUND(NVL(C.LIMITE_CREDITO, 0) - " ZELVA_DEBITO_CLIENTE " - " ZELVA_PENDENTES_CLIENTE
+    ", 2) SALDO\n"
     "  FROM ZELVA_FIN.CLIENTE C\n"
     "  LEFT JOIN ZELVA_FIN.SITUACAO_CLIENTE S ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
     " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE";
@@ -52,12 +57,13 @@ const char* const kSqlRepresentanteUsuario =
 
 const char* const kSqlDescontosRepresentante =
     "SELECT /*PRG #5122*/ NVL(R.DESCONTO_PROMOCIONAL, 0), NVL(R.DESCONTO_CONCEDIDO, 0), NVL(R.DESCONTO_ESPECIAL, 0),\n"
-    "       NVL((SELECT C.PERMITIR_DESCONTO_ESPECIAL FROM ZELVA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE), 0)\n"
+    "       NVL((SELECT C.PERMITIR_DESCONTO_ESPECIAL FROM ZELVA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = "
+    ":CODIGO_CLIENTE), 0)\n"
     "  FROM ZELVA_FIN.REPRESENTANTE R WHERE R.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE";
 
-#define ZELVA_TOTAL_ITEM(I, P)                                                                          \
-    "DECODE(" I ".TIPO_UNIDADE_MEDIDA, 'U', " I ".QUANTIDADE * " P ".PESO_LIQUIDO * " I ".VALOR_UNITARIO, " \
-    I ".QUANTIDADE * " I ".VALOR_UNITARIO)"
+#define ZELVA_TOTAL_ITEM(I, P)                                                                                \
+    "DECODE(" I ".TIPO_UNIDADE_MEDIDA, 'U', " I ".QUANTIDADE * " P ".PESO_LIQUIDO * " I ".VALOR_UNITARIO, " I \
+    ".QUANTIDADE * " I ".VALOR_UNITARIO)"
 
 const char* const kSqlItemPedido =
     "SELECT /*PRG #5122*/ I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.SEQUENCIAL_PEDIDO, I.QUANTIDADE,\n"
@@ -85,10 +91,12 @@ const char* const kSqlItemPedido =
 
 const char* const kModifyItemPedido =
     "UPDATE ZELVA_VEN.ITEM_PEDIDO\n"
-    "   SET QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_UNITARIO_TABELA = :VALOR_UNITARIO_TABELA,\n"
+    "   SET QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_UNITARIO_TABELA = "
+    ":VALOR_UNITARIO_TABELA,\n"
     "       PRECO_CUSTO = :PRECO_CUSTO, TIPO_UNIDADE_MEDIDA = :TIPO_UNIDADE_MEDIDA,\n"
     "       VALOR_UNITARIO_FATURAMENTO = :VALOR_UNITARIO_FATURAMENTO,\n"
-    "       UNIDADE_MEDIDA_FATURAMENTO = :UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO = :QUANTIDADE_FATURAMENTO,\n"
+    "       UNIDADE_MEDIDA_FATURAMENTO = :UNIDADE_MEDIDA_FATURAMENTO, QUANTIDADE_FATURAMENTO = "
+    ":QUANTIDADE_FATURAMENTO,\n"
     "       PESO_MINIMO_NEGOCIADO = :PESO_MINIMO_NEGOCIADO, VALOR_UNITARIO_MINIMO = :VALOR_UNITARIO_MINIMO\n"
     " WHERE SEQUENCIAL_ITEM_PEDIDO = :OLD_SEQUENCIAL_ITEM_PEDIDO";
 
@@ -159,7 +167,8 @@ const char* const kSqlPedidoClienteHoje =
 const char* const kSqlUltimoBloqueio =
     "SELECT TIPO FROM ZELVA_FIN.HISTORICO_BLOQUEIO_CLIENTE\n"
     " WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
-    "   AND DATA = (SELECT MAX(H.DATA) FROM ZELVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
+    "   AND DATA = (SELECT MAX(H.DATA) FROM ZELVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = "
+    ":CODIGO_CLIENTE)\n"
     " ORDER BY ID_HISTORICO_BLOQUEIO DESC";
 
 // The customer entity is a customer of the representative entity.
@@ -172,7 +181,8 @@ const char* const kSqlClienteDoAgente =
     "   AND ER.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_REPRESENTANTE";
 
 const char* const kSqlTabelaCliente =
-    "SELECT T.NUMERO_TABELA, T.DESCRICAO, T.SEQUENCIAL_TABELA_PRECO FROM ZELVA_FIN.CLIENTE C, ZELVA_VEN.TABELA_PRECO T\n"
+    "SELECT T.NUMERO_TABELA, T.DESCRICAO, T.SEQUENCIAL_TABELA_PRECO FROM ZELVA_FIN.CLIENTE C, ZELVA_VEN.TABELA_PRECO "
+    "T\n"
     " WHERE T.SEQUENCIAL_TABELA_PRECO = C.SEQUENCIAL_TABELA_PRECO AND NVL(T.CANCELADO, 0) <> 1\n"
     "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA";
 
@@ -227,7 +237,8 @@ QString SqlCategoriaDaPessoa(int filtro)
     const QString representante = QStringLiteral(
         "SELECT C.DESCRICAO FROM ZELVA_VEN.CATEGORIA_PEDIDO C, ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L\n"
         " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-        "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+        "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO AND L.CODIGO_REPRESENTANTE = "
+        ":CODIGO_REPRESENTANTE");
     const QString cliente = QStringLiteral(
         "SELECT C.DESCRICAO FROM ZELVA_VEN.CATEGORIA_PEDIDO C, ZELVA_VEN.CATEGORIA_PEDIDO_CLIENTE L\n"
         " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
@@ -280,9 +291,10 @@ QString PesquisaAgenteRegiao(double regiao, bool todas)
                " WHERE R.CODIGO_REPRESENTANTE = RR.CODIGO_REPRESENTANTE AND EN.ID_ENTIDADE = R.ID_ENTIDADE\n"
                "   AND RR.SEQUENCIAL_REGIAO_VENDA = ")
            + n(regiao)
-           + (todas ? QString()
-                    : QStringLiteral("\n   AND EXISTS (SELECT 1 FROM ZELVA_FIN.REGIAO_USUARIO U WHERE U.USUARIO = USER\n"
-                                     "                AND U.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA)"));
+           + (todas
+                  ? QString()
+                  : QStringLiteral("\n   AND EXISTS (SELECT 1 FROM ZELVA_FIN.REGIAO_USUARIO U WHERE U.USUARIO = USER\n"
+                                   "                AND U.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA)"));
 }
 
 QString PesquisaClienteRepresentante(double representante)
@@ -312,25 +324,27 @@ QString PesquisaCategoria(int filtro, double representante, double cliente, doub
 {
     const QString daEmpresa = QString::fromUtf8(kCategoriaDaEmpresa).arg(n(empresa));
     const QString doRepresentante =
-        QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\",\n"
-                       "       L.CATEGORIA_DEFAULT \"Default\", 'R' TIPO\n"
-                       "  FROM ZELVA_VEN.CATEGORIA_PEDIDO C, ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L\n"
-                       " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-                       "   AND L.CODIGO_REPRESENTANTE = ")
+        QStringLiteral(
+            "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\",\n"
+            "       L.CATEGORIA_DEFAULT \"Default\", 'R' TIPO\n"
+            "  FROM ZELVA_VEN.CATEGORIA_PEDIDO C, ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L\n"
+            " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+            "   AND L.CODIGO_REPRESENTANTE = ")
         + n(representante) + u'\n' + daEmpresa;
-    const QString doCliente =
-        QStringLiteral("SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\",\n"
-                       "       L.CATEGORIA_DEFAULT \"Default\", 'C' TIPO\n"
-                       "  FROM ZELVA_VEN.CATEGORIA_PEDIDO C, ZELVA_VEN.CATEGORIA_PEDIDO_CLIENTE L\n"
-                       " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
-                       "   AND L.CODIGO_CLIENTE = ")
-        + n(cliente) + u'\n' + daEmpresa;
+    const QString doCliente = QStringLiteral(
+                                  "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", C.DESCRICAO \"Descrição\",\n"
+                                  "       L.CATEGORIA_DEFAULT \"Default\", 'C' TIPO\n"
+                                  "  FROM ZELVA_VEN.CATEGORIA_PEDIDO C, ZELVA_VEN.CATEGORIA_PEDIDO_CLIENTE L\n"
+                                  " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+                                  "   AND L.CODIGO_CLIENTE = ")
+                              + n(cliente) + u'\n' + daEmpresa;
     const QString cabeca = QStringLiteral("SELECT /*PRG#270*/ \"Código\", \"Descrição\", \"Default\" FROM (\n");
     switch (filtro) {
     case 0: return cabeca + doRepresentante + QStringLiteral(") ORDER BY 3 DESC");
     case 1: return cabeca + doCliente + QStringLiteral(") ORDER BY 3 DESC");
-    case 2: return cabeca + doRepresentante + QStringLiteral("UNION ALL\n") + doCliente + QStringLiteral(
-                       ") ORDER BY TIPO DESC, 3 DESC, 1 DESC");
+    case 2:
+        return cabeca + doRepresentante + QStringLiteral("UNION ALL\n") + doCliente
+               + QStringLiteral(") ORDER BY TIPO DESC, 3 DESC, 1 DESC");
     default:
         return cabeca + doRepresentante + QStringLiteral("UNION ALL\n") + doCliente
                + QStringLiteral(") ORDER BY TIPO ASC, 3 ASC, 1 DESC");
@@ -363,12 +377,14 @@ QString PesquisaEspecie(bool doCliente, double cliente, double representante)
         "DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista', E.TIPO) \"Tipo\"");
     if (doCliente)
         return QStringLiteral("SELECT E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\", ") + tipo
-               + QStringLiteral("\n  FROM ZELVA_FIN.ESPECIE_COBRANCA E, ZELVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
-                                " WHERE EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA AND EC.CODIGO_CLIENTE = ")
+               + QStringLiteral(
+                   "\n  FROM ZELVA_FIN.ESPECIE_COBRANCA E, ZELVA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+                   " WHERE EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA AND EC.CODIGO_CLIENTE = ")
                + n(cliente);
     return QStringLiteral("SELECT E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\", ") + tipo
-           + QStringLiteral("\n  FROM ZELVA_FIN.ESPECIE_COBRANCA E, ZELVA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
-                            " WHERE ER.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA AND ER.CODIGO_REPRESENTANTE = ")
+           + QStringLiteral(
+               "\n  FROM ZELVA_FIN.ESPECIE_COBRANCA E, ZELVA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
+               " WHERE ER.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA AND ER.CODIGO_REPRESENTANTE = ")
            + n(representante);
 }
 

@@ -26,8 +26,9 @@ std::optional<RecusaPreco> VerificaPisoPreco(const PisosPreco& pisos, Currency v
         return std::nullopt;
     }
     if (pisos.SEQUENCIAL_PRODUTO_BASE.isNull())
-        return RecusaPreco{QStringLiteral("O Produto ") + codigoProduto + QStringLiteral(" não está informado na Tabela Base ")
-                           + pisos.NUMERO_TABELA_BASE.toString() + QStringLiteral(" .Verifique!")};
+        return RecusaPreco{QStringLiteral("O Produto ") + codigoProduto
+                           + QStringLiteral(" não está informado na Tabela Base ") + pisos.NUMERO_TABELA_BASE.toString()
+                           + QStringLiteral(" .Verifique!")};
     if (ArredondaValor(pisos.PRECO_BASE) <= unitario)
         return std::nullopt;
     if (pisos.PRECO_LIBERADO > Currency()) {

@@ -42,15 +42,16 @@ QVariant parametro(TContextoDevolucao& contexto, const char* coluna)
 std::vector<QVariant> pedidoAgrupado(double pedido)
 {
     return PegaLinhaConsulta(
-        QStringLiteral("SELECT /* PRG #5123 */ D.SEQUENCIAL_PEDIDO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL\n"
-                       "  FROM ZELVA_VEN.DISTRIBUICAO_PEDIDO D\n"
-                       "  JOIN ZELVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
-                       "  JOIN ZELVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
-                       " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                       "   AND EXISTS (SELECT 1 FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELVA_FIN.TITULO_RECEBER T\n"
-                       "                WHERE R.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
-                       "                  AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER)\n"
-                       " ORDER BY D.ID_DISTRIBUICAO_PEDIDO"),
+        QStringLiteral(
+            "SELECT /* PRG #5123 */ D.SEQUENCIAL_PEDIDO, N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.VALOR_TOTAL\n"
+            "  FROM ZELVA_VEN.DISTRIBUICAO_PEDIDO D\n"
+            "  JOIN ZELVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
+            "  JOIN ZELVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
+            " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+            "   AND EXISTS (SELECT 1 FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R, ZELVA_FIN.TITULO_RECEBER T\n"
+            "                WHERE R.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
+            "                  AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER)\n"
+            " ORDER BY D.ID_DISTRIBUICAO_PEDIDO"),
         {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}});
 }
 
@@ -92,7 +93,8 @@ bool PassosDasTelas::Registra(TF_DevolucaoMercadoriaAssistente& assistente)
         TQuery inclui;
         inclui.SQL.SetText(QStringLiteral(
             "BEGIN /* PRG #5123 */ ZELVA_VEN.PKG_DEVOLUCAO_PEDIDO.INCLUI_DEVOLUCAO(:P_SEQUENCIAL_PEDIDO,\n"
-            "  :P_SEQUENCIAL_NOTA_SAIDA, :P_CODIGO_MOTIVO_DEVOLUCAO, :P_TIPO_DEVOLUCAO, :P_SEQUENCIAL_PEDIDO_ABATIMENTO,\n"
+            "  :P_SEQUENCIAL_NOTA_SAIDA, :P_CODIGO_MOTIVO_DEVOLUCAO, :P_TIPO_DEVOLUCAO, "
+            ":P_SEQUENCIAL_PEDIDO_ABATIMENTO,\n"
             "  :P_ID_DEVOLUCAO_PEDIDO); END;"));
         inclui.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).SetAsFloat(contexto.sequencial_pedido);
         inclui.ParamByName(QStringLiteral("P_SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(nota);
@@ -130,9 +132,9 @@ bool PassosDasTelas::Registra(TF_DevolucaoMercadoriaAssistente& assistente)
         throw;
     } catch (const Exception& e) {
         contexto.id_devolucao_pedido = 0;
-        MessageDlg(QStringLiteral("A devolução não foi registrada; nada foi alterado no pedido devolvido.\n\n")
-                       + e.Message(),
-                   mtError, {mbOK});
+        MessageDlg(
+            QStringLiteral("A devolução não foi registrada; nada foi alterado no pedido devolvido.\n\n") + e.Message(),
+            mtError, {mbOK});
         return false;
     }
     MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, {mbOK});
@@ -174,7 +176,8 @@ void PassosDasTelas::instrucao(TF_DevolucaoMercadoriaAssistente& assistente, boo
     QVariant codigo;
     if (integral) {
         if (tipoPrimeiro)
-            codigo = parametro(contexto, contexto.extensao == 1 ? "CODIGO_INSTRUCAO_INTEGRAL" : "CODIGO_INSTRUCAO_PARCIAL");
+            codigo =
+                parametro(contexto, contexto.extensao == 1 ? "CODIGO_INSTRUCAO_INTEGRAL" : "CODIGO_INSTRUCAO_PARCIAL");
     } else if ((tipo == Tipo::Devolucao && contexto.quebra_peso) || tipo == Tipo::Classificacao) {
         codigo = parametro(contexto, "CLASSIFICACAO_SEM_ENVIO");
     } else if (tipoPrimeiro) {
@@ -186,11 +189,10 @@ void PassosDasTelas::instrucao(TF_DevolucaoMercadoriaAssistente& assistente, boo
     }
     if (!codigo.isNull()) {
         tela.Edit_Instrucao->setText(codigo.toString());
-        tela.Lb_Instrucao->setText(
-            PegaValorConsulta(QStringLiteral("SELECT DESCRICAO FROM ZELVA_FIN.INSTRUCAO_COBRANCA"
-                                             " WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO"),
-                              {{QStringLiteral("CODIGO"), codigo}})
-                .toString());
+        tela.Lb_Instrucao->setText(PegaValorConsulta(QStringLiteral("SELECT DESCRICAO FROM ZELVA_FIN.INSTRUCAO_COBRANCA"
+                                                                    " WHERE CODIGO_INSTRUCAO_COBRANCA = :CODIGO"),
+                                                     {{QStringLiteral("CODIGO"), codigo}})
+                                       .toString());
     }
     ShowModal(tela);
 }
@@ -208,7 +210,8 @@ bool PassosDasTelas::TituloReceber(TF_DevolucaoMercadoriaAssistente& assistente)
     lista.Q_Empresa.Open();
     lista.Q_Titulo_Receber.Close();
     lista.Q_Titulo_Receber.ParamByName(QStringLiteral("empresa"))
-        .SetValue(lista.Q_Empresa.IsEmpty() ? QVariant(0) : lista.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+        .SetValue(lista.Q_Empresa.IsEmpty() ? QVariant(0)
+                                            : lista.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     lista.Q_Titulo_Receber.ParamByName(QStringLiteral("Chave")).SetAsInteger(0);
     for (const char* p : {"aberto", "liquidado", "vencido"})
         lista.Q_Titulo_Receber.ParamByName(QString::fromLatin1(p)).SetAsString(QStringLiteral("S"));
@@ -228,8 +231,16 @@ bool PassosDasTelas::TituloPagar(TF_DevolucaoMercadoriaAssistente& assistente)
         lista.Q_Empresa.Open();
         lista.Q_TituloPagar.Close();
         lista.Q_TituloPagar.ParamByName(QStringLiteral("empresa"))
-            .SetValue(lista.Q_Empresa.IsEmpty() ? QVariant(0) : lista.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+            .SetValue(lista.Q_Empresa.IsEmpty()
+                          ? QVariant(0)
+                          : lista.Q_Empresa.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
         lista.Q_TituloPagar.ParamByName(QStringLiteral("Chave")).SetAsInteger(0);
+        // The list's other filters as it opens by itself: every title the
+        // user may see.
+        lista.Q_TituloPagar.ParamByName(QStringLiteral("USUARIO")).SetAsString(PegaUsuario());
+        for (const char* filtro : {"ABERTO", "LIQUIDADO", "VENCIDO"})
+            lista.Q_TituloPagar.ParamByName(QString::fromLatin1(filtro)).SetAsString(QStringLiteral("S"));
+        lista.Q_TituloPagar.ParamByName(QStringLiteral("RETORNO_PAGFOR")).SetAsInteger(0);
         lista.Q_TituloPagar.Open();
         lista.utiliza_devolucao = 1;
         lista.v_EmpresaDevolucao = contexto.codigo_empresa;
@@ -237,11 +248,23 @@ bool PassosDasTelas::TituloPagar(TF_DevolucaoMercadoriaAssistente& assistente)
         lista.v_ValorDevolucao = contexto.valor_devolucao.toDouble();
         lista.F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
         lista.F_Titulo_Pagar_Detalhe->b_parcela->setEnabled(false);
-        lista.F_Titulo_Pagar_Detalhe->NovoRegistro(lista.Q_TituloPagar);
-        assistente.gerou_titulo =
-            lista.Q_TituloPagar.Active() && !lista.Q_TituloPagar.IsEmpty()
-                ? lista.Q_TituloPagar.FieldByName(QStringLiteral("sequencial_titulo_pagar")).AsFloat()
-                : 0;
+        // The title the detail posts; the list's cursor alone would name
+        // another title when the detail is left without saving.
+        double postado = 0;
+        TQuery& titulos = lista.Q_TituloPagar;
+        const auto aposGravar = titulos.AfterPost;
+        titulos.AfterPost = [&postado, aposGravar](TQuery& q) {
+            if (aposGravar)
+                aposGravar(q);
+            postado = q.FieldByName(QStringLiteral("sequencial_titulo_pagar")).AsFloat();
+        };
+        lista.F_Titulo_Pagar_Detalhe->NovoRegistro(titulos);
+        const bool salvo =
+            postado != 0
+            && !PegaValorConsulta(QStringLiteral("SELECT 1 FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T"),
+                                  {{QStringLiteral("T"), postado}})
+                    .isNull();
+        assistente.gerou_titulo = salvo ? postado : 0;
     }
     if (assistente.gerou_titulo == 0)
         return false;

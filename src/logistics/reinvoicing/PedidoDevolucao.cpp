@@ -39,14 +39,16 @@ void executa(const QString& sql, const std::vector<std::pair<QString, QVariant>>
 void VinculaPedidoRefaturado(double idDevolucao, double pedido)
 {
     TTransaction tx(BaseDeDados());
-    executa(QStringLiteral(
-                "INSERT INTO ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO (ID_DEVOLUCAO_PEDIDO_REFATURADO, ID_DEVOLUCAO_PEDIDO,\n"
-                "       SEQUENCIAL_PEDIDO)\n"
-                "SELECT ZELVA_VEN.SQ_DEVOLUCAO_PEDIDO_REFATURADO.NEXTVAL, :ID_DEVOLUCAO_PEDIDO, :SEQUENCIAL_PEDIDO FROM DUAL\n"
-                " WHERE NOT EXISTS (SELECT 1 FROM ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO R\n"
-                "                    WHERE R.ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO\n"
-                "                      AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"),
-            {{QStringLiteral("ID_DEVOLUCAO_PEDIDO"), idDevolucao}, {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}});
+    executa(
+        QStringLiteral(
+            "INSERT INTO ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO (ID_DEVOLUCAO_PEDIDO_REFATURADO, ID_DEVOLUCAO_PEDIDO,\n"
+            "       SEQUENCIAL_PEDIDO)\n"
+            "SELECT ZELVA_VEN.SQ_DEVOLUCAO_PEDIDO_REFATURADO.NEXTVAL, :ID_DEVOLUCAO_PEDIDO, :SEQUENCIAL_PEDIDO FROM "
+            "DUAL\n"
+            " WHERE NOT EXISTS (SELECT 1 FROM ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO R\n"
+            "                    WHERE R.ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO\n"
+            "                      AND R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)"),
+        {{QStringLiteral("ID_DEVOLUCAO_PEDIDO"), idDevolucao}, {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}});
     tx.Commit();
 }
 
@@ -59,34 +61,37 @@ void AdicionaItensDevolvidos(double pedido, TContextoDevolucao& contexto)
     TTransaction tx(BaseDeDados());
     for (itens.First(); !itens.Eof(); itens.Next()) {
         const QVariant produto = de(itens, "SEQUENCIAL_PRODUTO");
-        if (!PegaValorConsulta(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZELVA_VEN.ITEM_PEDIDO\n"
-                                              " WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"
-                                              "   AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                               {{QStringLiteral("SEQUENCIAL_PRODUTO"), produto}, {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}})
+        if (!PegaValorConsulta(
+                 QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO FROM ZELVA_VEN.ITEM_PEDIDO\n"
+                                " WHERE SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"
+                                "   AND SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                 {{QStringLiteral("SEQUENCIAL_PRODUTO"), produto}, {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}})
                  .isNull())
             continue;
         const QString unidade = de(itens, "TIPO_UNIDADE_MEDIDA").toString();
         const bool semFaturamento = de(itens, "UNIDADE_MEDIDA_FATURAMENTO").toString().isEmpty();
-        executa(QStringLiteral("INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,\n"
-                               "       SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE,\n"
-                               "       PERMITE_CARREGAR_PRODUCAO_DIA, EXPEDIDO, UNIDADE_MEDIDA_FATURAMENTO,\n"
-                               "       VALOR_UNITARIO_FATURAMENTO, QUANTIDADE_FATURAMENTO, VALOR_UNITARIO_TABELA)\n"
-                               "SELECT ZELVA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, P.SEQUENCIAL_PRODUTO,\n"
-                               "       :QUANTIDADE, :VALOR_UNITARIO, :TIPO_UNIDADE_MEDIDA, 'B',\n"
-                               "       P.PERMITE_CARREGAR_PRODUCAO_DIA, 1, :UNIDADE_MEDIDA_FATURAMENTO,\n"
-                               "       :VALOR_UNITARIO_FATURAMENTO, :QUANTIDADE_FATURAMENTO, :VALOR_UNITARIO_TABELA\n"
-                               "  FROM ZELVA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
-                {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido},
-                 {QStringLiteral("QUANTIDADE"),
-                  unidade == QLatin1String("U") ? de(itens, "QUANTIDADE_CAIXAS") : de(itens, "QUANTIDADE")},
-                 {QStringLiteral("VALOR_UNITARIO"), semFaturamento ? QVariant(0) : de(itens, "VALOR_UNITARIO")},
-                 {QStringLiteral("TIPO_UNIDADE_MEDIDA"), unidade},
-                 {QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"), de(itens, "UNIDADE_MEDIDA_FATURAMENTO")},
-                 {QStringLiteral("VALOR_UNITARIO_FATURAMENTO"), de(itens, "VALOR_UNITARIO_FATURAMENTO")},
-                 {QStringLiteral("QUANTIDADE_FATURAMENTO"), de(itens, "QUANTIDADE_FATURAMENTO")},
-                 // Only a re-invoicing keeps the table value the returned order sold it at.
-                 {QStringLiteral("VALOR_UNITARIO_TABELA"), refaturamento ? de(itens, "VALOR_UNITARIO_TABELA") : QVariant()},
-                 {QStringLiteral("SEQUENCIAL_PRODUTO"), produto}});
+        executa(
+            QStringLiteral(
+                "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,\n"
+                "       SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE,\n"
+                "       PERMITE_CARREGAR_PRODUCAO_DIA, EXPEDIDO, UNIDADE_MEDIDA_FATURAMENTO,\n"
+                "       VALOR_UNITARIO_FATURAMENTO, QUANTIDADE_FATURAMENTO, VALOR_UNITARIO_TABELA)\n"
+                "SELECT ZELVA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, P.SEQUENCIAL_PRODUTO,\n"
+                "       :QUANTIDADE, :VALOR_UNITARIO, :TIPO_UNIDADE_MEDIDA, 'B',\n"
+                "       P.PERMITE_CARREGAR_PRODUCAO_DIA, 1, :UNIDADE_MEDIDA_FATURAMENTO,\n"
+                "       :VALOR_UNITARIO_FATURAMENTO, :QUANTIDADE_FATURAMENTO, :VALOR_UNITARIO_TABELA\n"
+                "  FROM ZELVA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
+            {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido},
+             {QStringLiteral("QUANTIDADE"),
+              unidade == QLatin1String("U") ? de(itens, "QUANTIDADE_CAIXAS") : de(itens, "QUANTIDADE")},
+             {QStringLiteral("VALOR_UNITARIO"), semFaturamento ? QVariant(0) : de(itens, "VALOR_UNITARIO")},
+             {QStringLiteral("TIPO_UNIDADE_MEDIDA"), unidade},
+             {QStringLiteral("UNIDADE_MEDIDA_FATURAMENTO"), de(itens, "UNIDADE_MEDIDA_FATURAMENTO")},
+             {QStringLiteral("VALOR_UNITARIO_FATURAMENTO"), de(itens, "VALOR_UNITARIO_FATURAMENTO")},
+             {QStringLiteral("QUANTIDADE_FATURAMENTO"), de(itens, "QUANTIDADE_FATURAMENTO")},
+             // Only a re-invoicing keeps the table value the returned order sold it at.
+             {QStringLiteral("VALOR_UNITARIO_TABELA"), refaturamento ? de(itens, "VALOR_UNITARIO_TABELA") : QVariant()},
+             {QStringLiteral("SEQUENCIAL_PRODUTO"), produto}});
     }
     tx.Commit();
 }
@@ -95,12 +100,13 @@ void IncluiComponentes(double pedido, const QVariantList& componentes, const QVa
 {
     TTransaction tx(BaseDeDados());
     for (const QVariant& componente : componentes)
-        executa(QStringLiteral("INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,\n"
-                               "       SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE,\n"
-                               "       PERMITE_CARREGAR_PRODUCAO_DIA)\n"
-                               "SELECT ZELVA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, P.SEQUENCIAL_PRODUTO, 0, 0,\n"
-                               "       :TIPO_UNIDADE_MEDIDA, 'B', P.PERMITE_CARREGAR_PRODUCAO_DIA\n"
-                               "  FROM ZELVA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
+        executa(QStringLiteral(
+                    "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,\n"
+                    "       SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE,\n"
+                    "       PERMITE_CARREGAR_PRODUCAO_DIA)\n"
+                    "SELECT ZELVA_VEN.SQ_ITEM_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, P.SEQUENCIAL_PRODUTO, 0, 0,\n"
+                    "       :TIPO_UNIDADE_MEDIDA, 'B', P.PERMITE_CARREGAR_PRODUCAO_DIA\n"
+                    "  FROM ZELVA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO"),
                 {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido},
                  {QStringLiteral("TIPO_UNIDADE_MEDIDA"), unidade},
                  {QStringLiteral("SEQUENCIAL_PRODUTO"), componente}});
@@ -111,12 +117,14 @@ void ExcluiPedidoDevolucao(double pedido, double idDevolucao)
 {
     const std::vector<std::pair<QString, QVariant>> chave{{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}};
     TTransaction tx(BaseDeDados());
-    executa(QStringLiteral("DELETE FROM ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO\n"
-                           " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO"),
-            {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}, {QStringLiteral("ID_DEVOLUCAO_PEDIDO"), idDevolucao}});
+    executa(
+        QStringLiteral("DELETE FROM ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO\n"
+                       " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND ID_DEVOLUCAO_PEDIDO = :ID_DEVOLUCAO_PEDIDO"),
+        {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}, {QStringLiteral("ID_DEVOLUCAO_PEDIDO"), idDevolucao}});
     executa(QStringLiteral("DELETE FROM ZELVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"), chave);
     // The order's occurrence goes with it: no order, nothing to follow.
-    executa(QStringLiteral("DELETE FROM ZELVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"), chave);
+    executa(QStringLiteral("DELETE FROM ZELVA_VEN.OCORRENCIA_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+            chave);
     executa(QStringLiteral("DELETE FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"), chave);
     tx.Commit();
 }
@@ -125,22 +133,24 @@ double GravaRomaneioDevolucao(double pedido, TContextoDevolucao& contexto, const
 {
     const double romaneio = PegaProximoSequencial(QStringLiteral("ZELVA_VEN.SQ_ROMANEIO"));
     TTransaction tx(BaseDeDados());
+    executa(
+        QStringLiteral(
+            "INSERT INTO ZELVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA,\n"
+            "       SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, OBSERVACOES, PLACA_VEICULO, NUMERO_LACRE,\n"
+            "       SEQUENCIAL_TRANSPORTADORA, LIBERADO)\n"
+            "SELECT :SEQUENCIAL_ROMANEIO, P.CODIGO_EMPRESA, SYSDATE, P.DATA_EMISSAO, P.SEQUENCIAL_REGIAO_VENDA, USER,\n"
+            "       :OBSERVACOES, :PLACA_VEICULO, :NUMERO_LACRE, :SEQUENCIAL_TRANSPORTADORA, 1\n"
+            "  FROM ZELVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+        {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio},
+         {QStringLiteral("OBSERVACOES"), observacoes},
+         {QStringLiteral("PLACA_VEICULO"), contexto.placa_veiculo},
+         {QStringLiteral("NUMERO_LACRE"), contexto.numero_lacre},
+         {QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
+          contexto.sequencial_transportadora == 0 ? QVariant() : QVariant(contexto.sequencial_transportadora)},
+         {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}});
     executa(QStringLiteral(
-                "INSERT INTO ZELVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA,\n"
-                "       SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, OBSERVACOES, PLACA_VEICULO, NUMERO_LACRE,\n"
-                "       SEQUENCIAL_TRANSPORTADORA, LIBERADO)\n"
-                "SELECT :SEQUENCIAL_ROMANEIO, P.CODIGO_EMPRESA, SYSDATE, P.DATA_EMISSAO, P.SEQUENCIAL_REGIAO_VENDA, USER,\n"
-                "       :OBSERVACOES, :PLACA_VEICULO, :NUMERO_LACRE, :SEQUENCIAL_TRANSPORTADORA, 1\n"
-                "  FROM ZELVA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-            {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio},
-             {QStringLiteral("OBSERVACOES"), observacoes},
-             {QStringLiteral("PLACA_VEICULO"), contexto.placa_veiculo},
-             {QStringLiteral("NUMERO_LACRE"), contexto.numero_lacre},
-             {QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
-              contexto.sequencial_transportadora == 0 ? QVariant() : QVariant(contexto.sequencial_transportadora)},
-             {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}});
-    executa(QStringLiteral("UPDATE ZELVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 0, SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
-                           " WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 0)"),
+                "UPDATE ZELVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 0, SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                " WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 0)"),
             {{QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio}});
     tx.Commit();
     return romaneio;
@@ -240,11 +250,12 @@ public:
     }
     QString ultimoBloqueio(const QVariant& cliente) override
     {
-        return PegaValorConsulta(QStringLiteral("SELECT TIPO FROM ZELVA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :C"
-                                                " AND DATA = (SELECT MAX(H.DATA) FROM ZELVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H"
-                                                "              WHERE H.CODIGO_CLIENTE = :C)"
-                                                " ORDER BY ID_HISTORICO_BLOQUEIO DESC"),
-                                 {{QStringLiteral("C"), cliente}})
+        return PegaValorConsulta(
+                   QStringLiteral("SELECT TIPO FROM ZELVA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = :C"
+                                  " AND DATA = (SELECT MAX(H.DATA) FROM ZELVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H"
+                                  "              WHERE H.CODIGO_CLIENTE = :C)"
+                                  " ORDER BY ID_HISTORICO_BLOQUEIO DESC"),
+                   {{QStringLiteral("C"), cliente}})
             .toString();
     }
     bool clienteDoRepresentante(const QVariant& cliente, const QVariant& representante) override
@@ -255,8 +266,9 @@ public:
     }
     QVariant regiaoDoCliente(const QVariant& cliente) override
     {
-        return PegaValorConsulta(QStringLiteral("SELECT SEQUENCIAL_REGIAO_VENDA FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
-                                 {{QStringLiteral("C"), cliente}});
+        return PegaValorConsulta(
+            QStringLiteral("SELECT SEQUENCIAL_REGIAO_VENDA FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"),
+            {{QStringLiteral("C"), cliente}});
     }
     std::vector<EquipeVenda> equipesDoUsuario(const QVariant& codigo) override
     {
@@ -287,20 +299,22 @@ public:
                                : filtro == 1 ? cliente
                                              : QStringLiteral("(") + representante + QStringLiteral(" OR ") + cliente
                                                    + QStringLiteral(")");
-        std::vector<std::pair<QString, QVariant>> valores{{QStringLiteral("CATEGORIA"), linha.SEQUENCIAL_CATEGORIA_PEDIDO},
-                                                          {QStringLiteral("EMPRESA"), linha.CODIGO_EMPRESA}};
+        std::vector<std::pair<QString, QVariant>> valores{
+            {QStringLiteral("CATEGORIA"), linha.SEQUENCIAL_CATEGORIA_PEDIDO},
+            {QStringLiteral("EMPRESA"), linha.CODIGO_EMPRESA}};
         if (filtro != 1)
             valores.emplace_back(QStringLiteral("R"), linha.CODIGO_REPRESENTANTE);
         if (filtro != 0)
             valores.emplace_back(QStringLiteral("CL"), linha.CODIGO_CLIENTE);
-        return existe(QStringLiteral("SELECT /*PRG# 0263*/ 1 FROM ZELVA_VEN.CATEGORIA_PEDIDO C"
-                                     " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA AND ")
-                          + pessoa
-                          + QStringLiteral(" AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS ("
-                                           "SELECT 1 FROM ZELVA_VEN.CATEGORIA_PEDIDO_EMPRESA E"
-                                           " WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
-                                           "   AND E.CODIGO_EMPRESA = :EMPRESA)))"),
-                      valores);
+        return existe(
+            QStringLiteral("SELECT /*PRG# 0263*/ 1 FROM ZELVA_VEN.CATEGORIA_PEDIDO C"
+                           " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA AND ")
+                + pessoa
+                + QStringLiteral(" AND (NVL(C.PERMISSAO_EMPRESA, 0) = 0 OR (C.PERMISSAO_EMPRESA = 1 AND EXISTS ("
+                                 "SELECT 1 FROM ZELVA_VEN.CATEGORIA_PEDIDO_EMPRESA E"
+                                 " WHERE E.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO"
+                                 "   AND E.CODIGO_EMPRESA = :EMPRESA)))"),
+            valores);
     }
     QVariant tabelaPreco(const QVariant& numero, const QVariant& empresa) override
     {
@@ -310,17 +324,19 @@ public:
     }
     bool tabelaDoRepresentante(const QVariant& tabela, const QVariant& representante, const QVariant& empresa) override
     {
-        return existe(QStringLiteral("SELECT 1 FROM ZELVA_VEN.TABELA_PRECO_REPRESENTANTE TR, ZELVA_VEN.TABELA_PRECO T"
-                                     " WHERE T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO"
-                                     "   AND TR.SEQUENCIAL_TABELA_PRECO = :T AND TR.CODIGO_REPRESENTANTE = :R"
-                                     "   AND (:E IS NULL OR T.CODIGO_EMPRESA = :E)"),
-                      {{QStringLiteral("T"), tabela}, {QStringLiteral("R"), representante}, {QStringLiteral("E"), empresa}});
+        return existe(
+            QStringLiteral("SELECT 1 FROM ZELVA_VEN.TABELA_PRECO_REPRESENTANTE TR, ZELVA_VEN.TABELA_PRECO T"
+                           " WHERE T.SEQUENCIAL_TABELA_PRECO = TR.SEQUENCIAL_TABELA_PRECO"
+                           "   AND TR.SEQUENCIAL_TABELA_PRECO = :T AND TR.CODIGO_REPRESENTANTE = :R"
+                           "   AND (:E IS NULL OR T.CODIGO_EMPRESA = :E)"),
+            {{QStringLiteral("T"), tabela}, {QStringLiteral("R"), representante}, {QStringLiteral("E"), empresa}});
     }
     QVariant condicaoPagamento(const QVariant& codigo) override
     {
-        return PegaValorConsulta(QStringLiteral("SELECT MIN(SEQUENCIAL_CONDICAO_PAGAMENTO) FROM ZELVA_VEN.CONDICAO_PAGAMENTO"
-                                                " WHERE CODIGO_CONDICAO_PAGAMENTO = :C"),
-                                 {{QStringLiteral("C"), codigo}});
+        return PegaValorConsulta(
+            QStringLiteral("SELECT MIN(SEQUENCIAL_CONDICAO_PAGAMENTO) FROM ZELVA_VEN.CONDICAO_PAGAMENTO"
+                           " WHERE CODIGO_CONDICAO_PAGAMENTO = :C"),
+            {{QStringLiteral("C"), codigo}});
     }
     bool condicaoAutorizada(const QVariant& condicao, const QVariant& cliente) override
     {
@@ -343,16 +359,18 @@ public:
     }
     bool agenteDaRegiao(const QVariant& entidade, const QVariant& regiao, bool doUsuario) override
     {
-        return existe(QStringLiteral("SELECT 1 FROM ZELVA_FIN.REGIAO_REPRESENTANTE RR, ZELVA_FIN.REGIAO_VENDA RV,"
-                                     "       ZELVA_FIN.REPRESENTANTE R, ZELVA_VEN.ENTIDADE E"
-                                     " WHERE RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
-                                     "   AND R.CODIGO_REPRESENTANTE = RR.CODIGO_REPRESENTANTE AND E.ID_ENTIDADE = R.ID_ENTIDADE"
-                                     "   AND E.CODIGO_ENTIDADE = :ENTIDADE AND RR.SEQUENCIAL_REGIAO_VENDA = :REGIAO"
-                                     "   AND (:USUARIO = 0 OR EXISTS (SELECT 1 FROM ZELVA_FIN.REGIAO_USUARIO U"
-                                     "        WHERE U.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA AND U.USUARIO = USER))"),
-                      {{QStringLiteral("ENTIDADE"), entidade},
-                       {QStringLiteral("REGIAO"), regiao},
-                       {QStringLiteral("USUARIO"), doUsuario ? 1 : 0}});
+        return existe(
+            QStringLiteral(
+                "SELECT 1 FROM ZELVA_FIN.REGIAO_REPRESENTANTE RR, ZELVA_FIN.REGIAO_VENDA RV,"
+                "       ZELVA_FIN.REPRESENTANTE R, ZELVA_VEN.ENTIDADE E"
+                " WHERE RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA"
+                "   AND R.CODIGO_REPRESENTANTE = RR.CODIGO_REPRESENTANTE AND E.ID_ENTIDADE = R.ID_ENTIDADE"
+                "   AND E.CODIGO_ENTIDADE = :ENTIDADE AND RR.SEQUENCIAL_REGIAO_VENDA = :REGIAO"
+                "   AND (:USUARIO = 0 OR EXISTS (SELECT 1 FROM ZELVA_FIN.REGIAO_USUARIO U"
+                "        WHERE U.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA AND U.USUARIO = USER))"),
+            {{QStringLiteral("ENTIDADE"), entidade},
+             {QStringLiteral("REGIAO"), regiao},
+             {QStringLiteral("USUARIO"), doUsuario ? 1 : 0}});
     }
     bool clienteDoAgente(const QVariant& entidadeCliente, const QVariant& representante) override
     {
@@ -364,8 +382,9 @@ public:
     }
     int secoesDoCliente(const QVariant& cliente) override
     {
-        return PegaValorConsulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C"),
-                                 {{QStringLiteral("C"), cliente}})
+        return PegaValorConsulta(
+                   QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :C"),
+                   {{QStringLiteral("C"), cliente}})
             .toInt();
     }
     bool secaoDoCliente(const QVariant& secao, const QVariant& cliente) override
@@ -441,12 +460,14 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterInsert(TQuery& DataSet)
                                           QStringLiteral("CODIGO_EMPRESA"), QString(), contexto.codigo_empresa));
     v_controla_numeracao_pedido = PegaConfiguracao(QStringLiteral("CONTROLA_NUMERACAO_PEDIDO")).toInt();
     if (v_controla_numeracao_pedido == 1)
-        executa(QStringLiteral("INSERT INTO ZELVA_VEN.OCORRENCIA_PEDIDO (ID_OCORRENCIA_PEDIDO, SEQUENCIAL_PEDIDO,\n"
-                               "       CODIGO_EMPRESA, DATA_ULT_ALTERACAO, STATUS_PEDIDO, USUARIO_ULT_ALT_PEDIDO,\n"
-                               "       STATUS_FATURAMENTO, DATA_PEDIDO)\n"
-                               "VALUES (ZELVA_VEN.SQ_OCORRENCIA_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA, SYSDATE,\n"
-                               "       0, USER, 0, SYSDATE)"),
-                {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}, {QStringLiteral("CODIGO_EMPRESA"), contexto.codigo_empresa}});
+        executa(QStringLiteral(
+                    "INSERT INTO ZELVA_VEN.OCORRENCIA_PEDIDO (ID_OCORRENCIA_PEDIDO, SEQUENCIAL_PEDIDO,\n"
+                    "       CODIGO_EMPRESA, DATA_ULT_ALTERACAO, STATUS_PEDIDO, USUARIO_ULT_ALT_PEDIDO,\n"
+                    "       STATUS_FATURAMENTO, DATA_PEDIDO)\n"
+                    "VALUES (ZELVA_VEN.SQ_OCORRENCIA_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA, SYSDATE,\n"
+                    "       0, USER, 0, SYSDATE)"),
+                {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido},
+                 {QStringLiteral("CODIGO_EMPRESA"), contexto.codigo_empresa}});
 }
 
 void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(TQuery& DataSet)
@@ -532,7 +553,10 @@ namespace {
 // The payable approval's return detail reaches the order here.
 class PortaDevolucao final : public PortaDevolucaoMercadoria {
 public:
-    void MostraPedidoConsulta(double sequencialPedido) const override { MostraPedidoDevolucaoConsulta(sequencialPedido); }
+    void MostraPedidoConsulta(double sequencialPedido) const override
+    {
+        MostraPedidoDevolucaoConsulta(sequencialPedido);
+    }
 };
 
 const PortaDevolucao kPortaDevolucao;

@@ -67,9 +67,8 @@ std::optional<RecusaPedido> categoria(const LinhaPedido& linha, ConsultasPedido&
     if (filtro == 1)
         return recusa("Esta não é uma Categoria válida para o Cliente, ou não permitida para a Empresa do Pedido!!",
                       TipoAviso::Informacao);
-    return recusa(
-        "Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!",
-        TipoAviso::Informacao);
+    return recusa("Esta não é uma Categoria válida para o Agente/Cliente, ou não permitida para a Empresa do Pedido!!",
+                  TipoAviso::Informacao);
 }
 
 }  // namespace
@@ -98,9 +97,10 @@ std::optional<RecusaPedido> VerificaPedido(LinhaPedido& linha, const EditorPedid
     if (!Informado(linha.SEQUENCIAL_REGIAO_VENDA)) {
         linha.SEQUENCIAL_REGIAO_VENDA = consultas.regiaoDoCliente(linha.CODIGO_CLIENTE);
         if (linha.SEQUENCIAL_REGIAO_VENDA.isNull())
-            return recusa(" Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o "
-                          "cliente ou informe uma região \r na tela de seleção de pedidos.",
-                          TipoAviso::Informacao);
+            return recusa(
+                " Este cliente não tem uma região de venda cadastrada.\r Cadastre uma região para o "
+                "cliente ou informe uma região \r na tela de seleção de pedidos.",
+                TipoAviso::Informacao);
     }
     if (auto r = equipe(linha, editor, consultas))
         return r;

@@ -51,12 +51,12 @@ struct LinhaPedido {
 
 // What the editor holds that the checks read.
 struct EditorPedido {
-    QString vFiltro_digitacao_pedido;     // "E" sales teams, "R" sales regions
-    int especie_pagamento_cliente = 0;    // the customer's own collection species
-    bool tabelaPrecoHabilitada = false;   // the price-table button is enabled
-    int VISUALIZAR_PEDIDOS = 0;           // the user sees every region
+    QString vFiltro_digitacao_pedido;    // "E" sales teams, "R" sales regions
+    int especie_pagamento_cliente = 0;   // the customer's own collection species
+    bool tabelaPrecoHabilitada = false;  // the price-table button is enabled
+    int VISUALIZAR_PEDIDOS = 0;          // the user sees every region
     int tabela_preco_descentralizada = 0;
-    QString usuario;                      // the database user
+    QString usuario;  // the database user
 };
 
 // What the checks ask of the database (and of the user), one question a
@@ -99,7 +99,7 @@ public:
 // keys and clear a section the customer does not have. A refusal by the
 // duplicate-day question carries no message.
 [[nodiscard]] std::optional<RecusaPedido> VerificaPedido(LinhaPedido& linha, const EditorPedido& editor,
-                                                        ConsultasPedido& consultas);
+                                                         ConsultasPedido& consultas);
 
 // A text that is a number ("0" is one) or empty: the codes the checks
 // test for being set.

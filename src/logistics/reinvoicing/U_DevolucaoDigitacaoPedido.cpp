@@ -48,23 +48,49 @@ using forms::Kind;
 std::vector<forms::ControlDeclaration> codigo(const char* parent, int linha, const char* edit, const char* campo,
                                               const char* rotulo, const char* botao, const char* descricao)
 {
-    return {{.name = edit, .parent = parent, .row = linha, .column = 0, .dataSource = "DS_Pedido", .field = campo,
-             .caption = rotulo, .width = 80, .lookup = botao, .alignRight = true},
+    return {{.name = edit,
+             .parent = parent,
+             .row = linha,
+             .column = 0,
+             .dataSource = "DS_Pedido",
+             .field = campo,
+             .caption = rotulo,
+             .width = 80,
+             .lookup = botao,
+             .alignRight = true},
             {.name = botao, .kind = Kind::LookupButton, .parent = parent, .row = linha, .column = 0},
-            {.kind = Kind::Text, .parent = parent, .row = linha, .column = 0, .dataSource = "DS_Pedido",
-             .field = descricao, .width = 300}};
+            {.kind = Kind::Text,
+             .parent = parent,
+             .row = linha,
+             .column = 0,
+             .dataSource = "DS_Pedido",
+             .field = descricao,
+             .width = 300}};
 }
 
 forms::ControlDeclaration credito(int linha, const char* campo, const char* rotulo)
 {
-    return {.name = "", .kind = Kind::Text, .parent = "Panel_Credito", .row = linha, .dataSource = "DS_Credito_Cliente",
-            .field = campo, .caption = rotulo, .width = 120, .alignRight = true};
+    return {.name = "",
+            .kind = Kind::Text,
+            .parent = "Panel_Credito",
+            .row = linha,
+            .dataSource = "DS_Credito_Cliente",
+            .field = campo,
+            .caption = rotulo,
+            .width = 120,
+            .alignRight = true};
 }
 
 forms::ControlDeclaration desconto(const char* nome, int linha, const char* campo, const char* rotulo)
 {
-    return {.name = nome, .kind = Kind::SpinEdit, .parent = "TabDescontos", .row = linha, .dataSource = "DS_Pedido",
-            .field = campo, .caption = rotulo, .width = 80};
+    return {.name = nome,
+            .kind = Kind::SpinEdit,
+            .parent = "TabDescontos",
+            .row = linha,
+            .dataSource = "DS_Pedido",
+            .field = campo,
+            .caption = rotulo,
+            .width = 80};
 }
 
 // clang-format off
@@ -205,57 +231,98 @@ QString numero(double valor) { return QString::number(valor, 'f', 0); }
 
 }  // namespace
 
-TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaAssistente& assistente,
-                                                         QWidget* parent)
+TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido(TF_DevolucaoMercadoriaAssistente& assistente, QWidget* parent)
     : TF_DetailGrid2(parent), m_assistente(assistente)
 {
     forms::FormBuilder(kDigitacaoPedido)
         .Outside("DS_Pedido", assistente.DS_Pedido)
-        .Build(*this,
-               {ZELVA_MEMBER(Panel_Cabecalho),        ZELVA_MEMBER(Panel_Dados),
-                ZELVA_MEMBER(txtNumeroPedido),        ZELVA_MEMBER(txtDebito),
-                ZELVA_MEMBER(Q_VerificaPermissao),    ZELVA_MEMBER(Q_Cliente),
-                ZELVA_MEMBER(Q_Credito_Cliente),      ZELVA_MEMBER(Q_Item_Pedido),
-                ZELVA_MEMBER(UpdQ_Item_Pedido),       ZELVA_MEMBER(Q_Peso),
-                ZELVA_MEMBER(Q_PPL_TABELA_PRECO),     ZELVA_MEMBER(Q_TipoComissao),
-                ZELVA_MEMBER(Q_Composicao),           ZELVA_MEMBER(DS_Credito_Cliente),
-                ZELVA_MEMBER(DS_Item_Pedido),         ZELVA_MEMBER(DS_Peso),
-                ZELVA_MEMBER(DBEdit2),                ZELVA_MEMBER(B_Empresa),
-                ZELVA_MEMBER(Panel_RegiaoVenda),      ZELVA_MEMBER(DBEdit7),
-                ZELVA_MEMBER(B_Regiao),               ZELVA_MEMBER(CheckBox1),
-                ZELVA_MEMBER(AdrockDBDateTimeEdit1),  ZELVA_MEMBER(Panel_EquipeVenda),
-                ZELVA_MEMBER(dbEquipeVenda),          ZELVA_MEMBER(B_EquipeVenda),
-                ZELVA_MEMBER(DBEdit1),                ZELVA_MEMBER(B_Representante),
-                ZELVA_MEMBER(DBEdit4),                ZELVA_MEMBER(B_Cliente),
-                ZELVA_MEMBER(Panel_Secao),            ZELVA_MEMBER(DBEdit9),
-                ZELVA_MEMBER(B_Secao),                ZELVA_MEMBER(DBEdit3),
-                ZELVA_MEMBER(B_Categoria),            ZELVA_MEMBER(DBEdit5),
-                ZELVA_MEMBER(B_TabelaPreco),          ZELVA_MEMBER(DBEdit6),
-                ZELVA_MEMBER(B_Condicao),             ZELVA_MEMBER(DBEdit11),
-                ZELVA_MEMBER(B_Especie),              ZELVA_MEMBER(Panel_Credito),
-                ZELVA_MEMBER(PageControl1),           ZELVA_MEMBER(TabProdutos),
-                ZELVA_MEMBER(TabObservacoes),         ZELVA_MEMBER(TabDescontos),
-                ZELVA_MEMBER(DBGrid1),                ZELVA_MEMBER(b_adiciona),
-                ZELVA_MEMBER(b_Composicao),           ZELVA_MEMBER(SpeedButton4),
-                ZELVA_MEMBER(DBMemo1),                ZELVA_MEMBER(DBMemo2),
-                ZELVA_MEMBER(Memo1),                  ZELVA_MEMBER(edtDescontoPromocional),
-                ZELVA_MEMBER(edtDescontoEspecial),    ZELVA_MEMBER(edtDescontoDuplicata),
-                ZELVA_MEMBER(b_devolucao),            ZELVA_MEMBER(CheckBox1Click),
-                ZELVA_MEMBER(B_EmpresaClick),         ZELVA_MEMBER(B_RegiaoClick),
-                ZELVA_MEMBER(B_EquipeVendaClick),     ZELVA_MEMBER(B_RepresentanteClick),
-                ZELVA_MEMBER(B_ClienteClick),         ZELVA_MEMBER(B_SecaoClick),
-                ZELVA_MEMBER(B_CategoriaClick),       ZELVA_MEMBER(B_TabelaPrecoClick),
-                ZELVA_MEMBER(B_CondicaoClick),        ZELVA_MEMBER(B_EspecieClick),
-                ZELVA_MEMBER(DBEdit2Exit),            ZELVA_MEMBER(DBEdit7Exit),
-                ZELVA_MEMBER(dbEquipeVendaExit),      ZELVA_MEMBER(DBEdit1Exit),
-                ZELVA_MEMBER(DBEdit4Exit),            ZELVA_MEMBER(DBEdit9Exit),
-                ZELVA_MEMBER(DBEdit3Exit),            ZELVA_MEMBER(DBEdit5Exit),
-                ZELVA_MEMBER(DBEdit6Exit),            ZELVA_MEMBER(DBEdit11Exit),
-                ZELVA_MEMBER(Q_ClienteAfterOpen),     ZELVA_MEMBER(b_devolucaoClick),
-                ZELVA_MEMBER(b_adicionaClick),        ZELVA_MEMBER(b_ComposicaoClick),
-                ZELVA_MEMBER(SpeedButton4Click),      ZELVA_MEMBER(Q_Item_PedidoAfterInsert),
-                ZELVA_MEMBER(Q_Item_PedidoBeforePost), ZELVA_MEMBER(Q_Item_PedidoAfterPost),
-                ZELVA_MEMBER(Q_Item_PedidoAfterDelete)});
+        .Build(*this, {ZELVA_MEMBER(Panel_Cabecalho),
+                       ZELVA_MEMBER(Panel_Dados),
+                       ZELVA_MEMBER(txtNumeroPedido),
+                       ZELVA_MEMBER(txtDebito),
+                       ZELVA_MEMBER(Q_VerificaPermissao),
+                       ZELVA_MEMBER(Q_Cliente),
+                       ZELVA_MEMBER(Q_Credito_Cliente),
+                       ZELVA_MEMBER(Q_Item_Pedido),
+                       ZELVA_MEMBER(UpdQ_Item_Pedido),
+                       ZELVA_MEMBER(Q_Peso),
+                       ZELVA_MEMBER(Q_PPL_TABELA_PRECO),
+                       ZELVA_MEMBER(Q_TipoComissao),
+                       ZELVA_MEMBER(Q_Composicao),
+                       ZELVA_MEMBER(DS_Credito_Cliente),
+                       ZELVA_MEMBER(DS_Item_Pedido),
+                       ZELVA_MEMBER(DS_Peso),
+                       ZELVA_MEMBER(DBEdit2),
+                       ZELVA_MEMBER(B_Empresa),
+                       ZELVA_MEMBER(Panel_RegiaoVenda),
+                       ZELVA_MEMBER(DBEdit7),
+                       ZELVA_MEMBER(B_Regiao),
+                       ZELVA_MEMBER(CheckBox1),
+                       ZELVA_MEMBER(AdrockDBDateTimeEdit1),
+                       ZELVA_MEMBER(Panel_EquipeVenda),
+                       ZELVA_MEMBER(dbEquipeVenda),
+                       ZELVA_MEMBER(B_EquipeVenda),
+                       ZELVA_MEMBER(DBEdit1),
+                       ZELVA_MEMBER(B_Representante),
+                       ZELVA_MEMBER(DBEdit4),
+                       ZELVA_MEMBER(B_Cliente),
+                       ZELVA_MEMBER(Panel_Secao),
+                       ZELVA_MEMBER(DBEdit9),
+                       ZELVA_MEMBER(B_Secao),
+                       ZELVA_MEMBER(DBEdit3),
+                       ZELVA_MEMBER(B_Categoria),
+                       ZELVA_MEMBER(DBEdit5),
+                       ZELVA_MEMBER(B_TabelaPreco),
+                       ZELVA_MEMBER(DBEdit6),
+                       ZELVA_MEMBER(B_Condicao),
+                       ZELVA_MEMBER(DBEdit11),
+                       ZELVA_MEMBER(B_Especie),
+                       ZELVA_MEMBER(Panel_Credito),
+                       ZELVA_MEMBER(PageControl1),
+                       ZELVA_MEMBER(TabProdutos),
+                       ZELVA_MEMBER(TabObservacoes),
+                       ZELVA_MEMBER(TabDescontos),
+                       ZELVA_MEMBER(DBGrid1),
+                       ZELVA_MEMBER(b_adiciona),
+                       ZELVA_MEMBER(b_Composicao),
+                       ZELVA_MEMBER(SpeedButton4),
+                       ZELVA_MEMBER(DBMemo1),
+                       ZELVA_MEMBER(DBMemo2),
+                       ZELVA_MEMBER(Memo1),
+                       ZELVA_MEMBER(edtDescontoPromocional),
+                       ZELVA_MEMBER(edtDescontoEspecial),
+                       ZELVA_MEMBER(edtDescontoDuplicata),
+                       ZELVA_MEMBER(b_devolucao),
+                       ZELVA_MEMBER(CheckBox1Click),
+                       ZELVA_MEMBER(B_EmpresaClick),
+                       ZELVA_MEMBER(B_RegiaoClick),
+                       ZELVA_MEMBER(B_EquipeVendaClick),
+                       ZELVA_MEMBER(B_RepresentanteClick),
+                       ZELVA_MEMBER(B_ClienteClick),
+                       ZELVA_MEMBER(B_SecaoClick),
+                       ZELVA_MEMBER(B_CategoriaClick),
+                       ZELVA_MEMBER(B_TabelaPrecoClick),
+                       ZELVA_MEMBER(B_CondicaoClick),
+                       ZELVA_MEMBER(B_EspecieClick),
+                       ZELVA_MEMBER(DBEdit2Exit),
+                       ZELVA_MEMBER(DBEdit7Exit),
+                       ZELVA_MEMBER(dbEquipeVendaExit),
+                       ZELVA_MEMBER(DBEdit1Exit),
+                       ZELVA_MEMBER(DBEdit4Exit),
+                       ZELVA_MEMBER(DBEdit9Exit),
+                       ZELVA_MEMBER(DBEdit3Exit),
+                       ZELVA_MEMBER(DBEdit5Exit),
+                       ZELVA_MEMBER(DBEdit6Exit),
+                       ZELVA_MEMBER(DBEdit11Exit),
+                       ZELVA_MEMBER(Q_ClienteAfterOpen),
+                       ZELVA_MEMBER(b_devolucaoClick),
+                       ZELVA_MEMBER(b_adicionaClick),
+                       ZELVA_MEMBER(b_ComposicaoClick),
+                       ZELVA_MEMBER(SpeedButton4Click),
+                       ZELVA_MEMBER(Q_Item_PedidoAfterInsert),
+                       ZELVA_MEMBER(Q_Item_PedidoBeforePost),
+                       ZELVA_MEMBER(Q_Item_PedidoAfterPost),
+                       ZELVA_MEMBER(Q_Item_PedidoAfterDelete)});
     for (TQuery* q : {&Q_VerificaPermissao, &Q_Cliente, &Q_Credito_Cliente, &Q_Item_Pedido, &Q_Peso,
                       &Q_PPL_TABELA_PRECO, &Q_TipoComissao, &Q_Composicao})
         q->Owner = this;
@@ -382,13 +449,15 @@ void TF_DevolucaoDigitacaoPedido::FormShow()
         return PegaValorCampo(QStringLiteral("ZELVA_VEN.PARAMETROS"), QString::fromLatin1(coluna),
                               QStringLiteral("CODIGO_EMPRESA"), QString(), empresa);
     };
-    vFiltroCategoriaVenda = inteiroDoParametro(parametro("FILTRO_CATEGORIA_PEDIDO", empresa), "FILTRO_CATEGORIA_PEDIDO");
+    vFiltroCategoriaVenda =
+        inteiroDoParametro(parametro("FILTRO_CATEGORIA_PEDIDO", empresa), "FILTRO_CATEGORIA_PEDIDO");
     vFiltro_digitacao_pedido = parametro("FILTRO_DIGITACAO_PEDIDO", empresa).toString();
     Panel_EquipeVenda->setVisible(vFiltro_digitacao_pedido == QLatin1String("E"));
     Panel_RegiaoVenda->setVisible(!Panel_EquipeVenda->isVisibleTo(this));
     tabela_preco_descentralizada = inteiroDoParametro(
         parametro("TABELA_PRECO_DESCENTRALIZADA", valor(Pedido(), "CODIGO_EMPRESA")), "TABELA_PRECO_DESCENTRALIZADA");
-    LimiteItensPedido = inteiroDoParametro(PegaConfiguracao(QStringLiteral("LIMITE_ITENS_PEDIDO")), "LIMITE_ITENS_PEDIDO");
+    LimiteItensPedido =
+        inteiroDoParametro(PegaConfiguracao(QStringLiteral("LIMITE_ITENS_PEDIDO")), "LIMITE_ITENS_PEDIDO");
     MainTable = &Pedido();
     TQuery& p = Pedido();
     if (p.State() == dsEdit) {
@@ -489,9 +558,9 @@ void TF_DevolucaoDigitacaoPedido::Q_ClienteAfterOpen(TQuery&)
 void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos()
 {
     TQuery& p = Pedido();
-    const std::vector<QVariant> r =
-        PegaLinhaConsulta(kSqlDescontosRepresentante, {{QStringLiteral("CODIGO_REPRESENTANTE"), valor(p, "CODIGO_REPRESENTANTE")},
-                                                       {QStringLiteral("CODIGO_CLIENTE"), valor(p, "CODIGO_CLIENTE")}});
+    const std::vector<QVariant> r = PegaLinhaConsulta(
+        kSqlDescontosRepresentante, {{QStringLiteral("CODIGO_REPRESENTANTE"), valor(p, "CODIGO_REPRESENTANTE")},
+                                     {QStringLiteral("CODIGO_CLIENTE"), valor(p, "CODIGO_CLIENTE")}});
     const auto flag = [&r](int i) { return !r.empty() && r[std::size_t(i)].toInt() == 1; };
     const bool promocional = flag(0);
     const bool concedido = flag(1);
@@ -636,9 +705,10 @@ void TF_DevolucaoDigitacaoPedido::B_EquipeVendaClick()
 void TF_DevolucaoDigitacaoPedido::B_RepresentanteClick()
 {
     TQuery& p = Pedido();
-    const QString sql = vFiltro_digitacao_pedido == QLatin1String("R")
-                            ? PesquisaAgenteRegiao(valor(p, "SEQUENCIAL_REGIAO_VENDA").toDouble(), VisualizarPedidos() != 0)
-                            : PesquisaAgenteEquipe(valor(p, "CODIGO_EQUIPE_VENDA").toDouble());
+    const QString sql =
+        vFiltro_digitacao_pedido == QLatin1String("R")
+            ? PesquisaAgenteRegiao(valor(p, "SEQUENCIAL_REGIAO_VENDA").toDouble(), VisualizarPedidos() != 0)
+            : PesquisaAgenteEquipe(valor(p, "CODIGO_EQUIPE_VENDA").toDouble());
     if (escolhe(DBEdit1, sql, 1, 2, 1))
         DBEdit1Exit(DBEdit1);
 }
@@ -730,8 +800,8 @@ void TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit(QObject*)
     TQuery& p = Pedido();
     if (!p.Editing() || !Informado(valor(p, "CODIGO_EQUIPE_VENDA")) || !alterado())
         return;
-    const std::vector<QVariant> equipe =
-        PegaLinhaConsulta(kSqlEquipeUsuario, {{QStringLiteral("CODIGO_EQUIPE_VENDA"), valor(p, "CODIGO_EQUIPE_VENDA")}});
+    const std::vector<QVariant> equipe = PegaLinhaConsulta(
+        kSqlEquipeUsuario, {{QStringLiteral("CODIGO_EQUIPE_VENDA"), valor(p, "CODIGO_EQUIPE_VENDA")}});
     define(p, "ID_EQUIPE_VENDA", equipe.empty() ? QVariant() : equipe[0]);
     define(p, "DESCRICAO_EQUIPE_VENDA", equipe.empty() ? QVariant() : equipe[2]);
 }
@@ -744,9 +814,9 @@ void TF_DevolucaoDigitacaoPedido::DBEdit1Exit(QObject*)
     const QVariant entidade = valor(p, "CODIGO_ENTIDADE_REPRESENTANTE");
     if (vFiltro_digitacao_pedido == QLatin1String("E")) {
         const QVariant equipe = valor(p, "CODIGO_EQUIPE_VENDA");
-        const std::vector<QVariant> r =
-            PegaLinhaConsulta(kSqlAgenteEquipe, {{QStringLiteral("CODIGO_ENTIDADE"), entidade},
-                                                 {QStringLiteral("CODIGO_EQUIPE_VENDA"), Informado(equipe) ? equipe : 0}});
+        const std::vector<QVariant> r = PegaLinhaConsulta(
+            kSqlAgenteEquipe, {{QStringLiteral("CODIGO_ENTIDADE"), entidade},
+                               {QStringLiteral("CODIGO_EQUIPE_VENDA"), Informado(equipe) ? equipe : 0}});
         if (r.empty()) {
             MessageDlg(QStringLiteral("Este representante não existe ou não está relacionado\ncom a Equipe de Venda "
                                       "informada !"),
@@ -758,12 +828,14 @@ void TF_DevolucaoDigitacaoPedido::DBEdit1Exit(QObject*)
         define(p, "CODIGO_REPRESENTANTE", r[0]);
         define(p, "NOME_FANTASIA_REPRESENTANTE", r[1]);
     } else if (vFiltro_digitacao_pedido == QLatin1String("R")) {
-        const std::vector<QVariant> r = PegaLinhaConsulta(kSqlAgenteEntidade, {{QStringLiteral("CODIGO_ENTIDADE"), entidade}});
+        const std::vector<QVariant> r =
+            PegaLinhaConsulta(kSqlAgenteEntidade, {{QStringLiteral("CODIGO_ENTIDADE"), entidade}});
         define(p, "CODIGO_REPRESENTANTE", r.empty() ? QVariant() : r[0]);
         define(p, "NOME_FANTASIA_REPRESENTANTE", r.empty() ? QVariant() : r[1]);
     }
     define(p, "FORMA_PEDIDO",
-           PegaValorConsulta(kSqlVendaPadrao, {{QStringLiteral("CODIGO_REPRESENTANTE"), valor(p, "CODIGO_REPRESENTANTE")}}));
+           PegaValorConsulta(kSqlVendaPadrao,
+                             {{QStringLiteral("CODIGO_REPRESENTANTE"), valor(p, "CODIGO_REPRESENTANTE")}}));
     Visualiza_Descontos();
 }
 
@@ -774,10 +846,12 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(QObject*)
     if (!p.Editing() || !Informado(entidade) || !alterado() || sair)
         return;
     ReabreQuery(Q_Cliente, {{QStringLiteral("CODIGO_ENTIDADE"), entidade}});
-    const std::vector<QVariant> cliente = PegaLinhaConsulta(kSqlClienteEntidade, {{QStringLiteral("CODIGO_ENTIDADE"), entidade}});
+    const std::vector<QVariant> cliente =
+        PegaLinhaConsulta(kSqlClienteEntidade, {{QStringLiteral("CODIGO_ENTIDADE"), entidade}});
     const QVariant codigoCliente = cliente.empty() ? QVariant() : cliente[0];
-    if (!PegaValorConsulta(kSqlPedidoClienteHoje, {{QStringLiteral("CODIGO_CLIENTE"), codigoCliente},
-                                                   {QStringLiteral("SEQUENCIAL_PEDIDO"), valor(p, "SEQUENCIAL_PEDIDO")}})
+    if (!PegaValorConsulta(kSqlPedidoClienteHoje,
+                           {{QStringLiteral("CODIGO_CLIENTE"), codigoCliente},
+                            {QStringLiteral("SEQUENCIAL_PEDIDO"), valor(p, "SEQUENCIAL_PEDIDO")}})
              .isNull()
         && MessageDlg(QStringLiteral("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?"),
                       mtConfirmation, {mbYes, mbNo})
@@ -817,7 +891,8 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit(QObject*)
     }
     if (valor(p, "ID_ESPECIE_COBRANCA").isNull()) {
         especie_pagamento_cliente =
-            PegaValorConsulta(kSqlEspeciesCliente, {{QStringLiteral("CODIGO_CLIENTE"), codigoCliente}}).toInt() > 0 ? 1 : 0;
+            PegaValorConsulta(kSqlEspeciesCliente, {{QStringLiteral("CODIGO_CLIENTE"), codigoCliente}}).toInt() > 0 ? 1
+                                                                                                                    : 0;
         if (especie_pagamento_cliente == 1) {
             const std::vector<QVariant> padrao =
                 PegaLinhaConsulta(kSqlEspeciePadraoUnica, {{QStringLiteral("CODIGO_CLIENTE"), codigoCliente}});
@@ -872,10 +947,10 @@ void TF_DevolucaoDigitacaoPedido::DBEdit5Exit(QObject*)
     if (!p.Editing() || !Informado(valor(p, "NUMERO_TABELA")) || !alterado())
         return;
     const QVariant descricao = PegaValorConsulta(
-        kSqlTabelaDoRepresentante,
-        {{QStringLiteral("NUMERO_TABELA"), valor(p, "NUMERO_TABELA")},
-         {QStringLiteral("CODIGO_REPRESENTANTE"), valor(p, "CODIGO_REPRESENTANTE")},
-         {QStringLiteral("CODIGO_EMPRESA"), tabela_preco_descentralizada == 1 ? valor(p, "CODIGO_EMPRESA") : QVariant(0)}});
+        kSqlTabelaDoRepresentante, {{QStringLiteral("NUMERO_TABELA"), valor(p, "NUMERO_TABELA")},
+                                    {QStringLiteral("CODIGO_REPRESENTANTE"), valor(p, "CODIGO_REPRESENTANTE")},
+                                    {QStringLiteral("CODIGO_EMPRESA"),
+                                     tabela_preco_descentralizada == 1 ? valor(p, "CODIGO_EMPRESA") : QVariant(0)}});
     if (descricao.isNull())
         recusaSaida(QStringLiteral("Essa Tabela de Preço não pertence a este Representante!"), mtError);
     define(p, "DESCRICAO_TABELA_PRECO", descricao);
@@ -886,9 +961,9 @@ void TF_DevolucaoDigitacaoPedido::DBEdit6Exit(QObject*)
     TQuery& p = Pedido();
     if (!p.Editing() || !Informado(valor(p, "CODIGO_CONDICAO_PAGAMENTO")))
         return;
-    const QVariant descricao =
-        PegaValorConsulta(kSqlCondicaoDoCliente, {{QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), valor(p, "CODIGO_CONDICAO_PAGAMENTO")},
-                                                  {QStringLiteral("CODIGO_CLIENTE"), valor(p, "CODIGO_CLIENTE")}});
+    const QVariant descricao = PegaValorConsulta(
+        kSqlCondicaoDoCliente, {{QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"), valor(p, "CODIGO_CONDICAO_PAGAMENTO")},
+                                {QStringLiteral("CODIGO_CLIENTE"), valor(p, "CODIGO_CLIENTE")}});
     if (descricao.isNull())
         recusaSaida(QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"), mtError);
     define(p, "DESCRICAO_CONDICAO_PAGAMENTO", descricao);
@@ -922,9 +997,9 @@ class DevolucaoDemonstracao {
 protected:
     DevolucaoDemonstracao()
         : m_tela(std::make_unique<TF_DevolucaoMercadoria>()),
-          m_assistenteDemo((prepara(*m_tela), std::make_unique<TF_DevolucaoMercadoriaAssistente>(nullptr, m_tela.get())))
-    {
-    }
+          m_assistenteDemo(
+              (prepara(*m_tela), std::make_unique<TF_DevolucaoMercadoriaAssistente>(nullptr, m_tela.get())))
+    {}
     static void prepara(TF_DevolucaoMercadoria& tela)
     {
         tela.EscolheNota(3121);
@@ -941,9 +1016,10 @@ public:
     explicit DigitacaoPedidoDemonstracao(double pedido) : TF_DevolucaoDigitacaoPedido(*m_assistenteDemo)
     {
         m_tela->id_devolucao_pedido =
-            PegaValorConsulta(QStringLiteral("SELECT MAX(ID_DEVOLUCAO_PEDIDO) FROM ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO"
-                                             " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                              {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}})
+            PegaValorConsulta(
+                QStringLiteral("SELECT MAX(ID_DEVOLUCAO_PEDIDO) FROM ZELVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO"
+                               " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+                {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido}})
                 .toDouble();
         m_assistenteDemo->pedido = pedido;
         TQuery& q = m_assistenteDemo->Q_Pedido;
@@ -962,16 +1038,17 @@ public:
 }  // namespace
 }  // namespace zelva::logistics
 
-ZELVA_SCREEN(TF_DevolucaoDigitacaoPedido,
-             {.caption = "Digitação Pedido",
-              .openedBy = "\"&Gerar Pedido\" do assistente de devolução de mercadorias; \"&Pedido\" dos detalhes da "
-                          "devolução da aprovação de títulos a pagar",
-              .record = "o pedido de venda refaturado; sem ele, 3201"},
-             [](const QString& registro) -> std::unique_ptr<QDialog> {
-                 bool numero = registro.trimmed().isEmpty();
-                 const double pedido = numero ? 3201 : registro.trimmed().toDouble(&numero);
-                 if (!numero || pedido <= 0)
-                     throw zelva::Exception(
-                         QStringLiteral("\"%1\" não é o número de um pedido de venda (por exemplo 3201).").arg(registro));
-                 return std::make_unique<zelva::logistics::DigitacaoPedidoDemonstracao>(pedido);
-             })
+ZELVA_SCREEN(
+    TF_DevolucaoDigitacaoPedido,
+    {.caption = "Digitação Pedido",
+     .openedBy = "\"&Gerar Pedido\" do assistente de devolução de mercadorias; \"&Pedido\" dos detalhes da "
+                 "devolução da aprovação de títulos a pagar",
+     .record = "o pedido de venda refaturado; sem ele, 3201"},
+    [](const QString& registro) -> std::unique_ptr<QDialog> {
+        bool numero = registro.trimmed().isEmpty();
+        const double pedido = numero ? 3201 : registro.trimmed().toDouble(&numero);
+        if (!numero || pedido <= 0)
+            throw zelva::Exception(
+                QStringLiteral("\"%1\" não é o número de um pedido de venda (por exemplo 3201).").arg(registro));
+        return std::make_unique<zelva::logistics::DigitacaoPedidoDemonstracao>(pedido);
+    })

@@ -109,7 +109,8 @@ void TF_DevolucaoExportacaoProdutosManual::FormShow()
 void TF_DevolucaoExportacaoProdutosManual::btnPedidoClick()
 {
     edtPedido->setFocus();
-    const QVariant escolhido = PesquisaGlobal2Aberta().Open(QString::fromUtf8(kPedidosLiberados), 1, 1, 4, pgWordSearch);
+    const QVariant escolhido =
+        PesquisaGlobal2Aberta().Open(QString::fromUtf8(kPedidosLiberados), 1, 1, 4, pgWordSearch);
     if (!escolhido.isValid() || escolhido.isNull())
         return;
     edtPedido->setText(QString::number(escolhido.toLongLong()));
@@ -176,15 +177,16 @@ public:
 
 }  // namespace zelva::logistics
 
-ZELVA_SCREEN(TF_DevolucaoExportacaoProdutosManual,
-             {.caption = "Exportação dos Produtos Expedidos - Manual",
-              .openedBy = "\"Exportação dos Produtos - Manual\" do assistente de devolução de mercadorias",
-              .record = "o pedido de venda; sem ele, 3102"},
-             [](const QString& registro) -> std::unique_ptr<QDialog> {
-                 bool numero = registro.trimmed().isEmpty();
-                 const double pedido = numero ? 3102 : registro.trimmed().toDouble(&numero);
-                 if (!numero || pedido <= 0)
-                     throw zelva::Exception(
-                         QStringLiteral("\"%1\" não é o número de um pedido de venda (por exemplo 3102).").arg(registro));
-                 return std::make_unique<zelva::logistics::ExportacaoManualDemonstracao>(pedido);
-             })
+ZELVA_SCREEN(
+    TF_DevolucaoExportacaoProdutosManual,
+    {.caption = "Exportação dos Produtos Expedidos - Manual",
+     .openedBy = "\"Exportação dos Produtos - Manual\" do assistente de devolução de mercadorias",
+     .record = "o pedido de venda; sem ele, 3102"},
+    [](const QString& registro) -> std::unique_ptr<QDialog> {
+        bool numero = registro.trimmed().isEmpty();
+        const double pedido = numero ? 3102 : registro.trimmed().toDouble(&numero);
+        if (!numero || pedido <= 0)
+            throw zelva::Exception(
+                QStringLiteral("\"%1\" não é o número de um pedido de venda (por exemplo 3102).").arg(registro));
+        return std::make_unique<zelva::logistics::ExportacaoManualDemonstracao>(pedido);
+    })

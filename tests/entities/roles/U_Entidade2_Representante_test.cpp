@@ -602,7 +602,7 @@ TEST_F(Representante, AddAllLinksWhatIsMissingOnce)
         const char* esperado;
     } casos[] = {
         {ListaRepresentante::TabelaPreco, "ZELVA_VEN.TABELA_PRECO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO",
-         "1,2,4,5,901,902"},
+         "1,2,4,5,7,8,9,901,902"},
         {ListaRepresentante::Categoria, "ZELVA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE", "SEQUENCIAL_CATEGORIA_PEDIDO",
          "1,2,9061"},
         {ListaRepresentante::CondicaoPagamento, "ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES", "SEQUENCIAL_CONDICAO_PAGAMENTO",
@@ -692,7 +692,7 @@ TEST_F(Representante, TheSearchingAddLinksTheChosenRowOnly)
         const char* ligados;
     } casos[] = {
         {&TF_Entidade2_Representante::b_add_tabelaClick, &TF_Entidade2_Representante::Q_Tabela_Preco,
-         "ZELVA_VEN.TABELA_PRECO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL", "1,2,4,5,902,903", "902",
+         "ZELVA_VEN.TABELA_PRECO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL", "1,2,4,5,7,8,9,902,903", "902",
          "901,902"},
         {&TF_Entidade2_Representante::b_add_condicaoClick, &TF_Entidade2_Representante::Q_Condicao_Pagamento,
          "ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES", "SEQUENCIAL_CONDICAO_PAGAMENTO", "Código", "30", "30", "1,2"},

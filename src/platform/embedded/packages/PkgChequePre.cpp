@@ -26,9 +26,10 @@ void addPkgChequePre(PackageRegistry& registry)
     // is due, and for ever once it came back from the bank; 0 after a due
     // date passed without its return, or for no such cheque.
     registry.add(QString::fromLatin1(kValorAberto), true, [](RoutineContext& context, const QVariantList& args) {
-        const auto cheque = context.select("SELECT VALOR, DATA_VENCIMENTO, DATA_DEVOLUCAO FROM ZELVA_FIN.CHEQUE_PRE"
-                                           " WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE",
-                                           {{"CHEQUE", args.value(0)}});
+        const auto cheque = context.select(
+            "SELECT VALOR, DATA_VENCIMENTO, DATA_DEVOLUCAO FROM ZELVA_FIN.CHEQUE_PRE"
+            " WHERE SEQUENCIAL_CHEQUE_PRE = :CHEQUE",
+            {{"CHEQUE", args.value(0)}});
         if (cheque.empty())
             return QVariant(0.0);
         const QVariantList& c = cheque.front();

@@ -20,15 +20,17 @@ void addPkgDevolucaoPedido(PackageRegistry& registry)
 {
     registry.add(nome("INCLUI_DEVOLUCAO"), false, [](RoutineContext& context, const QVariantList& args) {
         const QVariant pedido = args.value(0);
-        if (context.value("SELECT SEQUENCIAL_PEDIDO FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-                          {{"PEDIDO", pedido}})
+        if (context
+                .value("SELECT SEQUENCIAL_PEDIDO FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+                       {{"PEDIDO", pedido}})
                 .isNull())
             throw EDatabaseError(QStringLiteral("ORA-20001: Pedido ") + pedido.toString()
                                  + QStringLiteral(" não encontrado para a devolução."));
         context.execute(
             "INSERT INTO ZELVA_VEN.DEVOLUCAO_PEDIDO (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA,"
             "  CODIGO_MOTIVO_DEVOLUCAO, TIPO_DEVOLUCAO, SEQUENCIAL_PEDIDO_ABATIMENTO, DATA_DEVOLUCAO, USUARIO)"
-            " VALUES (ZELVA_VEN.SQ_DEVOLUCAO_PEDIDO.NEXTVAL, :PEDIDO, :NOTA, :MOTIVO, :TIPO, :ABATIMENTO, SYSDATE, USER)",
+            " VALUES (ZELVA_VEN.SQ_DEVOLUCAO_PEDIDO.NEXTVAL, :PEDIDO, :NOTA, :MOTIVO, :TIPO, :ABATIMENTO, SYSDATE, "
+            "USER)",
             {{"PEDIDO", pedido},
              {"NOTA", args.value(1)},
              {"MOTIVO", args.value(2)},
@@ -41,7 +43,8 @@ void addPkgDevolucaoPedido(PackageRegistry& registry)
             "UPDATE ZELVA_VEN.ITEM_PEDIDO"
             "   SET QUANTIDADE_DEVOLVIDA = NVL(QUANTIDADE_DEVOLVIDA, 0) + NVL(:QUANTIDADE, 0),"
             "       DESCONTO = NVL(:DESCONTO, 0), TIPO_DEVOLUCAO = :TIPO,"
-            "       ID_MOTIVO_DEVOLUCAO_VENDA = (SELECT M.ID_MOTIVO_DEVOLUCAO_VENDA FROM ZELVA_VEN.MOTIVO_DEVOLUCAO_VENDA M"
+            "       ID_MOTIVO_DEVOLUCAO_VENDA = (SELECT M.ID_MOTIVO_DEVOLUCAO_VENDA FROM "
+            "ZELVA_VEN.MOTIVO_DEVOLUCAO_VENDA M"
             "                                     WHERE M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = :MOTIVO)"
             " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND SEQUENCIAL_PRODUTO = :PRODUTO",
             {{"QUANTIDADE", args.value(6)},
@@ -53,10 +56,11 @@ void addPkgDevolucaoPedido(PackageRegistry& registry)
         return QVariant();
     });
     registry.add(nome("RELACIONA_INSTRUCAO"), false, [](RoutineContext& context, const QVariantList& args) {
-        context.execute("INSERT INTO ZELVA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (ID_DEVOLUCAO_PEDIDO_INSTRUCAO,"
-                        "  ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_INSTRUCAO_RECEBER)"
-                        " VALUES (ZELVA_VEN.SQ_DEVOLUCAO_PEDIDO_INSTRUCAO.NEXTVAL, :DEVOLUCAO, :INSTRUCAO)",
-                        {{"DEVOLUCAO", args.value(0)}, {"INSTRUCAO", args.value(1)}});
+        context.execute(
+            "INSERT INTO ZELVA_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO (ID_DEVOLUCAO_PEDIDO_INSTRUCAO,"
+            "  ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_INSTRUCAO_RECEBER)"
+            " VALUES (ZELVA_VEN.SQ_DEVOLUCAO_PEDIDO_INSTRUCAO.NEXTVAL, :DEVOLUCAO, :INSTRUCAO)",
+            {{"DEVOLUCAO", args.value(0)}, {"INSTRUCAO", args.value(1)}});
         return QVariant();
     });
 }

@@ -28,7 +28,8 @@ void addPkgTabelaPreco(PackageRegistry& registry)
         [](RoutineContext& context, const QVariantList& args) {
             return context.select(
                 "SELECT NVL(I.PRECO_MINIMO, 0), NVL(T.TABELA_PRECO_BASE, 0), B.SEQUENCIAL_PRODUTO, BT.NUMERO_TABELA,"
-                "       NVL(B.PRECO_MINIMO, 0), NVL(I.PRECO_LIBERADO, 0), NVL(I.PRECO_PROMOCAO, 0), I.PESO_MINIMO_NEGOCIADO"
+                "       NVL(B.PRECO_MINIMO, 0), NVL(I.PRECO_LIBERADO, 0), NVL(I.PRECO_PROMOCAO, 0), "
+                "I.PESO_MINIMO_NEGOCIADO"
                 "  FROM ZELVA_VEN.TABELA_PRECO T"
                 "  LEFT JOIN ZELVA_VEN.ITEM_PRECO I"
                 "    ON I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO AND I.SEQUENCIAL_PRODUTO = :PRODUTO"
@@ -39,9 +40,10 @@ void addPkgTabelaPreco(PackageRegistry& registry)
                 {{"PRODUTO", args.value(1)}, {"TABELA", args.value(0)}});
         });
     registry.add(nome("VALOR_UNITARIO_TABELA"), true, [](RoutineContext& context, const QVariantList& args) {
-        const QVariant valor = context.value("SELECT PRECO_MINIMO FROM ZELVA_VEN.ITEM_PRECO"
-                                             " WHERE SEQUENCIAL_TABELA_PRECO = :TABELA AND SEQUENCIAL_PRODUTO = :PRODUTO",
-                                             {{"TABELA", args.value(0)}, {"PRODUTO", args.value(1)}});
+        const QVariant valor = context.value(
+            "SELECT PRECO_MINIMO FROM ZELVA_VEN.ITEM_PRECO"
+            " WHERE SEQUENCIAL_TABELA_PRECO = :TABELA AND SEQUENCIAL_PRODUTO = :PRODUTO",
+            {{"TABELA", args.value(0)}, {"PRODUTO", args.value(1)}});
         return valor.isNull() ? QVariant(0.0) : valor;
     });
 }
