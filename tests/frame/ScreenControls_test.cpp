@@ -27,6 +27,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "support/TestDatabase.h"
 
 namespace zelva {
@@ -93,6 +94,7 @@ TEST(ScreenControls, KindOfEachWidget)
         {"TDBRadioGroup without items", new TDBRadioGroup(&form), ControlKind::RadioGroup},
         {"TDBDateEdit", new TDBDateEdit(&form), ControlKind::DateEdit},
         {"TcxDBDateEdit", new TcxDBDateEdit(&form), ControlKind::DateEdit},
+        {"TDBTimeEdit", new TDBTimeEdit(&form), ControlKind::DateEdit},
         {"TcxDBCurrencyEdit", new TcxDBCurrencyEdit(&form), ControlKind::CurrencyEdit},
         {"TcxDBCalcEdit", new TcxDBCalcEdit(&form), ControlKind::CalcEdit},
         {"TcxDBSpinEdit", new TcxDBSpinEdit(&form), ControlKind::SpinEdit},
@@ -120,7 +122,7 @@ struct Panel {
     QToolButton* speed = new QToolButton(painel);
     QCheckBox* check = new QCheckBox(painel);
     QComboBox* combo = new QComboBox(painel);
-    QDateEdit* date = new QDateEdit(painel);
+    DateEdit* date = new DateEdit(painel);
     QDoubleSpinBox* money = new QDoubleSpinBox(painel);
     QSpinBox* spin = new QSpinBox(painel);
     QTableView* grid = new QTableView(painel);
@@ -270,7 +272,7 @@ TEST(ScreenControls, HabilitaEdicaoControle)
         {"edit editable", [](QWidget* f) { return new QLineEdit(f); }, 1, true, true},
         {"edit editable by any non-zero", [](QWidget* f) { return new QLineEdit(f); }, -7, true, true},
         {"memo read-only keeps its tab stop", [](QWidget* f) { return new QPlainTextEdit(f); }, 0, true, true},
-        {"date edit", [](QWidget* f) { return new QDateEdit(f); }, 0, true, false},
+        {"date edit", [](QWidget* f) { return new DateEdit(f); }, 0, true, false},
         {"currency edit", [](QWidget* f) { return new QDoubleSpinBox(f); }, 0, true, false},
         {"combo box", [](QWidget* f) { return new QComboBox(f); }, 0, true, false},
         // the data-aware classes it names
@@ -280,6 +282,7 @@ TEST(ScreenControls, HabilitaEdicaoControle)
         {"TDBLookupComboBox", [](QWidget* f) { return new TDBLookupComboBox(f); }, 0, true, false},
         {"TDBDateEdit", [](QWidget* f) { return new TDBDateEdit(f); }, 0, true, false},
         {"TcxDBDateEdit", [](QWidget* f) { return new TcxDBDateEdit(f); }, 1, true, true},
+        {"TDBTimeEdit", [](QWidget* f) { return new TDBTimeEdit(f); }, 0, true, false},
         {"TcxDBCalcEdit", [](QWidget* f) { return new TcxDBCalcEdit(f); }, 0, true, false},
         // limits: controls it leaves alone, the classes derived from a named one too
         {"TDBMaskEdit, derived from TDBEdit", [](QWidget* f) { return new TDBMaskEdit(f); }, 0, false, true},

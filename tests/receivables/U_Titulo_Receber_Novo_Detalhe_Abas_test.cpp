@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "frame/search/C_PesquisaGlobal.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/shell/FileOpener.h"
 #include "platform/ui/DataControls.h"
@@ -100,7 +101,7 @@ TEST_F(AbasTitulo, OnlyTheCreatorChangesANote)
         nota.cbProxAcompanhamento->setChecked(false);
         nota.cbProxAcompanhamentoClick();
         EXPECT_FALSE(nota.DBEDATA_PROX_OCORRENCIA->isEnabled());
-        EXPECT_EQ(nota.DBEDATA_PROX_OCORRENCIA->date(), QDate(2026, 12, 18)) << "the date stays";
+        EXPECT_EQ(nota.DBEDATA_PROX_OCORRENCIA->Value(), EncodeDate(2026, 12, 18)) << "the date stays";
         return mrCancel;
     });
     e.b_Mod_ComentarioClick();

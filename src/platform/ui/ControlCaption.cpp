@@ -111,6 +111,8 @@ QString captionOf(const QWidget* control)
 {
     if (!control)
         return {};
+    if (const QString named = clean(control->accessibleName()); !named.isEmpty())
+        return named;
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         if (const QString text = clean(button->text()); !text.isEmpty())
             return text;

@@ -64,4 +64,9 @@ private:
     QCalendarWidget* m_calendario = nullptr;
 };
 
+// The day a date edit holds where the screen needs one: an empty edit is
+// refused with "Informe o campo <label>." and a silent abort, an impossible
+// day as the edit refuses it.
+[[nodiscard]] TDateTime DiaInformado(const DateEdit& campo, const QString& rotulo);
+
 }  // namespace zelva

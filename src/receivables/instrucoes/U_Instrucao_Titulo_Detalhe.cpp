@@ -41,9 +41,7 @@ TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TDataSource& instrucao,
     AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
     AdrockDBDateTimeEdit1->SetDataSource(&instrucao);
     AdrockDBDateTimeEdit1->SetDataField(QStringLiteral("DATA"));
-    AdrockDBDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     AdrockDBDateTimeEdit1->SetReadOnly(true);
-    AdrockDBDateTimeEdit1->setMaximumWidth(120);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->SetDataSource(&instrucao);
     DBMemo1->SetDataField(QStringLiteral("OBSERVACAO"));
@@ -80,7 +78,7 @@ void TF_Instrucao_Titulo_Detalhe::FormShow()
     TQuery* linha = DS_Instrucao.DataSet();
     if (linha && (linha->State() == dsEdit || linha->State() == dsInsert))
         linha->FieldByName(QStringLiteral("DATA")).SetAsDateTime(hoje);
-    AdrockDBDateTimeEdit1->setDate(toQDate(hoje));
+    AdrockDBDateTimeEdit1->SetValue(hoje);
     AdrockDBDateTimeEdit1->setEnabled(false);
 }
 
