@@ -153,10 +153,10 @@ private:
         largura(x, pixels);
         return poe(x, pixels > 0 ? 0 : 1);
     }
-    TDBDateEdit* dt(const char* nome, const char* coluna, const char* rotulo, const char* nomeRotulo = nullptr)
+    DateEdit* dt(const char* nome, const char* coluna, const char* rotulo, const char* nomeRotulo = nullptr)
     {
         rot(u8(rotulo), nomeRotulo);
-        return poe(liga(new TDBDateEdit(atual()), nome, coluna));
+        return poe(liga(new DateEdit(atual()), nome, coluna));
     }
     TDBTimeEdit* hr(const char* nome, const char* coluna, const char* rotulo, const char* nomeRotulo = nullptr)
     {

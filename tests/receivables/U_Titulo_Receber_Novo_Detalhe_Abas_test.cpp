@@ -11,7 +11,7 @@
 #include "platform/core/Errors.h"
 #include "platform/shell/FileOpener.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "receivables/ReceberFixture.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/U_Titulo_Receber_Inconsistencias.h"

@@ -13,8 +13,8 @@ namespace zelva {
 // it as its buddy; else, in its layout, its row's label (a form layout), the
 // label just before it (a row or column of controls) or left of or above it
 // (a grid), looking out from the innermost layout that holds it; else,
-// placed by hand, the nearest label on its line to its left. Empty when
-// none.
+// placed by hand, the nearest label on its line to its left. A label that
+// shows a field's value is no caption. Empty when none.
 [[nodiscard]] QString captionOf(const QWidget* control);
 
 }  // namespace zelva

@@ -5,28 +5,11 @@
 
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DataControl.h"
-#include "platform/ui/DateEdit.h"
 
 class QFocusEvent;
 class QKeyEvent;
 
 namespace zelva {
-
-// The data-aware date edit is the kit's, bound to its field: every screen
-// that binds a date, declared or written by hand, types it as "dd/mm/aaaa"
-// with the same calendar and the same refusal of a day that does not exist.
-class TDBDateEdit : public DateEdit {
-    Q_OBJECT
-public:
-    using DateEdit::DateEdit;
-};
-
-// The component pack's date edit is the same.
-class TcxDBDateEdit : public TDBDateEdit {
-    Q_OBJECT
-public:
-    using TDBDateEdit::TDBDateEdit;
-};
 
 // The time of day of a date field: "hh:mm" typed in a mask ("0930" or
 // "09:30" alike); empty is null. It keeps the field's day and writes the

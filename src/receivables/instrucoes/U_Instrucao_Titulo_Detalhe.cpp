@@ -14,7 +14,7 @@
 #include "frame/forms/FormRules.h"
 #include "platform/database/DataSource.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -26,7 +26,7 @@ namespace zelva {
 TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TDataSource& instrucao, const QLineEdit& instrucaoTela,
                                                          const TDBGrid& titulos, QWidget* parent)
     : TFilter(parent), DS_Instrucao(instrucao), DBEdit1(new TDBMaskEdit(this)),
-      AdrockDBDateTimeEdit1(new TDBDateEdit(this)), DBMemo1(new TDBMemo(this)),
+      AdrockDBDateTimeEdit1(new DateEdit(this)), DBMemo1(new TDBMemo(this)),
       Q_Verifica_Tipo_Complemento(QStringLiteral("Data_Base")), m_instrucao(instrucaoTela), m_titulos(titulos)
 {
     setObjectName(QStringLiteral("F_Instrucao_Titulo_Detalhe"));

@@ -219,11 +219,8 @@ TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBac
          },
          "Física", "TIPO", QStringLiteral("J"), "Jurídica",
          [](QWidget* w) { escolhe(static_cast<TDBRadioGroup*>(w), 2); }, "E"},
-        {"TDBDateEdit", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); }, "10/01/2024", "DT",
+        {"DateEdit", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); }, "10/01/2024", "DT",
          QDate(2026, 12, 24), "24/12/2026", [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "05/03/2025"},
-        {"TcxDBDateEdit", [](DataControls& t) { return t.place(new TcxDBDateEdit, QStringLiteral("DT")); }, "10/01/2024",
-         "DT", QDate(2026, 12, 24), "24/12/2026", [](QWidget* w) { digita(w, QStringLiteral("05032025")); },
-         "05/03/2025"},
         {"TcxDBCurrencyEdit", [](DataControls& t) { return t.place(new TcxDBCurrencyEdit, QStringLiteral("VALOR")); },
          "24.018,95", "VALOR", QVariant(1234.5), "1.234,50", [](QWidget* w) { digita(w, QStringLiteral("1.500,25")); },
          "1500.25"},
@@ -306,7 +303,7 @@ TEST_F(DataControls, ReopeningOnTheSameValueShowsItOverWhatWasTyped)
         std::function<void(QWidget*)> user;
         const char* shown;
     } cases[] = {
-        {"TDBDateEdit, its day erased", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); },
+        {"DateEdit, its day erased", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); },
          [](QWidget* w) {
              w->setFocus(Qt::TabFocusReason);
              QTest::keyClick(w, Qt::Key_Home);
@@ -314,7 +311,7 @@ TEST_F(DataControls, ReopeningOnTheSameValueShowsItOverWhatWasTyped)
              QTest::keyClick(w, Qt::Key_Delete);
          },
          "10/01/2024"},
-        {"TDBDateEdit, another date", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); },
+        {"DateEdit, another date", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); },
          [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "10/01/2024"},
         {"DateEdit", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); },
          [](QWidget* w) { digita(w, QStringLiteral("31/0")); }, "10/01/2024"},
@@ -341,15 +338,15 @@ TEST_F(DataControls, ADateEditShowsItsDateOverAnyChangeOfItsText)
 {
     const struct {
         const char* change;
-        std::function<void(TDBDateEdit&)> apply;
+        std::function<void(DateEdit&)> apply;
     } changes[] = {
-        {"the text set by code", [](TDBDateEdit& e) { e.setText(QStringLiteral("01/01/2001")); }},
-        {"the text cleared", [](TDBDateEdit& e) { e.clear(); }},
-        {"the date set by code", [](TDBDateEdit& e) { e.SetValue(EncodeDate(2001, 1, 1)); }},
+        {"the text set by code", [](DateEdit& e) { e.setText(QStringLiteral("01/01/2001")); }},
+        {"the text cleared", [](DateEdit& e) { e.clear(); }},
+        {"the date set by code", [](DateEdit& e) { e.SetValue(EncodeDate(2001, 1, 1)); }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
-        auto* data = place(new TDBDateEdit, QStringLiteral("DT"));
+        auto* data = place(new DateEdit, QStringLiteral("DT"));
         Q_Cadastro.Reopen();
         ASSERT_EQ(data->text(), QStringLiteral("10/01/2024"));
         c.apply(*data);
@@ -683,8 +680,8 @@ TEST_F(DataControls, AnUnchangedRowIsShownAgainOnlyWhereTheControlChanged)
          [](QWidget* w) { static_cast<QLineEdit*>(w)->setText(QStringLiteral("01/01/2001")); },
          [](QWidget* w) { digita(w, QStringLiteral("31/0")); }, "DT = TO_DATE('05/03/2025','DD/MM/YYYY')", "DT = NULL",
          "DT = TO_DATE('10/01/2024','DD/MM/YYYY')"},
-        {"TDBDateEdit", [](DataControls& t) { return t.place(new Counted<TDBDateEdit>, QStringLiteral("DT")); },
-         [](QWidget* w) { static_cast<TDBDateEdit*>(w)->SetValue(EncodeDate(2001, 1, 1)); },
+        {"DateEdit", [](DataControls& t) { return t.place(new Counted<DateEdit>, QStringLiteral("DT")); },
+         [](QWidget* w) { static_cast<DateEdit*>(w)->SetValue(EncodeDate(2001, 1, 1)); },
          [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "DT = TO_DATE('24/12/2026','DD/MM/YYYY')",
          "DT = NULL", "DT = TO_DATE('10/01/2024','DD/MM/YYYY')"},
         {"TDBRadioGroup",
@@ -898,7 +895,7 @@ TEST_F(DataControls, EmptiedEditsWriteNull)
              return t.place(edit, QStringLiteral("CEP"));
          },
          "CEP", "-"},
-        {"TDBDateEdit", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); }, "DT", "//"},
+        {"DateEdit", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); }, "DT", "//"},
         {"TcxDBCurrencyEdit", [](DataControls& t) { return t.place(new TcxDBCurrencyEdit, QStringLiteral("VALOR")); },
          "VALOR", ""},
         {"TcxDBSpinEdit", [](DataControls& t) { return t.place(new TcxDBSpinEdit, QStringLiteral("QTD")); }, "QTD", ""},
