@@ -25,7 +25,8 @@ constexpr int kEsperaImpressao = 60;
 int esperaImpressao()
 {
     bool ok = false;
-    const int segundos = Settings::value(QStringLiteral("documentos"), QStringLiteral("espera_impressao")).trimmed().toInt(&ok);
+    const int segundos =
+        Settings::value(QStringLiteral("documentos"), QStringLiteral("espera_impressao")).trimmed().toInt(&ok);
     return ok && segundos > 0 ? segundos : kEsperaImpressao;
 }
 
@@ -34,12 +35,9 @@ int esperaImpressao()
 QString SoftwareDoModelo(const QByteArray& modelo)
 {
     switch (OfficeFormatOf(modelo)) {
-    case OfficeFormat::Word:
-        return QStringLiteral("WORD");
-    case OfficeFormat::OpenDocument:
-        return QStringLiteral("OPENOFFICE");
-    case OfficeFormat::None:
-        break;
+    case OfficeFormat::Word: return QStringLiteral("WORD");
+    case OfficeFormat::OpenDocument: return QStringLiteral("OPENOFFICE");
+    case OfficeFormat::None: break;
     }
     return QStringLiteral("NENHUM");
 }
@@ -50,10 +48,8 @@ QString TextoMarcador(const TField& campo)
         return {};
     switch (campo.DataType()) {
     case TFieldType::Integer:
-    case TFieldType::Float:
-        return campo.AsDecimal().normalized().toString().replace(u'.', u',');
-    default:
-        return campo.AsString();
+    case TFieldType::Float: return campo.AsDecimal().normalized().toString().replace(u'.', u',');
+    default: return campo.AsString();
     }
 }
 
@@ -118,7 +114,8 @@ QString ExecucaoOffice::novaCopia(const OfficeModel& modelo, const QString& nome
 {
     if (!m_pasta)
         throw Exception(QStringLiteral("A execução do documento não foi iniciada."));
-    const QString caminho = QDir(m_pasta->path()).filePath(NomeCopia(nomeArquivo, int(m_copias.size()), modelo.Format()));
+    const QString caminho =
+        QDir(m_pasta->path()).filePath(NomeCopia(nomeArquivo, int(m_copias.size()), modelo.Format()));
     modelo.WriteCopy(caminho, valores);
     m_copias << caminho;
     return caminho;

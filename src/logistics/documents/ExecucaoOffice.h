@@ -14,7 +14,7 @@ class QTemporaryDir;
 namespace zelva {
 class TField;
 class TQuery;
-}
+}  // namespace zelva
 
 namespace zelva::documentos {
 

@@ -11,10 +11,10 @@ namespace zelva::documentos {
 
 // What a model's parameter is on the screen, by its upper-cased TIPO.
 enum class CampoParametro {
-    Texto,      // "CARACTER" and "NUMÉRICO": a text field, VALOR_DEFAULT its text
-    Data,       // "DATA": a date field, today its value
-    Lista,      // "LISTA DE VALORES": a list of values, one a line
-    SoRotulo    // anything else: the caption alone
+    Texto,    // "CARACTER" and "NUMÉRICO": a text field, VALOR_DEFAULT its text
+    Data,     // "DATA": a date field, today its value
+    Lista,    // "LISTA DE VALORES": a list of values, one a line
+    SoRotulo  // anything else: the caption alone
 };
 [[nodiscard]] CampoParametro CampoDoTipo(const QString& tipo);
 

@@ -88,7 +88,10 @@ const forms::FormDeclaration kImprimeDocumento{
 
 constexpr const char* kProblemaModelo = "Problemas ao buscar o modelo. Verifique o cadastro de modelos!";
 
-void avisoConcluido() { MessageBox(QStringLiteral("Processo Concluído!"), QStringLiteral(".:: Aviso ::."), MB_ICONINFORMATION); }
+void avisoConcluido()
+{
+    MessageBox(QStringLiteral("Processo Concluído!"), QStringLiteral(".:: Aviso ::."), MB_ICONINFORMATION);
+}
 
 // A whole number typed, 0 for none, as the code fields are read.
 int inteiroDe(const QString& texto)
@@ -137,8 +140,7 @@ void defineValor(TParam& parametro, db::FieldType tipo, const QString& texto, co
         parametro.SetAsDateTime(*data);
         return;
     }
-    default:
-        parametro.SetAsString(texto);
+    default: parametro.SetAsString(texto);
     }
 }
 
@@ -170,7 +172,8 @@ QStringList linhasDaLista(const QPlainTextEdit& lista)
 QString rotuloDe(const QWidget* campo)
 {
     const QString nome = campo->objectName();
-    if (const auto* rotulo = campo->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl") + nome, Qt::FindDirectChildrenOnly))
+    if (const auto* rotulo =
+            campo->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl") + nome, Qt::FindDirectChildrenOnly))
         return rotulo->text();
     return nome;
 }
@@ -180,15 +183,9 @@ QString rotuloDe(const QWidget* campo)
 TF_ImprimeDocumento::TF_ImprimeDocumento(QWidget* parent) : TF_Print_Form5(parent)
 {
     forms::FormBuilder(kImprimeDocumento)
-        .Build(*this, {ZELVA_MEMBER(qryParametros),
-                       ZELVA_MEMBER(Q_Reports),
-                       ZELVA_MEMBER(ppDS_Reports),
-                       ZELVA_MEMBER(edtDocumento),
-                       ZELVA_MEMBER(btnDocumento),
-                       ZELVA_MEMBER(lblDocumento),
-                       ZELVA_MEMBER(gbParametros),
-                       ZELVA_MEMBER(btnDocumentoClick),
-                       ZELVA_MEMBER(edtDocumentoExit)});
+        .Build(*this, {ZELVA_MEMBER(qryParametros), ZELVA_MEMBER(Q_Reports), ZELVA_MEMBER(ppDS_Reports),
+                       ZELVA_MEMBER(edtDocumento), ZELVA_MEMBER(btnDocumento), ZELVA_MEMBER(lblDocumento),
+                       ZELVA_MEMBER(gbParametros), ZELVA_MEMBER(btnDocumentoClick), ZELVA_MEMBER(edtDocumentoExit)});
     QFont negrito = lblDocumento->font();
     negrito.setBold(true);
     lblDocumento->setFont(negrito);
@@ -222,7 +219,8 @@ QWidget* TF_ImprimeDocumento::campoParametro(const QString& nome) const
 void TF_ImprimeDocumento::btnDocumentoClick()
 {
     edtDocumento->setFocus();
-    const QVariant escolhido = PesquisaGlobal5Aberta().Open(QString::fromUtf8(kSqlModelosUsuario), 1, 1, 2, pgWordSearch);
+    const QVariant escolhido =
+        PesquisaGlobal5Aberta().Open(QString::fromUtf8(kSqlModelosUsuario), 1, 1, 2, pgWordSearch);
     if (escolhido.isNull())
         return;
     edtDocumento->setText(textoGeral(escolhido));
@@ -244,10 +242,11 @@ void TF_ImprimeDocumento::edtDocumentoExit(QObject*)
         return;
     bool inteiro = false;
     (void)codigo.toLongLong(&inteiro);
-    const QVariant descricao = inteiro ? PegaValorCampo(QString::fromLatin1(kTabelasAcesso), QStringLiteral("MODELO.DESCRICAO"),
-                                                        QStringLiteral("MODELO.ID_MODELO_DOCUMENTO"),
-                                                        QString::fromLatin1(kCondicaoAcesso), codigo)
-                                       : QVariant();
+    const QVariant descricao =
+        inteiro
+            ? PegaValorCampo(QString::fromLatin1(kTabelasAcesso), QStringLiteral("MODELO.DESCRICAO"),
+                             QStringLiteral("MODELO.ID_MODELO_DOCUMENTO"), QString::fromLatin1(kCondicaoAcesso), codigo)
+            : QVariant();
     if (descricao.isNull()) {
         MessageDlg(QStringLiteral("Atenção! Documento não localizado. Por favor verifique."), mtWarning, {mbOK});
         Abort();
@@ -276,9 +275,11 @@ void TF_ImprimeDocumento::CriaCamposParametros(int ID)
     qryParametros.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).SetAsInteger(ID);
     qryParametros.Open();
     for (; !qryParametros.Eof(); qryParametros.Next()) {
-        const auto campo = [this](const char* nome) -> TField& { return qryParametros.FieldByName(QLatin1String(nome)); };
-        linhas.push_back({campo("NOME").AsString().trimmed(), campo("LABEL").AsString(), campo("VALOR_DEFAULT").AsString(),
-                          campo("ORDEM").AsInteger()});
+        const auto campo = [this](const char* nome) -> TField& {
+            return qryParametros.FieldByName(QLatin1String(nome));
+        };
+        linhas.push_back({campo("NOME").AsString().trimmed(), campo("LABEL").AsString(),
+                          campo("VALOR_DEFAULT").AsString(), campo("ORDEM").AsInteger()});
         layout.push_back({documentos::CampoDoTipo(campo("TIPO").AsString()), campo("TAMANHO").AsInteger(),
                           campo("PESQUISA_DESCRICAO").AsInteger() == 1});
     }
@@ -387,8 +388,8 @@ void TF_ImprimeDocumento::ParametroExit(QObject* Sender)
     auto* campo = qobject_cast<QLineEdit*>(Sender);
     if (!campo)
         return;
-    QLabel* descricao = gbParametros->findChild<QLabel*>(QStringLiteral("lblPsq") + campo->objectName(),
-                                                         Qt::FindDirectChildrenOnly);
+    QLabel* descricao =
+        gbParametros->findChild<QLabel*>(QStringLiteral("lblPsq") + campo->objectName(), Qt::FindDirectChildrenOnly);
     if (!descricao)
         return;
     const QString valor = campo->text();
@@ -527,7 +528,8 @@ void TF_ImprimeDocumento::B_VisualizaClick(QObject* Sender) { executa(Sender == 
 void TF_ImprimeDocumento::executa(bool imprimir, QObject* botao)
 {
     if (edtDocumento->text().trimmed().isEmpty()) {
-        MessageBox(QStringLiteral("Informe um modelo antes !!!"), QString::fromUtf8(kCaptionAdvertencia), MB_ICONWARNING);
+        MessageBox(QStringLiteral("Informe um modelo antes !!!"), QString::fromUtf8(kCaptionAdvertencia),
+                   MB_ICONWARNING);
         return;
     }
     const int ID = modeloDigitado();
@@ -640,8 +642,9 @@ bool TF_ImprimeDocumento::visualizaOffice(const QString& software, QObject* bota
         RemoveFontesDados(ID);
         CriaFontesDados(QStringLiteral("D"), ID);
         PreencheParametrosConsultas(QStringLiteral("D"), ID);
-        const OfficeModel modelo(Q_Reports.FieldByName(QStringLiteral("MODELO")).AsBytes(),
-                                 QStringLiteral("O modelo ") + Q_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString());
+        const OfficeModel modelo(
+            Q_Reports.FieldByName(QStringLiteral("MODELO")).AsBytes(),
+            QStringLiteral("O modelo ") + Q_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString());
         mesclaDocumento(modelo, ID);
     } catch (const EAbort&) {
         throw;
@@ -715,8 +718,8 @@ ZELVA_SCREEN(TF_ImprimeDocumento,
               .record = "o código do modelo de documento (4401, 4402, 4403)",
               .menu = {"Logística", "&Impressão de documentos...", 10}},
              [](const QString& registro) {
-    auto tela = std::make_unique<zelva::TF_ImprimeDocumento>();
-    tela->edtDocumento->setText(registro.isEmpty() ? QStringLiteral("4401") : registro.trimmed());
-    tela->edtDocumentoExit(nullptr);
-    return tela;
-})
+                 auto tela = std::make_unique<zelva::TF_ImprimeDocumento>();
+                 tela->edtDocumento->setText(registro.isEmpty() ? QStringLiteral("4401") : registro.trimmed());
+                 tela->edtDocumentoExit(nullptr);
+                 return tela;
+             })

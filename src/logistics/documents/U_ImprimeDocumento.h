@@ -104,5 +104,4 @@ private:
     documentos::ExecucaoOffice m_office;
 };
 
-
 }  // namespace zelva

@@ -101,18 +101,18 @@ const forms::FormDeclaration kImpressaoDocumentos{
         {.name = "chkAbastecimento", .kind = Kind::CheckBox, .row = 3, .caption = "Abastecimento Viagem"}}};
 // clang-format on
 
-void avisoConcluido() { MessageBox(QStringLiteral("Processo Concluído!"), QStringLiteral(".:: Aviso ::."), MB_ICONINFORMATION); }
+void avisoConcluido()
+{
+    MessageBox(QStringLiteral("Processo Concluído!"), QStringLiteral(".:: Aviso ::."), MB_ICONINFORMATION);
+}
 
 }  // namespace
 
 TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos(QWidget* parent) : TF_Print_Form5(parent)
 {
     forms::FormBuilder(kImpressaoDocumentos)
-        .Build(*this, {ZELVA_MEMBER(ppQ_Reports),
-                       ZELVA_MEMBER(chkContrato),
-                       ZELVA_MEMBER(chkDeclaracao),
-                       ZELVA_MEMBER(chkCartaFrete),
-                       ZELVA_MEMBER(chkAbastecimento)});
+        .Build(*this, {ZELVA_MEMBER(ppQ_Reports), ZELVA_MEMBER(chkContrato), ZELVA_MEMBER(chkDeclaracao),
+                       ZELVA_MEMBER(chkCartaFrete), ZELVA_MEMBER(chkAbastecimento)});
     DiretorioTemp = ExecucaoOffice::PastaDocumentos();
 }
 
@@ -155,7 +155,8 @@ void TF_eDocImpressaoDocumentos::B_VisualizaClick(QObject* Sender)
     for (ppQ_Reports.First(); !ppQ_Reports.Eof(); ppQ_Reports.Next())
         if (ppQ_Reports.FieldByName(QStringLiteral("SITUACAO")).AsString() != u"A"
             && ppQ_Reports.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
-            MessageDlg(QStringLiteral("O CT-e ") + ppQ_Reports.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()
+            MessageDlg(QStringLiteral("O CT-e ")
+                           + ppQ_Reports.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()
                            + QStringLiteral(" Não esta com situação Autorizada! Por favor Verifique."),
                        mtWarning, {mbOK});
             Abort();
@@ -263,7 +264,8 @@ void TF_eDocImpressaoDocumentos::ConsultaMestreAfterScroll(TQuery& DataSet)
         detalhes.ParamByName(QStringLiteral("NOME")).SetAsString(mestre);
         detalhes.Open();
         for (; !detalhes.Eof(); detalhes.Next())
-            if (documentos::FonteDados* detalhe = m_fontes.Acha(detalhes.FieldByName(QStringLiteral("NOME")).AsString()))
+            if (documentos::FonteDados* detalhe =
+                    m_fontes.Acha(detalhes.FieldByName(QStringLiteral("NOME")).AsString()))
                 if (!detalhe->consulta->Active())
                     detalhe->consulta->Open();
     } catch (const Exception&) {
@@ -298,7 +300,8 @@ bool TF_eDocImpressaoDocumentos::executaOffice(bool imprimir, int ID)
     try {
         RemoveFontesDados(ID);
         CriaFontesDados(QStringLiteral("D"), ID);
-        const OfficeModel modelo(bytes, QStringLiteral("O modelo ") + ppQ_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString());
+        const OfficeModel modelo(
+            bytes, QStringLiteral("O modelo ") + ppQ_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString());
         mesclaDocumento(modelo, ID);
     } catch (const EAbort&) {
         throw;
@@ -376,13 +379,14 @@ ZELVA_SCREEN(TF_eDocImpressaoDocumentos,
               .openedBy = "os gerenciadores de documentos eletrônicos, botão Documentos (CT-e selecionados)",
               .record = "os CT-e selecionados, separados por vírgula (8001,8002)"},
              [](const QString& registro) {
-    zelva::LimpaClausulaIn(zelva::TF_eDocImpressaoDocumentos::kChaveSelecionados);
-    for (const QString& cte : (registro.isEmpty() ? QStringLiteral("8001,8002") : registro).split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int id = cte.trimmed().toInt(&ok);
-        if (!ok)
-            throw zelva::Exception(QStringLiteral("\"%1\" não é o número de um CT-e.").arg(cte));
-        zelva::InsereClausulaIn(zelva::TF_eDocImpressaoDocumentos::kChaveSelecionados, id);
-    }
-    return std::make_unique<zelva::TF_eDocImpressaoDocumentos>();
-})
+                 zelva::LimpaClausulaIn(zelva::TF_eDocImpressaoDocumentos::kChaveSelecionados);
+                 for (const QString& cte :
+                      (registro.isEmpty() ? QStringLiteral("8001,8002") : registro).split(u',', Qt::SkipEmptyParts)) {
+                     bool ok = false;
+                     const int id = cte.trimmed().toInt(&ok);
+                     if (!ok)
+                         throw zelva::Exception(QStringLiteral("\"%1\" não é o número de um CT-e.").arg(cte));
+                     zelva::InsereClausulaIn(zelva::TF_eDocImpressaoDocumentos::kChaveSelecionados, id);
+                 }
+                 return std::make_unique<zelva::TF_eDocImpressaoDocumentos>();
+             })

@@ -36,7 +36,8 @@ bool parteDeTexto(OfficeFormat formato, const QString& membro)
         return true;
     for (const char* prefixo : {"word/header", "word/footer"})
         if (membro.startsWith(QLatin1String(prefixo)) && membro.endsWith(u".xml")) {
-            const QString numero = membro.mid(qsizetype(qstrlen(prefixo)), membro.size() - qsizetype(qstrlen(prefixo)) - 4);
+            const QString numero =
+                membro.mid(qsizetype(qstrlen(prefixo)), membro.size() - qsizetype(qstrlen(prefixo)) - 4);
             bool ok = numero.isEmpty();
             if (!ok)
                 numero.toInt(&ok);
@@ -125,8 +126,7 @@ int juntaMarcas(const std::vector<xml::XmlText>& textos, OfficeFormat formato, c
     std::size_t m = 0;
     for (qsizetype k = 0; k < todo.size();) {
         if (m < marcas.size() && marcas[m].inicio == k) {
-            novo[std::size_t(dono[std::size_t(k)])] +=
-                kInicio + todo.mid(k + 2, marcas[m].fim - k - 4) + kFim;
+            novo[std::size_t(dono[std::size_t(k)])] += kInicio + todo.mid(k + 2, marcas[m].fim - k - 4) + kFim;
             k = marcas[m].fim;
             ++m;
             continue;
@@ -202,9 +202,11 @@ Parte preparaParte(const ZipArchiveReader& arquivo, const QString& membro, Offic
     const QByteArray lido = arquivo.Read(membro, opcoes.limits.maxBytes);
     xml::XmlDocument documento = xml::XmlDocument::parse(lido, opcoes);
     const QList<std::pair<QString, QString>> ns =
-        formato == OfficeFormat::Word ? QList<std::pair<QString, QString>>{{QStringLiteral("w"), QLatin1String(kWordNs)}}
-                                      : QList<std::pair<QString, QString>>{{QStringLiteral("text"), QLatin1String(kTextNs)}};
-    const QString caminho = formato == OfficeFormat::Word ? QStringLiteral("//w:p") : QStringLiteral("//text:p | //text:h");
+        formato == OfficeFormat::Word
+            ? QList<std::pair<QString, QString>>{{QStringLiteral("w"), QLatin1String(kWordNs)}}
+            : QList<std::pair<QString, QString>>{{QStringLiteral("text"), QLatin1String(kTextNs)}};
+    const QString caminho =
+        formato == OfficeFormat::Word ? QStringLiteral("//w:p") : QStringLiteral("//text:p | //text:h");
     int postas = 0;
     for (const xml::XmlNode& paragrafo : documento.select(caminho, ns)) {
         std::vector<xml::XmlText> textos;
@@ -265,12 +267,9 @@ OfficeFormat OfficeFormatOf(const QByteArray& bytes)
 QString OfficeExtension(OfficeFormat format)
 {
     switch (format) {
-    case OfficeFormat::Word:
-        return QStringLiteral(".docx");
-    case OfficeFormat::OpenDocument:
-        return QStringLiteral(".odt");
-    case OfficeFormat::None:
-        break;
+    case OfficeFormat::Word: return QStringLiteral(".docx");
+    case OfficeFormat::OpenDocument: return QStringLiteral(".odt");
+    case OfficeFormat::None: break;
     }
     return {};
 }
@@ -312,7 +311,8 @@ void OfficeModel::WriteCopy(const QString& path, const QHash<QString, QString>& 
 {
     ZipArchiveWriter copia(path);
     for (const QString& membro : d->membros) {
-        const auto parte = std::find_if(d->partes.begin(), d->partes.end(), [&](const Parte& p) { return p.membro == membro; });
+        const auto parte =
+            std::find_if(d->partes.begin(), d->partes.end(), [&](const Parte& p) { return p.membro == membro; });
         if (parte == d->partes.end()) {
             copia.AddMember(*d->arquivo, membro);
             continue;
@@ -324,7 +324,8 @@ void OfficeModel::WriteCopy(const QString& path, const QHash<QString, QString>& 
                 continue;
             const QString& nome = parte->nomes[qsizetype(i)];
             const auto valor = values.constFind(nome.toUpper());
-            texto += comoTextoXml(valor != values.constEnd() ? *valor : QStringLiteral("<<") + nome + QStringLiteral(">>"));
+            texto +=
+                comoTextoXml(valor != values.constEnd() ? *valor : QStringLiteral("<<") + nome + QStringLiteral(">>"));
         }
         copia.AddBytes(texto, membro, parte->guardado);
     }

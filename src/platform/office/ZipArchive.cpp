@@ -56,7 +56,8 @@ ZipArchiveWriter::ZipArchiveWriter(const QString& path) : d(std::make_unique<Imp
     int erro = 0;
     d->archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
     if (!d->archive)
-        throw Exception(QStringLiteral("Não foi possível criar o arquivo compactado \"%1\": %2").arg(path, errorText(erro)));
+        throw Exception(
+            QStringLiteral("Não foi possível criar o arquivo compactado \"%1\": %2").arg(path, errorText(erro)));
 }
 
 ZipArchiveWriter::~ZipArchiveWriter()
@@ -69,11 +70,13 @@ qint64 ZipArchiveWriter::add(void* source, const QString& memberPath, const QStr
 {
     auto* fonte = static_cast<zip_source_t*>(source);
     const QByteArray nome = memberPath.toUtf8();
-    const zip_int64_t indice = fonte ? zip_file_add(d->archive, nome.constData(), fonte, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    const zip_int64_t indice =
+        fonte ? zip_file_add(d->archive, nome.constData(), fonte, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
     if (indice < 0) {
         if (fonte)
             zip_source_free(fonte);
-        throw Exception(QStringLiteral("Não foi possível compactar \"%1\": %2").arg(what, QString::fromUtf8(zip_strerror(d->archive))));
+        throw Exception(QStringLiteral("Não foi possível compactar \"%1\": %2")
+                            .arg(what, QString::fromUtf8(zip_strerror(d->archive))));
     }
     return indice;
 }
@@ -93,8 +96,8 @@ void ZipArchiveWriter::AddBytes(const QByteArray& bytes, const QString& memberPa
     if (!safePath(memberPath))
         throw Exception(QStringLiteral("Nome inválido para o arquivo compactado: \"%1\"").arg(memberPath));
     auto guardado = std::make_unique<QByteArray>(bytes);
-    const qint64 indice =
-        add(zip_source_buffer(d->archive, guardado->constData(), zip_uint64_t(guardado->size()), 0), memberPath, memberPath);
+    const qint64 indice = add(zip_source_buffer(d->archive, guardado->constData(), zip_uint64_t(guardado->size()), 0),
+                              memberPath, memberPath);
     zip_set_file_compression(d->archive, zip_uint64_t(indice), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
     d->members.push_back(std::move(guardado));
 }

@@ -21,22 +21,30 @@ struct Palavra {
     const char* texto;
 };
 
-const Palavra<TQRBandType> kBandas[] = {{rbTitle, "titulo"},         {rbPageHeader, "cabecalho-pagina"},
-                                        {rbColumnHeader, "cabecalho-colunas"}, {rbGroupHeader, "grupo"},
-                                        {rbDetail, "detalhe"},       {rbGroupFooter, "rodape-grupo"},
-                                        {rbSummary, "resumo"},       {rbPageFooter, "rodape-pagina"}};
+const Palavra<TQRBandType> kBandas[] = {{rbTitle, "titulo"},
+                                        {rbPageHeader, "cabecalho-pagina"},
+                                        {rbColumnHeader, "cabecalho-colunas"},
+                                        {rbGroupHeader, "grupo"},
+                                        {rbDetail, "detalhe"},
+                                        {rbGroupFooter, "rodape-grupo"},
+                                        {rbSummary, "resumo"},
+                                        {rbPageFooter, "rodape-pagina"}};
 const Palavra<TemplateElement::Kind> kElementos[] = {{TemplateElement::Label, "texto"},
                                                      {TemplateElement::Field, "campo"},
                                                      {TemplateElement::Memo, "memo"},
                                                      {TemplateElement::SysData, "sistema"},
                                                      {TemplateElement::Shape, "forma"}};
-const Palavra<TAlignment> kAlinhamentos[] = {{taLeftJustify, "esquerda"}, {taCenter, "centro"}, {taRightJustify, "direita"}};
-const Palavra<TQRSysDataType> kDados[] = {{qrsDate, "data"},           {qrsTime, "hora"},
-                                          {qrsDateTime, "datahora"},   {qrsPageNumber, "pagina"},
-                                          {qrsPageOfCount, "pagina-de-total"}, {qrsDetailNo, "numero-detalhe"},
+const Palavra<TAlignment> kAlinhamentos[] = {
+    {taLeftJustify, "esquerda"}, {taCenter, "centro"}, {taRightJustify, "direita"}};
+const Palavra<TQRSysDataType> kDados[] = {{qrsDate, "data"},
+                                          {qrsTime, "hora"},
+                                          {qrsDateTime, "datahora"},
+                                          {qrsPageNumber, "pagina"},
+                                          {qrsPageOfCount, "pagina-de-total"},
+                                          {qrsDetailNo, "numero-detalhe"},
                                           {qrsReportTitle, "titulo"}};
-const Palavra<TQRShapeType> kFormas[] = {{qrsRectangle, "retangulo"}, {qrsHorLine, "linha-horizontal"},
-                                         {qrsVertLine, "linha-vertical"}};
+const Palavra<TQRShapeType> kFormas[] = {
+    {qrsRectangle, "retangulo"}, {qrsHorLine, "linha-horizontal"}, {qrsVertLine, "linha-vertical"}};
 const Palavra<TPrinterOrientation> kOrientacoes[] = {{poPortrait, "retrato"}, {poLandscape, "paisagem"}};
 
 template <class T, std::size_t N>
@@ -172,7 +180,8 @@ public:
             bool ok = false;
             alvo = t->toInt(&ok);
             if (!ok)
-                recusa(m_instrucao.linha, QStringLiteral("%1=%2 não é um número inteiro").arg(QLatin1String(chave), *t));
+                recusa(m_instrucao.linha,
+                       QStringLiteral("%1=%2 não é um número inteiro").arg(QLatin1String(chave), *t));
         }
     }
     void numero(const char* chave, double& alvo)
@@ -190,7 +199,8 @@ public:
         if (const auto t = texto(chave)) {
             const std::optional<T> valor = valorDe(lista, *t);
             if (!valor)
-                recusa(m_instrucao.linha, QStringLiteral("%1=%2 não é um valor conhecido").arg(QLatin1String(chave), *t));
+                recusa(m_instrucao.linha,
+                       QStringLiteral("%1=%2 não é um valor conhecido").arg(QLatin1String(chave), *t));
             alvo = *valor;
         }
     }
@@ -463,7 +473,8 @@ void BuildReport(const ReportTemplate& model, TQuickRep& report,
     const auto dados = [&](const QString& nome) {
         TQuery* q = pipeline(nome);
         if (!q)
-            throw ETemplateError(QStringLiteral("O modelo de relatório usa os dados \"%1\", que o documento não tem.").arg(nome));
+            throw ETemplateError(
+                QStringLiteral("O modelo de relatório usa os dados \"%1\", que o documento não tem.").arg(nome));
         if (std::find(usados.begin(), usados.end(), q) == usados.end())
             usados.push_back(q);
         return q;
@@ -493,13 +504,15 @@ void BuildReport(const ReportTemplate& model, TQuickRep& report,
             banda = &report.AddBand(tb.type, tb.height, nomeBanda);
             if (tb.type == rbGroupFooter) {
                 if (semRodape.empty())
-                    throw ETemplateError(QStringLiteral("O modelo de relatório tem um rodapé de grupo sem o seu grupo."));
+                    throw ETemplateError(
+                        QStringLiteral("O modelo de relatório tem um rodapé de grupo sem o seu grupo."));
                 semRodape.back()->FooterBand = banda;
                 semRodape.pop_back();
             }
         }
         for (const TemplateElement& e : tb.elements) {
-            const QString nome = e.name.isEmpty() ? QLatin1String(textoDe(kElementos, e.kind)) + QString::number(++elementos) : e.name;
+            const QString nome =
+                e.name.isEmpty() ? QLatin1String(textoDe(kElementos, e.kind)) + QString::number(++elementos) : e.name;
             TQRPrintable* p = nullptr;
             switch (e.kind) {
             case TemplateElement::Label: {

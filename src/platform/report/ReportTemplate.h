@@ -16,8 +16,8 @@
 //   texto esquerda=0 topo=0 largura=300 altura=20 fonte=12 negrito texto="Contrato de Prestação"
 //   campo esquerda=0 topo=22 largura=300 altura=16 dados=_Reports campo=DESCRICAO
 //   banda tipo=detalhe altura=18
-//   campo nome=Valor esquerda=400 topo=0 largura=90 altura=16 alinhamento=direita dados=CONTRATO campo=VALOR mascara=#,##0.00
-//   sistema esquerda=600 topo=0 largura=100 altura=16 dado=pagina texto="Página "
+//   campo nome=Valor esquerda=400 topo=0 largura=90 altura=16 alinhamento=direita dados=CONTRATO campo=VALOR
+//   mascara=#,##0.00 sistema esquerda=600 topo=0 largura=100 altura=16 dado=pagina texto="Página "
 //
 // A statement is a word and its attributes, "chave=valor" or a flag alone
 // ("negrito"); a value with blanks, quotes or "=" is written between double

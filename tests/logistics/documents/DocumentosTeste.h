@@ -47,14 +47,14 @@ inline QStringList paragrafos(const QString& copia)
 {
     const QByteArray bytes = conteudo(copia);
     const ZipArchiveReader zip(bytes, QStringLiteral("A cópia"));
-    const QString parte =
-        zip.Contains(QStringLiteral("word/document.xml")) ? QStringLiteral("word/document.xml") : QStringLiteral("content.xml");
+    const QString parte = zip.Contains(QStringLiteral("word/document.xml")) ? QStringLiteral("word/document.xml")
+                                                                            : QStringLiteral("content.xml");
     const xml::XmlDocument doc = xml::XmlDocument::parse(zip.Read(parte, 1 << 20));
     QStringList achados;
-    for (const xml::XmlNode& p :
-         doc.select(QStringLiteral("//w:p | //text:p | //text:h"),
-                    {{QStringLiteral("w"), QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main")},
-                     {QStringLiteral("text"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0")}}))
+    for (const xml::XmlNode& p : doc.select(
+             QStringLiteral("//w:p | //text:p | //text:h"),
+             {{QStringLiteral("w"), QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main")},
+              {QStringLiteral("text"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0")}}))
         achados << p.text();
     return achados;
 }
@@ -67,8 +67,7 @@ class DocumentosDemo : public ::testing::Test {
 protected:
     explicit DocumentosDemo(const QString& script = QString())
         : tdb(QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n") + script, true)
-    {
-    }
+    {}
 
     void SetUp() override
     {
@@ -97,8 +96,9 @@ protected:
     // top-level or of which master, look-up) given after.
     void modelo(int id, const char* tipo, const char* arquivo, const QByteArray& bytes, int pasta = 20)
     {
-        executa(QStringLiteral("INSERT INTO ZELVA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, NOME_ARQUIVO, "
-                               "ID_GRUPO_DOCUMENTO_PASTA, MODELO) VALUES (:ID, :DESCRICAO, :TIPO, :ARQUIVO, :PASTA, :MODELO)"),
+        executa(QStringLiteral(
+                    "INSERT INTO ZELVA.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, NOME_ARQUIVO, "
+                    "ID_GRUPO_DOCUMENTO_PASTA, MODELO) VALUES (:ID, :DESCRICAO, :TIPO, :ARQUIVO, :PASTA, :MODELO)"),
                 {{"ID", id},
                  {"DESCRICAO", QStringLiteral("Modelo %1").arg(id)},
                  {"TIPO", QString::fromLatin1(tipo)},
@@ -108,14 +108,16 @@ protected:
     }
     void consulta(int id, int modeloId, const char* nome, const QString& sql, int mestre = 0, int pesquisa = 0)
     {
-        executa(QStringLiteral("INSERT INTO ZELVA.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO_QUERY, ID_MODELO_DOCUMENTO, "
-                               "NOME, COMANDO_SQL, PESQUISA, ID_QUERY_MASTER) VALUES (:ID, :MODELO, :NOME, :SQL, :PESQUISA, :MESTRE)"),
-                {{"ID", id},
-                 {"MODELO", modeloId},
-                 {"NOME", QString::fromLatin1(nome)},
-                 {"SQL", sql},
-                 {"PESQUISA", pesquisa},
-                 {"MESTRE", mestre ? QVariant(mestre) : QVariant()}});
+        executa(
+            QStringLiteral(
+                "INSERT INTO ZELVA.MODELO_DOCUMENTO_QUERY (ID_MODELO_DOCUMENTO_QUERY, ID_MODELO_DOCUMENTO, "
+                "NOME, COMANDO_SQL, PESQUISA, ID_QUERY_MASTER) VALUES (:ID, :MODELO, :NOME, :SQL, :PESQUISA, :MESTRE)"),
+            {{"ID", id},
+             {"MODELO", modeloId},
+             {"NOME", QString::fromLatin1(nome)},
+             {"SQL", sql},
+             {"PESQUISA", pesquisa},
+             {"MESTRE", mestre ? QVariant(mestre) : QVariant()}});
     }
     struct Parametro {
         const char* nome;
@@ -130,27 +132,29 @@ protected:
     };
     void parametro(int modeloId, const Parametro& p)
     {
-        executa(QStringLiteral(
-                    "INSERT INTO ZELVA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO, NOME, LABEL, TIPO, VALOR_DEFAULT, "
-                    "TAMANHO, ORDEM, PESQUISA_DESCRICAO, PARAMETRO_INTERNO, ID_MODELO_DOCUMENTO_QUERY) "
-                    "VALUES (:MODELO, :NOME, :ROTULO, :TIPO, :VALOR, :TAMANHO, :ORDEM, :PESQUISA, :INTERNO, :CONSULTA)"),
-                {{"MODELO", modeloId},
-                 {"NOME", QString::fromUtf8(p.nome)},
-                 {"ROTULO", QString::fromUtf8(p.rotulo)},
-                 {"TIPO", QString::fromUtf8(p.tipo)},
-                 {"VALOR", p.valorDefault ? QVariant(QString::fromUtf8(p.valorDefault)) : QVariant()},
-                 {"TAMANHO", p.tamanho},
-                 {"ORDEM", p.ordem},
-                 {"PESQUISA", p.pesquisaDescricao},
-                 {"INTERNO", p.interno},
-                 {"CONSULTA", p.consultaPesquisa ? QVariant(p.consultaPesquisa) : QVariant()}});
+        executa(
+            QStringLiteral(
+                "INSERT INTO ZELVA.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO, NOME, LABEL, TIPO, VALOR_DEFAULT, "
+                "TAMANHO, ORDEM, PESQUISA_DESCRICAO, PARAMETRO_INTERNO, ID_MODELO_DOCUMENTO_QUERY) "
+                "VALUES (:MODELO, :NOME, :ROTULO, :TIPO, :VALOR, :TAMANHO, :ORDEM, :PESQUISA, :INTERNO, :CONSULTA)"),
+            {{"MODELO", modeloId},
+             {"NOME", QString::fromUtf8(p.nome)},
+             {"ROTULO", QString::fromUtf8(p.rotulo)},
+             {"TIPO", QString::fromUtf8(p.tipo)},
+             {"VALOR", p.valorDefault ? QVariant(QString::fromUtf8(p.valorDefault)) : QVariant()},
+             {"TAMANHO", p.tamanho},
+             {"ORDEM", p.ordem},
+             {"PESQUISA", p.pesquisaDescricao},
+             {"INTERNO", p.interno},
+             {"CONSULTA", p.consultaPesquisa ? QVariant(p.consultaPesquisa) : QVariant()}});
     }
     // The list under a key of ZELVA.CLAUSULA_IN, as text.
     QStringList lista(int chave)
     {
         TQuery q(database);
-        q.SQL.SetText(QStringLiteral("SELECT NVL(CARACTER, TO_CHAR(NUMERO)) V FROM ZELVA.CLAUSULA_IN WHERE CHAVE = :CHAVE "
-                                     "ORDER BY 1"));
+        q.SQL.SetText(
+            QStringLiteral("SELECT NVL(CARACTER, TO_CHAR(NUMERO)) V FROM ZELVA.CLAUSULA_IN WHERE CHAVE = :CHAVE "
+                           "ORDER BY 1"));
         q.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
         q.Open();
         QStringList valores;
@@ -173,7 +177,8 @@ protected:
     CapturaImpressora impressora;
     ReportPrinterScope impressoraDoTeste{impressora};
     QTemporaryDir pastas;
-    EnvScope pastaDocumentos{"ZELVA_DOCUMENTOS_PASTA", QFile::encodeName(pastas.filePath(QStringLiteral("documentos")))};
+    EnvScope pastaDocumentos{"ZELVA_DOCUMENTOS_PASTA",
+                             QFile::encodeName(pastas.filePath(QStringLiteral("documentos")))};
     WorkstationClockScope relogio{EncodeDate(2026, 12, 15) + EncodeTime(10, 0, 0)};
 
 private:

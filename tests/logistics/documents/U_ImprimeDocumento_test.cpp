@@ -42,10 +42,19 @@ protected:
         consulta(99011, 9901, "ECO", QString::fromLatin1(kConsultaEco));
         parametro(9901, {.nome = "DATA_EXATA", .rotulo = "Emissão", .tipo = "Data", .tamanho = 90, .ordem = 1});
         parametro(9901, {.nome = "DATA_MAIUSCULA", .rotulo = "Entrega", .tipo = "DATA", .tamanho = 90, .ordem = 2});
-        parametro(9901, {.nome = "LISTA", .rotulo = "Clientes", .tipo = "Lista de Valores", .tamanho = 200, .ordem = 3});
-        parametro(9901, {.nome = "INTERNO", .rotulo = "Interno", .tipo = "Caracter", .valorDefault = "oculto", .ordem = 4,
+        parametro(9901,
+                  {.nome = "LISTA", .rotulo = "Clientes", .tipo = "Lista de Valores", .tamanho = 200, .ordem = 3});
+        parametro(9901, {.nome = "INTERNO",
+                         .rotulo = "Interno",
+                         .tipo = "Caracter",
+                         .valorDefault = "oculto",
+                         .ordem = 4,
                          .interno = 1});
-        parametro(9901, {.nome = "QUANTIA", .rotulo = "Quantia", .tipo = "Numérico", .valorDefault = "2,5", .tamanho = 60,
+        parametro(9901, {.nome = "QUANTIA",
+                         .rotulo = "Quantia",
+                         .tipo = "Numérico",
+                         .valorDefault = "2,5",
+                         .tamanho = 60,
                          .ordem = 5});
         parametro(9901, {.nome = "AVISO", .rotulo = "Aviso", .tipo = "Observação", .ordem = 6});
         modelo(9902, "W", "contrato.docx", test::fixtureLogistica("contrato.docx"));
@@ -53,7 +62,8 @@ protected:
         modelo(9903, "O", "declaracao.odt", test::fixtureLogistica("declaracao.odt"));
         consulta(99031, 9903, "DECLARACAO", QString::fromLatin1(kTresLinhas));
         modelo(9904, "W", "contrato.docx", test::fixtureLogistica("contrato.docx"));
-        consulta(99041, 9904, "PRIMEIRA", QStringLiteral("SELECT 'A' EMPRESA FROM DUAL UNION ALL SELECT 'B' FROM DUAL"));
+        consulta(99041, 9904, "PRIMEIRA",
+                 QStringLiteral("SELECT 'A' EMPRESA FROM DUAL UNION ALL SELECT 'B' FROM DUAL"));
         consulta(99042, 9904, "SEGUNDA", QStringLiteral("SELECT 'C' EMPRESA FROM DUAL"));
         consulta(99043, 9904, "DETALHE", QStringLiteral("SELECT 'D' EMPRESA FROM DUAL"), 99041);
         modelo(9905, "W", "contrato.docx", test::fixtureLogistica("contrato.docx"));
@@ -70,7 +80,10 @@ protected:
     {
         return t.gbParametros->findChild<QWidget*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
     }
-    void esperaConcluido() { responder.expectMessage(QStringLiteral("Processo Concluído!"), mrOk, QStringLiteral(".:: Aviso ::.")); }
+    void esperaConcluido()
+    {
+        responder.expectMessage(QStringLiteral("Processo Concluído!"), mrOk, QStringLiteral(".:: Aviso ::."));
+    }
     // The print dialog answered with the copies given, on the printer it
     // proposes (whatever this machine has).
     void esperaImpressao(int copias)
@@ -173,14 +186,17 @@ TEST_F(ImprimeDocumento, TheFieldsFillTheQueriesAndTheListsTheKeyList)
 TEST_F(ImprimeDocumento, LookUpsBindWhatWasTyped)
 {
     consulta(99012, 9901, "CLIENTES",
-             QStringLiteral("SELECT CODIGO_CLIENTE, NOME FROM ZELVA_FIN.CLIENTE WHERE NOME LIKE :FILTRO || '%' ORDER BY NOME"),
+             QStringLiteral(
+                 "SELECT CODIGO_CLIENTE, NOME FROM ZELVA_FIN.CLIENTE WHERE NOME LIKE :FILTRO || '%' ORDER BY NOME"),
              0, 1);
     consulta(99013, 9901, "NOMES", QStringLiteral("SELECT NOME, CODIGO_CLIENTE FROM ZELVA_FIN.CLIENTE"), 0, 1);
     parametro(9901, {.nome = "FILTRO", .rotulo = "Filtro", .tipo = "Caracter", .ordem = 7});
-    executa(QStringLiteral("UPDATE ZELVA.MODELO_DOCUMENTO_PARAMETRO SET PESQUISA_DESCRICAO = 1, ID_MODELO_DOCUMENTO_QUERY = "
-                           "99012 WHERE ID_MODELO_DOCUMENTO = 9901 AND NOME = 'LISTA'"));
-    executa(QStringLiteral("UPDATE ZELVA.MODELO_DOCUMENTO_PARAMETRO SET PESQUISA_DESCRICAO = 1, ID_MODELO_DOCUMENTO_QUERY = "
-                           "99013 WHERE ID_MODELO_DOCUMENTO = 9901 AND NOME = 'QUANTIA'"));
+    executa(QStringLiteral(
+        "UPDATE ZELVA.MODELO_DOCUMENTO_PARAMETRO SET PESQUISA_DESCRICAO = 1, ID_MODELO_DOCUMENTO_QUERY = "
+        "99012 WHERE ID_MODELO_DOCUMENTO = 9901 AND NOME = 'LISTA'"));
+    executa(QStringLiteral(
+        "UPDATE ZELVA.MODELO_DOCUMENTO_PARAMETRO SET PESQUISA_DESCRICAO = 1, ID_MODELO_DOCUMENTO_QUERY = "
+        "99013 WHERE ID_MODELO_DOCUMENTO = 9901 AND NOME = 'QUANTIA'"));
     const auto t = tela("9901");
     auto* filtro = qobject_cast<QLineEdit*>(campo(*t, "FILTRO"));
     filtro->setText(QStringLiteral("Frigorífico"));
@@ -201,8 +217,8 @@ TEST_F(ImprimeDocumento, LookUpsBindWhatWasTyped)
     auto* quantia = qobject_cast<QLineEdit*>(campo(*t, "QUANTIA"));
     auto* descricao = qobject_cast<QLabel*>(campo(*t, "lblPsqQUANTIA"));
     ASSERT_NE(descricao, nullptr);
-    for (const auto& [digitado, esperado] : {std::pair{"Açougue Dois Irmãos ME", "804"}, std::pair{"d'Oeste' OR '1'='1", ""},
-                                             std::pair{"", ""}}) {
+    for (const auto& [digitado, esperado] :
+         {std::pair{"Açougue Dois Irmãos ME", "804"}, std::pair{"d'Oeste' OR '1'='1", ""}, std::pair{"", ""}}) {
         quantia->setText(QString::fromUtf8(digitado));
         t->ParametroExit(quantia);
         EXPECT_EQ(descricao->text(), QString::fromUtf8(esperado)) << digitado;
@@ -289,9 +305,10 @@ TEST_F(ImprimeDocumento, AWordModelGivesACopyPerRowAndShowsThem)
                            "Contratado: Rota 2 (CT-e nº 1202)", "Valor do frete: R$ 4701, ajustado com Rota 2.",
                            "Campo sem dados: <<SEM_COLUNA>>"}));
     EXPECT_TRUE(QFileInfo(desktop.opened[0]).absolutePath().startsWith(pastas.filePath(QStringLiteral("documentos"))));
-    EXPECT_EQ(QFile::permissions(pastas.filePath(QStringLiteral("documentos")))
-                  & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
-              QFileDevice::Permissions())
+    EXPECT_EQ(
+        QFile::permissions(pastas.filePath(QStringLiteral("documentos")))
+            & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+        QFileDevice::Permissions())
         << "the user's alone";
 
     // Another model, or closing, takes the run's copies away.

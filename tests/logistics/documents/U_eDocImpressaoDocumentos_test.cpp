@@ -21,7 +21,8 @@ public:
     }
     void previewAbastecimentoViagem(QWidget* gerenciador, bool imprimindo) const override
     {
-        chamadas << QStringLiteral("abastecimento %1").arg(imprimindo ? QStringLiteral("impresso") : QStringLiteral("visto"));
+        chamadas << QStringLiteral("abastecimento %1")
+                        .arg(imprimindo ? QStringLiteral("impresso") : QStringLiteral("visto"));
         donos.push_back(gerenciador);
     }
     mutable QStringList chamadas;
@@ -58,8 +59,14 @@ protected:
         return l;
     }
     // DEMO may use the declaration too.
-    void declaracaoParaDemo() { executa(QStringLiteral("INSERT INTO ZELVA.GRUPO_DOCUMENTO_USUARIO VALUES (2, 'DEMO')")); }
-    void esperaConcluido() { responder.expectMessage(QStringLiteral("Processo Concluído!"), mrOk, QStringLiteral(".:: Aviso ::.")); }
+    void declaracaoParaDemo()
+    {
+        executa(QStringLiteral("INSERT INTO ZELVA.GRUPO_DOCUMENTO_USUARIO VALUES (2, 'DEMO')"));
+    }
+    void esperaConcluido()
+    {
+        responder.expectMessage(QStringLiteral("Processo Concluído!"), mrOk, QStringLiteral(".:: Aviso ::."));
+    }
 
     QDialog gerenciador;
     std::optional<PortaGravada> porta{std::in_place};
@@ -68,7 +75,8 @@ protected:
 TEST_F(ImpressaoDocumentos, TicksTheKindsEachSelectedCteHas)
 {
     const auto t = tela();
-    EXPECT_EQ(t->ppQ_Reports.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("AB")) << "on its first row";
+    EXPECT_EQ(t->ppQ_Reports.FieldByName(QStringLiteral("TIPO")).AsString(), QStringLiteral("AB"))
+        << "on its first row";
     EXPECT_EQ(linhas(*t), (QStringList{"AB 8001", "CA 8001", "CO 8001", "CO 8002"}));
     EXPECT_TRUE(t->chkContrato->isEnabled() && t->chkContrato->isChecked());
     EXPECT_TRUE(t->chkCartaFrete->isEnabled() && t->chkCartaFrete->isChecked());
@@ -84,14 +92,17 @@ TEST_F(ImpressaoDocumentos, TheListFollowsTheCteAndTheCarrier)
     declaracaoParaDemo();
     EXPECT_EQ(linhas(*tela()), (QStringList{"AB 8001", "CA 8001", "CO 8001", "DE 8001", "CO 8002", "DE 8002"}));
 
-    executa(QStringLiteral("INSERT INTO ZELVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SITUACAO, TIPO_CTE, "
-                           "FORMA_EMISSAO, ID_CTE_SUBSTITUIDO) VALUES (8003, 1, 1203, 'A', 3, 1, 8002)"));
+    executa(
+        QStringLiteral("INSERT INTO ZELVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SITUACAO, TIPO_CTE, "
+                       "FORMA_EMISSAO, ID_CTE_SUBSTITUIDO) VALUES (8003, 1, 1203, 'A', 3, 1, 8002)"));
     EXPECT_EQ(linhas(*tela()), (QStringList{"AB 8001", "CA 8001", "CO 8001", "DE 8001", "CO 8002"}));
 
-    executa(QStringLiteral("INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL, CNPJ_CPF) "
-                           "VALUES (8091, 8091, 'Frota Ipê', 'Frota Ipê', '11.222.333/0001-81')"));
-    executa(QStringLiteral("INSERT INTO ZELVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL) "
-                           "VALUES (8091, 8091, 'Frota Ipê')"));
+    executa(
+        QStringLiteral("INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL, CNPJ_CPF) "
+                       "VALUES (8091, 8091, 'Frota Ipê', 'Frota Ipê', '11.222.333/0001-81')"));
+    executa(
+        QStringLiteral("INSERT INTO ZELVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL) "
+                       "VALUES (8091, 8091, 'Frota Ipê')"));
     executa(QStringLiteral("UPDATE ZELVA_FIS.CTE SET SUBCONTRATADO_ID_ENTIDADE = 8091 WHERE ID_CTE = 8001"));
     EXPECT_EQ(linhas(*tela()), (QStringList{"AB 8001", "DE 8001", "CO 8002"}));
 }
@@ -107,7 +118,8 @@ TEST_F(ImpressaoDocumentos, EachContractRowMergesItsOwnCteAndEveryCopyIsKept)
     esperaConcluido();
     t->B_VisualizaClick(t->B_Visualiza);
     ASSERT_EQ(desktop.opened.size(), 2);
-    EXPECT_TRUE(QFileInfo(desktop.opened[0]).fileName().startsWith(QStringLiteral("contrato-8001"))) << desktop.opened[0].toStdString();
+    EXPECT_TRUE(QFileInfo(desktop.opened[0]).fileName().startsWith(QStringLiteral("contrato-8001")))
+        << desktop.opened[0].toStdString();
     EXPECT_TRUE(test::paragrafos(desktop.opened[0]).value(2).endsWith(QStringLiteral("(CT-e nº 1201)")));
     EXPECT_TRUE(test::paragrafos(desktop.opened[1]).value(2).endsWith(QStringLiteral("(CT-e nº 1202)")));
     EXPECT_EQ(test::paragrafos(desktop.opened[1]).value(3).left(27), QStringLiteral("Valor do frete: R$ 1875,4, "));
@@ -150,7 +162,8 @@ TEST_F(ImpressaoDocumentos, UntickingTheContractRunsOnlyTheRest)
     ASSERT_EQ(desktop.opened.size(), 2);
     for (const QString& c : desktop.opened)
         EXPECT_TRUE(QFileInfo(c).fileName().startsWith(QStringLiteral("declaracao-"))) << c.toStdString();
-    EXPECT_EQ(test::paragrafos(desktop.opened[1]).value(1).left(36), QStringLiteral("Declaramos que o CT-e nº 1202 de Com"));
+    EXPECT_EQ(test::paragrafos(desktop.opened[1]).value(1).left(36),
+              QStringLiteral("Declaramos que o CT-e nº 1202 de Com"));
     EXPECT_EQ(porta->chamadas, (QStringList{"carta vista", "abastecimento visto"}));
 }
 
@@ -184,14 +197,14 @@ TEST_F(ImpressaoDocumentos, NothingRunsWithoutAKindOrWithACteNotAuthorised)
 // end as concluded.
 TEST_F(ImpressaoDocumentos, ARowWhoseCteCannotBeHandedOverIsSkipped)
 {
-    tdb.connection().runScript(QStringLiteral(
-        "CREATE TRIGGER ZELVA.TG_TESTE_CHAVE_17 BEFORE INSERT ON ZELVA.CLAUSULA_IN FOR EACH ROW\n"
-        "BEGIN\n"
-        "  IF :NEW.CHAVE = 17 AND :NEW.NUMERO = 8001 THEN\n"
-        "    RAISE_APPLICATION_ERROR(-20001, 'Chave recusada.');\n"
-        "  END IF;\n"
-        "END;\n"
-        "/\n"));
+    tdb.connection().runScript(
+        QStringLiteral("CREATE TRIGGER ZELVA.TG_TESTE_CHAVE_17 BEFORE INSERT ON ZELVA.CLAUSULA_IN FOR EACH ROW\n"
+                       "BEGIN\n"
+                       "  IF :NEW.CHAVE = 17 AND :NEW.NUMERO = 8001 THEN\n"
+                       "    RAISE_APPLICATION_ERROR(-20001, 'Chave recusada.');\n"
+                       "  END IF;\n"
+                       "END;\n"
+                       "/\n"));
     const auto t = tela();
     t->chkCartaFrete->setChecked(false);
     t->chkAbastecimento->setChecked(false);
@@ -211,8 +224,9 @@ TEST_F(ImpressaoDocumentos, WithoutTheManagersDoorTheUserIsTold)
     const auto t = tela();
     t->chkContrato->setChecked(false);
     t->chkAbastecimento->setChecked(false);
-    responder.expectMessage(QStringLiteral("Atenção! A impressão da carta frete ainda não está disponível nesta versão."),
-                            mrOk, QStringLiteral(".:: Opção Não Disponível ::."));
+    responder.expectMessage(
+        QStringLiteral("Atenção! A impressão da carta frete ainda não está disponível nesta versão."), mrOk,
+        QStringLiteral(".:: Opção Não Disponível ::."));
     t->B_VisualizaClick(t->B_Visualiza);
 }
 

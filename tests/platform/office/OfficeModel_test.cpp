@@ -58,10 +58,10 @@ QStringList paragraphs(const QString& copy, const QString& part)
     const ZipArchiveReader zip(readFile(copy), QStringLiteral("A cópia"));
     const xml::XmlDocument doc = xml::XmlDocument::parse(zip.Read(part, 1 << 20));
     QStringList found;
-    for (const xml::XmlNode& p :
-         doc.select(QStringLiteral("//w:p | //text:p | //text:h"),
-                    {{QStringLiteral("w"), QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main")},
-                     {QStringLiteral("text"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0")}}))
+    for (const xml::XmlNode& p : doc.select(
+             QStringLiteral("//w:p | //text:p | //text:h"),
+             {{QStringLiteral("w"), QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main")},
+              {QStringLiteral("text"), QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0")}}))
         found << p.text();
     return found;
 }
@@ -77,7 +77,8 @@ TEST(OfficeModel, TellsWordFromOpenDocumentFromAnythingElse)
         {"the Word contract", fixture("contrato.docx"), OfficeFormat::Word},
         {"the OpenDocument declaration", fixture("declaracao.odt"), OfficeFormat::OpenDocument},
         {"a template's text", fixture("titulos.rtm"), OfficeFormat::None},
-        {"an old binary .doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(512, '\0'), OfficeFormat::None},
+        {"an old binary .doc", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(512, '\0'),
+         OfficeFormat::None},
         {"a ZIP of something else", archive({{QStringLiteral("x.txt"), "x"}}), OfficeFormat::None},
         {"an OpenDocument spreadsheet",
          archive({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
@@ -122,7 +123,8 @@ TEST(OfficeModel, AnOpenDocumentCopyKeepsItsMimetypeFirstAndStored)
     const OfficeModel model(fixture("declaracao.odt"), QStringLiteral("O modelo declaracao.odt"));
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("declaracao0.odt"));
-    model.WriteCopy(copy, {{"NUMERO_DOCUMENTO", "1201"}, {"EMPRESA", "Ipê"}, {"SUBCONTRATADO", "Rota Segura"}, {"VALOR", "2350"}});
+    model.WriteCopy(
+        copy, {{"NUMERO_DOCUMENTO", "1201"}, {"EMPRESA", "Ipê"}, {"SUBCONTRATADO", "Rota Segura"}, {"VALOR", "2350"}});
     const ZipArchiveReader zip(readFile(copy), QStringLiteral("A cópia"));
     ASSERT_FALSE(zip.Names().isEmpty());
     EXPECT_EQ(zip.Names().front(), QStringLiteral("mimetype"));
@@ -155,9 +157,13 @@ TEST(OfficeModel, MarkersAreTheShortestPairOfAngleBracketsInAParagraph)
     };
     const Case cases[] = {
         {"<w:p><w:r><w:t>&lt;&lt;&lt;A&gt;&gt;</w:t></w:r></w:p>", {"A"}, "<1"},
-        {"<w:p><w:r><w:t>&lt;&lt;</w:t></w:r><w:r><w:t>A</w:t></w:r><w:r><w:t>&gt;&gt;!</w:t></w:r></w:p>", {"A"}, "1!"},
+        {"<w:p><w:r><w:t>&lt;&lt;</w:t></w:r><w:r><w:t>A</w:t></w:r><w:r><w:t>&gt;&gt;!</w:t></w:r></w:p>",
+         {"A"},
+         "1!"},
         {"<w:p><w:r><w:t>&lt;&lt;a&gt;&gt;</w:t></w:r></w:p>", {"A"}, "1"},
-        {"<w:p><w:r><w:t>&lt;&lt;&gt;&gt; &lt;&lt;A</w:t></w:r></w:p><w:p><w:r><w:t>B&gt;&gt;</w:t></w:r></w:p>", {}, nullptr},
+        {"<w:p><w:r><w:t>&lt;&lt;&gt;&gt; &lt;&lt;A</w:t></w:r></w:p><w:p><w:r><w:t>B&gt;&gt;</w:t></w:r></w:p>",
+         {},
+         nullptr},
         {"<w:p><w:r><w:instrText>&lt;&lt;A&gt;&gt;</w:instrText></w:r></w:p>", {}, nullptr},
     };
     for (const Case& c : cases) {
@@ -168,7 +174,8 @@ TEST(OfficeModel, MarkersAreTheShortestPairOfAngleBracketsInAParagraph)
         QTemporaryDir dir;
         const QString copy = dir.filePath(QStringLiteral("c.docx"));
         model.WriteCopy(copy, {{"A", "1"}});
-        EXPECT_EQ(paragraphs(copy, QStringLiteral("word/document.xml")), QStringList{QString::fromUtf8(c.merged)}) << c.body;
+        EXPECT_EQ(paragraphs(copy, QStringLiteral("word/document.xml")), QStringList{QString::fromUtf8(c.merged)})
+            << c.body;
     }
 }
 
@@ -182,9 +189,11 @@ TEST(OfficeModel, RefusesWhatCannotBeReadSafely)
     const Case cases[] = {
         {"no office document", QByteArray("texto"), "não é um documento do Word (.docx) nem do OpenOffice (.odt)"},
         {"a DOCTYPE",
-         archive({{QStringLiteral("word/document.xml"), "<!DOCTYPE w [<!ENTITY e SYSTEM \"/etc/passwd\">]><w:document/>"}}),
+         archive(
+             {{QStringLiteral("word/document.xml"), "<!DOCTYPE w [<!ENTITY e SYSTEM \"/etc/passwd\">]><w:document/>"}}),
          "DOCTYPE"},
-        {"a reserved character", wordDocument("<w:p><w:r><w:t>\xEF\xB7\x90</w:t></w:r></w:p>"), "caracteres reservados"},
+        {"a reserved character", wordDocument("<w:p><w:r><w:t>\xEF\xB7\x90</w:t></w:r></w:p>"),
+         "caracteres reservados"},
         {"a reserved character in an attribute",
          wordDocument("<w:p><w:r><w:t w:x=\"\xEF\xB7\x91\">a</w:t></w:r></w:p>"), "caracteres reservados"},
     };
@@ -193,7 +202,8 @@ TEST(OfficeModel, RefusesWhatCannotBeReadSafely)
             const OfficeModel model(c.bytes, QStringLiteral("O modelo"));
             ADD_FAILURE() << c.what << ": accepted";
         } catch (const Exception& e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.message))) << c.what << ": " << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.message)))
+                << c.what << ": " << e.Message().toStdString();
         }
     }
 }

@@ -77,7 +77,8 @@ TEST(ReportTemplate, RefusesWhatItDoesNotKnowNamingTheLine)
         {QByteArray(inicio) + "imagem esquerda=0\n", "linha 4: \"imagem\" não é uma instrução do modelo"},
         {QByteArray(inicio) + "texto cor=azul\n", "linha 4: texto não conhece o atributo cor"},
         {QByteArray(inicio) + "texto esquerda=dez\n", "linha 4: esquerda=dez não é um número inteiro"},
-        {QByteArray(inicio) + "texto alinhamento=justificado\n", "linha 4: alinhamento=justificado não é um valor conhecido"},
+        {QByteArray(inicio) + "texto alinhamento=justificado\n",
+         "linha 4: alinhamento=justificado não é um valor conhecido"},
         {QByteArray(inicio) + "texto texto=\"sem fim\n", "linha 4: texto entre aspas sem as aspas que o fecham"},
         {QByteArray(inicio) + "texto texto=a texto=b\n", "linha 4: o atributo texto aparece duas vezes"},
         {QByteArray(inicio) + "texto negrito=sim\n", "linha 4: negrito não leva valor"},
@@ -91,8 +92,8 @@ TEST(ReportTemplate, RefusesWhatItDoesNotKnowNamingTheLine)
             (void)ReadReportTemplate(c.text);
             ADD_FAILURE() << c.text.toStdString() << ": accepted";
         } catch (const ETemplateError& e) {
-            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.message))) << c.text.toStdString() << " -> "
-                                                                            << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.message)))
+                << c.text.toStdString() << " -> " << e.Message().toStdString();
         }
     }
 }
@@ -102,10 +103,10 @@ protected:
     void SetUp() override
     {
         database.SetHandle(&tdb.connection());
-        tdb.connection().runScript(QStringLiteral(
-            "CREATE TABLE ZELVA.TESTE_MODELO (NOME VARCHAR2(40), VALOR NUMBER(14,2));\n"
-            "INSERT INTO ZELVA.TESTE_MODELO VALUES ('Primeiro', 1234.5);\n"
-            "INSERT INTO ZELVA.TESTE_MODELO VALUES ('Segundo', 20);\n"));
+        tdb.connection().runScript(
+            QStringLiteral("CREATE TABLE ZELVA.TESTE_MODELO (NOME VARCHAR2(40), VALOR NUMBER(14,2));\n"
+                           "INSERT INTO ZELVA.TESTE_MODELO VALUES ('Primeiro', 1234.5);\n"
+                           "INSERT INTO ZELVA.TESTE_MODELO VALUES ('Segundo', 20);\n"));
         linhas.SQL.SetText(QStringLiteral("SELECT NOME, VALOR FROM ZELVA.TESTE_MODELO ORDER BY NOME"));
         cabecalho.SQL.SetText(QStringLiteral("SELECT 'Cabeçalho' DESCRICAO FROM DUAL"));
     }

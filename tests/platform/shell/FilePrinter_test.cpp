@@ -46,9 +46,10 @@ TEST(FilePrinter, TheSpoolerGetsTheQueueAndCopiesAndIsWaitedForWithinTheBound)
     {
         QFile script(lp);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\n"
-                     "case \"$*\" in *lenta*) exec sleep 30;; esac\n"
-                     "printf '%s\\n' \"$@\" > \"$LP_ARGUMENTOS\"\n");
+        script.write(
+            "#!/bin/sh\n"
+            "case \"$*\" in *lenta*) exec sleep 30;; esac\n"
+            "printf '%s\\n' \"$@\" > \"$LP_ARGUMENTOS\"\n");
         script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     const auto cria = [&dir](const char* nome) {

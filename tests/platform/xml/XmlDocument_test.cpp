@@ -380,7 +380,8 @@ TEST(XmlDocument, RefusesAnIdCarriedTwice)
 // ones among them.
 TEST(XmlDocument, TextsAreEditedInPlaceAndWrittenEscaped)
 {
-    XmlDocument doc = XmlDocument::parse(R"(<p xmlns:w="urn:w"><w:r><w:t>um</w:t></w:r><w:r><b><w:t>dois</w:t></b></w:r>tr&amp;s</p>)");
+    XmlDocument doc = XmlDocument::parse(
+        R"(<p xmlns:w="urn:w"><w:r><w:t>um</w:t></w:r><w:r><b><w:t>dois</w:t></b></w:r>tr&amp;s</p>)");
     std::vector<XmlText> texts = doc.root().texts();
     QStringList lidos;
     for (const XmlText& t : texts)
@@ -392,10 +393,12 @@ TEST(XmlDocument, TextsAreEditedInPlaceAndWrittenEscaped)
     texts[0].parent().setAttribute(QStringLiteral("space"), QStringLiteral("preserve"),
                                    QStringLiteral("http://www.w3.org/XML/1998/namespace"));
     const QByteArray escrito = doc.toBytes("UTF-8", false);
-    EXPECT_TRUE(escrito.contains(R"(<w:t xml:space="preserve">&lt;b&gt;a &amp; b&lt;/b&gt;</w:t>)")) << escrito.toStdString();
+    EXPECT_TRUE(escrito.contains(R"(<w:t xml:space="preserve">&lt;b&gt;a &amp; b&lt;/b&gt;</w:t>)"))
+        << escrito.toStdString();
     const XmlDocument relido = XmlDocument::parse(escrito);
     EXPECT_EQ(relido.root().texts().front().text(), QStringLiteral("<b>a & b</b>"));
-    EXPECT_THROW(doc.root().setAttribute(QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("urn:nenhum")), XmlError);
+    EXPECT_THROW(doc.root().setAttribute(QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("urn:nenhum")),
+                 XmlError);
 }
 
 }  // namespace
