@@ -128,6 +128,28 @@ TEST(HostSession, WithoutTheSettingTheRoleHasAPasswordOnlyTheHostKnows)
                     .startsWith("ORA-01031"));
 }
 
+// A database copied without the file that keeps its role's password tells
+// the clerk which file to copy with it, by its whole name, or which setting
+// to give; with the file copied too, it opens.
+TEST(HostSession, ACopyWithoutItsRoleFileSaysWhatToCopy)
+{
+    QTemporaryDir dir;
+    const QString original = dir.filePath("zelva.db");
+    test::copyHostDemoDatabase(original);
+    const QString copy = dir.filePath("copia/zelva.db");
+    QDir().mkpath(dir.filePath("copia"));
+    ASSERT_TRUE(QFile::copy(original, copy));
+
+    const QString error = errorOf([&] { HostSession copied(SessionSettings{copy, kScripts, "DEMO", 1}, "demo"); });
+    EXPECT_EQ(error, "A função ZELVA_USER não pode ser habilitada: a instalação não tem a sua senha. Copie o arquivo "
+                         + copy + ".funcao junto com o banco de dados, ou informe a senha na configuração "
+                                  "[database] role_password.");
+
+    ASSERT_TRUE(QFile::copy(original + ".funcao", copy + ".funcao"));
+    HostSession copied(SessionSettings{copy, kScripts, "DEMO", 1}, "demo");
+    EXPECT_EQ(copied.connection().state().enabledRoles, QStringList{"ZELVA_USER"});
+}
+
 TEST(HostSession, AFailedBuildLeavesNoFile)
 {
     struct Case {
