@@ -164,6 +164,17 @@ void ExecucaoOffice::Fecha()
     m_copias.clear();
 }
 
+void ExecucaoOffice::AvisaConcluido()
+{
+    MessageBox(QStringLiteral("Processo Concluído!"), QStringLiteral(".:: Aviso ::."), MB_ICONINFORMATION);
+}
+
+void ExecucaoOffice::AvisaProblemaModelo()
+{
+    MessageBox(QStringLiteral("Problemas ao buscar o modelo. Verifique o cadastro de modelos!"),
+               QString::fromUtf8(kCaptionAdvertencia), MB_ICONERROR);
+}
+
 void ExecucaoOffice::AvisaSemSoftware()
 {
     MessageBox(QStringLiteral("Não existe nenhum Software necessário para visualizar o documento!\r"

@@ -80,7 +80,11 @@ public:
     // zelva-documentos-<uid> in the temporary folder); a run makes it.
     [[nodiscard]] static QString PastaDocumentos();
 
-    // The messages of the office run, by software.
+    // The messages of a document's run: the end of one that went well, a
+    // model row that cannot be read, and those of the office run by
+    // software.
+    static void AvisaConcluido();
+    static void AvisaProblemaModelo();
     static void AvisaSemSoftware();
     static void AvisaInicio(const QString& software);
     static void AvisaAcesso(const QString& software);

@@ -86,13 +86,6 @@ const forms::FormDeclaration kImprimeDocumento{
         {.control = "edtDocumento", .event = Event::Exit, .handler = "edtDocumentoExit"}}};
 // clang-format on
 
-constexpr const char* kProblemaModelo = "Problemas ao buscar o modelo. Verifique o cadastro de modelos!";
-
-void avisoConcluido()
-{
-    MessageBox(QStringLiteral("Processo Concluído!"), QStringLiteral(".:: Aviso ::."), MB_ICONINFORMATION);
-}
-
 // A whole number typed, 0 for none, as the code fields are read.
 int inteiroDe(const QString& texto)
 {
@@ -533,17 +526,19 @@ void TF_ImprimeDocumento::executa(bool imprimir, QObject* botao)
         return;
     }
     const int ID = modeloDigitado();
+    bool lido = false;
     try {
         Q_Reports.Close();
         Q_Reports.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).SetAsInteger(ID);
         Q_Reports.Open();
-        if (Q_Reports.IsEmpty())
-            throw Exception(QString::fromUtf8(kProblemaModelo));
+        lido = !Q_Reports.IsEmpty();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
         Q_Reports.Close();
-        MessageBox(QString::fromUtf8(kProblemaModelo), QString::fromUtf8(kCaptionAdvertencia), MB_ICONERROR);
+    }
+    if (!lido) {
+        ExecucaoOffice::AvisaProblemaModelo();
         return;
     }
     const bool relatorio = Q_Reports.FieldByName(QStringLiteral("TIPO")).AsString() == u"R";
@@ -608,7 +603,7 @@ void TF_ImprimeDocumento::VisualizaDocumentoOffice(QObject* Botao, int ID)
         return;
     }
     if (visualizaOffice(software, Botao, ID))
-        avisoConcluido();
+        ExecucaoOffice::AvisaConcluido();
 }
 
 void TF_ImprimeDocumento::ImprimeDocumentoOffice(QObject* Botao, int ID)
@@ -631,7 +626,7 @@ void TF_ImprimeDocumento::ImprimeDocumentoOffice(QObject* Botao, int ID)
         return;
     if (m_office.Imprime(m_office.Copias(), impressora.printerName(),
                          documentos::CopiasImpressao(software, impressora.copyCount())))
-        avisoConcluido();
+        ExecucaoOffice::AvisaConcluido();
 }
 
 bool TF_ImprimeDocumento::visualizaOffice(const QString& software, QObject* botao, int ID)
@@ -715,7 +710,7 @@ void TF_ImprimeDocumento::ImprimeDocumentoSemTela(const ParametrosDocumento& Par
 ZELVA_SCREEN(TF_ImprimeDocumento,
              {.caption = "Impressão de Documentos",
               .openedBy = "os gerenciadores de documentos eletrônicos (termo de compromisso)",
-              .record = "o código do modelo de documento (4401, 4402, 4403)",
+              .record = "o código do modelo de documento (4401, o modelo de relatório; 4402, o contrato)",
               .menu = {"Logística", "&Impressão de documentos...", 10}},
              [](const QString& registro) {
                  auto tela = std::make_unique<zelva::TF_ImprimeDocumento>();

@@ -23,8 +23,6 @@ namespace {
 using documentos::ExecucaoOffice;
 using forms::Kind;
 
-constexpr const char* kProblemaModelo = "Problemas ao buscar o modelo. Verifique o cadastro de modelos!";
-
 // The documents of the CT-e under key 16 (normal and substitute CT-e, but
 // for the fuelling): the company's contract for a subcontracted trip, the
 // declarations of the CT-e's taker, the freight letter, the trip's
@@ -100,11 +98,6 @@ const forms::FormDeclaration kImpressaoDocumentos{
         {.name = "chkCartaFrete", .kind = Kind::CheckBox, .row = 2, .caption = "Carta Frete"},
         {.name = "chkAbastecimento", .kind = Kind::CheckBox, .row = 3, .caption = "Abastecimento Viagem"}}};
 // clang-format on
-
-void avisoConcluido()
-{
-    MessageBox(QStringLiteral("Processo Concluído!"), QStringLiteral(".:: Aviso ::."), MB_ICONINFORMATION);
-}
 
 }  // namespace
 
@@ -183,7 +176,7 @@ void TF_eDocImpressaoDocumentos::B_VisualizaClick(QObject* Sender)
             } catch (const std::exception&) {
                 // The row's CT-e is not the one under key 17: its model is
                 // not run.
-                MessageBox(QString::fromUtf8(kProblemaModelo), QString::fromUtf8(kCaptionAdvertencia), MB_ICONERROR);
+                ExecucaoOffice::AvisaProblemaModelo();
                 m_falhou = true;
                 continue;
             }
@@ -213,7 +206,7 @@ void TF_eDocImpressaoDocumentos::B_VisualizaClick(QObject* Sender)
     if (chkAbastecimento->isChecked() && !portaImpressao(false, imprimir))
         m_falhou = true;
     if (!m_falhou)
-        avisoConcluido();
+        ExecucaoOffice::AvisaConcluido();
 }
 
 bool TF_eDocImpressaoDocumentos::portaImpressao(bool cartaFrete, bool imprimir)
