@@ -67,7 +67,7 @@ void BM_MesclaContrato(benchmark::State& state)
     linhas.Open();
     for (auto _ : state) {
         documentos::ExecucaoOffice execucao;
-        if (!execucao.Inicia(QStringLiteral("WORD"))) {
+        if (!execucao.Inicia(QStringLiteral("WORD"), documentos::ExecucaoOffice::PastaDocumentos())) {
             state.SkipWithError("a execução não começou");
             return;
         }

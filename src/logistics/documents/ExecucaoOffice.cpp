@@ -90,11 +90,10 @@ QString ExecucaoOffice::PastaDocumentos()
                            QDir(QDir::tempPath()).filePath(QStringLiteral("zelva-documentos-%1").arg(::getuid())));
 }
 
-bool ExecucaoOffice::Inicia(const QString& software)
+bool ExecucaoOffice::Inicia(const QString& software, const QString& documentos)
 {
     Fecha();
     try {
-        const QString documentos = PastaDocumentos();
         preparePrivateFolder(documentos, QStringLiteral("Pasta dos documentos"));
         auto pasta = std::make_unique<QTemporaryDir>(QDir(documentos).filePath(QStringLiteral("execucao-XXXXXX")));
         if (!pasta->isValid())

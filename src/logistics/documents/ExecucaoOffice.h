@@ -54,8 +54,10 @@ public:
     ExecucaoOffice& operator=(const ExecucaoOffice&) = delete;
 
     // IniciaWord, IniciaOpenOffice: ends the previous run, then makes this
-    // run's folder; false after the software's message when it cannot.
-    bool Inicia(const QString& software);
+    // run's folder in the documents folder given (PastaDocumentos, which it
+    // makes when missing); false after the software's message when it
+    // cannot.
+    bool Inicia(const QString& software, const QString& pastaDocumentos);
     [[nodiscard]] bool Iniciada() const { return m_pasta != nullptr; }
     // A copy of the model for each row of each query (open, all its rows
     // from the first), named from the model's file name and numbered on

@@ -631,7 +631,7 @@ void TF_ImprimeDocumento::ImprimeDocumentoOffice(QObject* Botao, int ID)
 
 bool TF_ImprimeDocumento::visualizaOffice(const QString& software, QObject* botao, int ID)
 {
-    if (!m_office.Inicia(software))
+    if (!m_office.Inicia(software, DiretorioTemp))
         return false;
     try {
         RemoveFontesDados(ID);

@@ -286,7 +286,7 @@ bool TF_eDocImpressaoDocumentos::executaOffice(bool imprimir, int ID)
         return false;
     }
     // One run for all the rows: started at the first office model.
-    if (!m_office.Iniciada() && !m_office.Inicia(Software))
+    if (!m_office.Iniciada() && !m_office.Inicia(Software, DiretorioTemp))
         return false;
     QStringList feitas;
     const qsizetype antes = m_office.Copias().size();

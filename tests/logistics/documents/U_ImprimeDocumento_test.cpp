@@ -288,6 +288,19 @@ TEST_F(ImprimeDocumento, TheTemplatePreviewsAndItsPdfDrawsItsRows)
     EXPECT_GT(tinta(280, 287), 0) << "the page footer";
 }
 
+// The print button sends the template's pages to the printer in charge,
+// asking nothing.
+TEST_F(ImprimeDocumento, ThePrintButtonPrintsTheTemplate)
+{
+    const auto t = tela("4401");
+    qobject_cast<DateEdit*>(campo(*t, "DATA_INICIAL"))->SetValue(EncodeDate(2027, 2, 1));
+    t->B_ImprimeClick(t->B_Imprime);
+    ASSERT_EQ(impressora.printed.size(), 1u);
+    EXPECT_EQ(impressora.printed[0].title, QStringLiteral("Títulos a Receber por Cliente"));
+    EXPECT_TRUE(impressora.printed[0].pages[0].Texts().contains(QStringLiteral("12.300,00")));
+    EXPECT_FALSE(impressora.printed[0].pages[0].Texts().contains(QStringLiteral("4.850,00"))) << "due before the date";
+}
+
 // Three rows give three copies, each with its row's values, a marker twice
 // replaced twice; the preview shows them and ends concluded.
 TEST_F(ImprimeDocumento, AWordModelGivesACopyPerRowAndShowsThem)
@@ -365,6 +378,14 @@ TEST_F(ImprimeDocumento, TheWindowLessPrintWithThePreviewButtonPrintsAndShows)
                               t.B_Visualiza, 9902);
     EXPECT_EQ(qobject_cast<QLineEdit*>(campo(t, "NUMERO"))->text(), QStringLiteral("77"));
     EXPECT_EQ(spooler.printed.size(), 3);
+    EXPECT_EQ(desktop.opened.size(), 3);
+
+    // Its preview twin only shows them.
+    spooler.printed.clear();
+    desktop.opened.clear();
+    esperaConcluido();
+    t.VisualizaDocumentoSemTela({}, t.B_Visualiza, 9903);
+    EXPECT_TRUE(spooler.printed.isEmpty());
     EXPECT_EQ(desktop.opened.size(), 3);
 }
 
