@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "frame/search/PesquisaSql.h"
+#include "platform/database/ConstraintWording.h"
 #include "platform/database/Query.h"
 #include "platform/database/SqlText.h"
 #include "platform/database/SqlTokenizer.h"
@@ -141,12 +142,14 @@ std::vector<TCampoFiltro> RotulosFiltro(std::vector<TCampoFiltro> campos)
     for (TCampoFiltro& campo : campos) {
         campo.Rotulo = campo.Rotulo.trimmed();
         if (campo.Rotulo.isEmpty())
-            campo.Rotulo = campo.Nome;
+            campo.Rotulo = readableName(campo.Nome);
         ++vezes[campo.Rotulo.toCaseFolded()];
     }
-    for (TCampoFiltro& campo : campos)
-        if (vezes.value(campo.Rotulo.toCaseFolded()) > 1 && campo.Rotulo != campo.Nome)
-            campo.Rotulo += QStringLiteral(" (") + campo.Nome + QLatin1Char(')');
+    for (TCampoFiltro& campo : campos) {
+        const QString legivel = readableName(campo.Nome);
+        if (vezes.value(campo.Rotulo.toCaseFolded()) > 1 && campo.Rotulo.compare(legivel, Qt::CaseInsensitive) != 0)
+            campo.Rotulo += QStringLiteral(" (") + legivel + QLatin1Char(')');
+    }
     return campos;
 }
 

@@ -51,8 +51,10 @@ struct TCampoFiltro {
 };
 
 // The fields with the labels the lists show. A label left empty is the
-// field's name; one that two fields share is told apart by each field's
-// name in parentheses ("Valor (VALOR_PAGO)"), so no two entries read alike.
+// field's name made readable; one that two fields share is told apart by
+// each field's readable name in parentheses ("Valor (Valor pago)"), the
+// field it is the readable name of keeping it alone, so no two entries read
+// alike and none shows a column's own name.
 [[nodiscard]] std::vector<TCampoFiltro> RotulosFiltro(std::vector<TCampoFiltro> campos);
 
 // The main query's fields in its order, each by the label it shows under

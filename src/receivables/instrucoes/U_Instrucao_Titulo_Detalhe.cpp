@@ -25,9 +25,14 @@ namespace zelva {
 
 TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TDataSource& instrucao, const QLineEdit& instrucaoTela,
                                                          const TDBGrid& titulos, QWidget* parent)
-    : TFilter(parent), DS_Instrucao(instrucao), DBEdit1(new TDBMaskEdit(this)),
-      AdrockDBDateTimeEdit1(new DateEdit(this)), DBMemo1(new TDBMemo(this)),
-      Q_Verifica_Tipo_Complemento(QStringLiteral("Data_Base")), m_instrucao(instrucaoTela), m_titulos(titulos)
+    : TFilter(parent),
+      DS_Instrucao(instrucao),
+      DBEdit1(new TDBMaskEdit(this)),
+      AdrockDBDateTimeEdit1(new DateEdit(this)),
+      DBMemo1(new TDBMemo(this)),
+      Q_Verifica_Tipo_Complemento(QStringLiteral("Data_Base")),
+      m_instrucao(instrucaoTela),
+      m_titulos(titulos)
 {
     setObjectName(QStringLiteral("F_Instrucao_Titulo_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes Instrução"));

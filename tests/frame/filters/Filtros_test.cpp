@@ -343,8 +343,8 @@ TEST_F(Filtros, CriteriaShowTheFieldsByTheirLabels)
     EXPECT_EQ(ids(pessoas), QStringList({"4"}));
 }
 
-// The labels the lists show: a field with none is shown by its name, and
-// fields sharing one are each told apart by their names.
+// The labels the lists show: a field with none is shown by its readable
+// name, and fields sharing one are each told apart by their readable names.
 TEST(RotulosFiltro, EachEntryReadsApart)
 {
     struct Caso {
@@ -352,9 +352,13 @@ TEST(RotulosFiltro, EachEntryReadsApart)
         const char* rotulo;
         const char* mostrado;
     } const casos[] = {
-        {"CODIGO_FORNECEDOR", "Fornecedor", "Fornecedor"}, {"VALOR", "Valor", "Valor (VALOR)"},
-        {"VALOR_PAGO", "valor ", "valor (VALOR_PAGO)"},    {"OBS", "", "OBS"},
+        {"CODIGO_FORNECEDOR", "Fornecedor", "Fornecedor"},
+        {"VALOR", "Valor", "Valor"},
+        {"VALOR_PAGO", "valor ", "valor (Valor pago)"},
+        {"OBS", "", "Obs"},
         {"DATA_VENCIMENTO", "Vencimento", "Vencimento"},
+        {"CODIGO_BANCO", "Banco", "Banco (Codigo banco)"},
+        {"NOME_BANCO", "Banco", "Banco (Nome banco)"},
     };
     std::vector<TCampoFiltro> campos;
     for (const Caso& c : casos)
