@@ -144,7 +144,8 @@ TEST_F(TituloPagarLista, TheFiltroListsTheFieldsByTheListsColumns)
     responder.expectForm(QStringLiteral("F_FiltroGlobal"), [&](QDialog& d) {
         auto& filtro = static_cast<TF_FiltroGlobal&>(d);
         for (const char* titulo : {"Vencimento", "Emissão", "Vr. Aberto", "Banco Pgto."})
-            EXPECT_EQ(filtro.ListFieldWhere->findItems(QString::fromUtf8(titulo), Qt::MatchExactly).size(), 1) << titulo;
+            EXPECT_EQ(filtro.ListFieldWhere->findItems(QString::fromUtf8(titulo), Qt::MatchExactly).size(), 1)
+                << titulo;
         static const QRegularExpression nomeDeColuna(QStringLiteral("[A-Z]+_[A-Z]+"));
         for (int i = 0; i < filtro.ListFieldWhere->count(); ++i)
             EXPECT_FALSE(nomeDeColuna.match(filtro.ListFieldWhere->item(i)->text()).hasMatch())

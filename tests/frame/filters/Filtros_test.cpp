@@ -352,12 +352,9 @@ TEST(RotulosFiltro, EachEntryReadsApart)
         const char* rotulo;
         const char* mostrado;
     } const casos[] = {
-        {"CODIGO_FORNECEDOR", "Fornecedor", "Fornecedor"},
-        {"VALOR", "Valor", "Valor"},
-        {"VALOR_PAGO", "valor ", "valor (Valor pago)"},
-        {"OBS", "", "Obs"},
-        {"DATA_VENCIMENTO", "Vencimento", "Vencimento"},
-        {"CODIGO_BANCO", "Banco", "Banco (Codigo banco)"},
+        {"CODIGO_FORNECEDOR", "Fornecedor", "Fornecedor"}, {"VALOR", "Valor", "Valor"},
+        {"VALOR_PAGO", "valor ", "valor (Valor pago)"},    {"OBS", "", "Obs"},
+        {"DATA_VENCIMENTO", "Vencimento", "Vencimento"},   {"CODIGO_BANCO", "Banco", "Banco (Codigo banco)"},
         {"NOME_BANCO", "Banco", "Banco (Nome banco)"},
     };
     std::vector<TCampoFiltro> campos;
