@@ -1,7 +1,9 @@
 #include "integrations/trip/RavexRegras.h"
 
+#include <algorithm>
+
+#include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimeZone>
 
 #include "integrations/trip/RestRegras.h"
 #include "integrations/trip/TrafegusRegras.h"
@@ -35,8 +37,7 @@ QString TextoRegional(const Decimal& numero)
 
 QString DataUtcIso8601(const QDateTime& momento)
 {
-    return momento.toTimeZone(QTimeZone::utc()).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"))
-           + QLatin1Char('Z');
+    return momento.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z');
 }
 
 QString CorpoConfirmacaoCarregamento(const std::vector<PontoRota>& pontos)
