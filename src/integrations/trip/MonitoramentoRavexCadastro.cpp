@@ -215,6 +215,8 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(const QString& rec
 {
     TQuery& p = Q_Pedido;
     if (semId(p, "ID_CIDADE_RAVEX")) {
+        // The refusal's row goes under this resource, not the city's.
+        abreRecurso(recurso, idApi);
         vStatusCode = 999;
         vRecurso = QStringLiteral("enviarPontoReferencia");
         vJsonEnvio.clear();

@@ -95,7 +95,11 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(const QString& recurso, doubl
     const QString chave = integracao::getCamposJsonString(r.texto, QStringLiteral("id"));
     if (integracao::ClassificaRespostaRavex(r.status, r.texto) != integracao::RespostaRavex::Sucesso) {
         // The window stays where it was, to be asked again.
-        gravaLog(recurso, OperacaoLog::Inclusao, QStringLiteral("Rotas Pendente"), r.texto, enviado, chave, r.status);
+        vStatusCode = r.status;
+        vRecurso = QStringLiteral("obterRotas");
+        vJsonEnvio = enviado;
+        vIdentificador = QStringLiteral("Rotas Pendente");
+        gravaLog(recurso, OperacaoLog::Inclusao, vIdentificador, r.texto, enviado, chave, r.status);
         Abort();
     }
     try {

@@ -894,8 +894,7 @@ void TF_IntegracaoMonitoramentoViagens::trataFalhaBotao(const std::function<void
                       ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("NOME_RECURSO")).AsString()
                       : QString();
     }
-    gravaLog(recurso, integracao::OperacaoLog::Inclusao, vIdentificador, vJsonRetorno, vJsonEnvio, romaneio(),
-             vStatusCode);
+    gravaRecusa(recurso, vIdentificador, vJsonRetorno, vJsonEnvio, romaneio(), vStatusCode);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()

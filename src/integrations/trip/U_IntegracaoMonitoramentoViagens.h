@@ -347,7 +347,8 @@ private:
     // The resource's address with its placeholders replaced, each value
     // percent-encoded so that no text of a record can change the path.
     [[nodiscard]] QString enderecoRecurso(const std::vector<std::pair<QString, QString>>& valores);
-    // A refusal the operation goes on after: logged as a pending call.
+    // A refusal or failure, logged as a pending call even when the service
+    // answered it with a success status.
     void gravaRecusa(const QString& recurso, const QString& identificador, const QString& retorno,
                      const QString& jsonEnvio, const QString& chave, int status);
     void limpaIdsRavex();
