@@ -11,6 +11,7 @@
 #include "integrations/trip/ValidacaoRegras.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
+#include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/database/SessionRights.h"
 
@@ -117,7 +118,8 @@ QString TF_IntegracaoMonitoramentoViagens::enderecoRecurso(const std::vector<std
 bool TF_IntegracaoMonitoramentoViagens::parametrosCompletos(const QString& operacao, const QString& recurso,
                                                             double idApi)
 {
-    abreRecurso(recurso, idApi);
+    if (!recursoAberto(recurso, idApi))
+        abreRecurso(recurso, idApi);
     bool completos = true;
     const auto para = [&](const QString& identificador, const QString& linha) {
         vStatusCode = 999;
@@ -148,11 +150,8 @@ void TF_IntegracaoMonitoramentoViagens::gravaRecusa(const QString& recurso, cons
              status >= 200 && status <= 299 ? 999 : status);
 }
 
-bool TF_IntegracaoMonitoramentoViagens::chamaRavex(const ChamadaRavex& c, const QString& recurso, double idApi,
-                                                   bool* sucesso)
+bool TF_IntegracaoMonitoramentoViagens::chamaRavex(const ChamadaRavex& c, const QString& recurso, double idApi)
 {
-    if (sucesso)
-        *sucesso = false;
     if (!c.progresso.isEmpty() && !c.progressoAposParadas)
         exibirLog(c.progresso);
     // An incomplete settings row is a failure already: nothing goes to an
@@ -181,19 +180,20 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRavex(const ChamadaRavex& c, const 
             const QString id = integracao::getCamposJsonString(m_ultima.texto, c.campoId);
             if (c.antesGravar)
                 c.antesGravar();
+            // The id and the call's row land together.
             try {
+                TOwnTransaction transacao(*TDatabase::FindDatabase(QStringLiteral("Data_Base")));
                 if (c.grava)
                     c.grava(id);
+                gravaLog(recurso, OperacaoLog::Inclusao, c.identificadorDoId ? id : c.identificador, m_ultima.texto,
+                         enviado, c.chaveDoId ? id : c.chave, m_ultima.status);
+                transacao.Commit();
             } catch (const Exception& e) {
                 falha = e.Message();
                 throw;
             }
             if (!c.linhaSucesso.isEmpty())
                 exibirLog(c.linhaSucesso, c.corSucesso);
-            gravaLog(recurso, OperacaoLog::Inclusao, c.identificadorDoId ? id : c.identificador, m_ultima.texto,
-                     enviado, c.chaveDoId ? id : c.chave, m_ultima.status);
-            if (sucesso)
-                *sucesso = true;
             return true;
         }
     } catch (const EAbort&) {

@@ -372,6 +372,16 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarRota(const QString& recurso, dou
 {
     exibirLog(QStringLiteral("Cancelando Rota..."));
     abreParametros(QStringLiteral("cancelarRota"), recurso, idApi);
+    if (vidRetornoRoteirizador == 0) {
+        // No return chosen: nothing is cancelled under the id 0.
+        vStatusCode = 999;
+        vRecurso = QStringLiteral("cancelarRota");
+        vJsonEnvio.clear();
+        vIdentificador = QStringLiteral("Cancelamento da Roteirização Pendente");
+        exibirLog(QStringLiteral("Atenção, nenhum retorno do roteirizador escolhido para cancelar."), kVermelho);
+        vErro = true;
+        return false;
+    }
     const QString enviado = QStringLiteral("{}");
     const QString endereco = enderecoRecurso(
         {{QStringLiteral("roteiro_integracao_ravex"), integracao::NumeroRomaneio(vidRetornoRoteirizador)}});

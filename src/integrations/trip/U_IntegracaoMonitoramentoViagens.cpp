@@ -827,6 +827,7 @@ void TF_IntegracaoMonitoramentoViagens::iniciaBotao(const QString& botao)
 {
     actionButton = botao;
     m_conexao.reset();
+    Q_ParametrosIntegracao.Close();
     m_mascara = net::Masking();
     vRecurso.clear();
     vJsonEnvio.clear();

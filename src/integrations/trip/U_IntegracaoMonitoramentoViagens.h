@@ -243,6 +243,8 @@ private:
     // resource row of another name end the operation with a silent abort,
     // or the second raises its line as an error when told.
     void abreParametros(const QString& operacao, const QString& recurso, double idApi, bool recursoComoErro = false);
+    // Whether the settings row open is that resource's of that API.
+    [[nodiscard]] bool recursoAberto(const QString& recurso, double idApi);
     struct Resposta {
         int status = 0;
         QString texto;
@@ -339,7 +341,7 @@ private:
     // One Ravex call in the frame: what tells the calls apart is in its
     // description; true to go on.
     struct ChamadaRavex;
-    bool chamaRavex(const ChamadaRavex& chamada, const QString& recurso, double idApi, bool* sucesso = nullptr);
+    bool chamaRavex(const ChamadaRavex& chamada, const QString& recurso, double idApi);
     bool falhaRavex(const ChamadaRavex& chamada, const QString& enviado, const QString& resposta);
     // The settings stops that show their lines, set vErro and give false,
     // without a silent abort; nothing is sent after them.
