@@ -346,29 +346,32 @@ QString romaneioRavexGrande()
         "DELETE FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 5003;\n");
     for (int p = 0; p < kPedidosRavex; ++p) {
         const int pedido = 700001 + p;
-        script += QStringLiteral("INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
-                                 " SEQUENCIAL_ROMANEIO, TIPO_PEDIDO, VALOR_TOTAL, SITUACAO, ORDEM_CARREGAMENTO)"
-                                 " VALUES (%1, 4, 6311, 5003, 'V', %2, 'F', %3);\n")
+        script += QStringLiteral(
+                      "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                      " SEQUENCIAL_ROMANEIO, TIPO_PEDIDO, VALOR_TOTAL, SITUACAO, ORDEM_CARREGAMENTO)"
+                      " VALUES (%1, 4, 6311, 5003, 'V', %2, 'F', %3);\n")
                       .arg(pedido)
                       .arg(1000 + p)
                       .arg(p + 1);
         for (int n = 0; n < kNotasPorPedido; ++n) {
             const int nota = 710001 + p * kNotasPorPedido + n;
-            script += QStringLiteral(
-                          "INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE, SITUACAO,"
-                          " CODIGO_EMPRESA, VALOR_TOTAL) VALUES (%1, %1, '1', 'A', 4, 500);\n"
-                          "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, ESPECIE,"
-                          " SERIE, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, VALOR_TOTAL, SITUACAO,"
-                          " ID_NOTA_FISCAL, PESO_BRUTO, PESO_LIQUIDO, QUANTIDADE_VOLUMES)"
-                          " VALUES (%1, 4, %1, 'NFE', '1', 6311, 5003, %2, 500, 'A', %1, 51.5, 50.25, 10);\n")
-                          .arg(nota)
-                          .arg(pedido);
+            script +=
+                QStringLiteral(
+                    "INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE, SITUACAO,"
+                    " CODIGO_EMPRESA, VALOR_TOTAL) VALUES (%1, %1, '1', 'A', 4, 500);\n"
+                    "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, ESPECIE,"
+                    " SERIE, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, VALOR_TOTAL, SITUACAO,"
+                    " ID_NOTA_FISCAL, PESO_BRUTO, PESO_LIQUIDO, QUANTIDADE_VOLUMES)"
+                    " VALUES (%1, 4, %1, 'NFE', '1', 6311, 5003, %2, 500, 'A', %1, 51.5, 50.25, 10);\n")
+                    .arg(nota)
+                    .arg(pedido);
             for (int i = 0; i < kItensPorNota; ++i)
-                script += QStringLiteral("INSERT INTO ZELVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
-                                         " SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE,"
-                                         " VALOR_UNITARIO, VALOR_TOTAL, QUANTIDADE_VOLUMES)"
-                                         " VALUES (%1, %2, %3, 6311, '20311', 'Alcatra bovina resfriada', 'KG', 5.15,"
-                                         " 9.7, 49.96, 1);\n")
+                script += QStringLiteral(
+                              "INSERT INTO ZELVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
+                              " SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE,"
+                              " VALOR_UNITARIO, VALOR_TOTAL, QUANTIDADE_VOLUMES)"
+                              " VALUES (%1, %2, %3, 6311, '20311', 'Alcatra bovina resfriada', 'KG', 5.15,"
+                              " 9.7, 49.96, 1);\n")
                               .arg(nota * 100 + i)
                               .arg(nota)
                               .arg(i + 1);
@@ -431,8 +434,9 @@ struct BancoRavex {
     [[nodiscard]] bool enviou()
     {
         TQuery q;
-        q.SQL.Add(QStringLiteral("SELECT COUNT(*) N FROM ZELVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL >= 710001"
-                                 " AND ID_INTEGRACAO_MONITORAMENTO IS NOT NULL"));
+        q.SQL.Add(
+            QStringLiteral("SELECT COUNT(*) N FROM ZELVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL >= 710001"
+                           " AND ID_INTEGRACAO_MONITORAMENTO IS NOT NULL"));
         q.Open();
         return q.FieldByName(QStringLiteral("N")).AsInteger() == kPedidosRavex * kNotasPorPedido * kItensPorNota;
     }

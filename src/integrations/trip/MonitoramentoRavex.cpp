@@ -77,9 +77,9 @@ void TF_IntegracaoMonitoramentoViagens::exigeDireitosRavex(const QString& base) 
 {
     // Each button's call log and token are checked by the caller.
     if (actionButton == QLatin1String("Envia") || actionButton == QLatin1String("Cancela"))
-        requireRights(base, {{"UPDATE", "ZELVA_VEN.PEDIDO"},
-                             {"UPDATE", "ZELVA_NFE.NOTA_FISCAL"},
-                             {"UPDATE", "ZELVA_NFE.ITEM_NOTA"}});
+        requireRights(
+            base,
+            {{"UPDATE", "ZELVA_VEN.PEDIDO"}, {"UPDATE", "ZELVA_NFE.NOTA_FISCAL"}, {"UPDATE", "ZELVA_NFE.ITEM_NOTA"}});
     else if (actionButton == QLatin1String("Envia Pedido"))
         requireRights(base, {{"UPDATE", "ZELVA_FIN.TIPO_CLIENTE"},
                              {"UPDATE", "ZELVA_FIN.CLIENTE"},
@@ -202,22 +202,15 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRavex(const ChamadaRavex& c, const 
         return falhaRavex(c, enviado, falha.isEmpty() && !m_ultima.texto.isEmpty() ? m_ultima.texto : e.Message());
     }
     switch (c.outra) {
-    case ChamadaRavex::Outra::Destaque:
-        exibirLog(c.linhaOutra, corDestaque());
-        break;
-    case ChamadaRavex::Outra::Resposta:
-        exibirLog(m_ultima.texto, kVermelho);
-        break;
+    case ChamadaRavex::Outra::Destaque: exibirLog(c.linhaOutra, corDestaque()); break;
+    case ChamadaRavex::Outra::Resposta: exibirLog(m_ultima.texto, kVermelho); break;
     case ChamadaRavex::Outra::RespostaComErro:
         exibirLog(m_ultima.texto, kVermelho);
         vErro = true;
         break;
-    case ChamadaRavex::Outra::Falha:
-        return falhaRavex(c, enviado, m_ultima.texto);
-    case ChamadaRavex::Outra::Falso:
-        return false;
-    case ChamadaRavex::Outra::Nada:
-        break;
+    case ChamadaRavex::Outra::Falha: return falhaRavex(c, enviado, m_ultima.texto);
+    case ChamadaRavex::Outra::Falso: return false;
+    case ChamadaRavex::Outra::Nada: break;
     }
     if (c.aoOutra)
         c.aoOutra();
@@ -233,13 +226,9 @@ bool TF_IntegracaoMonitoramentoViagens::falhaRavex(const ChamadaRavex& c, const 
     vIdentificador = c.pendente;
     exibirLog(c.linhaErro + resposta + c.fimLinhaErro, kVermelho);
     switch (c.erro) {
-    case ChamadaRavex::Erro::FalsoComErro:
-        vErro = true;
-        return false;
-    case ChamadaRavex::Erro::Falso:
-        return false;
-    case ChamadaRavex::Erro::Aborta:
-        break;
+    case ChamadaRavex::Erro::FalsoComErro: vErro = true; return false;
+    case ChamadaRavex::Erro::Falso: return false;
+    case ChamadaRavex::Erro::Aborta: break;
     }
     Abort();
 }
@@ -291,8 +280,9 @@ void TF_IntegracaoMonitoramentoViagens::enviaViagemRavex(double idApi)
         // Without its trip the list would go under an empty identifier, and
         // its deliveries and notes under no trip: nothing is sent.
         const QString linha = QStringLiteral("Atenção, romaneio ") + romaneio()
-                              + QStringLiteral(" sem viagem faturada a enviar (romaneio de transbordo ou com nota "
-                                               "devolvida): nada foi enviado ao Ravex.");
+                              + QStringLiteral(
+                                  " sem viagem faturada a enviar (romaneio de transbordo ou com nota "
+                                  "devolvida): nada foi enviado ao Ravex.");
         vStatusCode = 999;
         vRecurso = QStringLiteral("localizarViagemFaturadaIdentificador");
         vJsonEnvio.clear();
@@ -531,9 +521,8 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(const QString& recurs
                     {QStringLiteral("id_entrega_monitoramento"), regional(n, "NUMEROPEDIDO")}};
     c.corpo = json.texto();
     c.grava = [this](const QString& id) {
-        gravaIdRavex(
-            "UPDATE ZELVA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :ID WHERE ID_NOTA_FISCAL = :CHAVE", id,
-            vSequencialNota);
+        gravaIdRavex("UPDATE ZELVA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = :ID WHERE ID_NOTA_FISCAL = :CHAVE",
+                     id, vSequencialNota);
     };
     c.linhaSucesso = QStringLiteral("Nota Fiscal enviada com sucesso");
     c.identificador = QStringLiteral("Confirmação de Envio de Nota Fiscal Concluído");
@@ -659,8 +648,8 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(const QString& re
         }
         // Refused: every id stays, and the console shows the refusal.
         exibirLog(m_ultima.texto, kVermelho);
-        gravaRecusa(recurso, QStringLiteral("Cancelamento Viagem Faturada Pendente"), m_ultima.texto, corpo,
-                    romaneio(), m_ultima.status);
+        gravaRecusa(recurso, QStringLiteral("Cancelamento Viagem Faturada Pendente"), m_ultima.texto, corpo, romaneio(),
+                    m_ultima.status);
         return true;
     } catch (const EAbort&) {
         throw;

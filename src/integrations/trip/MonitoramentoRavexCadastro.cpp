@@ -95,18 +95,21 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString& layou
         abreItens(Q_ItemPedido, vSequencialPedido, vCodigoEmpresa);
         for (; !Q_ItemPedido.Eof(); Q_ItemPedido.Next()) {
             vSequencialItemPedido = Q_ItemPedido.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsFloat();
-            if (semId(Q_ItemPedido, "ITEM_INTEGRACAO_RAVEX") && !enviarItensPedido(QStringLiteral("enviarItensPedido"), idApi))
+            if (semId(Q_ItemPedido, "ITEM_INTEGRACAO_RAVEX")
+                && !enviarItensPedido(QStringLiteral("enviarItensPedido"), idApi))
                 return;
         }
 
         TQuery marca;
-        marca.SQL.Add(QStringLiteral("SELECT ID_PEDIDO_INTEGRACAO, SITUACAO_INTEGRACAO FROM ZELVA_VEN.PEDIDO_INTEGRACAO"));
+        marca.SQL.Add(
+            QStringLiteral("SELECT ID_PEDIDO_INTEGRACAO, SITUACAO_INTEGRACAO FROM ZELVA_VEN.PEDIDO_INTEGRACAO"));
         marca.SQL.Add(QStringLiteral(" WHERE SEQUENCIAL_PEDIDO = :PEDIDO"));
         marca.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(vSequencialPedido);
         marca.Open();
         TQuery grava;
         if (marca.IsEmpty()) {
-            grava.SQL.Add(QStringLiteral("INSERT INTO ZELVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO,"));
+            grava.SQL.Add(
+                QStringLiteral("INSERT INTO ZELVA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO,"));
             grava.SQL.Add(QStringLiteral("       SITUACAO_PEDIDO, SITUACAO_INTEGRACAO, NOME_ARQUIVO)"));
             grava.SQL.Add(QStringLiteral("VALUES (ZELVA_VEN.SQ_PEDIDO_INTEGRACAO.NEXTVAL, :PEDIDO, 'F', 'E', 'API')"));
             grava.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(vSequencialPedido);
@@ -136,8 +139,9 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(const QString& rec
     c.progresso = QStringLiteral("Enviando Tipo de Cliente...");
     c.corpo = json.texto();
     c.grava = [this](const QString& id) {
-        gravaIdRavex("UPDATE ZELVA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = :ID WHERE SEQUENCIAL_TIPO_CLIENTE = :CHAVE",
-                     id, vSequencialTipoCliente);
+        gravaIdRavex(
+            "UPDATE ZELVA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = :ID WHERE SEQUENCIAL_TIPO_CLIENTE = :CHAVE", id,
+            vSequencialTipoCliente);
     };
     c.linhaSucesso = QStringLiteral("Tipo de Cliente enviado com sucesso...");
     c.identificador = QStringLiteral("Confirmação de Envio do Grupo de Referência Concluído");
@@ -156,12 +160,14 @@ void TF_IntegracaoMonitoramentoViagens::gravaLugarRavex(const char* coluna, cons
     // when that has a state of its own, else its client.
     const bool local = campo(Q_Pedido, "IDENTIFICAUF") == QLatin1String("localEntrega")
                        && !campo(Q_Pedido, "SEQUENCIAL_LOCAL_ENTREGA").isEmpty();
-    const QString sql = local ? QStringLiteral("UPDATE ZELVA_FIN.LOCAL_ENTREGA SET %1 = :ID"
-                                               " WHERE SEQUENCIAL_LOCAL_ENTREGA = :CHAVE")
+    const QString sql = local ? QStringLiteral(
+                            "UPDATE ZELVA_FIN.LOCAL_ENTREGA SET %1 = :ID"
+                            " WHERE SEQUENCIAL_LOCAL_ENTREGA = :CHAVE")
                               : QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET %1 = :ID WHERE CODIGO_CLIENTE = :CHAVE");
-    gravaIdRavex(sql.arg(QLatin1String(coluna)).toUtf8().constData(), id,
-                 Q_Pedido.FieldByName(local ? QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA") : QStringLiteral("CODIGO_CLIENTE"))
-                     .AsFloat());
+    gravaIdRavex(
+        sql.arg(QLatin1String(coluna)).toUtf8().constData(), id,
+        Q_Pedido.FieldByName(local ? QStringLiteral("SEQUENCIAL_LOCAL_ENTREGA") : QStringLiteral("CODIGO_CLIENTE"))
+            .AsFloat());
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ObterEstado(const QString& recurso, double idApi)
@@ -170,7 +176,8 @@ bool TF_IntegracaoMonitoramentoViagens::ObterEstado(const QString& recurso, doub
     c.progresso = QStringLiteral("Buscando Estado...");
     c.paradaSegue = true;
     c.metodo = "GET";
-    c.marcadores = {{QStringLiteral("sigla"), campo(Q_Pedido, "UF")}, {QStringLiteral("pais"), QStringLiteral("Brasil")}};
+    c.marcadores = {{QStringLiteral("sigla"), campo(Q_Pedido, "UF")},
+                    {QStringLiteral("pais"), QStringLiteral("Brasil")}};
     c.campoId = QStringLiteral("id");
     c.grava = [this](const QString& id) { gravaLugarRavex("ID_UF_RAVEX", id); };
     c.linhaSucesso = QStringLiteral("Estado encontrado com sucesso...");

@@ -182,10 +182,10 @@ double TF_IntegracaoMonitoramentoViagens::GravaInconsistenciaRoteirizador(const 
     TQuery inconsistencia;
     inconsistencia.SQL.Add(
         QStringLiteral("INSERT INTO ZELVA_VEN.RETORNO_ROTEIRIZADOR_INCONSIS (ID_INCONSISTENCIA, SEQUENCIAL_ROMANEIO,"));
-    inconsistencia.SQL.Add(QStringLiteral(
-        "       DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, SEQUENCIAL_PEDIDO, PLACA)"));
-    inconsistencia.SQL.Add(QStringLiteral(
-        "VALUES (:ID, :ROMANEIO, 'Veículo não cadastrado.', :EMPRESA, :DATA, 0, :PLACA)"));
+    inconsistencia.SQL.Add(
+        QStringLiteral("       DESCRICAO_INCONSISTENCIA, CODIGO_EMPRESA, DATA_IMPORTACAO, SEQUENCIAL_PEDIDO, PLACA)"));
+    inconsistencia.SQL.Add(
+        QStringLiteral("VALUES (:ID, :ROMANEIO, 'Veículo não cadastrado.', :EMPRESA, :DATA, 0, :PLACA)"));
     inconsistencia.ParamByName(QStringLiteral("ID"))
         .SetAsFloat(integracao::Sequence(QStringLiteral("ZELVA_VEN.SQ_RETORNO_ROTEIRIZADOR_INCON")));
     inconsistencia.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
@@ -225,7 +225,8 @@ void TF_IntegracaoMonitoramentoViagens::insereRomaneioRota(double retorno)
 {
     const TDateTime agora = PegaDataServidor();
     TQuery cabecalho;
-    cabecalho.SQL.Add(QStringLiteral("INSERT INTO ZELVA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA,"));
+    cabecalho.SQL.Add(
+        QStringLiteral("INSERT INTO ZELVA_VEN.RETORNO_ROTEIRIZADOR (ID_RETORNO_ROTEIRIZADOR, CODIGO_EMPRESA,"));
     cabecalho.SQL.Add(QStringLiteral("       DATA_IMPORTACAO, NOME_ARQUIVO, SITUACAO)"));
     cabecalho.SQL.Add(QStringLiteral("VALUES (:ID, :EMPRESA, :DATA, 'Retorno Integração RAVEX', 'F')"));
     cabecalho.ParamByName(QStringLiteral("ID")).SetAsFloat(retorno);
@@ -247,7 +248,8 @@ void TF_IntegracaoMonitoramentoViagens::insereRomaneioRota(double retorno)
         "       CODIGO_EMPRESA, EXPORTACAO, TIPO_TRANSPORTE, EXPEDIDO, LIBERADO, VALOR_FRETE, LOCAL_EXPEDICAO,\n"
         "       POSSUI_ROMANEIO_TRANSBORDO, CODIGO_MODALIDADE_FRETE, FRETE, DATA, DATA_SAIDA, KM_FINAL, KM_INICIAL,\n"
         "       VALE, SOBRA, EM_EXPEDICAO, IMPRESSO_FATURAMENTO, IMPRESSO_ESTOQUE, NAO_POSSUI_BO, NAO_POSSUI_CHEQUE,\n"
-        "       PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, USUARIO_VISTO, CODIGO_VEICULO,\n"
+        "       PAGAR_DESCARGA, PAGAR_ENTREGA, DESPESA_ADICIONAL_FRETE, EXPEDICAO_PALM, USUARIO_VISTO, "
+        "CODIGO_VEICULO,\n"
         "       VALOR_PEDAGIO, KM_TOTAL_VIAGEM_ROTEIRIZACAO)\n"
         "VALUES (:ROTA, :RETORNO, :ROMANEIO, :EMPRESA, 0, 'PR', 0, 1, 0, 'L', 0, :MODALIDADE, 'E', :DATA, :DATA, :KM,\n"
         "        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :USUARIO, :VEICULO, 0, :KM)"));
@@ -316,7 +318,8 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(const QString& recurso, c
                 }
                 if (ValidaPedidoCancelado(placa, vCodigoEmpresa, sequencial, vSequencialRomaneio)) {
                     const QString linha = QStringLiteral("O Pedido ") + numero
-                                          + QStringLiteral(" está cancelado e não será vinculado ao Romaneio ") + numeroLista;
+                                          + QStringLiteral(" está cancelado e não será vinculado ao Romaneio ")
+                                          + numeroLista;
                     exibirLog(linha, kVermelho);
                     gravaLog(recurso, OperacaoLog::Inclusao, linha, r.texto, enviado, chave, vStatusCode);
                     return;
@@ -335,10 +338,11 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(const QString& recurso, c
                 vinculo.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(sequencial);
                 vinculo.ExecSQL();
                 TQuery pedidoLista;
-                pedidoLista.SQL.Add(QStringLiteral(
-                    "UPDATE ZELVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, USUARIO_INCLUSAO_ROMANEIO = :USUARIO,\n"
-                    "       DATA_INCLUSAO_ROMANEIO = :DATA\n"
-                    " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CODIGO_EMPRESA = :EMPRESA"));
+                pedidoLista.SQL.Add(
+                    QStringLiteral("UPDATE ZELVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = :ROMANEIO, "
+                                   "USUARIO_INCLUSAO_ROMANEIO = :USUARIO,\n"
+                                   "       DATA_INCLUSAO_ROMANEIO = :DATA\n"
+                                   " WHERE SEQUENCIAL_PEDIDO = :PEDIDO AND CODIGO_EMPRESA = :EMPRESA"));
                 pedidoLista.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(vSequencialRomaneio);
                 pedidoLista.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario);
                 pedidoLista.ParamByName(QStringLiteral("DATA")).SetAsDateTime(PegaDataServidor());

@@ -114,8 +114,7 @@ TEST_F(CallLog, TrafegusLayoutKeepsTheResultWord)
 TEST_F(CallLog, RouteFetchLeavesItsPointer)
 {
     for (const char* nome : {"obterRotas", "OBTERROTAS"}) {
-        GravaLogIntegracao({.recurso = QLatin1String(nome), .status = 200, .idApi = 7}, QStringLiteral("X"),
-                           QString());
+        GravaLogIntegracao({.recurso = QLatin1String(nome), .status = 200, .idApi = 7}, QStringLiteral("X"), QString());
         EXPECT_EQ(
             tdb.value("SELECT PONTEIRO_INTEGRACAO FROM ZELVA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = 72"),
             "01/01/2020 00:00:00")

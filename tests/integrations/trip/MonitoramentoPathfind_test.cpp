@@ -39,10 +39,11 @@ protected:
     }
     void defineEstado(const char* estado)
     {
-        executa(QStringLiteral("UPDATE ZELVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '%1' WHERE SEQUENCIAL_ROMANEIO = 5002")
-                    .arg(QLatin1String(estado))
-                    .toUtf8()
-                    .constData());
+        executa(
+            QStringLiteral("UPDATE ZELVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '%1' WHERE SEQUENCIAL_ROMANEIO = 5002")
+                .arg(QLatin1String(estado))
+                .toUtf8()
+                .constData());
     }
 
     Reply confirmacao = json(200, R"({"mensagem":"carregamento confirmado"})");
@@ -147,8 +148,9 @@ TEST_F(Pathfind, ARefusedReversalKeepsTheRelease)
     EXPECT_EQ(estado(), "3");
     EXPECT_TRUE(t->memoRetorno->toPlainText().contains(QStringLiteral(R"(statuscode: 200 error: {"status":"DONE"})")))
         << t->memoRetorno->toPlainText().toStdString();
-    EXPECT_EQ(valor("SELECT SITUACAO FROM ZELVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE 'Processo de Cancelamento%'"),
-              "Integração Pendente (Falha)");
+    EXPECT_EQ(
+        valor("SELECT SITUACAO FROM ZELVA_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE 'Processo de Cancelamento%'"),
+        "Integração Pendente (Falha)");
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
@@ -163,8 +165,9 @@ TEST_F(TelaMonitoramento, ATrafegusTripWithoutIdIsCancelledUnderZero)
             return json(201, R"({"status":"ok"})");
         return json(404, R"({"error":["recurso desconhecido"]})");
     });
-    executa("UPDATE ZELVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1', ID_VIAGEM_TRAFEGUS = NULL"
-            " WHERE SEQUENCIAL_ROMANEIO = 5001");
+    executa(
+        "UPDATE ZELVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1', ID_VIAGEM_TRAFEGUS = NULL"
+        " WHERE SEQUENCIAL_ROMANEIO = 5001");
     responder.expectMessage(QStringLiteral("Atenção! Confirma o cancelamento?!"), mrYes);
     const auto t = tela(1, 5001);
     t->btnCancelaClick();

@@ -56,11 +56,10 @@ TEST_F(CadastroRavex, EnviaPedidosRegistersWhatRavexLacksAndMarksTheOrder)
     t->btnEnviaPedidosClick();
     const auto lista = pedidos();
     const QString log = t->memoRetorno->toPlainText();
-    EXPECT_EQ(alvos(lista),
-              (QStringList{"POST /rx/grupos-referencia", "GET /rx/estados?sigla=PR&pais=Brasil",
-                           "GET /rx/cidades?estadoId=541&nome=Ponta%20Grossa", "POST /rx/pontos-referencia",
-                           "POST /rx/produtos", "POST /rx/pedidos", "POST /rx/pedidos/9501/itens",
-                           "POST /rx/pedidos/9501/itens"}))
+    EXPECT_EQ(alvos(lista), (QStringList{"POST /rx/grupos-referencia", "GET /rx/estados?sigla=PR&pais=Brasil",
+                                         "GET /rx/cidades?estadoId=541&nome=Ponta%20Grossa",
+                                         "POST /rx/pontos-referencia", "POST /rx/produtos", "POST /rx/pedidos",
+                                         "POST /rx/pedidos/9501/itens", "POST /rx/pedidos/9501/itens"}))
         << log.toStdString();
     ASSERT_EQ(lista.size(), 8u);
     EXPECT_EQ(lista[0].body, R"({"nome":"Supermercado regional"})");
@@ -115,14 +114,16 @@ TEST_F(CadastroRavex, EnviaPedidosRegistersWhatRavexLacksAndMarksTheOrder)
 // and city ids on the place, not on the client.
 TEST_F(CadastroRavex, ADeliveryPlaceOfItsOwnStateTakesTheIds)
 {
-    executa("INSERT INTO ZELVA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL, CEP, ENDERECO,"
-            " NUMERO, BAIRRO, CIDADE, UF, LATITUDE, LONGITUDE) VALUES (6313, 6313, 'FILIAL', '89201-000',"
-            " 'Rua do Príncipe', '330', 'Centro', 'São Bento do Sul', 'SC', '-26.250110', '-49.380120')");
+    executa(
+        "INSERT INTO ZELVA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL, CEP, ENDERECO,"
+        " NUMERO, BAIRRO, CIDADE, UF, LATITUDE, LONGITUDE) VALUES (6313, 6313, 'FILIAL', '89201-000',"
+        " 'Rua do Príncipe', '330', 'Centro', 'São Bento do Sul', 'SC', '-26.250110', '-49.380120')");
     executa("UPDATE ZELVA_VEN.PEDIDO SET SEQUENCIAL_LOCAL_ENTREGA = 6313 WHERE SEQUENCIAL_PEDIDO = 500303");
     const auto t = tela();
     t->btnEnviaPedidosClick();
     const QStringList lista = alvos(pedidos());
-    EXPECT_TRUE(lista.contains(QStringLiteral("GET /rx/estados?sigla=SC&pais=Brasil"))) << lista.join(u'\n').toStdString();
+    EXPECT_TRUE(lista.contains(QStringLiteral("GET /rx/estados?sigla=SC&pais=Brasil")))
+        << lista.join(u'\n').toStdString();
     EXPECT_TRUE(lista.contains(QStringLiteral("GET /rx/cidades?estadoId=541&nome=S%C3%A3o%20Bento%20do%20Sul")))
         << lista.join(u'\n').toStdString();
     EXPECT_EQ(valor("SELECT ID_UF_RAVEX || '|' || ID_CIDADE_RAVEX FROM ZELVA_FIN.LOCAL_ENTREGA"
@@ -165,8 +166,9 @@ TEST_F(CadastroRavex, AClientWithoutACityAtRavexIsNotSent)
     t->btnEnviaPedidosClick();
     const QString log = t->memoRetorno->toPlainText();
     EXPECT_TRUE(log.contains(QStringLiteral("Cidade não encontrada"))) << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("cidadeId não encontrada, verifique se a cidade informada do cliente "
-                                            "possui cadastro na plataforma Ravex e envie novamente.")))
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("cidadeId não encontrada, verifique se a cidade informada do cliente "
+                                    "possui cadastro na plataforma Ravex e envie novamente.")))
         << log.toStdString();
     EXPECT_FALSE(alvos(pedidos()).contains(QStringLiteral("POST /rx/pontos-referencia")));
     EXPECT_EQ(valor("SELECT IDENTIFICADOR FROM ZELVA_MAT.INTEGRACAO_LOG L, ZELVA_MAT.INTEGRACAO_RECURSO R"
@@ -233,8 +235,7 @@ TEST_F(CadastroRavex, AnUnknownCarrierIsToldAndTheVehicleStillGoes)
     };
     const auto t = tela();
     t->btnEnviaCargaClick();
-    EXPECT_EQ(alvos(pedidos()),
-              (QStringList{"GET /rx/transportadoras/documento/66444555000130", "POST /rx/veiculos"}));
+    EXPECT_EQ(alvos(pedidos()), (QStringList{"GET /rx/transportadoras/documento/66444555000130", "POST /rx/veiculos"}));
     EXPECT_FALSE(t->vExisteTransportadora);
     EXPECT_TRUE(t->memoRetorno->toPlainText().contains(QStringLiteral("Transportadora não localizada")));
     EXPECT_EQ(QJsonDocument::fromJson(pedidos().back().body).object().value(QStringLiteral("transportadoraId")),

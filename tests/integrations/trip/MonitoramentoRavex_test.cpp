@@ -21,20 +21,20 @@ TEST_F(MonitoramentoRavex, EnviaStoresEachLayerOnceAndASecondEnviaPostsNothing)
     EXPECT_EQ(t->vIdApi, 6303);
     t->btn_EnviaClick();
     const QString log = t->memoRetorno->toPlainText();
-    EXPECT_EQ(alvos(pedidos()),
-              (QStringList{"GET /rx/viagens-faturadas/identificador/5003", "POST /rx/viagens-faturadas",
-                           "GET /rx/viagens-faturadas/7001/entregas/ponto-referencia/8102",
-                           "POST /rx/viagens-faturadas/7001/entregas",
-                           "GET /rx/viagens-faturadas/7001/entregas/ponto-referencia/8101",
-                           "POST /rx/viagens-faturadas/7001/entregas",
-                           "POST /rx/viagens-faturadas/7001/entregas/7102/notas-fiscais",
-                           "POST /rx/viagens-faturadas/7001/entregas/7102/notas-fiscais/7201/itens",
-                           "POST /rx/viagens-faturadas/7001/entregas/7102/notas-fiscais/7201/itens",
-                           "POST /rx/viagens-faturadas/7001/entregas/7102/notas-fiscais/7201/itens",
-                           "POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais",
-                           "POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais/7202/itens",
-                           "POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais/7202/itens",
-                           "POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais/7202/itens"}))
+    EXPECT_EQ(
+        alvos(pedidos()),
+        (QStringList{
+            "GET /rx/viagens-faturadas/identificador/5003", "POST /rx/viagens-faturadas",
+            "GET /rx/viagens-faturadas/7001/entregas/ponto-referencia/8102", "POST /rx/viagens-faturadas/7001/entregas",
+            "GET /rx/viagens-faturadas/7001/entregas/ponto-referencia/8101", "POST /rx/viagens-faturadas/7001/entregas",
+            "POST /rx/viagens-faturadas/7001/entregas/7102/notas-fiscais",
+            "POST /rx/viagens-faturadas/7001/entregas/7102/notas-fiscais/7201/itens",
+            "POST /rx/viagens-faturadas/7001/entregas/7102/notas-fiscais/7201/itens",
+            "POST /rx/viagens-faturadas/7001/entregas/7102/notas-fiscais/7201/itens",
+            "POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais",
+            "POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais/7202/itens",
+            "POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais/7202/itens",
+            "POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais/7202/itens"}))
         << log.toStdString();
     // The order loaded last is delivered first; each note goes under its
     // own order's delivery.
@@ -150,6 +150,18 @@ TEST_F(MonitoramentoRavex, BodiesOfTheFourLayers)
     EXPECT_EQ(caixa.value(QStringLiteral("sequencia")).toString(), QStringLiteral("2"));
 }
 
+TEST_F(MonitoramentoRavex, ACteWithoutCargoValueSendsZero)
+{
+    executa("UPDATE ZELVA_FIS.CTE SET VALOR_TOTAL_CARGA = NULL WHERE ID_CTE = 5003");
+    const auto t = tela();
+    t->btn_EnviaClick();
+    const auto lista = pedidos();
+    ASSERT_EQ(lista.size(), 14u) << t->memoRetorno->toPlainText().toStdString();
+    const QJsonObject nota = QJsonDocument::fromJson(lista[10].body).object();
+    EXPECT_EQ(nota.value(QStringLiteral("numeroCte")).toString(), QStringLiteral("9301"));
+    EXPECT_EQ(nota.value(QStringLiteral("valorCte")).toString(), QStringLiteral("0"));
+}
+
 // How each answer to the trip is taken: the first "data" field is the id
 // stored, whatever its JSON kind; a text that is no JSON is a refusal; an
 // array is the call's error.
@@ -202,8 +214,9 @@ TEST_F(MonitoramentoRavex, TheTripsAnswerDecidesWhatIsStored)
 // nothing goes to Ravex under an empty identifier.
 TEST_F(MonitoramentoRavex, AListWithAReturnedNoteSendsNothing)
 {
-    executa("INSERT INTO ZELVA_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, NUMERO_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA)"
-            " VALUES (960301, 80302, 500302)");
+    executa(
+        "INSERT INTO ZELVA_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, NUMERO_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA)"
+        " VALUES (960301, 80302, 500302)");
     const auto t = tela();
     t->btn_EnviaClick();
     EXPECT_TRUE(pedidos().empty()) << alvos(pedidos()).join(u'\n').toStdString();
@@ -236,7 +249,8 @@ TEST_F(MonitoramentoRavex, ANoteWhoseItemFailedStopsTheRun)
     EXPECT_FALSE(log.contains(QStringLiteral("Notas Fiscal Concluída"))) << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Atenção! Falha no Envio de Itens da Nota Fiscal - ")))
         << log.toStdString();
-    EXPECT_FALSE(alvos(pedidos()).contains(QStringLiteral("POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais")));
+    EXPECT_FALSE(
+        alvos(pedidos()).contains(QStringLiteral("POST /rx/viagens-faturadas/7001/entregas/7101/notas-fiscais")));
     EXPECT_EQ(idsRavex(), "7001|7102,7101|7201,-|7301,-,-,-,-,-") << log.toStdString();
 
     ravex.desvio = [](const Request& r) -> std::optional<Reply> {

@@ -59,7 +59,8 @@ protected:
     }
     std::string ponteiro()
     {
-        return valor("SELECT PONTEIRO_INTEGRACAO FROM ZELVA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = 630319");
+        return valor(
+            "SELECT PONTEIRO_INTEGRACAO FROM ZELVA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = 630319");
     }
 
     Reply rotas = json(200, R"({"success": true, "data": []})");
@@ -76,10 +77,10 @@ TEST_F(Roteirizador, ARouteBecomesAReleasedListWithItsOrders)
     // The window runs from the last import to the end of today, as UTC.
     const QString inicio = integracao::DataUtcIso8601(toQDateTime(EncodeDate(2026, 12, 14) + EncodeTime(18, 0, 0)));
     const QString fim = integracao::DataUtcIso8601(toQDateTime(EncodeDate(2026, 12, 16)));
-    EXPECT_EQ(alvos(pedidos()), (QStringList{QStringLiteral("GET /rx/roteirizador/rotas?pDataInicial=")
-                                                 + CodificaURL(inicio) + QStringLiteral("&pDataFinal=")
-                                                 + CodificaURL(fim),
-                                             QStringLiteral("GET /rx/roteirizador/rotas/R-9001/itens")}))
+    EXPECT_EQ(alvos(pedidos()),
+              (QStringList{QStringLiteral("GET /rx/roteirizador/rotas?pDataInicial=") + CodificaURL(inicio)
+                               + QStringLiteral("&pDataFinal=") + CodificaURL(fim),
+                           QStringLiteral("GET /rx/roteirizador/rotas/R-9001/itens")}))
         << log.toStdString();
 
     EXPECT_EQ(valor("SELECT SEQUENCIAL_ROMANEIO || '|' || CODIGO_EMPRESA || '|' || ID_INTEGRACAO_RAVEX || '|' ||"
@@ -146,8 +147,9 @@ TEST_F(Roteirizador, NoRouteMovesTheWindowOn)
 // the window left where it was.
 TEST_F(Roteirizador, CancelledOrdersAreSkippedAndForeignOnesEndTheImport)
 {
-    executa("INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, TIPO_PEDIDO, VALOR_TOTAL,"
-            " SITUACAO) VALUES (500304, 4, 6313, 'V', 100, 'R')");
+    executa(
+        "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, TIPO_PEDIDO, VALOR_TOTAL,"
+        " SITUACAO) VALUES (500304, 4, 6313, 'V', 100, 'R')");
     responde({rota("R-10", "1000", "QRS2J34")});
     itens["R-10"] = pedidosDaRota({"500304", "500303"});
     const auto t = processa();
@@ -155,12 +157,14 @@ TEST_F(Roteirizador, CancelledOrdersAreSkippedAndForeignOnesEndTheImport)
     EXPECT_TRUE(log.contains(QStringLiteral("O Pedido 500304 está cancelado e não será vinculado ao Romaneio 900001")))
         << log.toStdString();
     EXPECT_EQ(valor("SELECT SEQUENCIAL_ROMANEIO FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 500303"), "900001");
-    EXPECT_EQ(valor("SELECT NVL(TO_CHAR(SEQUENCIAL_ROMANEIO), '-') FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 500304"),
-              "-");
+    EXPECT_EQ(
+        valor("SELECT NVL(TO_CHAR(SEQUENCIAL_ROMANEIO), '-') FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 500304"),
+        "-");
     EXPECT_EQ(ponteiro().substr(0, 16), "15/12/2026 09:30");
 
-    executa("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '14/12/2026 18:00:00'"
-            " WHERE ID_INTEGRACAO_RECURSO = 630319");
+    executa(
+        "UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = '14/12/2026 18:00:00'"
+        " WHERE ID_INTEGRACAO_RECURSO = 630319");
     responde({rota("R-11", "1000", "QRS2J34"), rota("R-12", "1000", "QRS2J34")});
     itens["R-11"] = pedidosDaRota({"500101"});
     itens["R-12"] = pedidosDaRota({});
@@ -182,8 +186,8 @@ TEST_F(Roteirizador, ARouteFetchedAgainWritesNoSecondList)
     itens["R-20"] = pedidosDaRota({"500303"});
     (void)processa();
     const auto t = processa();
-    EXPECT_TRUE(t->memoRetorno->toPlainText().contains(
-        QStringLiteral("Roteirização id: R-20 já importada no romaneio 900001")))
+    EXPECT_TRUE(
+        t->memoRetorno->toPlainText().contains(QStringLiteral("Roteirização id: R-20 já importada no romaneio 900001")))
         << t->memoRetorno->toPlainText().toStdString();
     EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA_VEN.ROMANEIO WHERE ID_INTEGRACAO_RAVEX = 'R-20'"), "1");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA_VEN.RETORNO_ROTEIRIZADOR"), "1");
@@ -198,7 +202,8 @@ TEST_F(Roteirizador, AFailedFetchKeepsTheWindow)
         const char* situacao;
     } cases[] = {
         {404, nullptr, "Integração Pendente (Cliente)|Rotas Pendente INCLUSÃO"},
-        {500, "Atenção! Falha na Atualização de Rotas", "Integração Pendente (Servidor)|Atualização de Rotas Pendente INCLUSÃO"},
+        {500, "Atenção! Falha na Atualização de Rotas",
+         "Integração Pendente (Servidor)|Atualização de Rotas Pendente INCLUSÃO"},
     };
     for (const auto& c : cases) {
         executa("DELETE FROM ZELVA_MAT.INTEGRACAO_LOG");
@@ -248,8 +253,8 @@ TEST_F(Roteirizador, CancelarRotasCancelsTheReturnAndItsOrders)
     t->vidRetornoRoteirizador = 321;
     t->vCodigoEquipamento = 6305;
     t->btnCancelaRotaClick();
-    EXPECT_EQ(alvos(pedidos()), (QStringList{"PUT /rx/roteirizador/321/cancelar",
-                                             "PUT /rx/roteirizador/321/pedidos/cancelar"}));
+    EXPECT_EQ(alvos(pedidos()),
+              (QStringList{"PUT /rx/roteirizador/321/cancelar", "PUT /rx/roteirizador/321/pedidos/cancelar"}));
     EXPECT_EQ(pedidos().front().body, "{}");
     EXPECT_TRUE(t->memoRetorno->toPlainText().contains(QStringLiteral("Roteirização Cancelada com sucesso...")));
     // The reply's "data" names the rows, read as the field search reads

@@ -42,12 +42,11 @@ TEST(RavexRegras, RegionalTextHasTheDigitsAndADecimalComma)
         const char* numero;
         const char* texto;
     } cases[] = {
-        {"7500.500", "7500,5"}, {"90", "90"}, {"27000.000", "27000"}, {"-0.250", "-0,25"},
+        {"7500.500", "7500,5"}, {"90", "90"},     {"27000.000", "27000"},       {"-0.250", "-0,25"},
         {"0.0000", "0"},        {"5003", "5003"}, {"1234567.89", "1234567,89"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TextoRegional(Decimal::fromString(QString::fromLatin1(c.numero))).toStdString(), c.texto)
-            << c.numero;
+        EXPECT_EQ(TextoRegional(Decimal::fromString(QString::fromLatin1(c.numero))).toStdString(), c.texto) << c.numero;
 }
 
 TEST(RavexRegras, DatesAreTheUtcInstant)
