@@ -119,7 +119,8 @@ TEST_F(HostJobs, SqlJobPrintsATable)
                                    "--------------  ------------------  -------------\n"
                                    "             1  11.222.333/0001-81  Ipê Amarelo\n"
                                    "             2  44.555.666/0001-81  Serra Azul\n"
-                                   "(2 linha(s))\n");
+                                   "             4  55.666.777/0001-81  Campos Gerais\n"
+                                   "(3 linha(s))\n");
 }
 
 // A statement typed for the sql job runs with the user's own grants: the

@@ -47,6 +47,13 @@ protected:
         TelaMonitoramento::SetUp();
         ravex.desvio = cadastro;
         executa("INSERT INTO ZELVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 500303)");
+        // The supermarket's entity with its telephone, and boxes counted in
+        // units that weigh their stock's average.
+        executa("INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL, NOME, TIPO_PESSOA,"
+                " CNPJ_CPF, UF, ATIVA, FONE) VALUES (9637, 9637, 'SUPERMERCADO TIBAGI LTDA', 'SUPERMERCADO TIBAGI',"
+                " 'J', '99222333000122', 'PR', 1, '(42) 3232-4455')");
+        executa("UPDATE ZELVA_FIN.CLIENTE SET ID_ENTIDADE = 9637 WHERE CODIGO_CLIENTE = 6313");
+        executa("UPDATE ZELVA_MAT.UNIDADE_MEDIDA SET TIPO_UNIDADE = 'U' WHERE UNIDADE = 'CX'");
     }
 };
 
@@ -62,7 +69,7 @@ TEST_F(CadastroRavex, EnviaPedidosRegistersWhatRavexLacksAndMarksTheOrder)
                                          "POST /rx/pedidos/9501/itens", "POST /rx/pedidos/9501/itens"}))
         << log.toStdString();
     ASSERT_EQ(lista.size(), 8u);
-    EXPECT_EQ(lista[0].body, R"({"nome":"Supermercado regional"})");
+    EXPECT_EQ(lista[0].body, R"({"nome":"Supermercado"})");
     // Every client goes as a person, its e-mail as its contact too.
     EXPECT_EQ(lista[3].body.toStdString(),
               R"({"codigo":"6313","tipoPessoa":"F","cnPjCpf":"99.222.333/0001-22","numeroIdentificacao":"9012345603",)"
@@ -71,7 +78,7 @@ TEST_F(CadastroRavex, EnviaPedidosRegistersWhatRavexLacksAndMarksTheOrder)
               R"("bairro":"Centro","cep":"84020110","latitude":"-25.097830","longitude":"-50.158214",)"
               R"("grupoReferenciaId":"7501","cidadeId":"5411"})");
     EXPECT_EQ(lista[4].body.toStdString(),
-              R"({"codigo":"20314","descricao":"Hambúrguer bovino caixa 2 kg","unidade":"PC","pesoLiquido":"2",)"
+              R"({"codigo":"20314","descricao":"Hambúrguer bovino caixa 2 kg","unidade":"CX","pesoLiquido":"2",)"
               R"("pesoBruto":"2,1"})");
     // The order weighs its products together: 120 kg of the cut and 36
     // boxes of the burgers at their stock's 2.05 kg.
@@ -108,6 +115,52 @@ TEST_F(CadastroRavex, EnviaPedidosRegistersWhatRavexLacksAndMarksTheOrder)
     EXPECT_EQ(pedidos().size(), antes);
     EXPECT_TRUE(outra->memoRetorno->toPlainText().contains(QStringLiteral("Cidade e Estado já parametrizados...")));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA_VEN.PEDIDO_INTEGRACAO WHERE SEQUENCIAL_PEDIDO = 500303"), "1");
+}
+
+// The order's weight is what its products weigh together: a shipped
+// item its weighed quantity unless it shipped by gross weight, else an
+// item counted in units its stock's average (or the product's net) weight
+// each, any other its quantity.
+TEST_F(CadastroRavex, TheOrdersWeightIsItsProductsTogether)
+{
+    const struct {
+        const char* tipoCaixa;
+        const char* cortePesado;
+        const char* mediaCaixa;
+        const char* peso;
+    } cases[] = {
+        {"'U'", "EXPEDIDO = 0, QUANTIDADE_PESO = NULL, MODO_EMBARQUE = NULL", "2.05", "193.80"},
+        {"NULL", "EXPEDIDO = 0, QUANTIDADE_PESO = NULL, MODO_EMBARQUE = NULL", "2.05", "156.00"},
+        {"'U'", "EXPEDIDO = 1, QUANTIDADE_PESO = 118.4, MODO_EMBARQUE = NULL", "2.05", "192.20"},
+        {"'U'", "EXPEDIDO = 1, QUANTIDADE_PESO = 0, MODO_EMBARQUE = 'L'", "2.05", "193.80"},
+        {"NULL", "EXPEDIDO = 1, QUANTIDADE_PESO = 118.4, MODO_EMBARQUE = 'B'", "2.05", "156.00"},
+        {"'U'", "EXPEDIDO = 0, QUANTIDADE_PESO = NULL, MODO_EMBARQUE = NULL", "NULL", "192.00"},
+    };
+    for (const auto& c : cases) {
+        executa("UPDATE ZELVA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = NULL WHERE SEQUENCIAL_PEDIDO = 500303");
+        executa("UPDATE ZELVA_VEN.ITEM_PEDIDO SET ID_INTEGRACAO_RAVEX = NULL WHERE SEQUENCIAL_PEDIDO = 500303");
+        executa(QStringLiteral("UPDATE ZELVA_MAT.UNIDADE_MEDIDA SET TIPO_UNIDADE = %1 WHERE UNIDADE = 'CX'")
+                    .arg(QLatin1String(c.tipoCaixa))
+                    .toUtf8()
+                    .constData());
+        executa(QStringLiteral("UPDATE ZELVA_VEN.ITEM_PEDIDO SET %1 WHERE SEQUENCIAL_ITEM_PEDIDO = 500311")
+                    .arg(QLatin1String(c.cortePesado))
+                    .toUtf8()
+                    .constData());
+        executa(QStringLiteral("UPDATE ZELVA_VEN.ITEM_PEDIDO SET PESO_MEDIO_ESTOQUE = %1 WHERE SEQUENCIAL_ITEM_PEDIDO = 500312")
+                    .arg(QLatin1String(c.mediaCaixa))
+                    .toUtf8()
+                    .constData());
+        const auto t = tela();
+        t->btnEnviaPedidosClick();
+        QJsonObject corpo;
+        for (const Request& r : pedidos())
+            if (r.target == "/rx/pedidos")
+                corpo = QJsonDocument::fromJson(r.body).object();
+        EXPECT_EQ(corpo.value(QStringLiteral("pesoBruto")).toString().toStdString(), c.peso)
+            << c.tipoCaixa << " " << c.cortePesado << " " << c.mediaCaixa;
+        EXPECT_EQ(corpo.value(QStringLiteral("pesoLiquido")).toString().toStdString(), c.peso);
+    }
 }
 
 // An order delivered at a place of another state keeps that place's state

@@ -116,7 +116,7 @@ TEST_F(MonitoramentoRavex, BodiesOfTheFourLayers)
     EXPECT_EQ(lista[3].body.toStdString(),
               R"({"sequencia":"1","quantidadeEstimadaNotasFiscais":"1","latitude":"-24.791245",)"
               R"("longitude":"-49.998731","dataEstimadaInicioEntrega":null,"dataEstimadaFimEntrega":null,)"
-              R"("pesoBruto":"118.75","pesoLiquido":"112.3","cubagem":0,"tipoCliente":"Açougue de bairro",)"
+              R"("pesoBruto":"118.75","pesoLiquido":"112.3","cubagem":0,"tipoCliente":"Açougue",)"
               R"("cidade":"Castro/PR","bairro":"Centro","pontoReferenciaId":"8102","agendamentoDataHora":null})");
 
     // Note 80301 travels under no CT-e, note 80302 under the carrier's.
