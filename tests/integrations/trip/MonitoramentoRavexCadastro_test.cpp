@@ -49,9 +49,10 @@ protected:
         executa("INSERT INTO ZELVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 500303)");
         // The supermarket's entity with its telephone, and boxes counted in
         // units that weigh their stock's average.
-        executa("INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL, NOME, TIPO_PESSOA,"
-                " CNPJ_CPF, UF, ATIVA, FONE) VALUES (9637, 9637, 'SUPERMERCADO TIBAGI LTDA', 'SUPERMERCADO TIBAGI',"
-                " 'J', '99222333000122', 'PR', 1, '(42) 3232-4455')");
+        executa(
+            "INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, RAZAO_SOCIAL, NOME, TIPO_PESSOA,"
+            " CNPJ_CPF, UF, ATIVA, FONE) VALUES (9637, 9637, 'SUPERMERCADO TIBAGI LTDA', 'SUPERMERCADO TIBAGI',"
+            " 'J', '99222333000122', 'PR', 1, '(42) 3232-4455')");
         executa("UPDATE ZELVA_FIN.CLIENTE SET ID_ENTIDADE = 9637 WHERE CODIGO_CLIENTE = 6313");
         executa("UPDATE ZELVA_MAT.UNIDADE_MEDIDA SET TIPO_UNIDADE = 'U' WHERE UNIDADE = 'CX'");
     }
@@ -147,7 +148,8 @@ TEST_F(CadastroRavex, TheOrdersWeightIsItsProductsTogether)
                     .arg(QLatin1String(c.cortePesado))
                     .toUtf8()
                     .constData());
-        executa(QStringLiteral("UPDATE ZELVA_VEN.ITEM_PEDIDO SET PESO_MEDIO_ESTOQUE = %1 WHERE SEQUENCIAL_ITEM_PEDIDO = 500312")
+        executa(QStringLiteral(
+                    "UPDATE ZELVA_VEN.ITEM_PEDIDO SET PESO_MEDIO_ESTOQUE = %1 WHERE SEQUENCIAL_ITEM_PEDIDO = 500312")
                     .arg(QLatin1String(c.mediaCaixa))
                     .toUtf8()
                     .constData());
