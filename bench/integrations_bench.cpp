@@ -146,6 +146,13 @@ struct Banco {
     }
 };
 
+// The benches' databases share the one alias the screens' queries name:
+// each bench points it at its own database when it starts.
+void usaBanco(embedded::EmbeddedConnection& connection)
+{
+    TDatabase::FindDatabase(QStringLiteral("Data_Base"))->SetHandle(&connection);
+}
+
 std::unique_ptr<Banco> g_banco;
 
 Banco& banco()
@@ -158,6 +165,7 @@ Banco& banco()
 void BM_Envia(benchmark::State& state)
 {
     Banco& b = banco();
+    usaBanco(*b.connection);
     for (auto _ : state) {
         state.PauseTiming();
         b.reinicia();
@@ -243,6 +251,7 @@ void executa(sqlite3_stmt* stmt)
 void BM_Floor(benchmark::State& state)
 {
     Banco& b = banco();
+    usaBanco(*b.connection);
     b.reinicia();
     const auto antes = b.servidor.requests().size();
     TF_IntegracaoMonitoramentoViagens tela;
@@ -421,7 +430,7 @@ BancoRavex& bancoRavex()
 
 void BM_ViagemRavex(benchmark::State& state)
 {
-    bancoRavex();
+    usaBanco(*bancoRavex().connection);
     for (auto _ : state) {
         ravex::Viagem viagem;
         if (!ravex::MontaViagemRavex(viagem, 5006) || viagem.Entregas.size() != std::size_t(kEntregasRavex)) {
@@ -629,6 +638,7 @@ BancoRestRavex& bancoRestRavex()
 void BM_EnviaRavex(benchmark::State& state)
 {
     BancoRestRavex& b = bancoRestRavex();
+    usaBanco(*b.connection);
     for (auto _ : state) {
         state.PauseTiming();
         b.reinicia();
@@ -655,6 +665,7 @@ void BM_EnviaRavex(benchmark::State& state)
 void BM_FloorRavex(benchmark::State& state)
 {
     BancoRestRavex& b = bancoRestRavex();
+    usaBanco(*b.connection);
     b.reinicia();
     const auto antes = b.servidor.requests().size();
     {
