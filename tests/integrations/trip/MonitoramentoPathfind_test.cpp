@@ -180,5 +180,50 @@ TEST_F(TelaMonitoramento, ATrafegusTripWithoutIdIsCancelledUnderZero)
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
 }
 
+// A cancellation Trafegus refuses, or that fails on its side, leaves the
+// trip scheduled: the refusal is shown and logged as pending, the failure
+// shown with its reply.
+TEST_F(TelaMonitoramento, ATrafegusCancellationNotTakenKeepsTheTrip)
+{
+    const struct {
+        int status;
+        QByteArray resposta;
+        QString linha;
+        const char* registro;
+    } cases[] = {
+        {400, R"({"error":["viagem em trânsito"]})", QStringLiteral(R"({"error":["viagem em trânsito"]})"),
+         "Integração Pendente (Cliente)|Cancelamento viagem Pendente INCLUSÃO|Falha"},
+        {503, R"({"error":["fora do ar"]})",
+         QStringLiteral("Atenção! Falha no cancelamento da viagem - ") + R"({"error":["fora do ar"]})"
+             + QStringLiteral(", verique no console de integração"),
+         "-"},
+    };
+    for (const auto& c : cases) {
+        executa("DELETE FROM ZELVA_MAT.INTEGRACAO_LOG");
+        executa(
+            "UPDATE ZELVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '1', ID_VIAGEM_TRAFEGUS = 4471"
+            " WHERE SEQUENCIAL_ROMANEIO = 5001");
+        const Reply resposta = json(c.status, c.resposta);
+        servidor.respondWith([resposta](const Request& r) {
+            if (r.method == "PUT" && r.target == "/ws/viagem/4471/status")
+                return resposta;
+            return json(404, R"({"error":["recurso desconhecido"]})");
+        });
+        responder.expectMessage(QStringLiteral("Atenção! Confirma o cancelamento?!"), mrYes);
+        const auto t = tela(1, 5001);
+        t->btnCancelaClick();
+        const QString log = t->memoRetorno->toPlainText();
+        EXPECT_TRUE(log.contains(c.linha)) << c.status << "\n" << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("Viagem Cancelada com sucesso!"))) << c.status;
+        EXPECT_EQ(valor("SELECT STATUS_MONITORAMENTO FROM ZELVA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 5001"), "1")
+            << c.status;
+        EXPECT_EQ(valor("SELECT NVL(MAX(SITUACAO || '|' || IDENTIFICADOR || '|' || MENSAGEM_RETORNO), '-')"
+                        " FROM ZELVA_MAT.INTEGRACAO_LOG"),
+                  c.registro)
+            << c.status;
+    }
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+}
+
 }  // namespace
 }  // namespace zelva

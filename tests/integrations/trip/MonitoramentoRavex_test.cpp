@@ -307,6 +307,19 @@ TEST_F(MonitoramentoRavex, CancelaForgetsEveryRavexIdOfTheList)
                     " AND R.NOME_RECURSO = 'cancelarViagemFaturada'"),
               "Integração Pendente (Falha)");
 
+    // Failed on Ravex's side: every id stays, and the line says so.
+    ravex.desvio = [](const Request& r) -> std::optional<Reply> {
+        if (r.method == "PUT")
+            return json(502, R"({"erro":"gateway"})");
+        return std::nullopt;
+    };
+    responder.expectMessage(QStringLiteral("Atenção! Confirma o cancelamento?!"), mrYes);
+    t->btnCancelaClick();
+    EXPECT_TRUE(t->memoRetorno->toPlainText().contains(QStringLiteral(
+        R"(Atenção! Falha no Cancelamento da Viagem Faturada - {"erro":"gateway"}, verique no console de integração)")))
+        << t->memoRetorno->toPlainText().toStdString();
+    EXPECT_EQ(idsRavex(), "7001|7102,7101|7201,7202|7301,7302,7303,7304,7305,7306");
+
     ravex.desvio = nullptr;
     responder.expectMessage(QStringLiteral("Atenção! Confirma o cancelamento?!"), mrYes);
     t->btnCancelaClick();
