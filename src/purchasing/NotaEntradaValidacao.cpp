@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/fiscal/ChaveAcesso.h"
+#include "frame/text/TextRoutines.h"
 
 namespace zelva {
 namespace {
@@ -151,9 +152,10 @@ Recusa chaveAcesso(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     // The key of a note the company issued itself (an entry of a rural
     // producer's goods) carries the company's CNPJ, not the sender's: the
     // key's CNPJ is refused only when it is neither.
-    const QString divergencias = ValidaChaveAcesso(nota.chaveAcesso, *orgao, nota.cgcFornecedor, nota.emissao.value_or(0),
-                                                   inteiro(nota.modeloDocumento).value_or(0), *serie, *numeroNota,
-                                                   fatos.CnpjEmpresa(nota.empresa));
+    // The key holds the documents' digits alone.
+    const QString divergencias = ValidaChaveAcesso(nota.chaveAcesso, *orgao, SomenteNumeros(nota.cgcFornecedor),
+                                                   nota.emissao.value_or(0), inteiro(nota.modeloDocumento).value_or(0),
+                                                   *serie, *numeroNota, SomenteNumeros(fatos.CnpjEmpresa(nota.empresa)));
     if (!divergencias.isEmpty())
         return aviso(divergencias, CampoNotaEntrada::ChaveAcesso);
     return std::nullopt;
