@@ -702,7 +702,7 @@ void TF_NotasEntrada::ProcessaNotasSelecionadas(bool visualizar)
             semXml = true;
             continue;
         }
-        InsereClausulaIn(25, id.toLongLong());
+        InsereClausulaIn(25, id.toInt());
         if (empresaDasNotas == 0)
             empresaDasNotas = qryGrid.RowValue(i, empresa).toInt();
     }

@@ -10,6 +10,7 @@
 #include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
+#include "platform/report/ReportPages.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -128,8 +129,8 @@ void TF_RelNotasEntradaUnica::B_VisualizaClick(QObject* Sender)
     dialogo.setObjectName(QStringLiteral("PrintDialog1"));
     if (ShowModal(dialogo) != mrOk)
         return;
-    relatorio.PrinterName = impressora.printerName();
-    relatorio.Print();
+    impressora.setDocName(QStringLiteral("Nota de Entrada"));
+    PrintReportPages(relatorio.Prepare(), impressora);
 }
 
 namespace {
