@@ -3,8 +3,8 @@
 // GerarPDF and merging the PDFs directly, and against its physical floor:
 // the same slips drawn with QPainter straight into one PDF, and against the
 // floor of the run's whole result: each slip drawn into its own PDF besides
-// the one of them all. Also the merge of 1,000 one-page PDFs alone (the goal
-// is under 2 s). Prints run / floor.
+// the one of them all, in turns. Also the merge of 1,000 one-page PDFs
+// alone (the goal is under 2 s). Prints run / floor.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -161,19 +161,12 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::RegisterBenchmark("run/geracao", BM_Geracao)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
-    benchmark::RegisterBenchmark("floor/renderizacao", BM_RenderizacaoFloor)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(2);
-    benchmark::RegisterBenchmark("floor/desenho", BM_DesenhoFloor)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(2);
-    benchmark::RegisterBenchmark("floor/desenho-por-arquivo", BM_DesenhoPorArquivoFloor)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1)
-        ->Repetitions(2);
+    // The run and its floors take turns, round after round, so a slow
+    // moment of the machine falls on all of them alike.
+    bench::RegisterInTurns({{"run/geracao", BM_Geracao},
+                            {"floor/renderizacao", BM_RenderizacaoFloor},
+                            {"floor/desenho", BM_DesenhoFloor},
+                            {"floor/desenho-por-arquivo", BM_DesenhoPorArquivoFloor}});
     benchmark::RegisterBenchmark("juncao/1000", BM_Juncao)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(2);
     const int codigo = bench::RunWithRatios(argc, argv,
                                             {{"geração / renderização", "run/geracao", "floor/renderizacao"},

@@ -427,24 +427,27 @@ void BM_Decimals_SqliteIntegers(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Select_TQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Select_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Wide_TQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Wide_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Insert_TQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Insert_Sqlite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sum_TQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sum_SqliteCents)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Decimals_TQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Decimals_SqliteIntegers)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv)
 {
-    return bench::RunWithRatios(
-        argc, argv,
-        {{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
-         {"wide select / sqlite3", "BM_Wide_TQuery", "BM_Wide_Sqlite"},
-         {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"},
-         {"sum and compare / cents", "BM_Sum_TQuery", "BM_Sum_SqliteCents"},
-         {"decimals by their scale / integers", "BM_Decimals_TQuery", "BM_Decimals_SqliteIntegers"}});
+    // Each run and its floor take turns, round after round, so a slow
+    // moment of the machine falls on both: one after the other, the select
+    // was a quick run against a slow floor as often as the other way round.
+    bench::RegisterInTurns({{"BM_Select_TQuery", BM_Select_TQuery},
+                            {"BM_Select_Sqlite", BM_Select_Sqlite},
+                            {"BM_Wide_TQuery", BM_Wide_TQuery},
+                            {"BM_Wide_Sqlite", BM_Wide_Sqlite},
+                            {"BM_Insert_TQuery", BM_Insert_TQuery},
+                            {"BM_Insert_Sqlite", BM_Insert_Sqlite},
+                            {"BM_Sum_TQuery", BM_Sum_TQuery},
+                            {"BM_Sum_SqliteCents", BM_Sum_SqliteCents},
+                            {"BM_Decimals_TQuery", BM_Decimals_TQuery},
+                            {"BM_Decimals_SqliteIntegers", BM_Decimals_SqliteIntegers}},
+                           5);
+    return bench::RunWithRatios(argc, argv,
+                                {{"select / sqlite3", "BM_Select_TQuery", "BM_Select_Sqlite"},
+                                 {"wide select / sqlite3", "BM_Wide_TQuery", "BM_Wide_Sqlite"},
+                                 {"insert / sqlite3", "BM_Insert_TQuery", "BM_Insert_Sqlite"},
+                                 {"sum and compare / cents", "BM_Sum_TQuery", "BM_Sum_SqliteCents"},
+                                 {"decimals by their scale / integers", "BM_Decimals_TQuery",
+                                  "BM_Decimals_SqliteIntegers"}});
 }

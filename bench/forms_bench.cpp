@@ -921,7 +921,6 @@ void BM_TerceiroNumaLista(benchmark::State& state)
     }
 }
 
-
 // Answers as a clerk who agrees, keeping the last thing said: what a
 // refused save said.
 class Concorda : public DialogResponder {

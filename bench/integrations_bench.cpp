@@ -5,6 +5,13 @@
 // directly: the list's rows read by the screen's statements translated
 // once, the same requests posted by a bare client with the same headers,
 // and the same records and call-log rows written straight through sqlite3.
+//
+// And the Ravex trip of a loading list of 50 deliveries and 200 notes (two
+// lines each, one of them from a batch) built by MontaViagemRavex, against
+// its floor: the same rows read straight through SQLite by the trip's four
+// statements, translated once, each note's and each delivery's statement
+// run with the keys its rows give.
+//
 // Prints run / floor.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +23,7 @@
 
 #include <sqlite3.h>
 
+#include "integrations/ravexsoap/MontaViagemRavex.h"
 #include "integrations/trip/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -325,6 +333,171 @@ void BM_Floor(benchmark::State& state)
         sqlite3_finalize(stmt);
 }
 
+constexpr int kEntregasRavex = 50;
+constexpr int kNotasRavex = 200;
+constexpr int kPrimeiroRavex = 650001;
+
+// List 5006 of the meat packer: kNotasRavex orders of the distribution
+// centre's client, four to each of kEntregasRavex delivery places, each
+// invoiced by an authorised note of two lines, the first of a batched cut.
+QString romaneioRavex()
+{
+    QString script = QStringLiteral(
+        "INSERT INTO ZELVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, CODIGO_MOTORISTA,\n"
+        "       SEQUENCIAL_TRANSPORTADORA, PLACA_VEICULO, SEQUENCIAL_REGIAO_VENDA, ID_PESAGEM)\n"
+        "VALUES (5006, 3, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 6303, 6301, 'IJK 5F67', 1, 5004);\n");
+    for (int e = 0; e < kEntregasRavex; ++e)
+        script += QStringLiteral(
+                      "INSERT INTO ZELVA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, CODIGO_LOCAL,\n"
+                      "       CODIGO_CIDADE, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, LATITUDE, LONGITUDE)\n"
+                      "VALUES (%1, 6302, 'L%2', 6302, '81200-000', 'Rua da Loja %2', '%2', 'Centro', 'Curitiba',\n"
+                      "       'PR', '-25.4403%2', '-49.3398%2');\n")
+                      .arg(kPrimeiroRavex + e)
+                      .arg(e);
+    for (int n = 0; n < kNotasRavex; ++n) {
+        const int seq = kPrimeiroRavex + n;
+        const int local = kPrimeiroRavex + n % kEntregasRavex;
+        script += QStringLiteral(
+                      "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,\n"
+                      "       SEQUENCIAL_ROMANEIO, TIPO_PEDIDO, VALOR_TOTAL, SITUACAO, CODIGO_REPRESENTANTE,\n"
+                      "       ORDEM_CARREGAMENTO, SEQUENCIAL_LOCAL_ENTREGA, DATA_ENTREGA)\n"
+                      "VALUES (%1, 3, 6302, 5006, 'V', %3, 'F', 51, %4, %2, TO_DATE('17/12/2026', 'DD/MM/YYYY'));\n"
+                      "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, ESPECIE,\n"
+                      "       SERIE, CODIGO_CLIENTE, DATA_SAIDA, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, VALOR_TOTAL,\n"
+                      "       SITUACAO, PESO_BRUTO, PESO_LIQUIDO, OBSERVACOES_CORPO, OBSERVACOES_ADICIONAIS)\n"
+                      "VALUES (%1, 3, %1, 'NFE', '1', 6302, TO_DATE('16/12/2026', 'DD/MM/YYYY'), 5006, %1, %3,\n"
+                      "       'I', 512.4, 480, 'Pedido %1', 'Doca 3');\n"
+                      "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,\n"
+                      "       SEQUENCIAL_PRODUTO, QUANTIDADE_FATURAR, QUANTIDADE_PESO, MODO_EMBARQUE)\n"
+                      "VALUES (%1, %1, 6301, 24, 480, 'L');\n"
+                      "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO,\n"
+                      "       SEQUENCIAL_PRODUTO, QUANTIDADE_FATURAR, QUANTIDADE_PESO, QUANTIDADE_PESO_BRUTO,\n"
+                      "       MODO_EMBARQUE)\n"
+                      "VALUES (%5, %1, 6303, 4, 1470.2, 1520.75, 'B');\n"
+                      "INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,\n"
+                      "       ID_LOTE_ENTRADA, PESO) VALUES (%1, %1, 6301, 480);\n"
+                      "INSERT INTO ZELVA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA, SEQUENCIAL_NOTA_SAIDA,\n"
+                      "       SEQUENCIAL_PRODUTO, UNIDADE_MEDIDA, QUANTIDADE, PESO, VALOR_UNITARIO)\n"
+                      "VALUES (%1, %1, 6301, 'KG', 480, 480, 2.571875);\n"
+                      "INSERT INTO ZELVA_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_ITEM_SAIDA, SEQUENCIAL_NOTA_SAIDA,\n"
+                      "       SEQUENCIAL_PRODUTO, UNIDADE_MEDIDA, QUANTIDADE, PESO, VALOR_UNITARIO)\n"
+                      "VALUES (%5, %1, 6303, NULL, 1470.2, 1470.2, 1.8);\n")
+                      .arg(seq)
+                      .arg(local)
+                      .arg(1000 + n)
+                      .arg(n % kEntregasRavex + 1)
+                      .arg(seq + kNotasRavex);
+    }
+    return script + QStringLiteral("COMMIT;\n");
+}
+
+struct BancoRavex {
+    QTemporaryDir dir;
+    std::unique_ptr<embedded::EmbeddedConnection> connection;
+    TDatabase database{QStringLiteral("Data_Base")};
+
+    BancoRavex()
+    {
+        connection = bench::BaseDemo(dir);
+        connection->runScript(romaneioRavex());
+        database.SetHandle(connection.get());
+    }
+};
+
+std::unique_ptr<BancoRavex> g_bancoRavex;
+
+BancoRavex& bancoRavex()
+{
+    if (!g_bancoRavex)
+        g_bancoRavex = std::make_unique<BancoRavex>();
+    return *g_bancoRavex;
+}
+
+void BM_ViagemRavex(benchmark::State& state)
+{
+    bancoRavex();
+    for (auto _ : state) {
+        ravex::Viagem viagem;
+        if (!ravex::MontaViagemRavex(viagem, 5006) || viagem.Entregas.size() != std::size_t(kEntregasRavex)) {
+            state.SkipWithError("the trip has not its deliveries");
+            return;
+        }
+        benchmark::DoNotOptimize(viagem.Entregas[0].NotasFiscais.size());
+    }
+}
+
+// The keys a statement's rows give to the next: the columns at these
+// places, as integers.
+std::vector<std::vector<qint64>> chaves(sqlite3_stmt* stmt, std::initializer_list<int> colunas, qsizetype& soma)
+{
+    std::vector<std::vector<qint64>> linhas;
+    sqlite3_reset(stmt);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        for (int i = 0, n = sqlite3_column_count(stmt); i < n; ++i)
+            soma += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                      sqlite3_column_bytes(stmt, i))
+                        .size();
+        std::vector<qint64>& linha = linhas.emplace_back();
+        for (const int c : colunas)
+            linha.push_back(sqlite3_column_int64(stmt, c));
+    }
+    if (rc != SQLITE_DONE)
+        throw Exception(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
+    return linhas;
+}
+
+sqlite3_stmt* preparaRavex(sqlite3* db, const char* oracleSql)
+{
+    const QByteArray sql =
+        embedded::translate(QString::fromUtf8(oracleSql), embedded::PackageRegistry::instance().catalog()).sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK)
+        throw Exception(QString::fromUtf8(sqlite3_errmsg(db)));
+    return stmt;
+}
+
+void liga(sqlite3_stmt* stmt, const char* nome, qint64 valor)
+{
+    if (const int i = sqlite3_bind_parameter_index(stmt, nome))
+        sqlite3_bind_int64(stmt, i, valor);
+}
+
+// The trip's rows read straight through SQLite: the header, the
+// deliveries, each delivery's notes (by its place and client) and each
+// note's lines, the 2 + D + N statements the trip runs.
+void BM_ViagemRavexFloor(benchmark::State& state)
+{
+    sqlite3* db = bancoRavex().connection->handle();
+    sqlite3_stmt* cabecalho = preparaRavex(db, ravex::sql::kCabecalho);
+    sqlite3_stmt* entregas = preparaRavex(db, ravex::sql::kEntregas);
+    sqlite3_stmt* notas = preparaRavex(db, ravex::sql::kNotas);
+    sqlite3_stmt* itens = preparaRavex(db, ravex::sql::kItens);
+    for (sqlite3_stmt* s : {cabecalho, entregas, notas})
+        liga(s, ":SEQUENCIAL_ROMANEIO", 5006);
+    // The delivery's place and client, and the note's key, by their place
+    // in the statements' columns.
+    const int local = 9;
+    const int cliente = 8;
+    for (auto _ : state) {
+        qsizetype soma = 0;
+        (void)chaves(cabecalho, {}, soma);
+        for (const auto& entrega : chaves(entregas, {local, cliente}, soma)) {
+            sqlite3_reset(notas);
+            liga(notas, ":LOCAL_ENTREGA", entrega[0]);
+            liga(notas, ":CODIGO_CLIENTE", entrega[1]);
+            for (const auto& nota : chaves(notas, {0}, soma)) {
+                sqlite3_reset(itens);
+                liga(itens, ":SEQUENCIAL_NOTA_SAIDA", nota[0]);
+                (void)chaves(itens, {}, soma);
+            }
+        }
+        benchmark::DoNotOptimize(soma);
+    }
+    for (sqlite3_stmt* s : {cabecalho, entregas, notas, itens})
+        sqlite3_finalize(s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -333,7 +506,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("floor/envia", BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
     benchmark::RegisterBenchmark("run/envia", BM_Envia)->Unit(benchmark::kMillisecond)->Repetitions(3);
-    const int status = bench::RunWithRatios(argc, argv, {{"envia / floor", "run/envia", "floor/envia"}});
+    benchmark::RegisterBenchmark("floor/viagem_ravex", BM_ViagemRavexFloor)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(3);
+    benchmark::RegisterBenchmark("run/viagem_ravex", BM_ViagemRavex)->Unit(benchmark::kMillisecond)->Repetitions(3);
+    const int status = bench::RunWithRatios(argc, argv,
+                                            {{"envia / floor", "run/envia", "floor/envia"},
+                                             {"viagem ravex / floor", "run/viagem_ravex", "floor/viagem_ravex"}});
     g_banco.reset();
+    g_bancoRavex.reset();
     return status;
 }

@@ -6,18 +6,24 @@
 // modality, title, supplier and bank, only the columns the query takes), the
 // other runs the items query itself, translated once as the session
 // translates it, every column read.
-// Prints run / floor for each writer, against both.
+// Prints run / floor for each writer, against both. For the first, the
+// generic CNAB 240 batch, zelva-host is timed too as a clerk runs it: the
+// whole command, and its fixed start alone (the session with its login and
+// role, the library and the form, then a batch that does not exist), which
+// a short run must not be dominated by.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -38,6 +44,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "platform/database/SessionRights.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
 
@@ -134,6 +141,10 @@ struct Batch {
         connection = bench::BaseDemo(dir);
         database.SetHandle(connection.get());
         QDir().mkpath(folder());
+        // The role's password as the host gives it to a database it makes,
+        // kept beside the file, so that zelva-host puts the role in force.
+        connection->prepare(QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY ") + newApplicationRolePassword(file()))
+            ->execute();
         {
             TTransaction tx(database);
             growBatch(connection->handle(), c);
@@ -172,6 +183,33 @@ struct Batch {
     Batch& operator=(const Batch&) = delete;
 
     [[nodiscard]] QString folder() const { return dir.filePath(QStringLiteral("remessa")) + QLatin1Char('/'); }
+    [[nodiscard]] QString file() const { return dir.filePath(QStringLiteral("demo.db")); }
+
+    // zelva-host on the batch's database as a clerk runs it, the demo
+    // user's password in the environment and hashed at production's count
+    // (no setting lowers it), every question answered with an empty line;
+    // its exit code, its output printed when it is not the one expected.
+    [[nodiscard]] bool host(const QStringList& arguments, int expected) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ZELVA_PASSWORD"), QStringLiteral("demo"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("ZELVA_DATABASE_PASSWORD_ITERATIONS"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(ZELVA_BIN_DIR "/zelva-host"),
+                      QStringList{QStringLiteral("--db"), file(), QStringLiteral("--lib"),
+                                  QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so")}
+                          + arguments);
+        process.closeWriteChannel();
+        const bool finished = process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit;
+        const QByteArray output = process.readAll();
+        if (finished && process.exitCode() == expected)
+            return true;
+        std::fputs(output.constData(), stderr);
+        return false;
+    }
 
     // The batch awaiting sending again, as the first time, selected by the
     // host's own queries.
@@ -441,6 +479,42 @@ void BM_Run(benchmark::State& state, const Case& c)
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 
+// zelva-host's start alone: up to the batch, which does not exist, so the
+// command stops there.
+void BM_HostStart(benchmark::State& state, const Case& c)
+{
+    Batch& b = batch(c);
+    for (auto _ : state)
+        if (!b.host({QStringLiteral("remessa"), QStringLiteral("cnab240"), QStringLiteral("--lote"),
+                     QStringLiteral("99999"), QStringLiteral("--dir"), b.folder()},
+                    1)) {
+            state.SkipWithError("zelva-host did not stop at the missing batch");
+            break;
+        }
+}
+
+// The whole command, from zelva-host's start to its exit.
+void BM_HostCommand(benchmark::State& state, const Case& c)
+{
+    Batch& b = batch(c);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reset();
+        state.ResumeTiming();
+        const bool ran = b.host({QStringLiteral("remessa"), QStringLiteral("cnab240"), QStringLiteral("--lote"),
+                                 QString::number(c.lote), QStringLiteral("--dir"), b.folder()},
+                                0);
+        state.PauseTiming();
+        const bool sent = ran && b.marked();
+        state.ResumeTiming();
+        if (!sent) {
+            state.SkipWithError("zelva-host did not send the batch");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -452,9 +526,15 @@ int main(int argc, char** argv)
         const std::string physical = std::string("floor/") + c.name;
         const std::string query = std::string("query_floor/") + c.name;
         const std::string run = std::string("run/") + c.name;
-        bench::RegisterInTurns({{physical, [&c](benchmark::State& s) { BM_PhysicalFloor(s, c); }},
-                                {query, [&c](benchmark::State& s) { BM_QueryFloor(s, c); }},
-                                {run, [&c](benchmark::State& s) { BM_Run(s, c); }}});
+        std::vector<bench::Turn> turns = {{physical, [&c](benchmark::State& s) { BM_PhysicalFloor(s, c); }},
+                                          {query, [&c](benchmark::State& s) { BM_QueryFloor(s, c); }},
+                                          {run, [&c](benchmark::State& s) { BM_Run(s, c); }}};
+        if (&c == &kCases[0]) {
+            turns.push_back({"host/start", [&c](benchmark::State& s) { BM_HostStart(s, c); }});
+            turns.push_back({"host/" + std::string(c.name), [&c](benchmark::State& s) { BM_HostCommand(s, c); }});
+            ratios.push_back({"zelva-host start / command", "host/start", "host/" + std::string(c.name)});
+        }
+        bench::RegisterInTurns(turns);
         ratios.push_back({std::string(c.name) + " / floor", run, physical});
         ratios.push_back({std::string(c.name) + " / query floor", run, query});
     }

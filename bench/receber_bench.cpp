@@ -1,13 +1,14 @@
 // The receivable title list's search over 100,000 titles with every status
-// box checked and every column of every row read, against two floors: the
-// physical one reads through sqlite3 the rows the list shows, each by its
+// box checked and every column of every row read, against its physical
+// floor, which reads through sqlite3 the rows the list shows, each by its
 // key (the company's titles, and for each its company, client, species,
 // bank, index, accounts and city, its receipts, notes, containers and
-// boletos), every column made text; the other runs the list's statement as
-// the search leaves it, translated once, with the same values bound. Prints
-// the ratio to each. The first rows on screen are timed too: from the
-// search to the grid holding the text of the rows a maximized list shows,
-// beside the physical floor reading those rows alone.
+// boletos), every column made text. Prints the ratio. The first rows on
+// screen are timed too: from the search to the grid holding the text of the
+// rows a maximized list shows, beside the physical floor reading those rows
+// alone. (The list's own statement stepped on raw sqlite3 is no floor: its
+// package functions then read each title once per column, where the
+// engine reads it once per row.)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,19 +23,16 @@
 
 #include <sqlite3.h>
 
-#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
-#include "platform/embedded/Translator.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
 #include "DemoDatabase.h"
 #include "KeyStatement.h"
-#include "QueryPlan.h"
 #include "RatioReporter.h"
 
 using namespace zelva;
@@ -300,79 +298,6 @@ void BM_PhysicalFirstRows(benchmark::State& state)
 }
 BENCHMARK(BM_PhysicalFirstRows)->Unit(benchmark::kMicrosecond)->Repetitions(3);
 
-void bind(sqlite3_stmt* stmt, const QByteArray& nome, const db::BindValue& valor, std::vector<QByteArray>& textos)
-{
-    const int i = sqlite3_bind_parameter_index(stmt, nome.constData());
-    if (i == 0)
-        return;
-    const QVariant& v = valor.value;
-    if (!v.isValid() || v.isNull())
-        sqlite3_bind_null(stmt, i);
-    else if (valor.type == db::FieldType::Integer)
-        sqlite3_bind_int64(stmt, i, v.toLongLong());
-    else if (v.typeId() == QMetaType::QDate)
-        sqlite3_bind_double(stmt, i, fromQDate(v.toDate()));
-    else if (v.typeId() == QMetaType::QDateTime)
-        sqlite3_bind_double(stmt, i, fromQDateTime(v.toDateTime()));
-    else if (valor.type == db::FieldType::Float || valor.type == db::FieldType::DateTime)
-        sqlite3_bind_double(stmt, i, v.toDouble());
-    else {
-        textos.push_back(v.toString().toUtf8());
-        sqlite3_bind_text(stmt, i, textos.back().constData(), int(textos.back().size()), SQLITE_STATIC);
-    }
-}
-
-// The query floor: the statement the search ran, translated once, bound
-// with the search's values and stepped through, every column taken as text
-// or number.
-void BM_QueryFloor(benchmark::State& state)
-{
-    BenchReceber& b = bench();
-    b.lista->B_PesquisaClick();
-    TQuery& q = b.lista->Q_Titulo_Receber;
-    const QByteArray sql = b.connection->translated(q.SQL.Text()).toUtf8();
-    std::vector<std::pair<QByteArray, db::BindValue>> valores;
-    for (int i = 0; i < q.ParamCount(); ++i)
-        valores.emplace_back((QLatin1Char(':') + q.Params(i).Name().toUpper()).toUtf8(), q.Params(i).Bound());
-    q.Close();
-    sqlite3* db = b.connection->handle();
-    bench::PrintPlan(db, "the list's statement", sql);
-    int linhas = 0;
-    for (auto _ : state) {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) != SQLITE_OK) {
-            state.SkipWithError(sqlite3_errmsg(db));
-            break;
-        }
-        std::vector<QByteArray> textos;
-        for (const auto& [nome, valor] : valores)
-            bind(stmt, nome, valor, textos);
-        linhas = 0;
-        qsizetype soma = 0;
-        const int colunas = sqlite3_column_count(stmt);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < colunas; ++c) {
-                switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_INTEGER: soma += QString::number(sqlite3_column_int64(stmt, c)).size(); break;
-                case SQLITE_FLOAT: soma += QString::number(sqlite3_column_double(stmt, c)).size(); break;
-                case SQLITE_NULL: break;
-                default:
-                    soma += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                              sqlite3_column_bytes(stmt, c))
-                                .size();
-                }
-            }
-            ++linhas;
-        }
-        sqlite3_finalize(stmt);
-        benchmark::DoNotOptimize(soma);
-    }
-    if (linhas != kTitulos)
-        state.SkipWithError(("the floor read " + std::to_string(linhas) + " titles").c_str());
-    state.SetItemsProcessed(state.iterations() * kTitulos);
-}
-BENCHMARK(BM_QueryFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -381,7 +306,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int status = bench::RunWithRatios(argc, argv,
                                             {{"title list / floor", "BM_ListaTitulos", "BM_PhysicalFloor"},
-                                             {"title list / query floor", "BM_ListaTitulos", "BM_QueryFloor"},
                                              {"first rows / floor", "BM_PrimeirasLinhas", "BM_PhysicalFirstRows"}});
     g_bench.reset();
     return status;

@@ -1,8 +1,9 @@
 // Reading a CNAB 240 return of 100,000 payment records (or the number given
 // by --records=N) into the host's result dataset, against the floor of the
 // same work every reader must do: the file's lines read and each detail's
-// item looked up, straight through sqlite3 with the look-up translated once.
-// Prints the ratio.
+// item looked up, straight through sqlite3 with the look-up translated once,
+// in one read transaction as the reader takes it. The two take turns; prints
+// the ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -120,14 +121,12 @@ void BM_ReadReturn(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * recordCount);
 }
-BENCHMARK(BM_ReadReturn)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 // The floor: the file read and split in lines, and every detail's item
 // looked up through sqlite3 by the statement the readers run, nothing kept.
-// Each look-up takes the file's read lock and leaves it, as a statement
-// outside a transaction does; within one read transaction (oneRead), the
-// lock is taken once, as the readers take it.
-void runFloor(benchmark::State& state, bool oneRead)
+// The look-ups run in one read transaction, so the file's read lock is
+// taken once, as the reader takes it.
+void BM_FloorOneRead(benchmark::State& state)
 {
     BenchReturn& b = bench();
     const QByteArray sql =
@@ -143,8 +142,7 @@ void runFloor(benchmark::State& state, bool oneRead)
         const QByteArray bytes = in.readAll();
         sqlite3_stmt* stmt = nullptr;
         sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
-        if (oneRead)
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         int found = 0;
         std::int64_t sum = 0;
         for (qsizetype start = 0; start < bytes.size();) {
@@ -163,8 +161,7 @@ void runFloor(benchmark::State& state, bool oneRead)
             }
             sqlite3_reset(stmt);
         }
-        if (oneRead)
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_finalize(stmt);
         benchmark::DoNotOptimize(sum);
         if (found != recordCount)
@@ -172,12 +169,6 @@ void runFloor(benchmark::State& state, bool oneRead)
     }
     state.SetItemsProcessed(state.iterations() * recordCount);
 }
-
-void BM_Floor(benchmark::State& state) { runFloor(state, false); }
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);
-
-void BM_FloorOneRead(benchmark::State& state) { runFloor(state, true); }
-BENCHMARK(BM_FloorOneRead)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
 }  // namespace
 
@@ -198,7 +189,6 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
-    return bench::RunWithRatios(argc, argv,
-                                {{"return reading / floor", "BM_ReadReturn", "BM_Floor"},
-                                 {"return reading / one read", "BM_ReadReturn", "BM_FloorOneRead"}});
+    bench::RegisterInTurns({{"BM_ReadReturn", BM_ReadReturn}, {"BM_FloorOneRead", BM_FloorOneRead}});
+    return bench::RunWithRatios(argc, argv, {{"return reading / one read", "BM_ReadReturn", "BM_FloorOneRead"}});
 }

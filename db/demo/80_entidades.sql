@@ -5,8 +5,9 @@
 -- and one without any role), the demo user's registry rights (none for
 -- CONSULTA) and a few logged changes.
 
--- Documents typed in the registry keep their punctuation.
-UPDATE ZELVA.CONFIG_ZELVA SET CODIGO_PAIS_EMPRESA = 55, MASCARA_CNPJ = '00.000.000/0000-00;1;_',
+-- Documents typed in the registry keep their punctuation, and a state
+-- registration is checked against its state's digits.
+UPDATE ZELVA.CONFIG_ZELVA SET CODIGO_PAIS_EMPRESA = 55, MASCARA_CNPJ = '00.000.000/0000-00;1;_', VALIDAR_INSCRICAO_ESTADUAL = 1,
        MASCARA_CPF = '000.000.000-00;1;_', UTILIZA_WEBSERVICE_CEP = 0, UTILIZA_TELEMARKETING = 0,
        OBRIGATORIEDADE_TELEFONE = 0, ENTIDADE_INICIO_VALIDA_EMAIL = TO_DATE('01/01/2025', 'DD/MM/YYYY');
 
@@ -31,7 +32,7 @@ INSERT INTO ZELVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('9510
 INSERT INTO ZELVA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO) VALUES ('14015-000', 'Rua General Osório', 6, 'Centro');
 
 -- The demo's first entities, completed.
-UPDATE ZELVA_VEN.ENTIDADE SET RG_INSCRICAO = '244.123.456.119', CEP = '13010-111', ENDERECO = 'Avenida Francisco Glicério',
+UPDATE ZELVA_VEN.ENTIDADE SET RG_INSCRICAO = '244.123.457.116', CEP = '13010-111', ENDERECO = 'Avenida Francisco Glicério',
        NUMERO = '1200', BAIRRO = 'Centro', ID_PAIS = 1, FONE = '(19) 3232-4500', FAX = '(19) 3232-4501',
        CELULAR = '(19) 99876-5432', CONTATO = 'Marina Lopes', USUARIO = 'DEMO', APROVACAO = 'S',
        OBSERVACAO = 'Atacadista de alimentos; entrega às terças e quintas.'
@@ -49,7 +50,7 @@ INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL
                                 RG_INSCRICAO, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, ID_PAIS, FONE, E_MAIL, DATA_CADASTRO,
                                 USUARIO, APROVACAO, ATIVA, REGIME_ESPECIAL)
 VALUES (ZELVA_VEN.SEQ_ENTIDADE.NEXTVAL, 1003, 'Agropecuária Boa Vista Ltda', 'Agropecuária Boa Vista Ltda', 'Boa Vista', 'J',
-        '07.321.456/0001-00', '10.123.456-7', '74015-010', 'Rua 3', '450', 'Setor Central', 'Goiânia', 'GO', 1,
+        '07.321.456/0001-00', '10.123.456-2', '74015-010', 'Rua 3', '450', 'Setor Central', 'Goiânia', 'GO', 1,
         '(62) 3212-7788', 'contato@boavista.agr.br', TO_DATE('10/02/2025', 'DD/MM/YYYY'), 'DEMO', 'S', 1, 1);
 INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL, TIPO_PESSOA, CNPJ_CPF, RG_INSCRICAO,
                                 NUMERO_RG, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, ID_PAIS, FONE, DATA_NASCIMENTO,

@@ -40,14 +40,14 @@ INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL
                                 RG_INSCRICAO, CEP, ENDERECO, NUMERO, COMPLEMENTO_ENDERECO, BAIRRO, CIDADE, UF, ID_PAIS,
                                 FONE, CELULAR, DATA_CADASTRO, USUARIO, APROVACAO, ATIVA)
 VALUES (ZELVA_VEN.SEQ_ENTIDADE.NEXTVAL, 7401, 'Transportes Rota Certa Ltda', 'Transportes Rota Certa Ltda', 'Rota Certa',
-        'J', '31.222.444/0001-09', '10.777.888-1', '74672-400', 'Avenida Perimetral Norte', '4100', 'Galpão 3',
+        'J', '31.222.444/0001-09', '10.777.888-2', '74672-400', 'Avenida Perimetral Norte', '4100', 'Galpão 3',
         'Setor Industrial', 'Goiânia', 'GO', 1, '(62) 3201-7700', '(62) 99811-4455', TO_DATE('15/03/2024', 'DD/MM/YYYY'),
         'DEMO', 'S', 1);
 INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL, NOME_FANTASIA, TIPO_PESSOA, CNPJ_CPF,
                                 RG_INSCRICAO, CEP, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, ID_PAIS, FONE, DATA_CADASTRO,
                                 USUARIO, APROVACAO, ATIVA)
 VALUES (ZELVA_VEN.SEQ_ENTIDADE.NEXTVAL, 7402, 'Expresso Vale do Sol Ltda', 'Expresso Vale do Sol Ltda', 'Vale do Sol', 'J',
-        '42.333.555/0001-70', '10.999.111-2', '75800-000', 'Rua Goiás', '85', 'Centro', 'Jataí', 'GO', 1,
+        '42.333.555/0001-70', '10.999.111-7', '75800-000', 'Rua Goiás', '85', 'Centro', 'Jataí', 'GO', 1,
         '(64) 3631-2200', TO_DATE('02/09/2024', 'DD/MM/YYYY'), 'DEMO', 'S', 1);
 INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, RAZAO_SOCIAL, TIPO_PESSOA, CNPJ_CPF, RG_INSCRICAO,
                                 NUMERO_RG, DATA_NASCIMENTO, CEP, ENDERECO, NUMERO, COMPLEMENTO_ENDERECO, BAIRRO, CIDADE, UF,

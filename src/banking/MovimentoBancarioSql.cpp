@@ -7,7 +7,7 @@ namespace zelva {
 void DefineSqlEmpresa(TQuery& q)
 {
     q.SQL.Add(QStringLiteral("SELECT /*PRG#3721*/ codigo_empresa,"));
-    q.SQL.Add(QStringLiteral("       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social"));
+    q.SQL.Add(QStringLiteral("       '('||trim(to_char(codigo_empresa,'09'))||') '||razao_social razao_social"));
     q.SQL.Add(QStringLiteral("  FROM ZELVA_FIS.EMPRESA"));
     q.SQL.Add(QStringLiteral(" WHERE ZELVA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1"));
     q.SQL.Add(QStringLiteral(" ORDER BY razao_social"));

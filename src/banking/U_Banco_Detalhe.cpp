@@ -359,6 +359,11 @@ TF_Banco_Detalhe::TF_Banco_Detalhe(TF_Banco& lista, QWidget* parent)
                        ZELVA_MEMBER(Q_ProdutoFinanceiroAfterPost),
                        ZELVA_MEMBER(Q_ProdutoFinanceiroAfterDelete)});
     edtCodigoISPB->setValidator(new ValidadorIspb(edtCodigoISPB));
+    // The bank's code, name and page are typed one after the other; the
+    // box beside the code comes after them.
+    setTabOrder(DBEdit1, DBEdit2);
+    setTabOrder(DBEdit2, DBEdit3);
+    setTabOrder(DBEdit3, DBCheckBox1);
     DBGrid1->Model()->RowTextColor = [](TQuery& q, int row) {
         for (int i = 0; i < q.FieldCount(); ++i)
             if (q.Fields(i).FieldName() == QLatin1String("CODIGO_BARRA_PADRAO"))

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -86,7 +88,7 @@ TF_Erro::TF_Erro(QWidget* parent)
     ConnectHandler(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
 }
 
-void TF_Erro::Translate(QObject*, const std::exception& E)
+void TF_Erro::Translate(QObject* Sender, const std::exception& E)
 {
     // Reached directly as well as through the application object, which
     // already keeps the silent abort silent.
@@ -99,7 +101,29 @@ void TF_Erro::Translate(QObject*, const std::exception& E)
     }
     const auto* falhaBanco = dynamic_cast<const EDatabaseError*>(&E);
     preparaMensagem(mensagem, falhaBanco ? falhaBanco->Statement() : QString());
+    centraNoDono(Sender);
     ShowModal(*this);
+}
+
+// The dialog lives from load to unload without a parent, so the window
+// system would put it at the screen's corner: it stands over the window
+// the user was working in (the sender's, else the active one), or in the
+// middle of the screen when there is none.
+void TF_Erro::centraNoDono(QObject* Sender)
+{
+    QWidget* dono = nullptr;
+    if (auto* w = qobject_cast<QWidget*>(Sender); w && w->window()->isVisible())
+        dono = w->window();
+    if (!dono)
+        dono = QApplication::activeModalWidget();
+    if (!dono)
+        dono = QApplication::activeWindow();
+    if (dono == this)
+        dono = nullptr;
+    const QScreen* tela = dono ? dono->screen() : screen();
+    const QRect area = dono ? dono->frameGeometry() : (tela ? tela->availableGeometry() : QRect());
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
 // The user's wording of the error. When the database cannot give one (the

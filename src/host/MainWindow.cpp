@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,27 @@ QString textoGerador(const ExportEntry& gerador)
     if (!gerador.layout.isEmpty())
         texto += QStringLiteral(", ") + gerador.layout;
     return literal(texto + QStringLiteral(")..."));
+}
+
+// A return reader named as the clerk knows the bank and its file; a reader
+// not listed here keeps its key.
+QString textoLeitor(const ExportEntry& leitor)
+{
+    static const std::map<QString, const char*> nomes = {
+        {QStringLiteral("bradesco"), "Bradesco"},
+        {QStringLiteral("bradescocnab240"), "Bradesco CNAB 240"},
+        {QStringLiteral("brasil"), "Banco do Brasil"},
+        {QStringLiteral("cnab240"), "CNAB 240 (FEBRABAN)"},
+        {QStringLiteral("hsbc"), "HSBC"},
+        {QStringLiteral("itau"), "Itaú"},
+        {QStringLiteral("real"), "Real"},
+        {QStringLiteral("safra"), "Safra"},
+        {QStringLiteral("santander"), "Santander"},
+        {QStringLiteral("unibanco"), "Unibanco"},
+    };
+    const auto nome = nomes.find(leitor.key);
+    return literal(QStringLiteral("Retorno ") + (nome == nomes.end() ? leitor.key : QString::fromUtf8(nome->second))
+                   + QStringLiteral("..."));
 }
 
 // The text without its accelerator marks, as it reads.
@@ -203,8 +225,7 @@ MainWindow::MainWindow(HostSession& session, ExtensionLibrary& library, QWidget*
     remessas->addSeparator();
     QMenu* retornos = remessas->addMenu(QStringLiteral("Processar &retorno"));
     for (const ExportEntry& leitor : exports.entries(ExportKind::ReturnReader))
-        acao(retornos, literal(QStringLiteral("Retorno ") + leitor.key + QStringLiteral("...")), leitor.name,
-             [this, key = leitor.key] { processaRetorno(key); });
+        acao(retornos, textoLeitor(leitor), leitor.name, [this, key = leitor.key] { processaRetorno(key); });
 
     removeMenusVazios(menuBar());
 

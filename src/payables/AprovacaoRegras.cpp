@@ -311,6 +311,19 @@ QString SqlListaAprovacao(ListaAprovacao lista)
            + semAprovadorAtual + QStringLiteral(" ORDER BY X.DT_VENCIMENTO\n");
 }
 
+QString ResultadoAcao(AcaoAprovacao acao, int processados)
+{
+    if (processados <= 0)
+        return {};
+    const bool um = processados == 1;
+    const QString feito = acao == AcaoAprovacao::Vistar ? (um ? QStringLiteral("vistado") : QStringLiteral("vistados"))
+                          : acao == AcaoAprovacao::Aprovar
+                              ? (um ? QStringLiteral("aprovado") : QStringLiteral("aprovados"))
+                              : (um ? QStringLiteral("não aprovado") : QStringLiteral("não aprovados"));
+    return um ? QStringLiteral("Título ") + feito + u'.'
+              : QString::number(processados) + QStringLiteral(" títulos ") + feito + u'.';
+}
+
 QString ChamadaAprovacao(AcaoAprovacao acao, const QString& tipo)
 {
     struct Chamada {

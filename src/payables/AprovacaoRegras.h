@@ -33,6 +33,10 @@ enum class AcaoAprovacao { Vistar, Aprovar, NaoAprovar };
 // "I", "O"), with its key as the one parameter; empty for another kind.
 [[nodiscard]] QString ChamadaAprovacao(AcaoAprovacao acao, const QString& tipo);
 
+// The line the screen shows once an action has run over the marked rows:
+// how many were processed ("Título aprovado." for one); empty for none.
+[[nodiscard]] QString ResultadoAcao(AcaoAprovacao acao, int processados);
+
 // The facts of a row and of the user that the screen's rules read. Users
 // are compared trimmed.
 struct LinhaAprovacao {

@@ -221,8 +221,13 @@ void TF_Titulo_Pagar_Detalhe::DBEdit20Exit()
 
 void TF_Titulo_Pagar_Detalhe::DBEdit13Exit()
 {
-    if (DBEdit13->text().isEmpty() || !editando())
+    if (!editando())
         return;
+    // An emptied code takes its name away with it.
+    if (DBEdit13->text().trimmed().isEmpty()) {
+        campo("RAZAO_SOCIAL_LOCAL").Clear();
+        return;
+    }
     VerificaEmpresaPermitida(DBEdit13->text().toInt(), DBEdit13);
     campo("RAZAO_SOCIAL_LOCAL")
         .SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIS.EMPRESA"), QStringLiteral("Razao_social"),

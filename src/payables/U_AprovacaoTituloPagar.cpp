@@ -153,7 +153,8 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
       Label3(new QLabel(QStringLiteral("Usuário Redirecionado"), this)),
       DBText3(new TDBText(this)),
       DBMemo1(new TDBMemo(this)),
-      lblTotalSelecionados(new QLabel(this))
+      lblTotalSelecionados(new QLabel(this)),
+      lblResultado(new QLabel(this))
 {
     setObjectName(QStringLiteral("F_AprovacaoTituloPagar"));
     setWindowTitle(QStringLiteral("Aprovação Financeiro"));
@@ -297,6 +298,8 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
     negrito.setBold(true);
     lblTotalSelecionados->setFont(negrito);
     lblTotalSelecionados->setVisible(false);
+    lblResultado->setObjectName(QStringLiteral("lblResultado"));
+    lblResultado->setFont(negrito);
 
     // The bottom panel: the row's observation and the title's cost rows.
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -321,6 +324,7 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
     auto* redirecionado = new QHBoxLayout;
     redirecionado->addWidget(Label3);
     redirecionado->addWidget(DBText3, 1);
+    redirecionado->addWidget(lblResultado);
     redirecionado->addWidget(lblTotalSelecionados);
     auto* observacao = new QVBoxLayout;
     observacao->addWidget(new QLabel(QStringLiteral("Observação"), this));
@@ -720,6 +724,8 @@ void TF_AprovacaoTituloPagar::executaAcao(AcaoAprovacao acao, const QString& sem
     }
     const UsuarioAprovacao u = usuario();
     QStringList recusadas;
+    int processados = 0;
+    lblResultado->clear();
     for (int recNo : marcadas) {
         const LinhaAprovacao l = linha(recNo);
         const double chave = valor(recNo, QStringLiteral("CHAVE")).toDouble();
@@ -729,7 +735,10 @@ void TF_AprovacaoTituloPagar::executaAcao(AcaoAprovacao acao, const QString& sem
             continue;
         }
         executaBloco(ChamadaAprovacao(acao, l.tipo), chave);
+        ++processados;
     }
+    // The rows leave the list: the line says what became of them.
+    lblResultado->setText(ResultadoAcao(acao, processados));
     SpeedButton1Click();
     if (!recusadas.isEmpty())
         MessageDlg(QStringLiteral("Atenção! Os itens abaixo não foram processados:\r") + recusadas.join(QLatin1Char('\r')),

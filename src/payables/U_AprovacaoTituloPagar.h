@@ -97,6 +97,8 @@ public:
     TDBText* DBText3;
     TDBMemo* DBMemo1;
     QLabel* lblTotalSelecionados;
+    // What the last action did with the marked rows.
+    QLabel* lblResultado;
     QTimer Timer1;
 
     // Whom a redirection goes to: the look-up of the receivers' statement

@@ -299,9 +299,6 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent)
     ConnectHandler(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     ConnectHandler(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
     ConnectHandler(CheckBox4, &QCheckBox::clicked, this, [this] { CheckBox4Click(); });
-    ConnectHandler(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
-    ConnectHandler(B_Altera, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
-    ConnectHandler(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
     ComboBox1Change();
 
     // The creation of the list: its editor, the statement as designed and
@@ -565,9 +562,14 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(TQuery& DataSet)
     const Currency soma = Q_Ocorrencias.Fields(0).AsCurrency();
     if (campo("ABATIMENTO").AsCurrency() != soma)
         campo("ABATIMENTO").SetAsCurrency(soma);
-    for (const auto& [coluna, mensagem] :
-         {std::pair{"CODIGO_EMPRESA", "Empresa não permitida para este usuário! "},
-          std::pair{"CODIGO_EMPRESA_LOCAL", "Local de Cobrança não permitido para este usuário! "}}) {
+    // A company not given is asked for by its label; one given must be the
+    // user's.
+    for (const auto& [coluna, rotulo, mensagem] :
+         {std::tuple{"CODIGO_EMPRESA", "Empresa", "Empresa não permitida para este usuário! "},
+          std::tuple{"CODIGO_EMPRESA_LOCAL", "Local Cobrança",
+                     "Local de Cobrança não permitido para este usuário! "}}) {
+        if (CampoVazio(campo(coluna)) || campo(coluna).AsInteger() == 0)
+            Recusa(QStringLiteral("Informe o campo ") + QString::fromUtf8(rotulo) + u'.', mtWarning);
         Q_ValidaEmpresa.Close();
         Q_ValidaEmpresa.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(campo(coluna).Value());
         Q_ValidaEmpresa.Open();

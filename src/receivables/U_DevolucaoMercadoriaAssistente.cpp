@@ -9,6 +9,7 @@
 #include "frame/DatabaseRoutines.h"
 #include "frame/EmpresasPermitidas.h"
 #include "platform/core/DateTime.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 
@@ -42,7 +43,7 @@ void TF_DevolucaoMercadoriaAssistente::B_BaixaTituloClick(int cliente, bool inte
     DefineSqlEmpresasPermitidas(tela.Q_Local);
     tela.Q_Local.Open();
     PreencheComboEmpresas(*tela.DBLookupComboBox1, tela.Q_Local);
-    tela.DataBase->setDate(toQDate(Date()));
+    tela.DataBase->SetValue(Date());
     tela.ComboBox1->setCurrentIndex(TF_Recebimento_Titulo::Cliente);
     tela.ComboBox1Change();
     tela.Edit2->setText(QString::number(cliente));

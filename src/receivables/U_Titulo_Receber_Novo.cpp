@@ -44,6 +44,7 @@
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/boletos/BoletoTituloRegras.h"
 #include "receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "boletos/checks/HomologacaoBoleto.h"
 #include "boletos/checks/U_Rel_DivergenciaHomologacao.h"
 #include "boletos/generation/U_EdocImpressaoBoleto.h"
 #include "platform/core/DisplayFormat.h"
@@ -161,9 +162,6 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(QWidget* parent)
     cxGridBandTV = view_TituloReceber;
     B_Print->setEnabled(true);
     ConnectHandler(B_Pesquisa, &QToolButton::clicked, this, [this] { B_PesquisaClick(); });
-    ConnectHandler(B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
-    ConnectHandler(B_Altera, &QToolButton::clicked, this, [this] { B_AlteraClick(); });
-    ConnectHandler(B_Exclui, &QToolButton::clicked, this, [this] { B_ExcluiClick(); });
     ConnectHandler(b_Boleto, &QToolButton::clicked, this, [this] { b_BoletoClick(); });
     ConnectHandler(b_exportar, &QToolButton::clicked, this, [this] { b_exportarClick(); });
     ConnectHandler(b_reabertura, &QToolButton::clicked, this, [this] { b_reaberturaClick(); });
@@ -736,6 +734,7 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
         Q_Titulo_Receber.EnableControls();
     });
     BoletosNovos = ContaTitulosMarcados(true);
+    ContasNaoHomologadas.clear();
     editor.vMostrouTelaImpressaoBoleto = false;
     editor.vErroHomologacao = false;
     if (BoletosNovos > 0) {
@@ -789,9 +788,17 @@ void TF_Titulo_Receber_Novo::b_BoletoClick()
             InsereInconsistencia(chave, QString::fromUtf8(e.what()));
         }
     }
+    // The report lists what the generation's check found against a
+    // homologated key; a title whose account has no homologation at all
+    // never reached that check, and is told by its own problem rather than
+    // by an empty report.
     if (editor.vErroHomologacao) {
-        boletos::TF_Rel_DivergenciaHomologacao relatorio;
-        relatorio.Pr_ImprimeDivergenciaHomologacao();
+        if (!ContasNaoHomologadas.isEmpty())
+            MessageDlg(ContasNaoHomologadas.join(QLatin1Char('\r')), mtWarning, {mbOK});
+        if (boletos::existeDivergenciaHomologacao()) {
+            boletos::TF_Rel_DivergenciaHomologacao relatorio;
+            relatorio.Pr_ImprimeDivergenciaHomologacao();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "frame/forms/C_EntryGrid2.h"
 #include "platform/core/DateTime.h"
@@ -76,6 +77,9 @@ public:
     // Batch boleto choices, kept for the rest of a batch.
     QString ImprimeVisualiza;
     int BoletosNovos = 0;
+    // The batch's titles refused because their account is not homologated
+    // for boletos, each as its problem reads.
+    QStringList ContasNaoHomologadas;
     TDateTime ImpressaoBoletoDataBase = 0;
     QString ImpressaoBoletoJustificativa;
     int ImpressaoBoletoValorDocumento = 0;

@@ -294,13 +294,15 @@ void TF_Titulo_Receber_Novo_Detalhe::geraBoletosLote()
             const auto conta = PegaValoresRegistro(
                 QStringLiteral("ZELVA_FIN.CONTA_CORRENTE"), QStringLiteral("NOME, NUMERO_CONTA"),
                 QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), QString(), campo("SEQUENCIAL_CONTA_CORRENTE").Value());
-            Lista.InsereInconsistencia(
-                chave, QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" ")
-                           + (conta ? (*conta)[1].AsString : QString())
-                           + QStringLiteral(" \", espécie de cobrança ")
-                           + QString::number(campo("ID_ESPECIE_COBRANCA").AsInteger()).rightJustified(5, QLatin1Char('0'))
-                           + QStringLiteral(" e não será possível a emissão do boleto, por favor, contacte o "
-                                            "administrador do sistema!"));
+            const QString problema =
+                QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" ")
+                + (conta ? (*conta)[1].AsString : QString()) + QStringLiteral(" \", espécie de cobrança ")
+                + QString::number(campo("ID_ESPECIE_COBRANCA").AsInteger()).rightJustified(5, QLatin1Char('0'))
+                + QStringLiteral(
+                    " e não será possível a emissão do boleto, por favor, contacte o administrador do sistema!");
+            Lista.InsereInconsistencia(chave, problema);
+            if (!Lista.ContasNaoHomologadas.contains(problema))
+                Lista.ContasNaoHomologadas << problema;
             falhou = true;
         }
         if (falhou)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+
 #include "banking/BancoFixture.h"
 #include "banking/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "banking/U_Detalhe_Banco_Cheque_Ano.h"
@@ -23,6 +26,23 @@ protected:
     TQuery& historicos() { return editor().Q_HistConcBanco; }
     TQuery& produtos() { return editor().Q_ProdutoFinanceiro; }
 };
+
+// Tab goes from the bank's code to its name and page, and only then to the
+// box beside the code.
+TEST_F(BancoDetalhe, TabTypesCodeNameAndPageInTurn)
+{
+    abreBanco(1);  // no boleto of its own locks its identity
+    TF_Banco_Detalhe& e = editor();
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.DBEdit1->setFocus();
+    QStringList ordem;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ordem << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(ordem, (QStringList{"DBEdit2", "DBEdit3", "DBCheckBox1"}));
+}
 
 // A history code is checked on leaving it: it must exist and be of the
 // side's kind; empty clears the description.

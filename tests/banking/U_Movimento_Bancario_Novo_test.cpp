@@ -1,6 +1,7 @@
 #include "banking/U_Movimento_Bancario_Novo.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,20 @@ TEST_F(Movimentos, ADayShowsItsSixBalances)
     lista.ckbxDemonstrativosClick();
     EXPECT_EQ(especies(lista.Q_Movimento_Bancario), (QStringList{"DEP", "TAR", "DEV", "TRD"}));
     EXPECT_TRUE(lista.b_transferencia->isEnabled());
+}
+
+// The company list reads each company as "(01) Name", the code without the
+// sign's blank.
+TEST_F(Movimentos, TheCompanyListReadsItsCodesBare)
+{
+    TF_Movimento_Bancario_Novo lista;
+    carrega(lista, QStringLiteral("0054321"), kDia);
+    ASSERT_GT(lista.DBLookupComboBox1->count(), 0);
+    for (int i = 0; i < lista.DBLookupComboBox1->count(); ++i)
+        EXPECT_FALSE(lista.DBLookupComboBox1->itemText(i).startsWith(QStringLiteral("( "))) << i;
+    EXPECT_TRUE(
+        lista.DBLookupComboBox1->itemText(lista.DBLookupComboBox1->findData(1)).startsWith(QStringLiteral("(01) ")))
+        << lista.DBLookupComboBox1->itemText(lista.DBLookupComboBox1->findData(1)).toStdString();
 }
 
 TEST_F(Movimentos, BalancesFollowAReversalAndTheStatementDay)

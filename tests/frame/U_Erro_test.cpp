@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -186,6 +187,32 @@ TEST_F(Erro, OkAndFecharCloseWithOk)
         erro.Translate(&application, Exception(QStringLiteral("x")));
         EXPECT_EQ(result, mrOk) << c.why;
     }
+}
+
+// The message stands in the middle of the window the user was working in,
+// wherever that window is, and mid-screen when there is none.
+TEST_F(Erro, StandsOverTheWindowItInterrupts)
+{
+    QWidget tela;
+    tela.setGeometry(300, 200, 900, 600);
+    tela.show();
+    QApplication::setActiveWindow(&tela);
+    QPoint centro;
+    responder.expectForm(kFormErro, [&](QDialog& form) {
+        centro = form.frameGeometry().center();
+        return mrOk;
+    });
+    erro.Translate(&tela, Exception(QStringLiteral("x")));
+    EXPECT_LE((centro - tela.frameGeometry().center()).manhattanLength(), 2) << centro.x() << "," << centro.y();
+    tela.hide();
+    QApplication::setActiveWindow(nullptr);
+    responder.expectForm(kFormErro, [&](QDialog& form) {
+        centro = form.frameGeometry().center();
+        return mrOk;
+    });
+    erro.Translate(&application, Exception(QStringLiteral("x")));
+    const QPoint meio = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((centro - meio).manhattanLength(), 2) << centro.x() << "," << centro.y();
 }
 
 TEST_F(Erro, CopyMenuGivesShownAndTechnicalText)

@@ -121,8 +121,9 @@ protected:
 TEST_F(Notify, RecipientsComeWithTheAddressesOfTheProcess)
 {
     EXPECT_EQ(destinatarios(),
-              (std::vector<std::string>{"1|1|1001|Distribuidora Vale Verde Ltda|financeiro@valeverde.com.br;contas.receber@valeverde.com.br",
-                                        "1|2|1002|João Carlos Pereira|"}));
+              (std::vector<std::string>{
+                  "1|1|1001|DISTRIBUIDORA VALE VERDE LTDA|financeiro@valeverde.com.br;contas.receber@valeverde.com.br",
+                  "1|2|1002|JOÃO CARLOS PEREIRA|"}));
     ASSERT_GE(form->cmbRemetente->count(), 1);
     EXPECT_EQ(form->cmbRemetente->currentText(), QStringLiteral("cobranca@ipeamarelo.com.br"));
     EXPECT_TRUE(form->pnlAnexo->isVisible());
@@ -222,7 +223,7 @@ TEST_F(Notify, AFailedAttachmentUndoesItsNotificationOnly)
 TEST_F(Notify, ARefusedValidationKeepsTheFormAndWhatWasTyped)
 {
     responder.expectMessage(QStringLiteral("Deseja Enviar as Notificações?"), mrYes)
-        .expectMessage(QStringLiteral("É Necessário informar o Email para a Entidade: 2 - João Carlos Pereira!"));
+        .expectMessage(QStringLiteral("É Necessário informar o Email para a Entidade: 2 - JOÃO CARLOS PEREIRA!"));
     form->btnEnviarClick();
     EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
     EXPECT_TRUE(fila().empty());

@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             zelva::fuzz::finding(QStringLiteral("cannot write the file"));
         out.write(reinterpret_cast<const char*>(data), qint64(size));
     }
+    Settings::reload();
     (void)Settings::value(QStringLiteral("database"), QStringLiteral("role_password"));
     (void)Settings::developmentServer();
     (void)Settings::value(QStringLiteral("database"), QStringLiteral("engine"), QStringLiteral("embedded"));

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "frame/fiscal/InscricaoEstadual.h"
 #include "host/DemoLibrary.h"
 #include "host/HostSession.h"
 #include "host/Jobs.h"
@@ -187,6 +188,36 @@ TEST(DemoData, EverySequenceDrawsPastItsTablesHighestKey)
     EXPECT_EQ(listadas.size(), todas.size());
 }
 
+// The demo keeps its registry as the screens keep it: state registrations
+// that pass their state's check (the check is on), and names in upper case,
+// as the entity search's default case finds them.
+TEST(DemoData, TheRegistryIsAsTheScreensKeepIt)
+{
+    test::TestDatabase db(QString(), true);
+    EXPECT_EQ(db.value(QStringLiteral("SELECT VALIDAR_INSCRICAO_ESTADUAL FROM ZELVA.CONFIG_ZELVA")),
+              QStringLiteral("1"));
+    auto entidades =
+        db.connection().prepare(QStringLiteral("SELECT CODIGO_ENTIDADE, TIPO_ENTIDADE, RG_INSCRICAO, UF, NOME, "
+                                               "NVL(NOME_FANTASIA, ' ') FROM ZELVA_VEN.ENTIDADE"));
+    entidades->execute();
+    int lidas = 0;
+    while (entidades->next()) {
+        ++lidas;
+        const QString codigo = entidades->value(0).toString();
+        const QString inscricao = entidades->value(2).toString();
+        if (entidades->value(1).toString() == u"J" && !inscricao.trimmed().isEmpty()) {
+            EXPECT_EQ(ValidaInscricaoEstadual(inscricao, entidades->value(3).toString()), 0)
+                << codigo.toStdString() << ": " << inscricao.toStdString() << " "
+                << entidades->value(3).toString().toStdString();
+        }
+        for (int coluna : {4, 5}) {
+            const QString nome = entidades->value(coluna).toString();
+            EXPECT_EQ(nome, nome.toUpper()) << codigo.toStdString() << ": " << nome.toStdString();
+        }
+    }
+    EXPECT_GT(lidas, 0);
+}
+
 class DemoTitles : public DemoLibrary {
 protected:
     DemoTitles() : DemoLibrary(1) {}
@@ -313,7 +344,7 @@ TEST(GerarBoletos, CountsWhatTheRunWroteAndWarnsAsTheUser)
         return saida;
     };
     const QString aviso = QStringLiteral(
-        "Aviso: A faixa de nosso-número atual da conta corrente 55501-2(Caixa 55501 (cobrança)) está acabando!!\n"
+        "Aviso: A faixa de nosso-número atual da conta corrente 55501-2 (Caixa 55501 (cobrança)) está acabando!!\n"
         "       Nosso-Número:\n"
         "       Atual  -> 996\n"
         "       Limite -> 1000\n"

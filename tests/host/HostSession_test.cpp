@@ -80,7 +80,7 @@ TEST(HostSession, BuildsTheDemoDatabaseWithTheInstallationsRolePassword)
 
     auto demo = embedded::EmbeddedConnection::open(file, "DEMO", "demo");
     EXPECT_EQ(column(*demo, "select CNPJ from ZELVA_FIS.EMPRESA order by CODIGO_EMPRESA"),
-              QStringList({"11.222.333/0001-81", "44.555.666/0001-81"}));
+              QStringList({"11.222.333/0001-81", "44.555.666/0001-81", "77.888.999/0001-81"}));
     EXPECT_EQ(column(*demo, "select ZELVA.pkg_erro.MENSAGEM_PKG('ORA-00001: unique constraint') m from dual"),
               QStringList({QString::fromUtf8("Registro já cadastrado.")}));
     // The role works with the installation's password, and only with it.
@@ -126,6 +126,28 @@ TEST(HostSession, WithoutTheSettingTheRoleHasAPasswordOnlyTheHostKnows)
     EXPECT_FALSE(consulta.connection().state().enabledRoles.contains("ZELVA_USER"));
     EXPECT_TRUE(errorOf([&] { (void)column(consulta.connection(), "UPDATE ZELVA_FIN.BANCO SET NOME = NOME"); })
                     .startsWith("ORA-01031"));
+}
+
+// A database copied without the file that keeps its role's password tells
+// the clerk which file to copy with it, by its whole name, or which setting
+// to give; with the file copied too, it opens.
+TEST(HostSession, ACopyWithoutItsRoleFileSaysWhatToCopy)
+{
+    QTemporaryDir dir;
+    const QString original = dir.filePath("zelva.db");
+    test::copyHostDemoDatabase(original);
+    const QString copy = dir.filePath("copia/zelva.db");
+    QDir().mkpath(dir.filePath("copia"));
+    ASSERT_TRUE(QFile::copy(original, copy));
+
+    const QString error = errorOf([&] { HostSession copied(SessionSettings{copy, kScripts, "DEMO", 1}, "demo"); });
+    EXPECT_EQ(error, "A função ZELVA_USER não pode ser habilitada: a instalação não tem a sua senha. Copie o arquivo "
+                         + copy + ".funcao junto com o banco de dados, ou informe a senha na configuração "
+                                  "[database] role_password.");
+
+    ASSERT_TRUE(QFile::copy(original + ".funcao", copy + ".funcao"));
+    HostSession copied(SessionSettings{copy, kScripts, "DEMO", 1}, "demo");
+    EXPECT_EQ(copied.connection().state().enabledRoles, QStringList{"ZELVA_USER"});
 }
 
 TEST(HostSession, AFailedBuildLeavesNoFile)

@@ -2,21 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTableView>
 #include <QTemporaryDir>
 
 #include "host/HostSession.h"
 #include "host/LibraryLoader.h"
+#include "platform/core/Settings.h"
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "support/EnvScope.h"
+#include "support/FileOpens.h"
 #include "support/LibraryPath.h"
 #include "support/TestDatabase.h"
 
@@ -119,7 +124,8 @@ TEST_F(HostJobs, SqlJobPrintsATable)
                                    "--------------  ------------------  -------------\n"
                                    "             1  11.222.333/0001-81  Ipê Amarelo\n"
                                    "             2  44.555.666/0001-81  Serra Azul\n"
-                                   "(2 linha(s))\n");
+                                   "             3  77.888.999/0001-81  Serra Gaúcha\n"
+                                   "(3 linha(s))\n");
 }
 
 // A statement typed for the sql job runs with the user's own grants: the
@@ -210,6 +216,30 @@ TEST_F(HostJobs, TheReadOnlyUserSendsApprovesAndSettlesNothing)
             << c.what << ": " << erro.toStdString();
     }
     EXPECT_EQ(estado(), antes);
+}
+
+// A run asks for settings at every step; the installation's file is read
+// once for all of them.
+TEST_F(HostJobs, ARunReadsTheConfigurationOnce)
+{
+    const QString conf = dir.filePath("zelva.conf");
+    {
+        QFile out(conf);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("[net]\ntimeout=60\n");
+    }
+    // After the variable is gone, so later tests read no file of this one.
+    const auto forget = qScopeGuard([] { Settings::reload(); });
+    const test::EnvScope named("ZELVA_CONFIG", QFile::encodeName(conf));
+    Settings::reload();
+    test::FileOpens opens(conf);
+    ASSERT_TRUE(opens.watching());
+    const QString pasta = dir.filePath("remessas");
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    const Result r = run({"remessa", "cnab240", "--lote", "5", "--dir", pasta});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(opens.count(), 1);
 }
 
 TEST_F(HostJobs, FailuresArePrintedAndGiveExitCodeOne)
@@ -338,7 +368,7 @@ TEST_F(HostJobs, AScreenOpensOnTheDemoRecordChosen)
         const DialogResponderScope scope(recorder);
         const Result r = run({"abrir", "TF_Entidade2_Cliente", "--modal", "--registro", "1006"});
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
-        EXPECT_EQ(recorder.texts, (QStringList{QStringLiteral("Maria Aparecida Silva Santos"), QStringLiteral("C"),
+        EXPECT_EQ(recorder.texts, (QStringList{QStringLiteral("MARIA APARECIDA SILVA SANTOS"), QStringLiteral("C"),
                                                QStringLiteral("CPF")}));
     }
     const QString png = dir.filePath(QStringLiteral("novo.png"));

@@ -116,6 +116,22 @@ TEST_F(Window, MenusReachEveryExport)
     EXPECT_TRUE(responder.requests.empty());
 }
 
+// The return items name the bank, not the reader's key.
+TEST_F(Window, ReturnItemsNameTheirBank)
+{
+    MainWindow window(*m_session, *m_library);
+    QStringList textos;
+    for (const QMenu* menu : window.findChildren<QMenu*>())
+        if (menu->title() == QStringLiteral("Processar &retorno"))
+            for (const QAction* item : menu->actions())
+                textos << item->text();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Retorno Bradesco CNAB 240..."))) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Retorno Itaú..."))) << textos.join(u'|').toStdString();
+    for (const ExportEntry& leitor : ExportRegistry::instance().entries(ExportKind::ReturnReader))
+        EXPECT_FALSE(textos.contains(QStringLiteral("Retorno ") + leitor.key + QStringLiteral("...")))
+            << leitor.key.toStdString();
+}
+
 // The screens a clerk starts the day's work from stand in the module menus
 // where their registrations put them, and each item opens its screen.
 TEST_F(Window, EveryScreenAUserStartsFromIsReachableFromTheMenus)

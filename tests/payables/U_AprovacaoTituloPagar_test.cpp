@@ -154,6 +154,7 @@ TEST_F(AprovacaoTela, ApprovingMarkedRowsMovesThemToApprovedWithHistory)
     EXPECT_EQ(situacao("ZELVA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", 2002), QStringLiteral("V")) << "not marked";
     EXPECT_EQ(historicos(), antes + 2);
     EXPECT_EQ(linhas(), (QStringList{"T:2002"})) << "the list is reloaded";
+    EXPECT_EQ(tela->lblResultado->text(), QStringLiteral("2 títulos aprovados."));
     EXPECT_TRUE(tela->Timer1.isActive());
 
     // "Aprovados" of today, as the period proposes it.
@@ -202,6 +203,7 @@ TEST_F(AprovacaoTela, RowsTheUserMayNotActOnAreSkippedWithAMessage)
                                            "TIT 2003: o item foi criado pelo próprio usuário"));
     tela->b_vistarClick();
     EXPECT_EQ(situacao("ZELVA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", 2004), QStringLiteral("V"));
+    EXPECT_EQ(tela->lblResultado->text(), QStringLiteral("Título vistado."));
 
     // What he endorsed himself he does not approve.
     mostra(tela->AdrockRadioButton2);
@@ -211,6 +213,7 @@ TEST_F(AprovacaoTela, RowsTheUserMayNotActOnAreSkippedWithAMessage)
                                            "TIT 2004: o item foi vistado pelo próprio usuário"));
     tela->b_AprovarClick();
     EXPECT_EQ(situacao("ZELVA_FIN.TITULO_PAGAR", "SEQUENCIAL_TITULO_PAGAR", 2004), QStringLiteral("V"));
+    EXPECT_TRUE(tela->lblResultado->text().isEmpty()) << "nothing was approved";
 }
 
 // The timer is paused while an action runs and restarts however the action

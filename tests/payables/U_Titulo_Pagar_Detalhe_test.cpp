@@ -87,6 +87,47 @@ TEST_F(EditorTitulo, ATitleOpensFromTheListEditsSavesAndCloses)
               QStringLiteral("50.00|Frigorífico Boi Gordo Ltda|00"));
 }
 
+// Sair, "Dados alterados...", Não: the editor closes with nothing written
+// and the list's row as the database holds it.
+TEST_F(EditorTitulo, NoToTheSaveQuestionClosesWithoutSaving)
+{
+    vaiPara(2004);
+    const QString antes = linha(2004, QStringLiteral("MULTA"));
+    responder.expectForm(QStringLiteral("F_Titulo_Pagar_Detalhe"), [this](QDialog&) {
+        digita(editor().DBEdit8, QStringLiteral("50"));
+        sai(editor().DBEdit14);
+        responder.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        editor().B_Sair->click();
+        EXPECT_FALSE(editor().isVisible()) << "Não closes";
+        return mrCancel;
+    });
+    // The list's button, as the user presses it: the editor opens once.
+    lista->B_Altera->click();
+    EXPECT_EQ(linha(2004, QStringLiteral("MULTA")), antes);
+    EXPECT_NE(lista->Q_TituloPagar.State(), dsEdit);
+    EXPECT_FALSE(lista->Q_TituloPagar.UpdatesPending());
+    EXPECT_EQ(campo("MULTA").AsString(), antes == u"-" ? QString() : antes);
+}
+
+// An emptied "Local Cobrança" loses its name at once and is asked for by
+// its label at the save, nothing written.
+TEST_F(EditorTitulo, AnEmptiedLocalIsAskedForByItsLabel)
+{
+    vaiPara(2004);
+    const QString antes = linha(2004, QStringLiteral("CODIGO_EMPRESA_LOCAL"));
+    TQuery& titulo = lista->Q_TituloPagar;
+    editor().MainTable = &titulo;
+    titulo.Edit();
+    campo("CODIGO_EMPRESA_LOCAL").Clear();
+    editor().DBEdit13Exit();
+    EXPECT_TRUE(campo("RAZAO_SOCIAL_LOCAL").IsNull());
+    responder.expectMessage(QStringLiteral("Informe o campo Local Cobrança."));
+    EXPECT_THROW(titulo.Post(), EAbort);
+    EXPECT_EQ(titulo.State(), dsEdit) << "kept for the user to mend";
+    titulo.Cancel();
+    EXPECT_EQ(linha(2004, QStringLiteral("CODIGO_EMPRESA_LOCAL")), antes);
+}
+
 // The penalty and the daily interest from their percentages, each to the
 // cent half away from zero as the database rounds them: 12.500,00 x 2% is
 // 250,00; x 0,033% is 4,125, so 4,13 a day, which a fixed interest gives

@@ -196,6 +196,28 @@ TEST_F(EditorTitulo, KeptOpenTheEditorKeepsItsTitle)
     EXPECT_EQ(campo("CHAVE").AsInteger(), 7001);
 }
 
+// Sair, "Dados alterados...", Não: the editor, opened once by the list's
+// button, closes and nothing is written; the list shows the title as the
+// database holds it.
+TEST_F(EditorTitulo, NoToTheSaveQuestionClosesWithoutSaving)
+{
+    run(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET MULTA = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 7001;"));
+    abreTitulo(7001);
+    responder.expectForm(QStringLiteral("F_Titulo_Receber_Novo_Detalhe"), [this](QDialog& d) {
+        campo("MULTA").SetAsFloat(5);
+        responder.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), mrNo);
+        editor().B_Sair->click();
+        EXPECT_FALSE(d.isVisible());
+        return mrCancel;
+    });
+    lista->B_Altera->click();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT MULTA FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 7001")),
+        QStringLiteral("3"));
+    EXPECT_NE(titulos().State(), dsEdit);
+    EXPECT_EQ(campo("MULTA").AsFloat(), 3);
+}
+
 // The observations are written in the title's own transaction: one that
 // cannot be written leaves the title as it was.
 TEST_F(EditorTitulo, ObservationsAndTitleAreSavedTogether)

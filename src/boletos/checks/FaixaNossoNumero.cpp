@@ -44,7 +44,8 @@ bool VerificaFaixaNossoNumero(const QVariant& banco, const QVariant& sequencialC
         q.SQL.Add(QStringLiteral("SELECT /*PRG# 4405*/ NVL(B.TIPO_NUMERACAO_BOLETO, 'B') MODO,"));
         q.SQL.Add(QStringLiteral("       NVL(DECODE(NVL(B.TIPO_NUMERACAO_BOLETO, 'B'), 'B', B.NUMERO_BOLETO,"));
         q.SQL.Add(QStringLiteral("                  'C', C.NUMERO_BOLETO), 0) ATUAL,"));
-        q.SQL.Add(QStringLiteral("       B.NOME NOME_BANCO, C.NUMERO_CONTA || '-' || C.DIGITO_CONTA || '(' || C.NOME || ')' NOME_CONTA,"));
+        q.SQL.Add(QStringLiteral(
+            "       B.NOME NOME_BANCO, C.NUMERO_CONTA || '-' || C.DIGITO_CONTA || ' (' || C.NOME || ')' NOME_CONTA,"));
         q.SQL.Add(QStringLiteral("       C.NOSSO_NUMERO_INI, C.NOSSO_NUMERO_FIM, C.FLAG_MENSAGEM, C.QUANTIDADE_RESTA_MSG"));
         q.SQL.Add(QStringLiteral("  FROM ZELVA_FIN.BANCO B, ZELVA_FIN.AGENCIA A, ZELVA_FIN.CONTA_CORRENTE C"));
         q.SQL.Add(QStringLiteral(" WHERE A.CODIGO_BANCO = B.CODIGO_BANCO"));

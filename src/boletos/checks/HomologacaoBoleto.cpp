@@ -13,7 +13,14 @@ QString textoCampo(TQuery* q, const char* coluna)
     if (!q || !q->Active() || q->IsEmpty())
         return QString();
     TField* f = q->FindField(QLatin1String(coluna));
-    return f && !f->IsNull() ? f->AsString() : QString();
+    if (!f || f->IsNull())
+        return QString();
+    // Keys already stored hold each number as it reads with no trailing
+    // zeros ("2", "0.0333"), whatever places its column keeps: so the key is
+    // built again, or no stored key would ever match.
+    if (f->DataType() == TFieldType::Float && f->Scale() > 0)
+        return f->AsDecimal().normalized().toString();
+    return f->AsString();
 }
 
 // A key's values; a key never stored has none.

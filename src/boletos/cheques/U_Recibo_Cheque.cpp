@@ -91,6 +91,12 @@ TF_Recibo_Cheque::TF_Recibo_Cheque(QObject* owner)
     rotulo("QRLabel2", QStringLiteral("NUMERO DO CHEQUE:"), 49, 192);
     TQRDBText& documento = campo("QRDBText1", "DOCUMENTO", 49, 330, 79);
     documento.Alignment = taRightJustify;
+    // A cheque not numbered yet is kept as "-": its receipt leaves the
+    // number blank, to be written in by hand.
+    documento.OnPrint = [](const TQRDBText&, QString& texto) {
+        if (texto.trimmed() == u"-")
+            texto.clear();
+    };
     rotulo("QRLabel3", QStringLiteral("Banco: "), 49, 458);
     campo("QRDBText2", "NOME_BANCO", 49, 512, 260, 9);
     TQRShape& linha1 = QRBand1.Add<TQRShape>(QStringLiteral("QRShape1"));

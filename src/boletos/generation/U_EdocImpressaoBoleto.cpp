@@ -27,6 +27,7 @@
 #include "host/interface/Exports.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/database/Database.h"
+#include "platform/database/DurableRun.h"
 #include "platform/office/PdfMerge.h"
 #include "platform/report/ReportPages.h"
 #include "platform/ui/Dialogs.h"
@@ -329,6 +330,14 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     bool juntaAoDesenhar = Faturamento == 0;
 
     TQuery& q = Q_Impressao_Boleto_Laser;
+    // The slips' files and the boletos' records (nosso número, record, line)
+    // wait for the disk together, once, before any boleto leaves the
+    // machine: printed, opened or e-mailed. A crash before that may undo
+    // the last of them, never part of one, and none of them went out, so
+    // no number is given twice.
+    TDurableRun lote(q.Database());
+    m_lote = &lote;
+    const auto semLote = qScopeGuard([this] { m_lote = nullptr; });
     q.Close();
     const auto nfeOuNfse = [](const TGerenciadorEdoc* g) {
         return mostrando(g) && (g->TabSheetNFeVisivel() || g->TabSheetNFSeVisivel());
@@ -434,6 +443,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             }
         }
     }
+    lote.Done();
     if (imprimeNoFim && Faturamento == 0)
         resultado = ImprimeBoletosGerados(impressao, juntado ? &*juntado : nullptr);
     return resultado;
@@ -667,6 +677,10 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo
         entidade.adicionarTag(QStringLiteral("<LISTA_ANEXO>"), anexo.nomeArquivo);
     }
     if (!destinatarios.trimmed().isEmpty() && !remetente.isEmpty()) {
+        // The notice sends the boleto out: what the run wrote reaches the disk
+        // before it is recorded, so no crash takes back a boleto announced.
+        if (m_lote)
+            m_lote->Durable();
         TF_Notify notify(this);
         std::vector<std::unique_ptr<TNotificacoes>> lista;
         lista.push_back(std::move(notificacao));

@@ -18,6 +18,7 @@
 
 namespace zelva {
 class ReportPdfFile;
+class TDurableRun;
 }
 
 class QToolButton;
@@ -38,7 +39,8 @@ public:
 // calls GerarBoleto (or GerenciarGeracaoBoleto) and frees it. Each title
 // gets its nosso número, its slip, its PDF and its record, or reuses the
 // boleto recorded before; its e-mail notice is queued; the run's PDFs are
-// merged into Merge.pdf, printed or opened.
+// merged into Merge.pdf, printed or opened. The run's files and records
+// wait for the disk together, once, before any boleto leaves the machine.
 class TF_eDocImpressaoBoleto : public TFilter {
     Q_OBJECT
 public:
@@ -146,6 +148,8 @@ private:
     QString NumeroBoletoTitulo;
     double Codigo_Banco = 0;
     TConsultaObservacaoTitulo m_valoresObservacao;
+    // The run GerarBoleto is making durable as a whole, while it runs.
+    TDurableRun* m_lote = nullptr;
 };
 
 // The homologation check of the titles (as VerificaHomologacaoTitulos), on

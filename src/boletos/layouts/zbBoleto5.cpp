@@ -279,7 +279,7 @@ Parte comprovanteEntrega()
 Parte reciboSacado()
 {
     Parte p = grade(Recibo, kReciboSacado, rbDetail, 367, 0);
-    p[QStringLiteral("lblAgenciaCodigoCedente")].texto = QStringLiteral("Agência/Código Beneficiario");
+    p[QStringLiteral("lblAgenciaCodigoCedente")].texto = QStringLiteral("Agência/Código Beneficiário");
     p[QStringLiteral("lblAutenticacaoMecanica")].texto = QStringLiteral("Autenticação mecânica");
     p.insere(rotulo(QStringLiteral("lblReciboPagador"), 226, -6, 481, 19, 10, Direita, QStringLiteral("Recibo do Pagador")),
              QStringLiteral("lblLocalPagamento"));

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QSaveFile>
 #include <QPainter>
 #include <QSet>
 
@@ -22,6 +21,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/PrivateFolder.h"
 #include "platform/core/Settings.h"
+#include "platform/core/WholeFile.h"
 #include "platform/report/ReportPages.h"
 #include "platform/report/U_Preview.h"
 
@@ -240,8 +240,8 @@ QString GerarPDF(TzbTitulo& titulo, const QString& Operacao, const QString& Orig
 QString GravaBoletoPDF(const QString& nome, const QByteArray& conteudo)
 {
     const QString caminho = QDir(PastaBoletosPDF()).filePath(nome);
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
+    WholeFile arquivo(caminho);
+    if (!arquivo.open() || arquivo.device().write(conteudo) != conteudo.size() || !arquivo.commit())
         throw Exception(QStringLiteral("Não foi possível gravar o boleto ") + caminho + QStringLiteral(": ")
                         + arquivo.errorString());
     QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 #include "boletos/engine/zbBancoRegras.h"
 #include "boletos/layouts/zbBoleto5.h"
 #include "platform/core/DisplayFormat.h"
@@ -418,14 +420,23 @@ QString tituloRelatorio(const TzbTitulo& t, const QString& separador)
 
 }  // namespace
 
+// The bank files carry the number zero-filled to 15 digits: the slip
+// shows the document's own 14 (CNPJ) or 11 (CPF) digits in its mask.
 QString DocumentoPessoa(const TzbPessoa& pessoa)
 {
+    const auto digitos = [&pessoa](int tamanho) {
+        QString d = pessoa.NumeroCPFCGC;
+        d.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        while (d.size() > tamanho && d.startsWith(u'0'))
+            d.remove(0, 1);
+        return d;
+    };
     switch (pessoa.TipoInscricao) {
     case tiPessoaFisica:
-        return QStringLiteral("CPF: ") + FormatarMascara(QStringLiteral("!000\\.000\\.000\\-00;0; "), pessoa.NumeroCPFCGC);
+        return QStringLiteral("CPF: ") + FormatarMascara(QStringLiteral("!000\\.000\\.000\\-00;0; "), digitos(11));
     case tiPessoaJuridica:
         return QStringLiteral("CNPJ: ")
-               + FormatarMascara(QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; "), pessoa.NumeroCPFCGC);
+               + FormatarMascara(QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; "), digitos(14));
     case tiOutro: break;
     }
     return pessoa.NumeroCPFCGC;

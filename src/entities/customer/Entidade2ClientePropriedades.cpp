@@ -24,8 +24,10 @@ const char* const kColunasPropriedade[] = {
 
 }  // namespace
 
-// Units, states and the station are outer joins: a property whose unit or
-// state has no row of its own is still the entity's and is listed.
+// Units, states and the station are outer joins, on purpose: a property
+// saved without a unit, or with a unit or state the registers do not hold,
+// is still the entity's, and this list is the only way to reach it and
+// mend it; inner joins would hide it from the user who has to fix it.
 void TF_Entidade2_Cliente::definePropriedades()
 {
     QStringList colunas;

@@ -462,6 +462,17 @@ void TF_Entidade2_Cliente::FormShow()
     chkDiasFixosClick();
     V_SequencialTipoCliente_OLD = qryCliente.FieldByName(QStringLiteral("SEQUENCIAL_TIPO_CLIENTE")).AsFloat();
     V_UtilizaTabelaPrecoPadrao = qryCliente.FieldByName(QStringLiteral("UTILIZA_TABELA_PRECO_PADRAO")).AsInteger() == 1;
+    m_valoresMostrados = valoresCliente();
+}
+
+QStringList TF_Entidade2_Cliente::valoresCliente()
+{
+    QStringList valores;
+    if (!qryCliente.Active())
+        return valores;
+    for (int i = 0; i < qryCliente.FieldCount(); ++i)
+        valores << qryCliente.Fields(i).AsString();
+    return valores;
 }
 
 // The head-office CNPJ: only a user whose registry set-up for customers
@@ -740,6 +751,11 @@ void TF_Entidade2_Cliente::FormClose(TCloseAction& Action)
 
 bool TF_Entidade2_Cliente::PodeFechar()
 {
+    // A customer only put into edit, nothing in it changed, is left as it
+    // was without a question.
+    if (EmEdicao() && qryCliente.State() == dsEdit && !qryCliente.UpdatesPending()
+        && (!VerificaDadosAlterados(&qryCliente) || valoresCliente() == m_valoresMostrados))
+        qryCliente.Cancel();
     if (EmEdicao()) {
         const TModalResult resposta =
             MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"), MB_YESNOCANCEL | MB_ICONQUESTION);

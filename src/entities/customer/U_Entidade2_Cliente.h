@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include "entities/registry/U_Entidade2_Detalhe.h"
 #include "frame/forms/C_DetailGrid2.h"
@@ -715,6 +716,11 @@ public:
     void Q_Categoria_Pedido_ClienteBeforePost(TQuery& DataSet);
 
 private:
+    // The record's values as the show left them (it puts the record into
+    // edit and fills the credit situation shown): what differs from them
+    // is what the user changed.
+    QStringList m_valoresMostrados;
+    [[nodiscard]] QStringList valoresCliente();
     void defineConsultas();
     void definePreferencias();
     void montaLinhaProduto();

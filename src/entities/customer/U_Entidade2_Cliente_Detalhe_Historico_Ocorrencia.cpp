@@ -74,6 +74,13 @@ bool TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::emEdicao() const
 
 void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::FormShow()
 {
+    // An occurrence the taxpayer-registry overwrite wrote ("Z") is the
+    // registry's record: its date, kind and history are shown, not changed.
+    TQuery& ocorrencia = Cliente.Q_Ocorrencia;
+    const bool daReceita =
+        ocorrencia.State() != dsInsert && ocorrencia.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsString() == u"Z";
+    for (TDataControl* c : std::initializer_list<TDataControl*>{DBEdit1, rgTipoOcorrencia, DBMemo1})
+        c->SetReadOnly(daReceita);
     FirstTabField = DBEdit1;
     TF_DetailGrid2::FormShow();
     Q_MotivoOcorrencia.Close();
@@ -103,8 +110,6 @@ void TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia::B_NovoClick()
         GravaCachePropria(Cliente.Q_Ocorrencia);
     Novo();
     btnArquivo->setEnabled(true);
-    for (TDataControl* c : std::initializer_list<TDataControl*>{DBEdit1, rgTipoOcorrencia, DBMemo1})
-        c->SetReadOnly(false);
     FormShow();
 }
 

@@ -120,15 +120,17 @@ void TF_Entidade2_Detalhe::defineConsultasPapeis()
 
     for (auto [q, upd, tipo] : {std::tuple{&qryFuncionario, &updFuncionario, "PR"}, std::tuple{&qryTerceiro, &updTerceiro, "TR"}}) {
         const QString doTipo = QStringLiteral(" AND TIPO = '") + QString::fromLatin1(tipo) + u'\'';
-        defineDetalhe(*q, *upd, dsEntidade, this,
-                      {QStringLiteral("SELECT /*PRG#4370*/ ID_ENTIDADE, NOME, DATA_NASCIMENTO, DATA_DEMISSAO, SITUACAO"),
-                       QStringLiteral("  FROM ZELVA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE") + doTipo,
-                       QStringLiteral(" ORDER BY DATA_DEMISSAO DESC")},
-                      QStringLiteral("UPDATE ZELVA_RH.FUNCIONARIO SET NOME = :NOME, DATA_NASCIMENTO = :DATA_NASCIMENTO")
-                          + QStringLiteral(" WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE") + doTipo,
-                      QStringLiteral("/* a linha do funcionário é do seu próprio cadastro */"),
-                      QStringLiteral("DELETE FROM ZELVA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE") + doTipo
-                          + QStringLiteral(" AND DATA_DEMISSAO IS NULL"));
+        defineDetalhe(
+            *q, *upd, dsEntidade, this,
+            {QStringLiteral("SELECT /*PRG#4370*/ CODIGO_FUNCIONARIO, ID_ENTIDADE, NOME, DATA_NASCIMENTO, DATA_DEMISSAO,"
+                            " SITUACAO"),
+             QStringLiteral("  FROM ZELVA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :ID_ENTIDADE") + doTipo,
+             QStringLiteral(" ORDER BY DATA_DEMISSAO DESC")},
+            QStringLiteral("UPDATE ZELVA_RH.FUNCIONARIO SET NOME = :NOME, DATA_NASCIMENTO = :DATA_NASCIMENTO")
+                + QStringLiteral(" WHERE CODIGO_FUNCIONARIO = :OLD_CODIGO_FUNCIONARIO"),
+            QStringLiteral("/* a linha do funcionário é do seu próprio cadastro */"),
+            QStringLiteral("DELETE FROM ZELVA_RH.FUNCIONARIO WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE") + doTipo
+                + QStringLiteral(" AND DATA_DEMISSAO IS NULL"));
     }
 
     defineDetalhe(qryPecuarista, updPecuarista, dsEntidade, this,
@@ -563,18 +565,22 @@ QStringList TF_Entidade2_Detalhe::CopiaDadosPapeis()
         if (!CheckPapel(papel)->isChecked())
             return;
         TQuery& q = QueryPapel(papel);
+        // A role may hold several rows of the entity (an employee has one per
+        // company record): each takes the data.
         try {
-            q.First();
-            q.Edit();
-            preenche(q);
-            q.Post();
+            for (q.First(); !q.Eof(); q.Next()) {
+                q.Edit();
+                preenche(q);
+                q.Post();
+            }
             q.ApplyUpdates();
             q.CommitUpdates();
-        } catch (const Exception&) {
+        } catch (const Exception& erro) {
             if (q.State() != dsBrowse)
                 q.Cancel();
             q.CancelUpdates();
-            falhas << QString::fromUtf8(InfoPapel(papel).legenda);
+            falhas << QString::fromUtf8(InfoPapel(papel).legenda) + QStringLiteral(" (")
+                          + QString::fromUtf8(erro.what()) + u')';
         }
     };
     const auto poe = [](TQuery& q, const char* campo, const QString& valor) {

@@ -208,6 +208,9 @@ void TF_Entidade2_Detalhe::montaDados()
     lblNome = criaRotulo(tsDados, "lblNome", QStringLiteral("Razão Social"));
     dbeNome = criaCampo<TDBEdit>(tsDados, "dbeNome", e, "NOME");
     dbeFantasia = criaCampo<TDBEdit>(tsDados, "dbeFantasia", e, "FANTASIA");
+    // Names are kept in upper case, the case the registry's search assumes.
+    dbeNome->CharCase = ecUpperCase;
+    dbeFantasia->CharCase = ecUpperCase;
     lblCpfCnpj = criaRotulo(tsDados, "lblCpfCnpj", QStringLiteral("CNPJ"));
     dbeCpfCnpj = criaCampo<TDBMaskEdit>(tsDados, "dbeCpfCnpj", e, "CPF_CNPJ");
     sbPesquisaCPF_CNPJ = new LookupButton(tsDados, "sbPesquisaCPF_CNPJ");

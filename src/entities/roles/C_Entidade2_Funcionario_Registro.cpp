@@ -3,6 +3,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "platform/core/Errors.h"
 #include "platform/database/DataSource.h"
@@ -87,6 +88,12 @@ void TF_Entidade2_Funcionario_Registro::FormClose(TCloseAction& Action)
 {
     if (!emEdicao())
         return;
+    // A record only put into edit, nothing in it changed, is left as it
+    // was without a question.
+    if (!VerificaDadosAlterados(m_registro) && !m_registro->UpdatesPending()) {
+        m_registro->Cancel();
+        return;
+    }
     switch (MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
                        MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case mrYes: GravaDados(); break;

@@ -229,6 +229,12 @@ void TF_Entidade2_Papel::FormClose(TCloseAction& Action)
 {
     if (!emEdicao())
         return;
+    // A record only put into edit, nothing in it changed, is left as it
+    // was without a question.
+    if (!VerificaDadosAlterados(m_registro) && !m_registro->UpdatesPending()) {
+        m_registro->Cancel();
+        return;
+    }
     switch (MessageBox(QStringLiteral("Deseja gravar os dados?"), QStringLiteral("Mensagem"),
                        MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case mrYes: m_gravouAoFechar = GravaDados(); break;

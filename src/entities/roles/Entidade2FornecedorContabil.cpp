@@ -16,7 +16,7 @@
 #include "frame/Recusa.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
-#include "frame/search/C_PesquisaGlobal5.h"
+#include "frame/search/C_PesquisaGlobal2.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
@@ -28,8 +28,8 @@ namespace zelva {
 
 namespace {
 
-const ContabilidadePapel& kPapel = kContabilidadeFornecedor;
-const int kIniciado = 1;  // operator of the search dialog
+const ContabilidadePapel& kContabilidade = kContabilidadeFornecedor;
+const int kFinalizado = 3;  // operator of the search dialog
 
 // Columns of the per-company grid.
 constexpr int kColunaEmpresa = 0;
@@ -70,12 +70,13 @@ void TF_Entidade2_Fornecedor::AtualizaGridContabilidade(int CFornec)
 
 void TF_Entidade2_Fornecedor::b_ContaContabilClick()
 {
-    if (!PossuiContasDoPapel(kPapel, 0))
+    if (!PossuiContasDoPapel(kContabilidade, 0))
         MessageDlg(QStringLiteral("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "
                                   "\"Contas de Entidades\"."),
                    mtInformation, {mbOK});
     edtContaContabil->setFocus();
-    PoeCodigoEscolhido(Q_Fornecedor, QStringLiteral("CONTA"), PesquisaCodigo(PesquisaContaDoPapel(kPapel), 2, {}, true),
+    PoeCodigoEscolhido(Q_Fornecedor, QStringLiteral("CONTA"),
+                       PesquisaCodigo(PesquisaContaDoPapel(kContabilidade), 2, {}, true),
                        [this] { edtContaContabilExit(edtContaContabil); });
 }
 
@@ -90,7 +91,7 @@ void TF_Entidade2_Fornecedor::edtContaContabilExit(QObject*)
         defineCampo(Q_Fornecedor, "DESCRICAO_CONTA", QVariant());
         return;
     }
-    const QVariant descricao = DescricaoContaDoPapel(kPapel, conta);
+    const QVariant descricao = DescricaoContaDoPapel(kContabilidade, conta);
     if (!escolhido(descricao)) {
         MessageDlg(QStringLiteral("Conta não parametrizada, ou não existe no Morvenix"), mtWarning, {mbOK});
         edtContaContabil->setFocus();
@@ -184,7 +185,7 @@ void TF_Entidade2_Fornecedor::dbgContaEmpresaColExit(int Coluna)
                 q.Cancel();
                 return;
             }
-            const QVariant razao = RazaoSocialComPlano(kPapel, empresa.Value());
+            const QVariant razao = RazaoSocialComPlano(kContabilidade, empresa.Value());
             if (!escolhido(razao))
                 Recusa(QStringLiteral("Empresa inexistente ou não possui Plano de Contas cadastrado!"));
             defineCampo(q, "RAZAO_SOCIAL_EMPRESA", razao);
@@ -195,7 +196,8 @@ void TF_Entidade2_Fornecedor::dbgContaEmpresaColExit(int Coluna)
                 return;
             }
             AceitaContaDaEmpresa(
-                q, ContaDaEmpresa(kPapel, q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), numero, true));
+                q,
+                ContaDaEmpresa(kContabilidade, q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), numero, true));
             q.Post();
         }
     } catch (...) {
@@ -222,30 +224,29 @@ void TF_Entidade2_Fornecedor::dbgContaEmpresaKeyDown(int& Key)
     if (!coluna)
         return;
     if (coluna->Index() == kColunaEmpresa) {
-        const QVariant empresa = PesquisaGlobal5Aberta().Open(PesquisaEmpresaComPlano(kPapel), 1, 2, kIniciado,
-                                                              pgWordSearch, QStringLiteral("Razão Social"));
+        const QVariant empresa =
+            PesquisaGlobal2Aberta().Open(PesquisaEmpresaComPlano(kContabilidade), 1, 2, kFinalizado, pgWordSearch);
         if (!escolhido(empresa))
             return;
         defineCampo(q, "CODIGO_EMPRESA", empresa);
-        defineCampo(q, "RAZAO_SOCIAL_EMPRESA", RazaoSocialComPlano(kPapel, empresa));
+        defineCampo(q, "RAZAO_SOCIAL_EMPRESA", RazaoSocialComPlano(kContabilidade, empresa));
     } else if (coluna->Index() == kColunaConta) {
         const QVariant empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
-        if (!PossuiContasDoPapel(kPapel, escolhido(empresa) ? empresa.toInt() : 0))
+        if (!PossuiContasDoPapel(kContabilidade, escolhido(empresa) ? empresa.toInt() : 0))
             MessageDlg(
                 QStringLiteral("Atenção: Usuário sem permissão, Por Favor verifique nos parâmetros contábeis Aba "
                                "\"Contas de Entidades\"."),
                 mtInformation, {mbOK});
-        TF_PesquisaGlobal5& pesquisa = PesquisaGlobal5Aberta();
+        TF_PesquisaGlobal2& pesquisa = PesquisaGlobal2Aberta();
         pesquisa.Query.BeforeOpen = [empresa](TQuery& c) {
             c.ParamByName(QStringLiteral("EMPRESA")).SetValue(empresa);
         };
         const auto solta = qScopeGuard([&pesquisa] { pesquisa.Query.BeforeOpen = nullptr; });
-        const QVariant conta = pesquisa.Open(PesquisaContaDaEmpresa(kPapel), 1, 2, kIniciado, pgWordSearch,
-                                             QStringLiteral("Classificação"));
+        const QVariant conta = pesquisa.Open(PesquisaContaDaEmpresa(kContabilidade), 1, 2, kFinalizado, pgWordSearch);
         if (!escolhido(conta))
             return;
         defineCampo(q, "CONTA", conta);
-        const std::vector<QVariant> dados = ContaDaEmpresa(kPapel, empresa, conta.toString(), false);
+        const std::vector<QVariant> dados = ContaDaEmpresa(kContabilidade, empresa, conta.toString(), false);
         if (!dados.empty()) {
             defineCampo(q, "DESCRICAO_CONTA", dados[1]);
             defineCampo(q, "CODIGO_CONTA_CONTABIL", dados[0]);
@@ -271,12 +272,12 @@ void TF_Entidade2_Fornecedor::Q_ParametroFornecedorBeforePost(TQuery& q)
         dbgContaEmpresa->SetFocusedColumn(kColunaConta);
         Abort();
     };
-    const QVariant descricao = DescricaoContaDoPapel(kPapel, numero);
+    const QVariant descricao = DescricaoContaDoPapel(kContabilidade, numero);
     if (!escolhido(descricao))
         naConta(QStringLiteral("Conta não parametrizada, ou não existe no Morvenix"), mtWarning);
     defineCampo(q, "DESCRICAO_CONTA", descricao);
     const std::vector<QVariant> conta =
-        ContaDaEmpresa(kPapel, q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), numero, false);
+        ContaDaEmpresa(kContabilidade, q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), numero, false);
     if (conta.empty())
         return;
     if (conta[3].toInt() > 0)
@@ -339,7 +340,7 @@ void TF_Entidade2_Fornecedor::PreparaContaAnaliticaAutomatica()
 {
     Edt_ContaSintetica->clear();
     Lbl_ContaAnalitica->clear();
-    const bool livre = ExisteContaContabilPapel(kPapel, PegaEmpresa(), CodigoFornecedor()) != u"S";
+    const bool livre = ExisteContaContabilPapel(kContabilidade, PegaEmpresa(), CodigoFornecedor()) != u"S";
     Edt_ContaSintetica->setEnabled(livre);
     HabilitaEdicaoCampo(Edt_ContaSintetica, livre);
     SpB_ContaSintetica->setEnabled(livre);
@@ -352,7 +353,7 @@ void TF_Entidade2_Fornecedor::SpB_ContaSinteticaClick()
         return;
     Edt_ContaSintetica->setFocus();
     const QVariant conta =
-        PesquisaCodigo(PesquisaContaSintetica(kPapel), 2, {{QStringLiteral("EMPRESA"), PegaEmpresa()}}, true);
+        PesquisaCodigo(PesquisaContaSintetica(kContabilidade), 2, {{QStringLiteral("EMPRESA"), PegaEmpresa()}}, true);
     if (!escolhido(conta))
         return;
     Edt_ContaSintetica->setText(conta.toString());
@@ -366,7 +367,7 @@ void TF_Entidade2_Fornecedor::Edt_ContaSinteticaExit(QObject*)
         Lbl_ContaAnalitica->clear();
         return;
     }
-    Lbl_ContaAnalitica->setText(VerificaContaSintetica(kPapel, numero, PegaEmpresa(), [this] {
+    Lbl_ContaAnalitica->setText(VerificaContaSintetica(kContabilidade, numero, PegaEmpresa(), [this] {
         Lbl_ContaAnalitica->clear();
         Edt_ContaSintetica->setFocus();
     }));
@@ -390,12 +391,12 @@ void TF_Entidade2_Fornecedor::SpB_ConfirmaContaAnaliticaClick()
         return;
     const int empresa = PegaEmpresa();
     const double fornecedor = CodigoFornecedor();
-    if (ExisteContaVinculadaPapel(kPapel, empresa, fornecedor) == u"S"
+    if (ExisteContaVinculadaPapel(kContabilidade, empresa, fornecedor) == u"S"
         && MessageDlg(QStringLiteral("Já existe Conta Contábil vinculada a este Fornecedor! Deseja substituir?"),
                       mtConfirmation, mbYesNo)
                != mrYes)
         Abort();
-    InsereContaAnalitica(kPapel, empresa, fornecedor, NumeroDaConta(sintetica));
+    InsereContaAnalitica(kContabilidade, empresa, fornecedor, NumeroDaConta(sintetica));
     MessageDlg(QStringLiteral("Processo realizado com sucesso."), mtInformation, {mbOK});
     const std::vector<QVariant> conta = PegaLinhaConsulta(
         QStringLiteral(

@@ -195,6 +195,12 @@ TF_Entidade2_Cooperado::~TF_Entidade2_Cooperado()
 
 void TF_Entidade2_Cooperado::FormShow()
 {
+    // The document is named as the member's legal form has it: a company's
+    // is its CNPJ.
+    const bool empresa = Detalhe.qryEntidade.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == u"J";
+    for (QLabel* rotulo : findChildren<QLabel*>())
+        if (rotulo->buddy() == edtCpf)
+            rotulo->setText(empresa ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
     rgFormaPagamentoClick();
     TF_Entidade2_Papel::FormShow();
 }

@@ -1,11 +1,14 @@
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -79,12 +82,14 @@ const forms::FormDeclaration kFornecedor{
               "       F.CODIGO_CONTA_CONTABIL, F.ID_HISTORICO, CC.CONTA, CC.DESCRICAO DESCRICAO_CONTA,\n"
               "       H.CODIGO_HISTORICO, H.DESCRICAO DESCRICAO_HISTORICO, LOC.DESCRICAO LAYOUT_ORDEM_COMPRA,\n"
               "       TF.CODIGO_TIPO_FORNECEDOR, TF.DESCRICAO, B.NOME DESCRICAO_BANCO,\n"
-              "       LA.DESCRICAO DESCRICAO_MODELO_ARQUIVO, LE.DESCRICAO DESCRICAO_MODELO_ETIQUETA\n"
+              "       LA.DESCRICAO DESCRICAO_MODELO_ARQUIVO, LE.DESCRICAO DESCRICAO_MODELO_ETIQUETA,\n"
+              "       EM.DESCRICAO DESCRICAO_EMPENHO\n"
               "  FROM ZELVA_MAT.FORNECEDOR F, ZELVA_FIS.CONTA_CONTABIL CC, ZELVA_FIS.HISTORICO H,\n"
               "       ZELVA_MAT.LAYOUT_ORDEM_COMPRA LOC, ZELVA_MAT.TIPO_FORNECEDOR TF, ZELVA_FIN.BANCO B,\n"
-              "       ZELVA_VEN.LAYOUT_ARQUIVO_EXP_REC LA, ZELVA_VEN.LAYOUT_ETIQUETA_TERCEIROS LE\n"
+              "       ZELVA_VEN.LAYOUT_ARQUIVO_EXP_REC LA, ZELVA_VEN.LAYOUT_ETIQUETA_TERCEIROS LE, ZELVA_GER.EMPENHO EM\n"
               " WHERE CC.CODIGO_CONTA_CONTABIL (+) = F.CODIGO_CONTA_CONTABIL\n"
               "   AND H.ID_HISTORICO (+) = F.ID_HISTORICO\n"
+              "   AND EM.CODIGO_EMPENHO (+) = F.CODIGO_EMPENHO\n"
               "   AND LOC.ID_LAYOUT_ORDEM_COMPRA (+) = F.ID_LAYOUT_ORDEM_COMPRA\n"
               "   AND TF.ID_TIPO_FORNECEDOR (+) = F.ID_TIPO_FORNECEDOR\n"
               "   AND B.CODIGO_BANCO (+) = F.CODIGO_BANCO\n"
@@ -977,7 +982,11 @@ TF_Entidade2_Fornecedor::TF_Entidade2_Fornecedor(QWidget* parent)
                            QStringLiteral("Bloqueia as compras do fornecedor"), QSize(110, 26), B_Sair);
     ConnectHandler(B_Bloqueio, &QToolButton::clicked, this, [this] { B_BloqueioClick(); });
     SetKeyPreview(true);
-    setDesignSize(QSize(820, 560));
+    // Every tab's caption is read whole, none behind the scroll arrows: the
+    // form is as wide as its eleven tabs.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->tabBar()->setElideMode(Qt::ElideNone);
+    setDesignSize(QSize(std::max(820, PageControl1->tabBar()->sizeHint().width() + 24), 560));
 
     cbOrgaoSanitario->SetListSource(&DS_OrgaoSanitario);
     cbOrgaoSanitario->SetKeyField(QStringLiteral("CODIGO"));

@@ -415,28 +415,43 @@ const forms::FormDeclaration& declaracao()
          {.name = "dbgBloqueio", .kind = Kind::Grid, .parent = "TbsHistoricoBloqueio", .row = 0, .dataSource = "DS_Bloqueio", .readOnly = ReadOnlyRule::Always},
 
          {.name = "Preferencias", .kind = Kind::Page, .parent = "PageControl1", .caption = "Preferências", .grid = true},
-         {.name = "rgAgrupamento", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 0, .caption = "Tipo de Agente", .width = 170},
+         {.name = "pnlVenda", .kind = Kind::Panel, .parent = "Preferencias", .row = 0, .column = 0, .flat = true, .grid = true, .columnSpan = 4},
+         {.name = "chkBloqueioAutomatico", .kind = Kind::CheckBox, .parent = "pnlVenda", .row = 0, .column = 0, .dataSource = "DS_Representante", .field = "BLOQUEIO_AUTOMATICO", .caption = "Bloqueio automático para os Clientes", .values = "1;0"},
+         {.name = "chkVerificaLimiteCredito", .kind = Kind::CheckBox, .parent = "pnlVenda", .row = 1, .column = 0, .dataSource = "DS_Representante", .field = "VERIFICA_LIMITE_CREDITO", .caption = "Verifica Limite de Crédito", .values = "1;0"},
+         {.name = "chkParticipaCampanhaVenda", .kind = Kind::CheckBox, .parent = "pnlVenda", .row = 2, .column = 0, .dataSource = "DS_Representante", .field = "PARTICIPA_CAMPANHA_VENDA", .caption = "Participa Campanha Venda", .values = "1;0"},
+         {.name = "gbAtendimento", .kind = Kind::GroupBox, .parent = "pnlVenda", .row = 0, .column = 1, .caption = "Atendimento", .grid = true, .rowSpan = 3},
+         {.name = "rgVendaPadrao", .kind = Kind::RadioGroup, .parent = "gbAtendimento", .row = 0, .column = 0, .dataSource = "DS_Representante", .field = "VENDA_PADRAO", .caption = "Padrão", .items = "Balcão;Telefone;Visita", .values = "BA;TE;VI"},
+         {.name = "gbVendaPermitida", .kind = Kind::GroupBox, .parent = "gbAtendimento", .row = 0, .column = 1, .caption = "Permitido"},
+         {.name = "chkVendaBalcao", .kind = Kind::CheckBox, .parent = "gbVendaPermitida", .row = 0, .dataSource = "DS_Representante", .field = "VENDA_BALCAO", .caption = "Balcão", .values = "1;0"},
+         {.name = "chkVendaTelefone", .kind = Kind::CheckBox, .parent = "gbVendaPermitida", .row = 1, .dataSource = "DS_Representante", .field = "VENDA_TELEFONE", .caption = "Telefone", .values = "1;0"},
+         {.name = "chkVendaVisita", .kind = Kind::CheckBox, .parent = "gbVendaPermitida", .row = 2, .dataSource = "DS_Representante", .field = "VENDA_VISITA", .caption = "Visita", .values = "1;0"},
+         {.name = "gbDescontos", .kind = Kind::GroupBox, .parent = "pnlVenda", .row = 0, .column = 2, .caption = "Descontos no Pedido"},
+         {.name = "chkDescontoPromocional", .kind = Kind::CheckBox, .parent = "gbDescontos", .row = 0, .dataSource = "DS_Representante", .field = "DESCONTO_PROMOCIONAL", .caption = "Promocional", .values = "1;0"},
+         {.name = "gbFinanceiro", .kind = Kind::GroupBox, .parent = "pnlVenda", .row = 1, .column = 2, .caption = "Financeiro", .rowSpan = 2},
+         {.name = "chkAbatimentoAutomatico", .kind = Kind::CheckBox, .parent = "gbFinanceiro", .row = 0, .dataSource = "DS_Representante", .field = "ABATIMENTO_AUTOMATICO_TIT", .caption = "Abatimento Automático", .values = "1;0"},
+         {.name = "rgCobranca", .kind = Kind::RadioGroup, .parent = "pnlVenda", .row = 0, .column = 3, .dataSource = "DS_Representante", .field = "ACESSAR_COBRANCA", .caption = "Cobrança", .items = "Permitir;Não permitir", .values = "1;0", .rowSpan = 3},
+         {.name = "rgAgrupamento", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 0, .caption = "Tipo de Agente", .width = 170},
          {.name = "rbAtacado", .kind = Kind::RadioButton, .parent = "rgAgrupamento", .row = 0, .column = 0, .caption = "Atacado"},
          {.name = "rbVarejo", .kind = Kind::RadioButton, .parent = "rgAgrupamento", .row = 0, .column = 1, .caption = "Varejo"},
-         {.name = "gbContabilidade", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 1, .caption = "Contabilidade"},
+         {.name = "gbContabilidade", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 1, .caption = "Contabilidade"},
          {.name = "edtContaContabil", .parent = "gbContabilidade", .row = 0, .dataSource = "DS_Representante", .field = "NUMERO_CONTA", .caption = "Conta", .width = 90, .lookup = "sbContaContabil"},
          {.name = "sbContaContabil", .kind = Kind::LookupButton, .parent = "gbContabilidade", .row = 0, .column = 1},
          {.name = "dbtContaContabil", .kind = Kind::Text, .parent = "gbContabilidade", .row = 0, .column = 2, .dataSource = "DS_Representante", .field = "DESCRICAO_CONTA"},
-         {.name = "gbAcrescimoMaximo", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 2, .caption = "Acréscimo Máx. Pedido"},
+         {.name = "gbAcrescimoMaximo", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 2, .caption = "Acréscimo Máx. Pedido"},
          {.name = "edtPercentualLimite", .parent = "gbAcrescimoMaximo", .row = 0, .dataSource = "DS_Representante", .field = "PERCENTUAL_LIMITE_PEDIDO", .caption = "% Máx. Item", .width = 70, .lookup = "sbContaContabil"},
-         {.name = "gbPocket", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 0, .column = 3, .caption = "Pocket"},
+         {.name = "gbPocket", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 3, .caption = "Pocket"},
          {.name = "edtSenhaPocket", .parent = "gbPocket", .row = 0, .dataSource = "DS_Representante", .field = "SENHA_POCKET", .caption = "Senha Pocket", .width = 120, .lookup = "sbContaContabil"},
-         {.name = "gbNumeracao", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 0, .caption = "Numeração dos Pedidos", .columnSpan = 3},
+         {.name = "gbNumeracao", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 2, .column = 0, .caption = "Numeração dos Pedidos", .columnSpan = 3},
          {.name = "edtLote", .parent = "gbNumeracao", .row = 0, .column = 0, .dataSource = "DS_Numeracao_Pedidos", .field = "SEQUENCIAL_GRUPO", .caption = "Lote", .width = 90},
          {.name = "edtLimite", .parent = "gbNumeracao", .row = 0, .column = 1, .dataSource = "DS_Numeracao_Pedidos", .field = "VALOR_LIMITE", .caption = "Limite", .width = 90},
          {.name = "edtUltimoPedido", .parent = "gbNumeracao", .row = 0, .column = 2, .dataSource = "DS_Numeracao_Pedidos", .field = "ULTIMO_PEDIDO", .caption = "Último Pedido", .width = 90},
          {.name = "b_add_numeracao", .kind = Kind::Button, .parent = "gbNumeracao", .row = 0, .column = 3, .caption = "Adiciona"},
          {.name = "b_del_numeracao", .kind = Kind::Button, .parent = "gbNumeracao", .row = 0, .column = 4, .caption = "Exclui"},
-         {.name = "gbObjetoCusto", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 1, .column = 3, .caption = "Objeto de Custo"},
+         {.name = "gbObjetoCusto", .kind = Kind::GroupBox, .parent = "Preferencias", .row = 2, .column = 3, .caption = "Objeto de Custo"},
          {.name = "edtObjetoCusto", .parent = "gbObjetoCusto", .row = 0, .dataSource = "DS_Representante", .field = "CODIGO_OBJETO_CUSTO", .caption = "Obj.", .width = 50, .lookup = "sbObjetoCusto"},
          {.name = "sbObjetoCusto", .kind = Kind::LookupButton, .parent = "gbObjetoCusto", .row = 0, .column = 1},
          {.name = "dbtObjetoCusto", .kind = Kind::Text, .parent = "gbObjetoCusto", .row = 0, .column = 2, .dataSource = "DS_Representante", .field = "DESCRICAO_OBJ_CUSTO"},
-         {.name = "pcListas", .kind = Kind::PageControl, .parent = "Preferencias", .row = 2, .column = 0, .columnSpan = 4},
+         {.name = "pcListas", .kind = Kind::PageControl, .parent = "Preferencias", .row = 3, .column = 0, .columnSpan = 4},
          {.name = "tsCategoria", .kind = Kind::Page, .parent = "pcListas", .caption = "Categoria Pedido"},
          {.name = "dbgCategoria", .kind = Kind::Grid, .parent = "tsCategoria", .row = 0, .dataSource = "DS_Categoria_Pedido", .readOnly = ReadOnlyRule::Always},
          {.name = "b_add_categoria", .kind = Kind::Button, .parent = "tsCategoria", .row = 0, .column = 1, .caption = "Adiciona", .stacked = true},
@@ -740,6 +755,21 @@ TF_Entidade2_Representante::TF_Entidade2_Representante(QWidget* parent)
                        ZELVA_MEMBER(TbsHistoricoBloqueio),
                        ZELVA_MEMBER(dbgBloqueio),
                        ZELVA_MEMBER(Preferencias),
+                       ZELVA_MEMBER(pnlVenda),
+                       ZELVA_MEMBER(chkBloqueioAutomatico),
+                       ZELVA_MEMBER(chkVerificaLimiteCredito),
+                       ZELVA_MEMBER(chkParticipaCampanhaVenda),
+                       ZELVA_MEMBER(gbAtendimento),
+                       ZELVA_MEMBER(rgVendaPadrao),
+                       ZELVA_MEMBER(gbVendaPermitida),
+                       ZELVA_MEMBER(chkVendaBalcao),
+                       ZELVA_MEMBER(chkVendaTelefone),
+                       ZELVA_MEMBER(chkVendaVisita),
+                       ZELVA_MEMBER(gbDescontos),
+                       ZELVA_MEMBER(chkDescontoPromocional),
+                       ZELVA_MEMBER(gbFinanceiro),
+                       ZELVA_MEMBER(chkAbatimentoAutomatico),
+                       ZELVA_MEMBER(rgCobranca),
                        ZELVA_MEMBER(rgAgrupamento),
                        ZELVA_MEMBER(rbAtacado),
                        ZELVA_MEMBER(rbVarejo),
@@ -1090,7 +1120,7 @@ void TF_Entidade2_Representante::mostraLimitePedido()
         == 1;
     auto* grade = static_cast<QGridLayout*>(Preferencias->layout());
     grade->removeWidget(gbContabilidade);
-    grade->addWidget(gbContabilidade, 0, 1, 1, visualiza ? 1 : 2);
+    grade->addWidget(gbContabilidade, 1, 1, 1, visualiza ? 1 : 2);
     gbAcrescimoMaximo->setVisible(visualiza);
 }
 
@@ -1137,6 +1167,12 @@ void TF_Entidade2_Representante::FormShow()
                           {{QStringLiteral("CODIGO"), CodigoRepresentante()}});
     (agrupamento.toInt() == 1 ? rbVarejo : rbAtacado)->setChecked(true);
     m_excluiuRegiao = false;
+    // An agent not yet kept shows the defaults its record will get, the
+    // record itself untouched until the user changes something.
+    if (qryRepresentante.IsEmpty()) {
+        rgTipoAgente->Button(int(rgTipoAgente->Values().indexOf(QStringLiteral("R"))))->setChecked(true);
+        rgVendaPadrao->Button(int(rgVendaPadrao->Values().indexOf(QStringLiteral("BA"))))->setChecked(true);
+    }
     mostraLimitePedido();
     edtGerenteExit();
     pcCriterios->setCurrentIndex(0);

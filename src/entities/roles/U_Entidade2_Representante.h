@@ -151,7 +151,23 @@ public:
     // "Histórico Bloqueio".
     TDBGrid* dbgBloqueio;
 
-    // "Preferências".
+    // "Preferências": the ways of selling and the order's rules, then the
+    // grouping, accounting, handheld and lists.
+    QWidget* pnlVenda;
+    TDBCheckBox* chkBloqueioAutomatico;
+    TDBCheckBox* chkVerificaLimiteCredito;
+    TDBCheckBox* chkParticipaCampanhaVenda;
+    QWidget* gbAtendimento;
+    TDBRadioGroup* rgVendaPadrao;
+    QWidget* gbVendaPermitida;
+    TDBCheckBox* chkVendaBalcao;
+    TDBCheckBox* chkVendaTelefone;
+    TDBCheckBox* chkVendaVisita;
+    QWidget* gbDescontos;
+    TDBCheckBox* chkDescontoPromocional;
+    QWidget* gbFinanceiro;
+    TDBCheckBox* chkAbatimentoAutomatico;
+    TDBRadioGroup* rgCobranca;
     QWidget* rgAgrupamento;
     QRadioButton* rbAtacado;
     QRadioButton* rbVarejo;

@@ -1019,10 +1019,13 @@ void TF_Entidade2_Transportadora::copiaDadosEntidade(const TF_Entidade2_Detalhe:
 
 void TF_Entidade2_Transportadora::FormShow()
 {
-    const int pais = int(
+    // An entity kept without a country is one of the company's own country,
+    // as the registry takes it.
+    const QVariant doPais =
         PegaValorConsulta(QStringLiteral("SELECT P.CODIGO_PAIS FROM ZELVA_FIS.PAIS P WHERE P.ID_PAIS = :ID"),
-                          {{QStringLiteral("ID"), Detalhe.qryEntidade.FieldByName(QStringLiteral("ID_PAIS")).Value()}})
-            .toDouble());
+                          {{QStringLiteral("ID"), Detalhe.qryEntidade.FieldByName(QStringLiteral("ID_PAIS")).Value()}});
+    const int pais =
+        int((doPais.isNull() ? PegaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")) : doPais).toDouble());
     edtPlaca->SetEditMask(MascaraEdicao(u'>' + MascaraPlaca(pais) + QStringLiteral(";1;_")));
     AbreListas();
     PageControl1->setCurrentWidget(tsFreteCompra);

@@ -1,5 +1,7 @@
 #include "entities/roles/U_PropriedadeRuralDetalheDocumentos.h"
 
+#include <memory>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -10,6 +12,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -151,3 +154,37 @@ void TF_PropriedadeRuralDetalheDocumentos::GravaArquivo(const QString& caminho)
 }
 
 }  // namespace zelva
+
+namespace {
+
+// The property detail the dialog stands on, with the documents of demo
+// property 2 read.
+struct DocumentosPropriedadeDemonstracao {
+    DocumentosPropriedadeDemonstracao()
+    {
+        zelva::TQuery& documentos = detalhe.Q_Documentos;
+        documentos.ParamByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).SetAsFloat(2);
+        documentos.Open();
+    }
+    zelva::TF_PropriedadeRuralDetalhe detalhe;
+};
+
+// The property's first document, as "Altera" opens it.
+class DocumentoPropriedadeDemonstracao final : private DocumentosPropriedadeDemonstracao,
+                                               public zelva::TF_PropriedadeRuralDetalheDocumentos {
+public:
+    DocumentoPropriedadeDemonstracao() : TF_PropriedadeRuralDetalheDocumentos(detalhe)
+    {
+        MainTable = &detalhe.Q_Documentos;
+        MainTable->First();
+        MainTable->Edit();
+        FormShow();
+    }
+};
+
+}  // namespace
+
+ZELVA_SCREEN(TF_PropriedadeRuralDetalheDocumentos,
+             {.caption = "Documentos Propriedade Rural",
+              .openedBy = "os botões da aba de documentos da propriedade rural"},
+             [] { return std::make_unique<DocumentoPropriedadeDemonstracao>(); })

@@ -1,5 +1,6 @@
 #include "frame/filters/C_FiltroGlobal.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -168,6 +169,13 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TForm(parent), Query1(QStrin
     };
     for (const auto& [button, handler] : handlers)
         ConnectHandler(button, &QToolButton::clicked, this, handler);
+    // Esc cancels the filter, as it cancels the other dialogs.
+    auto* cancela = new QAction(this);
+    cancela->setObjectName(QStringLiteral("Cancela1"));
+    cancela->setShortcut(QKeySequence(Qt::Key_Escape));
+    cancela->setShortcutContext(Qt::WindowShortcut);
+    addAction(cancela);
+    ConnectHandler(cancela, &QAction::triggered, this, [this] { B_CancelaClick(); });
     ConnectHandler(ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this] { B_adicionaClick(); });
     ConnectHandler(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this, [this] { B_RemoveClick(); });
 }

@@ -72,7 +72,10 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TForm(parent)
     Filtro1 = criaItemMenu(PopupMenu1, this, "Filtro1", QStringLiteral("&Filtro"), QKeySequence(Qt::CTRL | Qt::Key_F));
     Imprime1 = criaItemMenu(PopupMenu1, this, "Imprime1", QStringLiteral("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
     N2 = criaSeparador(PopupMenu1, "N2");
-    Sair1 = criaItemMenu(PopupMenu1, this, "Sair1", QStringLiteral("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Esc leaves a list as it leaves every other screen; the menu shows
+    // Alt+F4.
+    Sair1 = criaItemMenu(PopupMenu1, this, "Sair1", QStringLiteral("&Sair"),
+                         QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::Key_Escape)});
     N3 = criaSeparador(PopupMenu1, "N3");
     Permisses1 = criaItemMenu(PopupMenu1, this, "Permisses1", QStringLiteral("Permissões"));
     definePopupMenu(this, PopupMenu1);

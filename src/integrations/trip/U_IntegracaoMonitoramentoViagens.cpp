@@ -29,6 +29,7 @@ TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens = nullptr;
 
 const QColor TF_IntegracaoMonitoramentoViagens::kVermelho = QColor(255, 0, 0);
 const QColor TF_IntegracaoMonitoramentoViagens::kVerde = QColor(0, 128, 0);
+const QColor TF_IntegracaoMonitoramentoViagens::kAzul = QColor(0, 0, 255);
 
 namespace {
 
@@ -80,6 +81,76 @@ constexpr const char* kLocaisTrafegus =
     "   AND NVL(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.UF ELSE L.UF END, ' ') <> 'EX'\n"
     " ORDER BY P.ORDEM_CARREGAMENTO, C.CODIGO_CLIENTE";
 
+// The list's plates, each a row (the tractor's, then the trailers'), with
+// the tractor's fleet type and tracker and the carrier's CNPJ; blanks and
+// hyphens out of the plate, and a plate not given no row.
+constexpr const char* kVeiculosApisul =
+    "SELECT V.TIPO, V.PLACA, TF.DESCRICAO TIPOFROTA, T.CGC TRANSPORTADORA_CNPJ, E.RASTREADOR, E.ID_FABRICANTE,\n"
+    "       E.ID_TIPO_COMUNICACAO\n"
+    "  FROM (SELECT 1 ORDEM, 'PLACA_VEICULO' TIPO, REPLACE(REPLACE(R.PLACA_VEICULO, ' ', ''), '-', '') PLACA,\n"
+    "               R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO, R.CODIGO_VEICULO, R.SEQUENCIAL_TRANSPORTADORA\n"
+    "          FROM ZELVA_VEN.ROMANEIO R\n"
+    "        UNION ALL\n"
+    "        SELECT 2, 'PLACA_CARRETA', REPLACE(REPLACE(R.PLACA_CARRETA, ' ', ''), '-', ''),\n"
+    "               R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO, R.CODIGO_VEICULO, R.SEQUENCIAL_TRANSPORTADORA\n"
+    "          FROM ZELVA_VEN.ROMANEIO R\n"
+    "        UNION ALL\n"
+    "        SELECT 3, 'PLACA_CARRETA2', REPLACE(REPLACE(R.PLACA_CARRETA2, ' ', ''), '-', ''),\n"
+    "               R.CODIGO_EMPRESA, R.SEQUENCIAL_ROMANEIO, R.CODIGO_VEICULO, R.SEQUENCIAL_TRANSPORTADORA\n"
+    "          FROM ZELVA_VEN.ROMANEIO R) V\n"
+    "  LEFT JOIN ZELVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = V.CODIGO_VEICULO\n"
+    "  LEFT JOIN ZELVA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = E.ID_TIPO_FROTA\n"
+    "  LEFT JOIN ZELVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = V.SEQUENCIAL_TRANSPORTADORA\n"
+    " WHERE V.CODIGO_EMPRESA = :codigo_empresa\n"
+    "   AND V.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND V.PLACA IS NOT NULL\n"
+    " ORDER BY V.ORDEM";
+
+// The route's points: the company first (it has no loading order), then
+// each delivery place of the list's orders by descending loading order.
+// The place is the order's delivery place, else its shipping client's (or
+// its client's) address; places abroad ("EX") are left out. Names and
+// streets lose their cedillas and tildes, the street is cut so that it,
+// "," and the number keep to 50 characters, and the value is what the
+// place's orders were invoiced.
+constexpr const char* kLocaisApisul =
+    "SELECT CODIGO_CLIENTE, NOME_FANTASIA, ENDERECO, NUMERO, MUNICIPIO, BAIRRO, ESTADO, CEP, VALOR, PROJETO,\n"
+    "       TIPO_CARGA, ORDEM_CARREGAMENTO\n"
+    "  FROM (SELECT E.CODIGO_EMPRESA CODIGO_CLIENTE, E.RAZAO_SOCIAL NOME_FANTASIA, E.ENDERECO, E.NUMERO,\n"
+    "               E.CIDADE MUNICIPIO, E.BAIRRO, E.UF ESTADO, E.CEP, NULL VALOR, 'DEMAIS PERCURSOS' PROJETO,\n"
+    "               'DIVERSOS' TIPO_CARGA, NULL ORDEM_CARREGAMENTO\n"
+    "          FROM ZELVA_VEN.ROMANEIO R\n"
+    "          JOIN ZELVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    "         WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
+    "           AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "        UNION ALL\n"
+    "        SELECT L.CODIGO_CLIENTE, L.NOME, SUBSTR(L.RUA, 1, 50 - LENGTH(',' || L.NUMERO)) || ',' || L.NUMERO,\n"
+    "               L.NUMERO, L.MUNICIPIO, L.BAIRRO, L.ESTADO, L.CEP, SUM(L.VALOR_TOTAL), 'DEMAIS PERCURSOS',\n"
+    "               'DIVERSOS', L.ORDEM_CARREGAMENTO\n"
+    "          FROM (SELECT C.CODIGO_CLIENTE, P.ORDEM_CARREGAMENTO, N.VALOR_TOTAL,\n"
+    "                SUBSTR(REPLACE(REPLACE(REPLACE(C.RAZAO_SOCIAL, 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O'), 1, 60) NOME,\n"
+    "                REPLACE(REPLACE(REPLACE(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.ENDERECO\n"
+    "                                             ELSE LE.ENDERECO END, 'Ç', 'C'), 'Ã', 'A'), 'Õ', 'O') RUA,\n"
+    "                CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.NUMERO ELSE LE.NUMERO END NUMERO,\n"
+    "                SUBSTR(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CIDADE ELSE LE.CIDADE END,\n"
+    "                       1, 30) MUNICIPIO,\n"
+    "                SUBSTR(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE LE.BAIRRO END,\n"
+    "                       1, 30) BAIRRO,\n"
+    "                CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.UF ELSE LE.UF END ESTADO,\n"
+    "                ZELVA.SO_NUMERO(CASE WHEN LE.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CEP ELSE LE.CEP END)\n"
+    "                    CEP\n"
+    "                  FROM ZELVA_VEN.PEDIDO P\n"
+    "                  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)\n"
+    "                  LEFT JOIN ZELVA_FIN.LOCAL_ENTREGA LE\n"
+    "                    ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+    "                  LEFT JOIN ZELVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "                 WHERE P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "                   AND P.CODIGO_EMPRESA = :codigo_empresa) L\n"
+    "         WHERE NVL(L.ESTADO, ' ') <> 'EX'\n"
+    "         GROUP BY L.CODIGO_CLIENTE, L.NOME, L.RUA, L.NUMERO, L.MUNICIPIO, L.BAIRRO, L.ESTADO, L.CEP,\n"
+    "                  L.ORDEM_CARREGAMENTO)\n"
+    " ORDER BY ORDEM_CARREGAMENTO DESC";
+
 // clang-format off
 const forms::FormDeclaration kMonitoramentoViagens{
     .name = "F_IntegracaoMonitoramentoViagens",
@@ -116,8 +187,8 @@ const forms::FormDeclaration kMonitoramentoViagens{
         {.name = "Q_ValidaStatusRomaneio",
          .sql = "SELECT NVL(R.STATUS_MONITORAMENTO, 0) STATUS_MONITORAMENTO,\n"
                 "       NVL(R.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGEM_TRAFEGUS,\n"
-                "       SUBSTR(R.ID_INTEGRACAO_APISUL, 1, INSTR(R.ID_INTEGRACAO_APISUL || '/', '/') - 1) NUMERO_SMP,\n"
-                "       SUBSTR(R.ID_INTEGRACAO_APISUL, INSTR(R.ID_INTEGRACAO_APISUL || '/', '/') + 1) ANO_SMP\n"
+                "       SUBSTR(R.ID_INTEGRACAO_APISUL, 1, INSTR(R.ID_INTEGRACAO_APISUL, '/') - 1) NUMERO_SMP,\n"
+                "       SUBSTR(R.ID_INTEGRACAO_APISUL, INSTR(R.ID_INTEGRACAO_APISUL, '/') + 1) ANO_SMP\n"
                 "  FROM ZELVA_VEN.ROMANEIO R\n"
                 " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
                 "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
@@ -241,6 +312,33 @@ const forms::FormDeclaration kMonitoramentoViagens{
                 "   AND CT.SITUACAO = 'A'\n"
                 " ORDER BY P.ORDEM_CARREGAMENTO, CT.ID_CTE",
          .params = "sequencial_romaneio"},
+        {.name = "Q_RomaneioApisul",
+         .sql = "SELECT R.SEQUENCIAL_ROMANEIO, R.DATA_SAIDA, R.HORARIO_SAIDA, E.UF, R.ID_TIPO_OPERACAO_TRANSP,\n"
+                "       T.CGC TRANSPORTADORA_CNPJ, R.OBSERVACOES\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                "  JOIN ZELVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+                "  LEFT JOIN ZELVA_VEN.TRANSPORTADORA T ON T.SEQUENCIAL_TRANSPORTADORA = R.SEQUENCIAL_TRANSPORTADORA\n"
+                " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
+                "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
+         .params = "codigo_empresa;sequencial_romaneio"},
+        {.name = "Q_TipoOPeracaoApisul",
+         .sql = "SELECT T.CODIGO_INTEGRACAO_APISULLOG\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                "  JOIN ZELVA_VEN.TIPO_OPERACAO_TRANSP T ON T.ID_TIPO_OPERACAO_TRANSP = R.ID_TIPO_OPERACAO_TRANSP\n"
+                " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
+                "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
+         .params = "codigo_empresa;sequencial_romaneio"},
+        {.name = "Q_VeiculoApisul", .sql = kVeiculosApisul, .params = "codigo_empresa;sequencial_romaneio"},
+        {.name = "Q_MotoristaApisul",
+         .sql = "SELECT F.NOME MOTORISTA_NOME, EN.CNPJ_CPF CPF_CNPJ_MOTO,\n"
+                "       CASE WHEN EN.TIPO_ENTIDADE = 'J' THEN 2 ELSE 1 END TIPOMOTORISTA\n"
+                "  FROM ZELVA_VEN.ROMANEIO R\n"
+                "  JOIN ZELVA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = R.CODIGO_MOTORISTA\n"
+                "  LEFT JOIN ZELVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = F.ID_ENTIDADE\n"
+                " WHERE R.CODIGO_EMPRESA = :codigo_empresa\n"
+                "   AND R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio",
+         .params = "codigo_empresa;sequencial_romaneio"},
+        {.name = "Q_LocalEntregaApisul", .sql = kLocaisApisul, .params = "codigo_empresa;sequencial_romaneio"},
     },
     .dataSources = {
         {.name = "DS_Romaneio", .dataset = "Q_Romaneio"},
@@ -308,6 +406,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* pa
                        ZELVA_MEMBER(Q_ConhecimentosTrafegus),
                        ZELVA_MEMBER(Q_NFeConhecimentosTrafegus),
                        ZELVA_MEMBER(Q_ConhecimentoUltimaEntregaTrafegus),
+                       ZELVA_MEMBER(Q_RomaneioApisul),
+                       ZELVA_MEMBER(Q_TipoOPeracaoApisul),
+                       ZELVA_MEMBER(Q_VeiculoApisul),
+                       ZELVA_MEMBER(Q_MotoristaApisul),
+                       ZELVA_MEMBER(Q_LocalEntregaApisul),
                        ZELVA_MEMBER(pnlCabecalho),
                        ZELVA_MEMBER(gbProgresso),
                        ZELVA_MEMBER(pnlOperacoes),
@@ -446,6 +549,9 @@ void TF_IntegracaoMonitoramentoViagens::registraOperacoes()
     liga("BuscarTransportador", &T::BuscarTransportador);
     liga("InserirViagem", &T::InserirViagem);
     liga("AtualizarViagem", &T::AtualizarViagem);
+    liga("EnviaApisul", &T::EnviaApisul);
+    liga("BuscaApisul", &T::BuscaApisul);
+    liga("CancelaApisul", &T::CancelaApisul);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::executa(const QString& nome, const QString& recurso, double idApi)

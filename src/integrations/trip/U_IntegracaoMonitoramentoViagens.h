@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,10 @@ namespace zelva::integracao {
 class EscritorJson;
 }
 
+namespace zelva::net {
+struct THTTPRIO;
+}
+
 namespace zelva {
 
 class TDBMemo;
@@ -45,7 +50,8 @@ public:
     int vCodigoEmpresa = 0;
     double vSequencialRomaneio = 0;
     QString vForm;
-    // 1 once the Trafegus trip was inserted by the last "Envia".
+    // 1 once the last "Envia" registered the trip: the Trafegus trip
+    // inserted, or the Apisul SMP stored on the list (or found there).
     int vViagemFaturada = 0;
     int vIdApi = 0;
     int vStatusCode = 0;
@@ -88,6 +94,16 @@ public:
     TQuery Q_ConhecimentosTrafegus;
     TQuery Q_NFeConhecimentosTrafegus;
     TQuery Q_ConhecimentoUltimaEntregaTrafegus;
+    // Apisul: the list with its departure, its transport operation, its
+    // plates, its driver and the route's points.
+    TQuery Q_RomaneioApisul;
+    TQuery Q_TipoOPeracaoApisul;
+    TQuery Q_VeiculoApisul;
+    TQuery Q_MotoristaApisul;
+    TQuery Q_LocalEntregaApisul;
+    // The SOAP client component of the SMP send: each request it sends
+    // lands in mmRequest, the caller's token masked.
+    std::shared_ptr<net::THTTPRIO> HTTPRIO;
 
     QFrame* pnlCabecalho = nullptr;
     QGroupBox* gbProgresso = nullptr;
@@ -156,8 +172,13 @@ public:
     // The company's layout as FormShow read it.
     [[nodiscard]] QString layout() const { return m_layout; }
 
+    // The state's time zone (ZELVA_MAT.ESTADO.FUSO_HORARIO); empty when the
+    // state has no row.
+    [[nodiscard]] QString ObtemFusoHorarioUF(const QString& uf);
+
     static const QColor kVermelho;
     static const QColor kVerde;
+    static const QColor kAzul;
     [[nodiscard]] static QColor corDestaque();
 
 private:
@@ -253,6 +274,13 @@ private:
     [[nodiscard]] Ajudante ajudante();
     void gravaIdVeiculo(const QString& codigo);
     void gravaIdFuncionario(const QString& entidade, const QString& codigo);
+    // Apisul's SMP of the list: sent, queried and cancelled, each pressed by
+    // its hidden button for the layout "A".
+    bool EnviaApisul(const QString& recurso, double idApi);
+    bool BuscaApisul(const QString& recurso, double idApi);
+    bool CancelaApisul(const QString& recurso, double idApi);
+    void gravaLogApisul(const QString& identificador, const QString& retorno, const QString& envio, int status);
+    void atualizaRomaneioApisul(int status, const QString& identidade);
 
     QString m_layout;
     int m_status = 0;  // the list's monitoring status as the checks read it

@@ -1,29 +1,19 @@
 #include "platform/core/Decimal.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/core/Errors.h"
 #include "platform/core/ShortDecimal.h"
+#include "platform/core/WideTens.h"
 
 namespace zelva {
 namespace {
 
-using Wide = __int128;
-
-constexpr std::array<Wide, Decimal::kMaxScale + 1> kTens = [] {
-    std::array<Wide, Decimal::kMaxScale + 1> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i)
-        p[i] = p[i - 1] * 10;
-    return p;
-}();
-
-Wide ten(int n) { return kTens[std::size_t(n)]; }
-
-Wide magnitude(Wide v) { return v < 0 ? -v : v; }
+using wide::magnitude;
+using wide::ten;
+using wide::Wide;
 
 int digitsOf(Wide v)
 {

@@ -139,6 +139,13 @@ public:
         (void)name;
         return std::nullopt;
     }
+    // For a run of many short transactions made durable as a whole: while
+    // deferred (calls nest), a commit returns before it is on the disk, as
+    // a crash could still undo it, never half of it; makeDurable() puts
+    // every commit so far on the disk. A server keeps its own durability:
+    // there both do nothing.
+    virtual void deferDurability(bool defer) { (void)defer; }
+    virtual void makeDurable() {}
 };
 
 }  // namespace zelva::db

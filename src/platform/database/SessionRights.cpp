@@ -140,9 +140,14 @@ void enableApplicationRole(TDatabase& database, const QString& databaseFile)
     if (!isRoleGranted(database, role))
         return;
     const QString password = applicationRolePassword(databaseFile);
+    // A database copied without the file beside it lands here: the clerk
+    // must learn which file to bring, or which setting names the password.
     if (password.isEmpty())
         throw EDatabaseError(QStringLiteral("A função ZELVA_USER não pode ser habilitada: a instalação não tem a sua "
-                                            "senha (configuração [database] role_password)."));
+                                            "senha. Copie o arquivo ")
+                             + keptFile(databaseFile)
+                             + QStringLiteral(" junto com o banco de dados, ou informe a senha na configuração "
+                                              "[database] role_password."));
     TQuery q(database);
     q.SQL.Add(QStringLiteral("SET ROLE ") + role + QStringLiteral(" IDENTIFIED BY ") + password);
     q.ExecSQL();

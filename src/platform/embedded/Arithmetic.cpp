@@ -1,6 +1,5 @@
 #include "platform/embedded/Arithmetic.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/ShortDecimal.h"
+#include "platform/core/WideTens.h"
 #include "platform/embedded/GuardedFunctions.h"
 #include "platform/embedded/OracleNumber.h"
 #include "platform/embedded/SessionState.h"
@@ -22,7 +22,9 @@ namespace zelva::embedded {
 namespace {
 
 using Value = sqlite3_value*;
-using Wide = __int128;
+using wide::magnitude;
+using wide::ten;
+using wide::Wide;
 
 // units x 10^-scale, up to 38 digits; a negative scale multiplies.
 struct Exact {
@@ -30,20 +32,8 @@ struct Exact {
     int scale = 0;
 };
 
-constexpr int kWideDigits = 38;
+constexpr int kWideDigits = wide::kDigits;
 constexpr Wide kExactDoubleLimit = Wide(1) << 53;
-
-constexpr std::array<Wide, kWideDigits + 1> kTens = [] {
-    std::array<Wide, kWideDigits + 1> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i)
-        p[i] = p[i - 1] * 10;
-    return p;
-}();
-
-Wide ten(int n) { return kTens[std::size_t(n)]; }
-
-Wide magnitude(Wide v) { return v < 0 ? -v : v; }
 
 int digitsOf(Wide v)
 {

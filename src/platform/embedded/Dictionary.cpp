@@ -93,12 +93,13 @@ Rights rightsOf(const RoutineContext& context, qint64 user, const QList<qint64>&
     return rights;
 }
 
-// The password's hash, with its salt and iterations, or none when empty.
-void storePassword(const RoutineContext& context, qint64 number, const QString& password)
+// The password's hash, with its salt and iterations, or none when empty: a
+// user's slow to guess, a role's the installation's secret, keyed.
+void storePassword(const RoutineContext& context, qint64 number, int type, const QString& password)
 {
     QVariantList binds{number, QVariant(), QVariant(), QVariant()};
     if (!password.isEmpty()) {
-        const PasswordHash hash = hashPassword(password);
+        const PasswordHash hash = type == Role ? hashSecret(password) : hashPassword(password);
         binds[1] = QString::fromLatin1(hash.hash);
         binds[2] = QString::fromLatin1(hash.salt);
         binds[3] = hash.iterations;
@@ -126,7 +127,7 @@ qint64 addAccount(const RoutineContext& context, const QString& name, int type, 
     context.run("INSERT INTO \"SYS.USER$\" (NAME, \"TYPE#\") VALUES (?1, ?2)", {name.toUpper(), type});
     const qint64 number =
         context.run("SELECT \"USER#\" FROM \"SYS.USER$\" WHERE NAME = ?1", {name.toUpper()}).front().front().toLongLong();
-    storePassword(context, number, password);
+    storePassword(context, number, type, password);
     return number;
 }
 
@@ -136,15 +137,16 @@ void setPassword(const RoutineContext& context, const QString& name, int type, c
     if (!found || found->type != type)
         fail(type == User ? QStringLiteral("ORA-01918: o usuário ") + quoted(name) + QStringLiteral(" não existe")
                           : QStringLiteral("ORA-01919: a função ") + quoted(name) + QStringLiteral(" não existe"));
-    storePassword(context, found->number, password);
+    storePassword(context, found->number, type, password);
 }
 
 void renewHash(const RoutineContext& context, const Account& account, const QString& password)
 {
-    if (account.password.hash.isEmpty() || !needsRehash(account.password))
+    if (account.password.hash.isEmpty()
+        || !(account.type == Role ? needsSecretRehash(account.password) : needsRehash(account.password)))
         return;
     try {
-        storePassword(context, account.number, password);
+        storePassword(context, account.number, account.type, password);
     } catch (const EDatabaseError&) {
         // A file that cannot be written now (read-only, or busy past the
         // timeout) keeps the old hash, which still verifies: the next
@@ -238,7 +240,7 @@ Rights rightsWithRole(const RoutineContext& context, qint64 user, const QString&
     if (context.run("SELECT 1 FROM \"SYS.SYSAUTH$\" WHERE \"GRANTEE#\" = ?1 AND \"PRIVILEGE#\" = ?2", {user, named.number})
             .empty())
         fail(QStringLiteral("ORA-01924: a função ") + quoted(role) + QStringLiteral(" não foi concedida ou não existe"));
-    if (!named.password.hash.isEmpty() && !verifyPassword(password, named.password))
+    if (!named.password.hash.isEmpty() && !verifySecret(password, named.password))
         fail(QStringLiteral("ORA-01979: senha ausente ou inválida para a função ") + quoted(role));
     renewHash(context, named, password);
     return rightsOf(context, user, withGrantedRoles(context, {named.number}));

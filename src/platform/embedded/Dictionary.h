@@ -35,8 +35,9 @@ struct Account {
 qint64 addAccount(const RoutineContext& context, const QString& name, int type, const QString& password);
 // ORA-01918 or ORA-01919 when no such user or role.
 void setPassword(const RoutineContext& context, const QString& name, int type, const QString& password);
-// After a good login or SET ROLE: a hash made with fewer iterations than
-// today's is made anew from the password just checked.
+// After a good login or SET ROLE: a user's hash made with fewer iterations
+// than today's, or a role's kept as a user's, is made anew from the
+// password just checked.
 void renewHash(const RoutineContext& context, const Account& account, const QString& password);
 
 void grantRole(const RoutineContext& context, const QString& role, const QString& grantee);

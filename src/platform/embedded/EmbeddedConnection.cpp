@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -1003,6 +1004,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             writeHeldSequences();
             exec("COMMIT");
             explicitTransaction = false;
+            restoreSafety();
         }
     }
 
@@ -1011,7 +1013,57 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         if (explicitTransaction) {
             exec("ROLLBACK");
             explicitTransaction = false;
+            restoreSafety();
         }
+    }
+
+    // durability (db::Connection::deferDurability)
+
+    int deferring = 0;
+    // SQLite's safety level to go back to once nothing defers; none when it
+    // was not lowered. It changes only outside a transaction.
+    std::optional<int> safetyBefore;
+
+    void deferDurability(bool defer)
+    {
+        if (defer) {
+            if (deferring++ == 0 && sqlite3_get_autocommit(db)) {
+                sqlite3_stmt* stmt = nullptr;
+                int level = 0;
+                if (sqlite3_prepare_v2(db, "PRAGMA synchronous", -1, &stmt, nullptr) == SQLITE_OK
+                    && sqlite3_step(stmt) == SQLITE_ROW)
+                    level = sqlite3_column_int(stmt, 0);
+                sqlite3_finalize(stmt);
+                // In WAL mode, NORMAL commits into the WAL without waiting
+                // for the disk; a crash may undo the last commits, never
+                // part of one.
+                if (level > 1) {
+                    exec("PRAGMA synchronous = NORMAL");
+                    safetyBefore = level;
+                }
+            }
+        } else if (deferring > 0) {
+            --deferring;
+            restoreSafety();
+        }
+    }
+
+    void restoreSafety()
+    {
+        if (deferring > 0 || !safetyBefore || !sqlite3_get_autocommit(db))
+            return;
+        exec(("PRAGMA synchronous = " + std::to_string(*safetyBefore)).c_str());
+        safetyBefore.reset();
+    }
+
+    // Every commit so far, in the WAL, onto the disk.
+    void makeDurable()
+    {
+        sqlite3_file* wal = nullptr;
+        if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) != SQLITE_OK || !wal || !wal->pMethods)
+            return;
+        if (wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL) != SQLITE_OK)
+            fail(QStringLiteral("Não foi possível gravar no disco o banco de dados ") + file);
     }
 
     // Every call asks for EXECUTE on what the routine belongs to, as
@@ -2071,6 +2123,18 @@ void EmbeddedConnection::rollback()
     d->core->rollbackOpen();
 }
 bool EmbeddedConnection::inTransaction() const { return d->core->explicitTransaction; }
+
+void EmbeddedConnection::deferDurability(bool defer)
+{
+    d->core->finishHalfRead();
+    d->core->deferDurability(defer);
+}
+
+void EmbeddedConnection::makeDurable()
+{
+    d->core->finishHalfRead();
+    d->core->makeDurable();
+}
 QString EmbeddedConnection::userName() const { return d->core->state.user; }
 
 std::optional<bool> EmbeddedConnection::holds(const QString& privilege, const QString& object) const

@@ -46,6 +46,10 @@ public:
     [[nodiscard]] std::optional<bool> holds(const QString& privilege, const QString& object) const override;
     // A lock on a byte of a file beside the database (see SessionLocks.h).
     [[nodiscard]] std::optional<std::unique_ptr<db::SessionLock>> tryLock(const QString& name) override;
+    // Deferred, a commit is in the WAL without waiting for the disk; a
+    // session inside a transaction when it asks keeps waiting.
+    void deferDurability(bool defer) override;
+    void makeDurable() override;
 
     // Runs every statement of a script text (see splitScript).
     void runScript(const QString& script);

@@ -331,8 +331,11 @@ QWidget* makeControl(const ControlDeclaration& declaration, QWidget* parent)
         widget->setGeometry(declaration.at.left, declaration.at.top, declaration.at.width, declaration.at.height);
         return widget;
     }
+    // A date edit is never narrower than the date and its calendar button.
     if (declaration.width > 0)
-        widget->setFixedWidth(declaration.width);
+        widget->setFixedWidth(declaration.kind == Kind::DateEdit
+                                  ? std::max(declaration.width, widget->minimumSizeHint().width())
+                                  : declaration.width);
     if (declaration.height > 0)
         widget->setFixedHeight(declaration.height);
     return widget;

@@ -12,8 +12,6 @@ namespace zelva::forms {
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-
 // The record's key as the record holds it; NULL while it has no row.
 QVariant recordKey(TQuery& list, TDataSource* master, const QString& column)
 {
@@ -29,9 +27,9 @@ QVariant recordKey(TQuery& list, TDataSource* master, const QString& column)
 
 void InstallSatellite(const SatelliteDeclaration& satellite, TQuery& list, TDataSource* master)
 {
-    const QString key = u8(satellite.key);
-    const QString sequence = u8(satellite.sequence);
-    const QString masterKey = u8(satellite.masterKey);
+    const QString key = QString::fromUtf8(satellite.key);
+    const QString sequence = QString::fromUtf8(satellite.sequence);
+    const QString masterKey = QString::fromUtf8(satellite.masterKey);
     const qsizetype equals = masterKey.indexOf(QLatin1Char('='));
     const QString listColumn = equals < 0 ? masterKey : masterKey.left(equals);
     const QString recordColumn = equals < 0 ? masterKey : masterKey.mid(equals + 1);
@@ -47,8 +45,8 @@ void InstallSatellite(const SatelliteDeclaration& satellite, TQuery& list, TData
         };
     }
     if (*satellite.confirmDelete) {
-        const QString question = u8(satellite.confirmDelete);
-        const QString field = u8(satellite.confirmField);
+        const QString question = QString::fromUtf8(satellite.confirmDelete);
+        const QString field = QString::fromUtf8(satellite.confirmField);
         std::function<void(TQuery&)> own = list.BeforeDelete;
         list.BeforeDelete = [=](TQuery& q) {
             const QString text = field.isEmpty() ? question : question.arg(q.FieldByName(field).AsString().trimmed());

@@ -58,6 +58,16 @@ QString jsonEscaped(const QString& text, bool slashEscaped, bool asciiOnly, bool
     return out;
 }
 
+// The text as an XML text or attribute value carries it.
+QString xmlEscaped(const QString& text)
+{
+    QString out = text;
+    out.replace(u'&', QLatin1String("&amp;"));
+    out.replace(u'<', QLatin1String("&lt;"));
+    out.replace(u'>', QLatin1String("&gt;"));
+    return out;
+}
+
 // Every form a secret takes on the wire, the text itself first.
 QStringList wireForms(const QString& text)
 {
@@ -69,6 +79,8 @@ QStringList wireForms(const QString& text)
         lower.replace(i + 1, 2, lower.mid(i + 1, 2).toLower());
     forms << lower;
     forms << QString(percent).replace(QLatin1String("%20"), QLatin1String("+"));
+    const QString xml = xmlEscaped(text);
+    forms << xml << QString(xml).replace(u'"', QLatin1String("&quot;")).replace(u'\'', QLatin1String("&apos;"));
     for (const bool slash : {false, true})
         for (const bool ascii : {false, true})
             for (const bool upper : {false, true})
@@ -118,7 +130,8 @@ void Masking::addSecret(const QString& text)
         if (!m_secrets.contains(form))
             m_secrets << form;
     // Longest first, so a secret that holds another is masked whole.
-    std::sort(m_secrets.begin(), m_secrets.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::sort(m_secrets.begin(), m_secrets.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
 }
 
 void Masking::addBasicCredentials(const QString& user, const QString& password)
@@ -141,7 +154,10 @@ void Masking::addSecretHeader(const QByteArray& name)
         m_secretHeaders << lower;
 }
 
-bool Masking::isSecretHeader(const QByteArray& name) const { return m_secretHeaders.contains(name.trimmed().toLower()); }
+bool Masking::isSecretHeader(const QByteArray& name) const
+{
+    return m_secretHeaders.contains(name.trimmed().toLower());
+}
 
 QString Masking::header(const QByteArray& name, const QByteArray& value) const
 {

@@ -42,8 +42,9 @@ public:
 
     // The text in every form it takes on the wire and in what a service
     // echoes of it: as it is, percent-encoded (upper- or lower-case hex, a
-    // blank as "+" too) and escaped in a JSON string (as written here, with
-    // "\/" for "/", and with "\u" escapes for what is not ASCII).
+    // blank as "+" too), escaped in a JSON string (as written here, with
+    // "\/" for "/", and with "\u" escapes for what is not ASCII) and in an
+    // XML text or attribute value.
     void addSecret(const QString& text);
     void addSecrets(const QStringList& texts);
     // The password, and the Base64 of "user:password" that HTTP basic

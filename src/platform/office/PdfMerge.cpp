@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -12,6 +11,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/core/Errors.h"
+#include "platform/core/WholeFile.h"
 
 namespace zelva {
 namespace {
@@ -83,8 +83,8 @@ void MergePdfFiles(const QStringList& inputs, const QString& output)
         throw Exception(QStringLiteral("Não foi possível gerar o PDF ") + output + QStringLiteral(": ")
                         + QString::fromLocal8Bit(e.what()));
     }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    WholeFile file(output);
+    if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit())
         throw Exception(QStringLiteral("Não foi possível gravar o PDF ") + output + QStringLiteral(": ")
                         + file.errorString());
 }

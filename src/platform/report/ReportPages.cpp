@@ -9,10 +9,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "platform/core/Errors.h"
+#include "platform/core/WholeFile.h"
 #include "platform/office/PdfMerge.h"
 #include "platform/report/SharpRuns.h"
 #include "platform/report/StandardFontPdf.h"
@@ -228,7 +228,14 @@ void openForWriting(QFileDevice& file, const QString& path, QIODevice::OpenMode 
                         + file.errorString());
 }
 
-void commitFile(QSaveFile& file, const QString& path)
+void openForWriting(WholeFile& file, const QString& path)
+{
+    if (!file.open())
+        throw Exception(QStringLiteral("Não foi possível criar o arquivo ") + path + QStringLiteral(": ")
+                        + file.errorString());
+}
+
+void commitFile(WholeFile& file, const QString& path)
 {
     if (!file.commit())
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + path + QStringLiteral(": ")
@@ -242,7 +249,7 @@ void commitFile(QSaveFile& file, const QString& path)
 struct ReportPdfFile::Writer {
     QString path;
     QString title;
-    QSaveFile file;
+    WholeFile file;
     QTemporaryDir partsFolder;
     QStringList parts;
     std::unique_ptr<QFile> partFile;
@@ -273,7 +280,7 @@ struct ReportPdfFile::Writer {
 ReportPdfFile::ReportPdfFile(const QString& path, const QString& title)
 {
     auto writer = std::make_unique<Writer>(path, title);
-    openForWriting(writer->file, path, QIODevice::WriteOnly);
+    openForWriting(writer->file, path);
     m_writer = std::move(writer);
 }
 
@@ -310,7 +317,7 @@ void ReportPdfFile::commit()
     w.partFile->seek(0);
     QByteArray chunk;
     while (!(chunk = w.partFile->read(1 << 20)).isEmpty())
-        w.file.write(chunk);
+        w.file.device().write(chunk);
     commitFile(w.file, w.path);
 }
 
@@ -322,9 +329,9 @@ void WriteReportPdf(const PreparedReport& report, const QString& path, ReportPdf
         return;
     }
     const StandardFontPages pages(report);
-    QSaveFile file(path);
-    openForWriting(file, path, QIODevice::WriteOnly);
-    StandardFontPdf pdf(file, report.title);
+    WholeFile file(path);
+    openForWriting(file, path);
+    StandardFontPdf pdf(file.device(), report.title);
     pdf.append(pages);
     (void)pdf.finish();
     commitFile(file, path);
@@ -333,9 +340,9 @@ void WriteReportPdf(const PreparedReport& report, const QString& path, ReportPdf
 
 void WriteReportPdf(const PreparedReport& report, const QString& path)
 {
-    QSaveFile file(path);
-    openForWriting(file, path, QIODevice::WriteOnly);
-    PdfPart pdf(file, report.title, DrawsWithStandardFonts(report));
+    WholeFile file(path);
+    openForWriting(file, path);
+    PdfPart pdf(file.device(), report.title, DrawsWithStandardFonts(report));
     pdf.append(report, path);
     pdf.finish(path);
     commitFile(file, path);

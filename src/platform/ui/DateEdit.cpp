@@ -1,6 +1,13 @@
 #include "platform/ui/DateEdit.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
@@ -11,12 +18,102 @@ namespace zelva {
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 {
     setInputMask(QStringLiteral("99/99/9999;_"));
+    setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
     // Standing alone, what is typed is the edit's own.
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (DataSource())
             userChanged();
     });
     connect(this, &QLineEdit::textChanged, this, [this] { widgetChanged(); });
+    m_botao = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    m_botao->setObjectName(QStringLiteral("Calendario"));
+    m_botao->setToolTip(QStringLiteral("Calendário (Alt+Seta para baixo)"));
+    connect(m_botao, &QAction::triggered, this, [this] { AbreCalendario(); });
+}
+
+// A date only shown keeps the whole width for itself.
+void DateEdit::mostraBotao() { m_botao->setVisible(isEnabled() && !isReadOnly()); }
+
+void DateEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ReadOnlyChange)
+        mostraBotao();
+}
+
+QSize DateEdit::sizeHint() const
+{
+    QSize tamanho = QLineEdit::sizeHint();
+    // The text, the button's icon and the frame's margins on both sides.
+    const int largura = fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + tamanho.height() + 12;
+    tamanho.setWidth(std::max(tamanho.width(), largura));
+    return tamanho;
+}
+
+QCalendarWidget* DateEdit::Calendario()
+{
+    if (m_calendario)
+        return m_calendario;
+    m_popup = new QWidget(this, Qt::Popup);
+    m_popup->setObjectName(QStringLiteral("CalendarioPopup"));
+    auto* layout = new QVBoxLayout(m_popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_calendario = new QCalendarWidget(m_popup);
+    m_calendario->setObjectName(QStringLiteral("CalendarioDia"));
+    // The users' own names of months and weekdays, whatever the machine's
+    // language, and their week, which starts on Sunday.
+    m_calendario->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_calendario->setFirstDayOfWeek(Qt::Sunday);
+    m_calendario->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendario->setGridVisible(true);
+    layout->addWidget(m_calendario);
+    connect(m_calendario, &QCalendarWidget::clicked, this, [this](QDate day) { escolhe(day); });
+    connect(m_calendario, &QCalendarWidget::activated, this, [this](QDate day) { escolhe(day); });
+    return m_calendario;
+}
+
+// The calendar opens on the day the edit shows; an empty or impossible
+// text opens it on today, never on the first day the widget could show.
+void DateEdit::AbreCalendario()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    QCalendarWidget* calendario = Calendario();
+    const std::optional<TDateTime> shown = DateTimeFromText(text());
+    const QDate day = shown ? toQDate(*shown) : toQDate(Date());
+    calendario->setSelectedDate(day);
+    calendario->setCurrentPage(day.year(), day.month());
+    m_popup->adjustSize();
+    const QPoint below = mapToGlobal(QPoint(0, height()));
+    m_popup->move(below);
+    m_popup->show();
+    calendario->setFocus(Qt::PopupFocusReason);
+}
+
+// A day chosen is typed in, as the user would type it.
+void DateEdit::escolhe(const QDate& day)
+{
+    if (m_popup)
+        m_popup->hide();
+    setFocus(Qt::OtherFocusReason);
+    const QString novo = DateToStr(fromQDate(day));
+    if (novo == text())
+        return;
+    setText(novo);
+    if (DataSource())
+        userChanged();
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool abre =
+        event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers().testFlag(Qt::AltModifier));
+    if (abre) {
+        event->accept();
+        AbreCalendario();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 // The mask's text with nothing typed is its separators alone.

@@ -7,7 +7,10 @@
 #include "platform/core/DateTime.h"
 #include "platform/ui/DataControl.h"
 
+class QAction;
+class QCalendarWidget;
 class QFocusEvent;
+class QKeyEvent;
 
 namespace zelva {
 
@@ -16,6 +19,8 @@ namespace zelva {
 // is null. A day that does not exist is refused when the edit is left, with
 // a message naming the field by its caption, and the edit keeps it until it
 // is mended. Bound to a field, or standing alone with Value and SetValue.
+// Its button (or Alt+Down, F4) opens a calendar in Portuguese on the day
+// shown, or on today when there is none; a day clicked there is typed in.
 class DateEdit : public QLineEdit, public TDataControl {
     Q_OBJECT
 public:
@@ -28,6 +33,14 @@ public:
     void SetValue(std::optional<TDateTime> value);
     [[nodiscard]] bool IsNull() const;
 
+    // Opens the calendar under the edit; its widget, made on first use.
+    void AbreCalendario();
+    [[nodiscard]] QCalendarWidget* Calendario();
+
+    // Wide enough for a whole date beside the calendar's button.
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+
     [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
     void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
 
@@ -37,9 +50,18 @@ protected:
     void writeField(TField& field) override;
     void checkValue() override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     [[nodiscard]] TDateTime dateOf(const QString& caption) const;
+    void escolhe(const QDate& day);
+
+    // The calendar's button, shown only while a day can be chosen.
+    QAction* m_botao = nullptr;
+    void mostraBotao();
+    QWidget* m_popup = nullptr;
+    QCalendarWidget* m_calendario = nullptr;
 };
 
 }  // namespace zelva

@@ -6,8 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace zelva {
 namespace {
@@ -96,6 +98,12 @@ public:
         }
         if (shown.empty())
             box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        // A short text makes a narrow box, whose title the window system
+        // would cut ("Ate...ao"): the box is at least as wide as its title.
+        if (auto* grade = qobject_cast<QGridLayout*>(box.layout()))
+            grade->addItem(new QSpacerItem(box.fontMetrics().horizontalAdvance(request.caption) + 160, 0,
+                                           QSizePolicy::Minimum, QSizePolicy::Expanding),
+                           grade->rowCount(), 0, 1, grade->columnCount());
         box.exec();
         for (const auto& [b, result] : shown)
             if (box.clickedButton() == b)

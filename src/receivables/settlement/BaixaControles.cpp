@@ -1,12 +1,14 @@
 #include "receivables/settlement/BaixaControles.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/Dialogs.h"
 #include "receivables/settlement/BaixaTitulos.h"
 
 namespace zelva {
@@ -19,13 +21,19 @@ QLineEdit* CampoBaixa(QWidget* parent, const char* nome, int largura)
     return e;
 }
 
-QDateEdit* DataBaixa(QWidget* parent, const char* nome)
+DateEdit* DataBaixa(QWidget* parent, const char* nome)
 {
-    auto* d = new QDateEdit(parent);
+    auto* d = new DateEdit(parent);
     d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
     return d;
+}
+
+TDateTime DiaInformado(const DateEdit& campo, const QString& rotulo)
+{
+    if (const std::optional<TDateTime> dia = campo.Value())
+        return *dia;
+    MessageDlg(QStringLiteral("Informe o campo ") + rotulo + u'.', mtWarning, {mbOK});
+    Abort();
 }
 
 QToolButton* BotaoBaixa(QWidget* parent, const char* nome, const char* texto)

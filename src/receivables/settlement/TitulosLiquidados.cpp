@@ -1,7 +1,6 @@
 #include "receivables/settlement/TitulosLiquidados.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "receivables/U_RRelatorioNotaPromissoria.h"
@@ -38,20 +38,6 @@ QToolButton* botao(QWidget* parent, const char* nome, const char* texto)
     b->setMinimumWidth(70);
     return b;
 }
-
-QDateEdit* dataVazia(QWidget* parent, const char* nome)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(nome));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumDate(QDate(100, 1, 1));
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(d->minimumDate());
-    return d;
-}
-
-bool vazia(const QDateEdit* d) { return d->date() == d->minimumDate(); }
 
 // The work-row dataset of the screen reads the receipt under edit and gets
 // its own statement back however the edit ends.
@@ -76,8 +62,8 @@ private:
 TitulosLiquidados::TitulosLiquidados(TF_Recebimento_Titulo& tela, QWidget* parent)
     : QWidget(parent),
       Tela(tela),
-      DataInicial(dataVazia(this, "DataInicialLiquidados")),
-      DataFinal(dataVazia(this, "DataFinalLiquidados")),
+      DataInicial(DataBaixa(this, "DataInicialLiquidados")),
+      DataFinal(DataBaixa(this, "DataFinalLiquidados")),
       DBLookupComboBox3(new QComboBox(this)),
       SpeedButton1(botao(this, "SpeedButton1", "&Pesquisa")),
       DBGrid1(new TDBGrid(this)),
@@ -197,9 +183,10 @@ TitulosLiquidados::TitulosLiquidados(TF_Recebimento_Titulo& tela, QWidget* paren
 
 void TitulosLiquidados::Ativa()
 {
-    if (vazia(DataInicial) && vazia(DataFinal) && Tela.ComboBox1->currentIndex() == TF_Recebimento_Titulo::Periodo) {
-        DataInicial->setDate(Tela.DataInicial->date());
-        DataFinal->setDate(Tela.DataFinal->date());
+    if (DataInicial->IsNull() && DataFinal->IsNull()
+        && Tela.ComboBox1->currentIndex() == TF_Recebimento_Titulo::Periodo) {
+        DataInicial->SetValue(Tela.DataInicial->Value());
+        DataFinal->SetValue(Tela.DataFinal->Value());
     }
     if (!Q_Tipo_Baixa.Active()) {
         Q_Tipo_Baixa.Open();
@@ -211,15 +198,18 @@ void TitulosLiquidados::Ativa()
         }
         DBLookupComboBox3->setCurrentIndex(std::max(0, DBLookupComboBox3->findData(0)));
     }
-    if (!Q_Baixa.Active() && !vazia(DataInicial) && !vazia(DataFinal))
+    if (!Q_Baixa.Active() && !DataInicial->IsNull() && !DataFinal->IsNull())
         SpeedButton1Click();
 }
 
+// A period not given is asked for, never searched as none.
 void TitulosLiquidados::SpeedButton1Click()
 {
+    const TDateTime inicial = DiaInformado(*DataInicial, QStringLiteral("Período (Data Inicial)"));
+    const TDateTime final = DiaInformado(*DataFinal, QStringLiteral("Período (Data Final)"));
     Q_Baixa.Close();
-    Q_Baixa.ParamByName(QStringLiteral("data_inicial")).SetAsDateTime(fromQDate(DataInicial->date()));
-    Q_Baixa.ParamByName(QStringLiteral("data_final")).SetAsDateTime(fromQDate(DataFinal->date()));
+    Q_Baixa.ParamByName(QStringLiteral("data_inicial")).SetAsDateTime(inicial);
+    Q_Baixa.ParamByName(QStringLiteral("data_final")).SetAsDateTime(final);
     Q_Baixa.ParamByName(QStringLiteral("empresa")).SetAsInteger(EmpresaEscolhida(*Tela.DBLookupComboBox2));
     Q_Baixa.ParamByName(QStringLiteral("local")).SetAsInteger(Tela.EmpresaTrabalho());
     Q_Baixa.ParamByName(QStringLiteral("tipo_baixa")).SetAsInteger(DBLookupComboBox3->currentData().toInt());

@@ -8,11 +8,12 @@
 #include "receivables/settlement/BaixaDesfazer.h"
 
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QToolButton;
 
 namespace zelva {
+
+class DateEdit;
 
 class TDBGrid;
 class TF_Recebimento_Titulo;
@@ -37,8 +38,8 @@ public:
     TQuery Q_Recebimento_Titulo_Cheque;
     TQuery Q_Recebimento_Conversao;
 
-    QDateEdit* DataInicial;  // the least date stands for none, blank
-    QDateEdit* DataFinal;
+    DateEdit* DataInicial;  // empty: no period yet
+    DateEdit* DataFinal;
     QComboBox* DBLookupComboBox3;  // settlement type, 0 "<Todos>"
     QToolButton* SpeedButton1;     // search (F9)
     TDBGrid* DBGrid1;              // settlements

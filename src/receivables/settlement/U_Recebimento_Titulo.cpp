@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include "platform/database/Database.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -217,7 +217,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent)
     ConnectHandler(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
     ConnectHandler(Edit_Mes, &QLineEdit::editingFinished, this, [this] { b_executaClick(); });
     ConnectHandler(Edit3, &QLineEdit::editingFinished, this, [this] { Edit3Exit(); });
-    ConnectHandler(DataBase, &QDateEdit::editingFinished, this, [this] { DataBaseExit(); });
+    ConnectHandler(DataBase, &QLineEdit::editingFinished, this, [this] { DataBaseExit(); });
     ConnectHandler(DBLookupComboBox1, &QComboBox::activated, this, [this] {
         DBLookupComboBox2->setCurrentIndex(std::max(0, DBLookupComboBox2->findData(EmpresaLocal())));
     });
@@ -257,7 +257,7 @@ int TF_Recebimento_Titulo::EmpresaTrabalho()
     return EmpresaLocal();
 }
 
-TDateTime TF_Recebimento_Titulo::DataBaseValor() const { return fromQDate(DataBase->date()); }
+TDateTime TF_Recebimento_Titulo::DataBaseValor() const { return DiaInformado(*DataBase, QStringLiteral("Data Base")); }
 
 int TF_Recebimento_Titulo::TipoBaixa() const { return Edit3->text().trimmed().toInt(); }
 
@@ -293,7 +293,7 @@ void TF_Recebimento_Titulo::FormShow()
     PreencheComboEmpresas(*DBLookupComboBox1, Q_Local);
     DBLookupComboBox1->setCurrentIndex(std::max(0, DBLookupComboBox1->findData(PegaEmpresa())));
     DBGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
-    DataBase->setDate(toQDate(Date()));
+    DataBase->SetValue(Date());
     v_data_base = DataBaseValor();
     ComboBox1->setCurrentIndex(Chave);
     ComboBox1Change();
@@ -456,14 +456,16 @@ void TF_Recebimento_Titulo::b_executaClick()
         else
             Q_Titulo_Aberto.Close();
     } else if (c == Periodo) {
-        if (DataFinal->date() < DataInicial->date()) {
+        const TDateTime inicial = DiaInformado(*DataInicial, QStringLiteral("Data Inicial"));
+        const TDateTime final = DiaInformado(*DataFinal, QStringLiteral("Data Final"));
+        if (final < inicial) {
             MessageDlg(QStringLiteral("Data Inicial não pode ser maior que Data Final !"), mtError, {mbOK});
             DataInicial->setFocus();
             Q_Titulo_Aberto.Close();
             return;
         }
         abreTitulos(QStringLiteral("   AND (DATA_VENCIMENTO BETWEEN :INICIAL AND :FINAL)"),
-                    {{QStringLiteral("INICIAL"), DataInicial->date()}, {QStringLiteral("FINAL"), DataFinal->date()}});
+                    {{QStringLiteral("INICIAL"), inicial}, {QStringLiteral("FINAL"), final}});
     }
     PageControl1->setCurrentIndex(0);
 }
@@ -736,8 +738,8 @@ ZELVA_SCREEN(TF_Recebimento_Titulo,
                  auto tela = demonstracao(1);
                  zelva::F_Recebimento_Titulo = tela.get();
                  if (registro == u"liquidados") {
-                     tela->Liquidados->DataInicial->setDate(QDate(2026, 12, 1));
-                     tela->Liquidados->DataFinal->setDate(QDate(2026, 12, 31));
+                     tela->Liquidados->DataInicial->SetValue(zelva::EncodeDate(2026, 12, 1));
+                     tela->Liquidados->DataFinal->SetValue(zelva::EncodeDate(2026, 12, 31));
                      tela->AbreNosLiquidados = true;
                  }
                  return tela;

@@ -12,7 +12,6 @@
 #include "receivables/settlement/BaixaTitulos.h"
 
 class QComboBox;
-class QDateEdit;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -21,6 +20,7 @@ class QToolButton;
 
 namespace zelva {
 
+class DateEdit;
 class TDBGrid;
 class TitulosLiquidados;
 
@@ -46,7 +46,7 @@ public:
 
     QComboBox* DBLookupComboBox1;  // "Local"
     QComboBox* DBLookupComboBox2;  // "Empresa"
-    QDateEdit* DataBase;
+    DateEdit* DataBase;
     QComboBox* ComboBox1;  // criterion
     QLineEdit* Edit1;      // key
     QLineEdit* Edit4;      // number or bar code
@@ -58,8 +58,8 @@ public:
     QToolButton* b_cliente;
     QLabel* Label_Cliente;
     QLineEdit* Edit_Mes;
-    QDateEdit* DataInicial;
-    QDateEdit* DataFinal;
+    DateEdit* DataInicial;
+    DateEdit* DataFinal;
     QToolButton* b_executa;
     QLineEdit* Edit3;  // settlement type
     QToolButton* b_tipobaixa;

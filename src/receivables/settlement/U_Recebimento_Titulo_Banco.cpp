@@ -1,6 +1,5 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -40,7 +40,7 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo& 
       Edit6(CampoBaixa(this, "Edit6", 80)),
       b_especie(new LookupButton(this, "b_especie")),
       Edit7(CampoBaixa(this, "Edit7", 160)),
-      DateEdit1(new QDateEdit(this)),
+      DateEdit1(DataBaixa(this, "DateEdit1")),
       DBGrid1(new TDBGrid(this)),
       Label9(new QLabel(this)),
       Label14(new QLabel(this)),
@@ -53,9 +53,7 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco(TF_Recebimento_Titulo& 
     setObjectName(QStringLiteral("F_Recebimento_Titulo_Banco"));
     setWindowTitle(QStringLiteral("Recebimento Título"));
     setDesignSize(QSize(720, 480));
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DateEdit1->setDate(toQDate(tela.DataBaseValor()));
+    DateEdit1->SetValue(tela.DataBaseValor());
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setAlignment(Qt::AlignRight);
 
@@ -280,7 +278,7 @@ void TF_Recebimento_Titulo_Banco::B_OKClick()
     MovimentoRecebimento m;
     m.movimento = seq_movimento_bancario;
     m.contaCorrente = seq_conta;
-    m.data = fromQDate(DateEdit1->date());
+    m.data = DiaInformado(*DateEdit1, QStringLiteral("Data"));
     m.historico = Edit5->text().trimmed().toInt();
     m.especie = Edit6->text().trimmed();
     m.documento = Edit7->text().trimmed();

@@ -4,12 +4,13 @@
 
 #include "frame/forms/C_Form.h"
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
 namespace zelva {
+
+class DateEdit;
 
 class TDBGrid;
 class TF_Recebimento_Titulo;
@@ -39,7 +40,7 @@ public:
     QLineEdit* Edit6;  // movement species
     QToolButton* b_especie;
     QLineEdit* Edit7;  // document
-    QDateEdit* DateEdit1;
+    DateEdit* DateEdit1;
     TDBGrid* DBGrid1;
     QLabel* Label9;    // total
     QLabel* Label14;   // company index

@@ -1,6 +1,5 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +14,11 @@
 #include "frame/text/TextRoutines.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "receivables/settlement/BaixaControles.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 
 namespace zelva {
@@ -51,7 +52,7 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TF_Rece
       DBText_Vencimento(new QLabel(this)),
       DBText_Valor(new QLabel(this)),
       DBText_Aberto(new QLabel(this)),
-      DBDateEdit1(new QDateEdit(this)),
+      DBDateEdit1(DataBaixa(this, "DBDateEdit1")),
       RadioBruto(new QRadioButton(QStringLiteral("&Bruto"), this)),
       RadioLiquido(new QRadioButton(QStringLiteral("&Líquido"), this)),
       DBEdit1(valorEdit(this, "DBEdit1")),
@@ -69,14 +70,12 @@ TF_Recebimento_Titulo_Banco_Detalhe::TF_Recebimento_Titulo_Banco_Detalhe(TF_Rece
       Label_CD1(new QLabel(this)),
       Label_CD2(new QLabel(this)),
       DBMemo1(new QPlainTextEdit(this)),
-      B_Grava(criaBotao(ToolBar1, "B_Grava", QStringLiteral("&Grava"), QStringLiteral("Grava o recebimento"), QSize(60, 26),
-                        B_Sair))
+      B_Grava(criaBotao(ToolBar1, "B_Grava", QStringLiteral("&Grava"), QStringLiteral("Grava o recebimento"),
+                        QSize(60, 26), B_Sair))
 {
     setObjectName(QStringLiteral("F_Recebimento_Titulo_Banco_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes Recebimento Título"));
     setDesignSize(QSize(600, 420));
-    DBDateEdit1->setObjectName(QStringLiteral("DBDateEdit1"));
-    DBDateEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DBDateEdit1->setEnabled(false);
     RadioBruto->setChecked(true);
     int n = 11;
@@ -178,7 +177,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow()
     DBText_Vencimento->setText(DateToStr(campo("DATA_VENCIMENTO").AsDateTime()));
     DBText_Valor->setText(valorTexto(campo("VALOR").AsCurrency()));
     DBText_Aberto->setText(valorTexto(campo("VALOR_ABERTO").AsCurrency()));
-    DBDateEdit1->setDate(toQDate(campo("DATA").AsDateTime()));
+    DBDateEdit1->SetValue(campo("DATA").AsDateTime());
     ValoresRecebimento v;
     v.valorBruto = campo("VALOR_BRUTO").AsCurrency();
     v.valorLiquido = campo("VALOR_LIQUIDO").AsCurrency();
@@ -255,7 +254,7 @@ void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick()
         LinhaTrabalho l;
         l.titulo = m_titulo;
         l.tipoBaixa = m_tipo;
-        l.data = fromQDate(DBDateEdit1->date());
+        l.data = DiaInformado(*DBDateEdit1, QStringLiteral("Data"));
         l.valores = v;
         l.observacao = DBMemo1->toPlainText();
         Tela.Work().Altera(l, Tela.EmpresaTrabalho());

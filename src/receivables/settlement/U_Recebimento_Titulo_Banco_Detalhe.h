@@ -7,7 +7,6 @@
 #include "frame/forms/C_Form.h"
 #include "receivables/settlement/BaixaValores.h"
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -15,6 +14,8 @@ class QRadioButton;
 class QToolButton;
 
 namespace zelva {
+
+class DateEdit;
 
 class TF_Recebimento_Titulo;
 
@@ -34,7 +35,7 @@ public:
     QLabel* DBText_Vencimento;
     QLabel* DBText_Valor;
     QLabel* DBText_Aberto;
-    QDateEdit* DBDateEdit1;  // disabled unless the opener enables it
+    DateEdit* DBDateEdit1;  // disabled unless the opener enables it
     QRadioButton* RadioBruto;
     QRadioButton* RadioLiquido;
     QLineEdit* DBEdit1;  // gross

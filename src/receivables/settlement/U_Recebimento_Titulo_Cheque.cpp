@@ -1,6 +1,5 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -137,8 +137,8 @@ TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque() = default;
 
 void TF_Recebimento_Titulo_Cheque::reabreCheques()
 {
-    ReabreQuery(Q_Cheque_Pre,
-                {{QStringLiteral("DATA"), Tela.DataBase->date()}, {QStringLiteral("ultima_sequence"), m_ultimaSequence}});
+    ReabreQuery(Q_Cheque_Pre, {{QStringLiteral("DATA"), Tela.DataBaseValor()},
+                               {QStringLiteral("ultima_sequence"), m_ultimaSequence}});
     Q_Cheque_Pre.SetDisplayFormat(QStringLiteral("VALOR"), QStringLiteral("##,###,##0.00"));
 }
 

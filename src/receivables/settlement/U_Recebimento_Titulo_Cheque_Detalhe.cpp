@@ -1,7 +1,6 @@
 #include "receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/serial/ComPort.h"
 #include "platform/serial/ParametrosLeitor.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -62,8 +62,8 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
     setWindowTitle(QStringLiteral("Detalhe Recebimento Cheque"));
     setDesignSize(QSize(560, 340));
     DBEdit9->setAlignment(Qt::AlignRight);
-    DBDateEdit1->setDate(toQDate(Date()));
-    DBDateEdit2->setDate(toQDate(Date()));
+    DBDateEdit1->SetValue(Date());
+    DBDateEdit2->SetValue(Date());
     B_CodigoBarra->setObjectName(QStringLiteral("B_CodigoBarra"));
     B_CodigoBarra->setText(QStringLiteral("..."));
     ComLed1->setObjectName(QStringLiteral("ComLed1"));
@@ -134,9 +134,9 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe(TF_Re
             DBEdit12Exit();
     });
     ConnectHandler(DBEdit4, &QLineEdit::editingFinished, this, [this] { DBEdit4Exit(); });
-    ConnectHandler(DBDateEdit1, &QDateEdit::editingFinished, this, [this] {
-        if (Sequencial == 0 && DBDateEdit1->date() >= toQDate(Date()))
-            DBDateEdit2->setDate(DBDateEdit1->date());
+    ConnectHandler(DBDateEdit1, &QLineEdit::editingFinished, this, [this] {
+        if (Sequencial == 0 && DBDateEdit1->Value().value_or(0) >= Date())
+            DBDateEdit2->SetValue(DBDateEdit1->Value());
     });
     ConnectHandler(B_CodigoBarra, &QToolButton::clicked, this, [this] {
         HabilitaEdicaoCampo(DBEdit4, true);
@@ -174,8 +174,8 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::preparaNovo()
     for (QLineEdit* e : {DBEdit1, DBEdit7, DBEdit2, DBEdit3, DBEdit9, DBEdit5, DBEdit4})
         e->clear();
     DBText1->clear();
-    DBDateEdit1->setDate(toQDate(Date()));
-    DBDateEdit2->setDate(toQDate(Date()));
+    DBDateEdit1->SetValue(Date());
+    DBDateEdit2->SetValue(Date());
     B_Novo->setEnabled(true);
     DBEdit12->setText(PegaValorConsulta(QStringLiteral("SELECT E.codigo_especie FROM ZELVA_FIN.PARAMETROS P,"
                                                        " ZELVA_FIN.ESPECIE_TITULO E"
@@ -199,8 +199,8 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::Altera(double sequencial)
     DBEdit9->setText(FormatNumberMask(c.FieldByName(QStringLiteral("VALOR")).AsCurrency(), QStringLiteral("0.00")));
     DBEdit5->setText(texto("PORTADOR"));
     DBEdit4->setText(texto("CODIGO_BARRA"));
-    DBDateEdit1->setDate(toQDate(c.FieldByName(QStringLiteral("VENCIMENTO_ORIGINAL")).AsDateTime()));
-    DBDateEdit2->setDate(toQDate(c.FieldByName(QStringLiteral("VENCIMENTO")).AsDateTime()));
+    DBDateEdit1->SetValue(c.FieldByName(QStringLiteral("VENCIMENTO_ORIGINAL")).AsDateTime());
+    DBDateEdit2->SetValue(c.FieldByName(QStringLiteral("VENCIMENTO")).AsDateTime());
     DBEdit1Exit();
     FormShow();
     ShowModal(*this);
@@ -314,7 +314,7 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::grava()
 {
     if (!DBEdit4Exit())
         return false;
-    if (DBDateEdit2->date() < toQDate(Date())) {
+    if (DiaInformado(*DBDateEdit2, QStringLiteral("Vencimento")) < Date()) {
         MessageDlg(QStringLiteral("Data de vencimento não pode ser menor que a data atual!"), mtError, {mbOK});
         DBDateEdit2->setFocus();
         return false;
@@ -334,8 +334,8 @@ bool TF_Recebimento_Titulo_Cheque_Detalhe::grava()
     c.cheque = DBEdit3->text().trimmed();
     c.valor = ConverteTextoQuantia(DBEdit9->text(), Currency());
     c.data = Dialogo.Tela.DataBaseValor();
-    c.vencimentoOriginal = fromQDate(DBDateEdit1->date());
-    c.vencimento = fromQDate(DBDateEdit2->date());
+    c.vencimentoOriginal = DiaInformado(*DBDateEdit1, QStringLiteral("Vencimento Original"));
+    c.vencimento = DiaInformado(*DBDateEdit2, QStringLiteral("Vencimento"));
     c.empresa = Dialogo.Tela.EmpresaTrabalho();
     c.portador = DBEdit5->text();
     c.contaCorrente = Dialogo.seq_conta;

@@ -5,12 +5,13 @@
 #include "frame/forms/C_Form.h"
 #include "receivables/settlement/BaixaValores.h"
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
 namespace zelva {
+
+class DateEdit;
 
 class TComDataPacket;
 class TComLed;
@@ -41,8 +42,8 @@ public:
     QToolButton* B_Especie;
     QLabel* DBText15;     // species description
     QLineEdit* DBEdit4;  // bar code
-    QDateEdit* DBDateEdit1;  // original due date
-    QDateEdit* DBDateEdit2;  // due date
+    DateEdit* DBDateEdit1;  // original due date
+    DateEdit* DBDateEdit2;  // due date
     QToolButton* B_CodigoBarra;
     QToolButton* B_Porta;
     QToolButton* B_Grava;

@@ -14,7 +14,7 @@ FaixaNossoNumero faixa(const char* modo, double atual, std::optional<double> fim
     f.modo = QLatin1String(modo);
     f.atual = atual;
     f.nomeBanco = QStringLiteral("Caixa Econômica Federal");
-    f.nomeConta = QStringLiteral("55501-2(Caixa 55501)");
+    f.nomeConta = QStringLiteral("55501-2 (Caixa 55501)");
     f.fim = fim;
     if (fim)
         f.fimTexto = QString::number(*fim);
@@ -42,7 +42,7 @@ TEST(FaixaNossoNumero, RunOutAboutToAndQuiet)
         {"the same with margin 4", faixa("B", 95, 100, 1, 4), false, nullptr},
         {"no range end", faixa("B", 1000000, std::nullopt, 1, 5), false, nullptr},
         {"per account names the account", faixa("C", 100, 100, 0, 0), true,
-         "A faixa de nosso-número da conta corrente 55501-2(Caixa 55501) acabou!\r"},
+         "A faixa de nosso-número da conta corrente 55501-2 (Caixa 55501) acabou!\r"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -58,7 +58,7 @@ TEST(FaixaNossoNumero, RunOutAboutToAndQuiet)
 TEST(FaixaNossoNumero, TheWholeMessage)
 {
     EXPECT_EQ(AvaliaFaixaNossoNumero(faixa("C", 995, 1000, 1, 5)).mensagem,
-              QStringLiteral("A faixa de nosso-número atual da conta corrente 55501-2(Caixa 55501) está acabando!!\r"
+              QStringLiteral("A faixa de nosso-número atual da conta corrente 55501-2 (Caixa 55501) está acabando!!\r"
                              "Nosso-Número: \r Atual  -> 996\r Limite -> 1000\r\r"
                              "Entre em contato com o Banco Caixa Econômica Federal, para obter uma nova faixa."));
 }

@@ -15,7 +15,7 @@ namespace {
 
 const QString kEmHomologacao = QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!");
 
-// The demo's accounts: 7801 has no homologation row, 7804 is in
+// The demo's accounts: 7802 has no homologation row, 7804 is in
 // homologation (never marked), 7805 homologated with a stored key.
 class Homologacao : public ::testing::Test {
 protected:
@@ -25,14 +25,16 @@ protected:
     // The check of one title charged on the account (and its correspondent)
     // under the kind of charge; the row has no other column and the title
     // no agency, so every other value of the key is empty.
-    void valida(int conta, int especie, const QString& correspondente = QStringLiteral("NULL"))
+    void valida(int conta, int especie, const QString& correspondente = QStringLiteral("NULL"),
+                const QString& outrasColunas = QString())
     {
         TQuery boleto(database);
         boleto.SQL.Add(QStringLiteral("SELECT 9004 SEQUENCIAL_TITULO_RECEBER, %1 SEQ_CONTA_CORRENTE_DEFAULT,"
-                                      " %2 SEQ_CONTA_CORRESPONDENTE, %3 ID_ESPECIE_COBRANCA FROM DUAL")
+                                      " %2 SEQ_CONTA_CORRESPONDENTE, %3 ID_ESPECIE_COBRANCA%4 FROM DUAL")
                            .arg(conta)
                            .arg(correspondente)
-                           .arg(especie));
+                           .arg(especie)
+                           .arg(outrasColunas));
         boleto.Open();
         ValidarHomologacaoBoleto(boleto, nullptr, nullptr, QStringLiteral("Obs"), QString(), QStringLiteral("|||||"));
     }
@@ -54,7 +56,7 @@ protected:
 // An account with no homologation row passes without a word or a row.
 TEST_F(Homologacao, AnAccountWithoutARowPasses)
 {
-    valida(7801, 7801);
+    valida(7802, 7802);
     EXPECT_FALSE(existeDivergenciaHomologacao());
     EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA_FIN.HISTORICO_HOMOLOGACAO"), QStringLiteral("0"));
 }
@@ -80,11 +82,28 @@ TEST_F(Homologacao, InHomologationTheKeyIsStored)
     EXPECT_FALSE(existeDivergenciaHomologacao());
 }
 
+// A number of a column with places goes into the key as it reads with no
+// trailing zeros, as keys already stored hold it: 2 and 0.0333, never
+// "2.00" and "0.033300".
+TEST_F(Homologacao, ANumberIsKeyedWithoutItsTrailingZeros)
+{
+    dialogos.expectMessage(kEmHomologacao, mrOk, QStringLiteral(".:: Advertência ::."));
+    valida(
+        7804, 7804, QStringLiteral("NULL"),
+        QStringLiteral(", CAST(2 AS NUMBER(15,2)) TAXA_ADICIONAL, CAST(0.0333 AS NUMBER(9,6)) PERCENTUAL_MORA_DIARIA"));
+    const QString cifrada =
+        valor("SELECT CHAVE_BOLETO FROM ZELVA_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 7804");
+    const QStringList partes = Criptografa(QStringLiteral("D"), cifrada, QString()).split(u'|');
+    ASSERT_EQ(partes.size(), 58);
+    EXPECT_EQ(partes[5], QStringLiteral("2"));
+    EXPECT_EQ(partes[6], QStringLiteral("0.0333"));
+}
+
 // A correspondent account answers for the title: its row is the one used.
 TEST_F(Homologacao, TheCorrespondentAccountsRow)
 {
     dialogos.expectMessage(kEmHomologacao, mrOk, QStringLiteral(".:: Advertência ::."));
-    valida(7801, 7804, QStringLiteral("7804"));
+    valida(7802, 7804, QStringLiteral("7804"));
     EXPECT_EQ(valor("SELECT HOMOLOGADO FROM ZELVA_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 7804"),
               QStringLiteral("0"));
 }

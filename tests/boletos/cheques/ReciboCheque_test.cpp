@@ -82,6 +82,18 @@ TEST_F(ReciboCheque, TwoTitlesOfOneSupplierGiveOneReceiptWithTheSums)
     EXPECT_EQ(p.TextOf(QStringLiteral("QRDBText17")), QStringLiteral("12.345.678/0001-95"));
 }
 
+// A cheque not numbered yet ("-") leaves the receipt's number blank.
+TEST_F(ReciboCheque, AnUnnumberedChequeLeavesItsNumberBlank)
+{
+    lista({9101});
+    TF_Recibo_Cheque recibo;
+    recibo.AbreRecibos(9101, 1);
+    ASSERT_EQ(campo(recibo, "DOCUMENTO"), QStringLiteral("-"));
+    const PreparedReport paginas = recibo.Prepare();
+    ASSERT_EQ(paginas.PageCount(), 1);
+    EXPECT_EQ(paginas.pages[0].TextOf(QStringLiteral("QRDBText1")), QString());
+}
+
 TEST_F(ReciboCheque, TitlesOfTwoPayeesGiveTwoReceiptsOfOneCheque)
 {
     executa(QStringLiteral(

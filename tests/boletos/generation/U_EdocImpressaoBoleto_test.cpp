@@ -4,10 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include "boletos/checks/HomologacaoBoleto.h"
 #include "boletos/generation/GerenciadorEdoc.h"
@@ -15,6 +19,7 @@
 #include "boletos/layouts/zbBoletoImpressao.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
+#include "platform/core/WholeFile.h"
 #include "platform/database/Database.h"
 #include "platform/office/PdfMerge.h"
 #include "platform/shell/FileOpener.h"
@@ -178,6 +183,121 @@ TEST_F(GeracaoBoleto, TheMergedFileReadsAsTheSlipsMerged)
     EXPECT_EQ(textoDasPaginas(pdftotext, juntado), desenhado);
 }
 
+namespace {
+
+// What the run asks of the disk and of the desktop, in order: each file it
+// syncs with the notices recorded by then ("Tit… 0"), each folder ("pasta"),
+// each file system ("disco"), the file it opens with SQLite's safety level
+// then ("aberto Merge.pdf 2").
+struct Passos {
+    static Passos*& atual()
+    {
+        static Passos* passos = nullptr;
+        return passos;
+    }
+    // "(temporário)" for a file still under no name of its own.
+    static QString nome(int fd)
+    {
+        const QString alvo = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        const QString nome = QFileInfo(alvo).fileName();
+        return alvo.endsWith(QLatin1String("(deleted)")) || nome.startsWith(u'.') ? QStringLiteral("(temporário)")
+                                                                                  : nome;
+    }
+    static int arquivo(int fd)
+    {
+        Passos& p = *atual();
+        p.vistos << nome(fd) + u' '
+                        + p.tdb.value(QStringLiteral("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO"
+                                                     " WHERE TABELA = 'ZELVA_FIN.TITULO_RECEBER' AND DESTINATARIO ="
+                                                     " 'financeiro@boacarne.com.br;contas.pagar@boacarne.com.br'"));
+        return 0;
+    }
+    static int pasta(int)
+    {
+        atual()->vistos << QStringLiteral("pasta");
+        return 0;
+    }
+    static int disco(int)
+    {
+        atual()->vistos << QStringLiteral("disco");
+        return 0;
+    }
+
+    explicit Passos(test::TestDatabase& db) : tdb(db), antes(FileBatch::Calls())
+    {
+        atual() = this;
+        FileBatch::Calls() = {&arquivo, &pasta, &disco};
+    }
+    ~Passos()
+    {
+        FileBatch::Calls() = antes;
+        atual() = nullptr;
+    }
+
+    test::TestDatabase& tdb;
+    FileBatch::SystemCalls antes;
+    QStringList vistos;
+};
+
+// Opens nothing; notes what it was asked to open, and the session's
+// safety level then.
+class AberturaAnotada : public FileOpener {
+public:
+    explicit AberturaAnotada(Passos& passos) : m_passos(passos) {}
+    bool open(const QString& path) override
+    {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(m_passos.tdb.connection().handle(), "PRAGMA synchronous", -1, &stmt, nullptr);
+        const int seguranca = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        m_passos.vistos << QStringLiteral("aberto ") + QFileInfo(path).fileName() + u' ' + QString::number(seguranca);
+        return true;
+    }
+    bool openAddress(const QUrl&) override { return true; }
+
+private:
+    Passos& m_passos;
+};
+
+// Each step, the slips' own names ("Tit" and the date) made "Tit".
+QStringList semDatas(QStringList passos)
+{
+    static const QRegularExpression slip(QStringLiteral("^Tit\\S*\\.pdf"));
+    for (QString& p : passos)
+        p.replace(slip, QStringLiteral("Tit"));
+    return passos;
+}
+
+}  // namespace
+
+// The run's slips and records wait for the disk together, once the last
+// slip is drawn: one sync of their file system, before the merged file is
+// written and opened, by when the session waits for the disk at every
+// commit again. With notices, each boleto's files and records reach the
+// disk before its notice is recorded, so none is announced that a crash
+// could take back.
+TEST_F(GeracaoBoleto, TheRunWaitsForTheDiskOnceBeforeTheBoletosLeave)
+{
+    Passos passos(tdb);
+    AberturaAnotada abertura(passos);
+    FileOpenerScope escopo(abertura);
+    TQuery semAviso;
+    semAviso.SQL.Add(QStringLiteral("UPDATE ZELVA_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0"));
+    semAviso.ExecSQL();
+    ASSERT_TRUE(gera({9001, 9002}));
+    EXPECT_EQ(semDatas(passos.vistos), QStringList({"disco", "(temporário) 0", "aberto Merge.pdf 2"}));
+    EXPECT_EQ(
+        valor("SELECT COUNT(*) FROM ZELVA_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER IN (9001, 9002)"),
+        QStringLiteral("2"));
+
+    passos.vistos.clear();
+    semAviso.SQL.SetText(QStringLiteral("UPDATE ZELVA_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1"));
+    semAviso.ExecSQL();
+    ASSERT_TRUE(gera({9001, 9002}, QStringLiteral("I"), true));
+    EXPECT_EQ(semDatas(passos.vistos),
+              QStringList({"Tit 0", "pasta", "Tit 1", "pasta", "(temporário) 2", "aberto Merge.pdf 2"}));
+}
+
 // Made again on request, a boleto takes a new row, under the number the
 // title already had.
 TEST_F(GeracaoBoleto, RegeneratedKeepsTheNumber)
@@ -332,6 +452,10 @@ TEST_F(GeracaoBoleto, TheRangeWarningStopsNothing)
         const auto* rotulo = form.findChild<QLabel*>(QStringLiteral("lblMensagem"));
         EXPECT_TRUE(rotulo && rotulo->text().contains(QStringLiteral("está acabando!!")));
         EXPECT_TRUE(rotulo && rotulo->text().contains(QStringLiteral(" Atual  -> 996")));
+        // The account's number and its name, apart.
+        EXPECT_TRUE(rotulo
+                    && rotulo->text().contains(QStringLiteral("conta corrente 55501-2 (Caixa 55501 (cobrança))")))
+            << (rotulo ? rotulo->text().toStdString() : std::string());
         return mrOk;
     });
     ASSERT_TRUE(gera({9003}));

@@ -53,6 +53,7 @@ TEST(TBoleto, PartsTopsAndHeights)
 TEST(TBoleto, CaptionsOfTheCompensationForm)
 {
     const TBoleto boleto;
+    // clang-format off
     const struct { const char* elemento; const char16_t* legenda; } legendas[] = {
         {"lblDataVencimento3", u"Vencimento"},         {"lblAgenciaCodigoCedente3", u"Agência/Código Beneficiário"},
         {"lblNomeCedente3", u"Beneficiário"},          {"lblDataDocumento3", u"Data do Documento"},
@@ -68,10 +69,11 @@ TEST(TBoleto, CaptionsOfTheCompensationForm)
         {"lblSacado3", u"Pagador"},                    {"lblCodigoBaixa3", u"Código de Baixa"},
         {"lblAutenticacaoMecanica3", u"Autenticação mecânica - Ficha de Compensação"},
         {"lblValorMoraMulta", u"(+) Mora/Multa"},      {"lblMoraMulta2", u"(+) Mora/Multa"},
-        {"lblAgenciaCodigoCedente", u"Agência/Código Beneficiario"}, {"lblFichaCaixa", u"Ficha de Registro"},
+        {"lblAgenciaCodigoCedente", u"Agência/Código Beneficiário"}, {"lblFichaCaixa", u"Ficha de Registro"},
         {"lblAutenticacaoMecanica2", u"Autenticação mecânica"}, {"QRLabel7", u"Comprovante de Entrega"},
         {"QRLabel22", u"Recebi(emos) o bloqueto"},      {"lblRecebidoComChequeC", u"banco pagador."},
     };
+    // clang-format on
     for (const auto& l : legendas)
         EXPECT_EQ(boleto.Rotulo(QString::fromLatin1(l.elemento)).Caption, QString::fromUtf16(l.legenda)) << l.elemento;
     // Seventeen logos in each grid part, fifteen in the delivery receipt.

@@ -229,6 +229,9 @@ TEST(PreparaBoleto, PayerAndGuarantorDocumentsByTheirKind)
     const Case cases[] = {
         {tiPessoaFisica, "52998224725", "CPF: 529.982.247-25"},
         {tiPessoaJuridica, "44555666000262", "CNPJ: 44.555.666/0002-62"},
+        // As the bank files carry them, zero-filled to 15 digits.
+        {tiPessoaJuridica, "023456789000109", "CNPJ: 23.456.789/0001-09"},
+        {tiPessoaFisica, "000052998224725", "CPF: 529.982.247-25"},
         {tiOutro, "ABC-123", "ABC-123"},
     };
     for (const Case& c : cases) {

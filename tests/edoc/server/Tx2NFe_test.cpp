@@ -154,7 +154,8 @@ TEST_F(Tx2NFe, TheEnvironmentThePrinterAndTheVehicle)
 {
     const QStringList producao = monta(9001, QStringLiteral("Produção"), QStringLiteral("HP-Expedicao"));
     EXPECT_EQ(com(producao, QStringLiteral("tpAmb_B24")), QStringList{QStringLiteral("tpAmb_B24=1")});
-    EXPECT_EQ(com(producao, QStringLiteral("xNome_E04")), QStringList{QStringLiteral("xNome_E04=Distribuidora Vale Verde Ltda")});
+    EXPECT_EQ(com(producao, QStringLiteral("xNome_E04")),
+              QStringList{QStringLiteral("xNome_E04=DISTRIBUIDORA VALE VERDE LTDA")});
     EXPECT_EQ(com(producao, QStringLiteral("impressora")), QStringList{QStringLiteral("impressora=HP-Expedicao")});
     EXPECT_EQ(com(monta(9001, QString()), QStringLiteral("tpAmb_B24")), QStringList{QStringLiteral("tpAmb_B24=1")})
         << "no label: production";

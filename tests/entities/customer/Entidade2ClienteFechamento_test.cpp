@@ -59,13 +59,20 @@ TEST_F(FechamentoCliente, TheOwnerAndAgentChecksByRegistrationDateAndClientType)
         SCOPED_TRACE(c.caso);
         TF_Entidade2_Cliente& f = rede(c.cadastro, c.tipoCliente, c.comAgente);
         ASSERT_EQ(f.DBEdit20->text(), QStringLiteral("3"));
-        responder.expectMessage(QStringLiteral("Deseja gravar os dados?"), mrNo);
+        // Nothing changed: no question, only the closing checks.
         if (c.mensagem)
             responder.expectMessage(QString::fromUtf8(c.mensagem));
         EXPECT_EQ(f.PodeFechar(), c.mensagem == nullptr);
         EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
         form.reset();
     }
+}
+
+// Opened and left with nothing changed, the customer's form asks nothing.
+TEST_F(FechamentoCliente, LeavingUnchangedAsksNothing)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    EXPECT_TRUE(c.PodeFechar());
 }
 
 // An inactive entity's customer is only shown, yet closing it still asks,

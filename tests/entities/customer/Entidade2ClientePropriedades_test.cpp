@@ -24,12 +24,19 @@ protected:
 };
 
 // Every property of the entity is listed, the one whose unit no table
-// knows too.
+// knows too, and one kept without units whose states no table knows: the
+// list is where they are reached to be mended.
 TEST_F(PropriedadeCliente, APropertyWithAnUnknownUnitIsListed)
 {
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, CODIGO_PROPRIEDADE_RURAL, ID_ENTIDADE,"
+        " NOME, UF, UF_CARTORIO) SELECT 3, 3, ID_ENTIDADE, 'Sítio sem unidades', 'XX', 'YY'"
+        " FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"));
     TF_Entidade2_Cliente& c = propriedades();
     ASSERT_TRUE(c.Q_Propriedade.Active());
-    EXPECT_EQ(c.Q_Propriedade.RecordCount(), 2);
+    EXPECT_EQ(c.Q_Propriedade.RecordCount(), 3);
+    ASSERT_TRUE(c.Q_Propriedade.Locate(QStringLiteral("ID_PROPRIEDADE_RURAL"), {3}));
+    EXPECT_TRUE(campo(c, "DESC_ESTADO").IsNull());
     ASSERT_TRUE(c.Q_Propriedade.Locate(QStringLiteral("ID_PROPRIEDADE_RURAL"), {2}));
     EXPECT_EQ(campo(c, "UNIDADE_AREA").AsString(), QStringLiteral("ALQ"));
     EXPECT_TRUE(campo(c, "DESC_UNIDADE_AREA").IsNull());

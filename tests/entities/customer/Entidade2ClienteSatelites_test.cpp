@@ -2,7 +2,10 @@
 #include <QToolButton>
 
 #include "entities/customer/ClienteFixture.h"
+#include "entities/customer/U_Entidade2_Cliente_Detalhe_Historico_Ocorrencia.h"
 #include "platform/core/Errors.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/DataChoices.h"
 
 namespace zelva::test {
 namespace {
@@ -96,14 +99,43 @@ TEST_F(SatelitesCliente, ATaxpayerRegistryOccurrenceIsNotDeleted)
               QStringLiteral("2"));
 }
 
+// Modifica opens a taxpayer-registry occurrence with its date, kind and
+// history read-only; any other occurrence stays writable.
+TEST_F(SatelitesCliente, ATaxpayerRegistryOccurrenceIsShownNotChanged)
+{
+    TF_Entidade2_Cliente& c = cliente(1001);
+    const struct {
+        bool sefaz;
+    } casos[] = {{true}, {false}};
+    for (const auto& caso : casos) {
+        if (caso.sefaz)
+            ASSERT_TRUE(c.Q_Ocorrencia.Locate(QStringLiteral("TIPO_CONSULTA"), {QStringLiteral("Z")}));
+        else
+            for (c.Q_Ocorrencia.First();
+                 c.Q_Ocorrencia.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsString() == u"Z";)
+                c.Q_Ocorrencia.Next();
+        ASSERT_FALSE(c.Q_Ocorrencia.Eof());
+        std::vector<bool> somenteLeitura;
+        responder.expectForm(QStringLiteral("F_Entidade2_Cliente_Detalhe_Historico_Ocorrencia"), [&](QDialog& d) {
+            auto& o = dynamic_cast<TF_Entidade2_Cliente_Detalhe_Historico_Ocorrencia&>(d);
+            somenteLeitura = {o.DBEdit1->ReadOnly(), o.rgTipoOcorrencia->ReadOnly(), o.DBMemo1->ReadOnly()};
+            return mrCancel;
+        });
+        c.SpeedButton14Click(c.SpeedButton15);
+        EXPECT_EQ(somenteLeitura, std::vector<bool>(3, caso.sefaz)) << (caso.sefaz ? "Z" : "other");
+    }
+}
+
 // The head office's branches: the customers under its CNPJ but itself.
 TEST_F(SatelitesCliente, TheNetworkListsTheBranches)
 {
     TF_Entidade2_Cliente& c = cliente(1001);
     ASSERT_TRUE(c.qryFilial.Active());
     ASSERT_EQ(c.qryFilial.RecordCount(), 1);
-    EXPECT_EQ(c.qryFilial.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Distribuidora Vale Verde Ltda - Filial BH"));
-    EXPECT_EQ(c.qryMatriz.FieldByName(QStringLiteral("NOME")).AsString(), QStringLiteral("Distribuidora Vale Verde Ltda"));
+    EXPECT_EQ(c.qryFilial.FieldByName(QStringLiteral("NOME")).AsString(),
+              QStringLiteral("DISTRIBUIDORA VALE VERDE LTDA - FILIAL BH"));
+    EXPECT_EQ(c.qryMatriz.FieldByName(QStringLiteral("NOME")).AsString(),
+              QStringLiteral("DISTRIBUIDORA VALE VERDE LTDA"));
 }
 
 }  // namespace

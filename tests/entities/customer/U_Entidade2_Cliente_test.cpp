@@ -61,13 +61,12 @@ TEST_F(Cliente, AnUnknownBillingCepIsRefusedBeforeTheRowIsWritten)
 TEST_F(Cliente, ARemovedAgentIsNoAgentAtTheClose)
 {
     TF_Entidade2_Cliente& c = cliente(1001);
-    responder.expectMessage(QStringLiteral("Deseja gravar os dados?"), mrNo);
+    // Nothing changed: no question, only the closing checks.
     EXPECT_TRUE(c.PodeFechar()) << "type 2 asks for an agent, and 1001 has one";
     run(QStringLiteral("UPDATE ZELVA_FIN.CLIENTE_REPRESENTANTE SET DATA_EXCLUSAO = SYSDATE, USUARIO_EXCLUSAO = 'DEMO'"
                        " WHERE CODIGO_CLIENTE = 1001"));
     form.reset();
     TF_Entidade2_Cliente& outra = cliente(1001);
-    responder.expectMessage(QStringLiteral("Deseja gravar os dados?"), mrNo);
     responder.expectMessage(QStringLiteral("É necessário incluir o Agente de Venda!"));
     EXPECT_FALSE(outra.PodeFechar());
 }

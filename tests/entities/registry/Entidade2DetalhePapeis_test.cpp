@@ -147,6 +147,22 @@ TEST_F(PapeisEntidade, CustomersAtTheSameAddressAreShownAndCancelLeavesTheRoleUn
 
 // Confirming the warning goes on to the customer form, whose save writes
 // the role row and the link in the detail's transaction, committed after.
+// Saving an entity that plays roles copies its data into every role's row
+// without a word; the demo user's person is an employee in two companies.
+TEST_F(PapeisEntidade, SavingCopiesTheDataIntoEachRoleSilently)
+{
+    TF_Entidade2_Detalhe& d = abre(9001);
+    ASSERT_TRUE(d.cbFuncionario->isChecked());
+    d.qryEntidade.Edit();
+    d.qryEntidade.FieldByName(QStringLiteral("FONE")).SetAsString(QStringLiteral("(19) 3232-0000"));
+    d.B_GravaClick();
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZELVA_RH.FUNCIONARIO F, ZELVA_VEN.ENTIDADE E"
+                                       " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = 9001"
+                                       " AND F.NOME = E.NOME")),
+              committed(QStringLiteral("SELECT COUNT(*) FROM ZELVA_RH.FUNCIONARIO F, ZELVA_VEN.ENTIDADE E"
+                                       " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = 9001")));
+}
+
 TEST_F(PapeisEntidade, TheCustomerFormWritesTheRoleAndTheDetailCommitsIt)
 {
     run(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET VALIDAR_ENDERECO_CLIENTE = 1"));
@@ -168,8 +184,9 @@ TEST_F(PapeisEntidade, TheCustomerFormWritesTheRoleAndTheDetailCommitsIt)
     EXPECT_TRUE(d.cbCliente->isChecked());
     EXPECT_FALSE(database.InTransaction() && d.isHidden());
     EXPECT_EQ(committed(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || NOME || '|' || CGC FROM ZELVA_FIN.CLIENTE"
-                                       " WHERE ID_ENTIDADE = %1").arg(id)),
-              QStringLiteral("1006|Maria Aparecida Silva Santos|987.654.321-00"));
+                                       " WHERE ID_ENTIDADE = %1")
+                            .arg(id)),
+              QStringLiteral("1006|MARIA APARECIDA SILVA SANTOS|987.654.321-00"));
     EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE"
                                        " WHERE ID_ENTIDADE = %1 AND ID_TIPO_ENTIDADE = 11").arg(id)),
               QStringLiteral("1"));
@@ -209,7 +226,7 @@ public:
 };
 
 // A role copy that fails does not undo the entity's save, but the user is
-// told which role rows keep the old data.
+// told which role rows keep the old data, and why.
 TEST_F(PapeisEntidade, AFailedRoleCopyIsReportedAndTheEntityStaysSaved)
 {
     RecusaTransportadora recusa(tdb.connection());
@@ -218,7 +235,8 @@ TEST_F(PapeisEntidade, AFailedRoleCopyIsReportedAndTheEntityStaysSaved)
     const int id = idDe(1001);
     edita();
     poe("FONE", QStringLiteral("(19) 3232-4600"));
-    responder.expectMessage(QStringLiteral("A entidade foi gravada, mas os dados de Transportadora não foram atualizados."));
+    responder.expectMessage(QStringLiteral(
+        "A entidade foi gravada, mas os dados de Transportadora (ORA-00054: resource busy) não foram atualizados."));
     EXPECT_TRUE(d.GravaDadosEntidade());
     EXPECT_EQ(value(QStringLiteral("SELECT FONE FROM ZELVA_VEN.ENTIDADE WHERE ID_ENTIDADE = %1").arg(id)),
               QStringLiteral("(19) 3232-4600"));
@@ -248,7 +266,7 @@ TEST_F(PapeisEntidade, TheRoleFormsReadTheEntityThroughTheDetail)
     EXPECT_EQ(e.CodigoEntidade, 1001);
     EXPECT_EQ(e.TipoPessoa, QStringLiteral("J"));
     EXPECT_EQ(e.CGC, QStringLiteral("44.555.666/0002-62"));
-    EXPECT_EQ(e.Fantasia, QStringLiteral("Vale Verde"));
+    EXPECT_EQ(e.Fantasia, QStringLiteral("VALE VERDE"));
     EXPECT_EQ(e.Cidade + u'/' + e.UF, QStringLiteral("Campinas/SP"));
 }
 

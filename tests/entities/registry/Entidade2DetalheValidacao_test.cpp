@@ -213,8 +213,8 @@ TEST_F(Validacao, TheSameCpfWithAnotherRegistrationPassesTheExitNotTheSave)
     poe("CPF_CNPJ", QStringLiteral("314.159.265-90"));
     EXPECT_NO_THROW(d.dbeCpfCnpjExit(d.dbeCpfCnpj));
     responder.expectMessage(
-        QStringLiteral("A entidade \"Carlos Alberto da Silva\" (código 1004) já possui o CPF/CNPJ \"314.159.265-90\"."), mrOk,
-        QStringLiteral("Mensagem"));
+        QStringLiteral("A entidade \"CARLOS ALBERTO DA SILVA\" (código 1004) já possui o CPF/CNPJ \"314.159.265-90\"."),
+        mrOk, QStringLiteral("Mensagem"));
     EXPECT_FALSE(d.VerificaCPFCNPJDuplicado());
 
     poe("RG_INSCRICAO", QStringLiteral("ISENTO"));

@@ -63,7 +63,7 @@ TEST_F(CepCadastro, TheReportListsTheGridsRows)
     TQuery& q = lista->Q_Cep;
     for (q.First(); !q.Eof(); q.Next())
         grade << q.FieldByName(QStringLiteral("CEP")).AsString() + u'|' + q.FieldByName(QStringLiteral("CIDADE")).AsString();
-    ASSERT_EQ(grade.size(), 8);
+    ASSERT_EQ(grade.size(), 9);
 
     PreparedReport paginas;
     responder.expectForm(QStringLiteral("F_Preview"), [&paginas](QDialog& form) {

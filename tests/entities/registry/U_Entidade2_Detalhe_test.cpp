@@ -69,7 +69,7 @@ TEST_F(Detalhe, NoAtCloseKeepsTheEntityButThePhoneAddedIsCommitted)
     responder.expectMessage(QStringLiteral("Deseja gravar os dados?"), mrNo, QStringLiteral("Mensagem"));
     EXPECT_TRUE(d.PodeFechar());
     EXPECT_EQ(committed(QStringLiteral("SELECT NOME FROM ZELVA_VEN.ENTIDADE WHERE ID_ENTIDADE = %1").arg(id)),
-              QStringLiteral("Maria Aparecida Silva Santos"));
+              QStringLiteral("MARIA APARECIDA SILVA SANTOS"));
     EXPECT_EQ(committed(QStringLiteral("SELECT TIPO_TELEFONE || NUMERO_TELEFONE FROM ZELVA_VEN.TELEFONE_ENTIDADE"
                                        " WHERE ID_ENTIDADE = %1").arg(id)),
               QStringLiteral("CO32317071"));

@@ -133,9 +133,9 @@ TEST_F(Lista, TheTypedValueIsBoundAsTheCaseChoiceSays)
     EXPECT_EQ(ligado(), QStringLiteral("%silva%"));
     pesquisa("nome", "Contendo", QStringLiteral("   "), lista->RadioMaiuscula);
     EXPECT_EQ(ligado(), QStringLiteral("%%"));
-    pesquisa("nome", "Contendo", QStringLiteral("Silva"), lista->RadioIdentico);
+    pesquisa("nome", "Contendo", QStringLiteral("SILVA"), lista->RadioIdentico);
     EXPECT_EQ(ordenados(), QStringList({"1004", "1006", "105"}));
-    EXPECT_FALSE(lista->qryEntidades.SQL.Text().contains(QStringLiteral("Silva"))) << "the value is never in the text";
+    EXPECT_FALSE(lista->qryEntidades.SQL.Text().contains(QStringLiteral("SILVA"))) << "the value is never in the text";
     pesquisa("nome", "Iniciado", QStringLiteral("O'Brien') OR 1=1 --"), lista->RadioIdentico);
     EXPECT_TRUE(codigos().isEmpty());
 }
@@ -151,7 +151,7 @@ TEST_F(Lista, AnEmptySearchDropsTheOrdering)
 
 TEST_F(Lista, ASecondTitleClickReplacesTheOrderingAndKeepsTheCondition)
 {
-    pesquisa("nome", "Contendo", QStringLiteral("Silva"), lista->RadioIdentico);
+    pesquisa("nome", "Contendo", QStringLiteral("SILVA"), lista->RadioIdentico);
     lista->ListaEntidadesTitleClick(coluna(QStringLiteral("NOME")));
     EXPECT_EQ(codigos(), QStringList({"1004", "105", "1006"}));
     lista->ListaEntidadesTitleClick(coluna(QStringLiteral("CPF_CNPJ")));
@@ -166,11 +166,13 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
 {
     ASSERT_TRUE(lista->qryEntidades.Locate(QStringLiteral("CODIGO_ENTIDADE"), {1001}));
     const QString id = lista->qryEntidades.FieldByName(QStringLiteral("ID_ENTIDADE")).AsString();
-    responder.expectMessage(QStringLiteral("Deseja excluir a entidade \"Distribuidora Vale Verde Ltda\" (código %1)?").arg(id), mrYes,
-                            QStringLiteral("Mensagem"));
-    responder.expectMessage(QStringLiteral("A entidade \"Distribuidora Vale Verde Ltda\" não pode ser excluída porque está "
-                                           "relacionada a outras informações no sistema."),
-                            mrOk, QStringLiteral("Mensagem"));
+    responder.expectMessage(
+        QStringLiteral("Deseja excluir a entidade \"DISTRIBUIDORA VALE VERDE LTDA\" (código %1)?").arg(id), mrYes,
+        QStringLiteral("Mensagem"));
+    responder.expectMessage(
+        QStringLiteral("A entidade \"DISTRIBUIDORA VALE VERDE LTDA\" não pode ser excluída porque está "
+                       "relacionada a outras informações no sistema."),
+        mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
     EXPECT_EQ(codigos().size(), 33);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
@@ -190,7 +192,7 @@ TEST_F(Lista, AnInactiveEntityIsNotFoundByIdUnderTheDefaultChoice)
 // leaving the typed condition and the active choice as they are.
 TEST_F(Lista, TheRoleFilterKeepsTheConditionInForce)
 {
-    pesquisa("nome", "Contendo", QStringLiteral("Silva"), lista->RadioIdentico);
+    pesquisa("nome", "Contendo", QStringLiteral("SILVA"), lista->RadioIdentico);
     TF_Pesquisa_Entidade2& filtro = *lista->F_Pesquisa_Entidade2;
     for (QCheckBox* c : filtro.Caixas)
         c->setChecked(false);
@@ -201,7 +203,7 @@ TEST_F(Lista, TheRoleFilterKeepsTheConditionInForce)
     filtro.Caixas[1]->setChecked(true);  // Cliente
     filtro.B_OKClick();
     EXPECT_EQ(ordenados(), QStringList({"1006"}));
-    EXPECT_EQ(ligado(), QStringLiteral("%Silva%"));
+    EXPECT_EQ(ligado(), QStringLiteral("%SILVA%"));
 }
 
 // The vehicle registration opens the detail for a new driver offering only

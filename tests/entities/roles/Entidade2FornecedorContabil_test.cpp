@@ -1,10 +1,13 @@
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include "entities/registry/ContaContabilRegras.h"
 #include "entities/registry/DetalheFixture.h"
 #include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "entities/roles/U_Entidade2_Fornecedor_Conta_Categoria.h"
+#include "frame/search/C_PesquisaGlobal2.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataControls.h"
@@ -114,6 +117,30 @@ TEST_F(FornecedorContabil, TheCompanyGridChecksEachColumnAsItIsLeft)
         EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.PARAMETRO_FORNECEDOR")),
                   QStringLiteral("1"));
         f.Q_Fornecedor.Database().Rollback();
+    }
+}
+
+// F3 in the per-company grid searches companies and accounts with the
+// column search whose operator starts at "Finalizado".
+TEST_F(FornecedorContabil, TheCompanyGridSearchesEndingWith)
+{
+    TF_PesquisaGlobal2 pesquisa;
+    F_PesquisaGlobal2 = &pesquisa;
+    const auto solta = qScopeGuard([] { F_PesquisaGlobal2 = nullptr; });
+    TF_Entidade2_Fornecedor& f = fornecedor();
+    f.b_AdicionaContaEmpresaClick();
+    for (const int coluna : {0, 2}) {
+        if (coluna == 2)
+            linha("CODIGO_EMPRESA").SetAsInteger(1);
+        f.dbgContaEmpresa->SetFocusedColumn(coluna);
+        QString operador;
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal2"), [&](QDialog& d) {
+            operador = dynamic_cast<TF_PesquisaGlobal2&>(d).ComboBox2->currentText();
+            return mrCancel;
+        });
+        int tecla = Qt::Key_F3;
+        f.dbgContaEmpresaKeyDown(tecla);
+        EXPECT_EQ(operador, QStringLiteral("Finalizado")) << coluna;
     }
 }
 

@@ -81,6 +81,23 @@ TEST_F(Cooperado, ANewMemberTakesTheEntitysCodeAndPersonType)
     }
 }
 
+// The header names the member's document by its legal form.
+TEST_F(Cooperado, TheDocumentIsNamedByTheLegalForm)
+{
+    const struct {
+        int codigo;
+        const char* rotulo;
+    } casos[] = {{kGranja, "CNPJ"}, {kJoseRibamar, "CPF"}};
+    for (const auto& c : casos) {
+        TF_Entidade2_Cooperado& f = cooperado(c.codigo);
+        QString rotulo;
+        for (QLabel* l : f.findChildren<QLabel*>())
+            if (l->buddy() == f.edtCpf)
+                rotulo = l->text();
+        EXPECT_EQ(rotulo, QString::fromLatin1(c.rotulo)) << c.codigo;
+    }
+}
+
 // The bank fields show for a deposit or an NPR alone, as the member is
 // opened and as the choice changes; leaving the deposit while editing
 // empties them, so choosing it again starts blank.

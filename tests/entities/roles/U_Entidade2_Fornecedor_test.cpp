@@ -21,6 +21,8 @@ namespace {
 // The inactive entity with the role, the exporter.
 constexpr int kInativa = 7302;
 constexpr int kExportadora = 1005;
+// The packaging supplier who receives on Serra Azul's behalf.
+constexpr int kEmbalagens = 103;
 
 class Fornecedor : public DetalheTeste {
 protected:
@@ -77,7 +79,7 @@ TEST_F(Fornecedor, TwoSavesWriteOneRecordAndOneRegisterRow)
         value(QStringLiteral("SELECT COUNT(*) || '|' || MAX(CODIGO_FORNECEDOR) || '|' || MAX(NOME_VENDEDOR) || '|' ||"
                              " MAX(RAZAO_SOCIAL) FROM ZELVA_MAT.FORNECEDOR WHERE ID_ENTIDADE = %1")
                   .arg(idDe(kSemPapel))),
-        QStringLiteral("1|1006|BIA|Maria Aparecida Silva Santos"));
+        QStringLiteral("1|1006|BIA|MARIA APARECIDA SILVA SANTOS"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = %1"
                                    " AND ID_TIPO_ENTIDADE = 13")
                         .arg(idDe(kSemPapel))),
@@ -95,6 +97,16 @@ TEST_F(Fornecedor, RenamedEntityReachesTheRecord)
     EXPECT_TRUE(f.GravaDados());
     EXPECT_EQ(committed(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 7301")),
               QStringLiteral("Frigorífico Serra Azul S.A."));
+}
+
+// The supplier's commitment is shown by its description, which nothing
+// writes back; one without a commitment shows none.
+TEST_F(Fornecedor, TheCommitmentIsShownByItsDescription)
+{
+    run(QStringLiteral("UPDATE ZELVA_MAT.FORNECEDOR SET CODIGO_EMPENHO = '3.1.02' WHERE CODIGO_FORNECEDOR = 7301"));
+    EXPECT_EQ(fornecedor(kSerraAzul).Q_Fornecedor.FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).AsString(),
+              QStringLiteral("MATERIAL DE ESCRITÓRIO"));
+    EXPECT_TRUE(fornecedor(kInativa).Q_Fornecedor.FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).IsNull());
 }
 
 // "Grava" waits for a change; closing with one asks, Cancel keeps it, No
@@ -432,7 +444,7 @@ TEST_F(ContasBancarias, AThirdPartyOnceOwnAccountsMany)
     fornecedor(kSerraAzul);
     naConta([this](TF_Entidade2_Fornecedor_ContasBancarias& d) {
         conta("BENEFICIARIO_TERCEIRO").SetAsString(QStringLiteral("1"));
-        conta("CODIGO_FORNECEDOR").SetValue(codigoFornecedor(kExportadora));
+        conta("CODIGO_FORNECEDOR").SetValue(codigoFornecedor(kEmbalagens));
         d.edtFavorecidoExit(nullptr);
         banco();
         responder.expectMessage(QStringLiteral("Atenção! Favorecido já cadastrado para essa Entidade."));
@@ -456,6 +468,7 @@ TEST_F(ContasBancarias, UntickingTheThirdPartyClearsThePayee)
     naConta(
         [this](TF_Entidade2_Fornecedor_ContasBancarias& d) {
             EXPECT_FALSE(conta("RAZAO_FAVORECIDO").IsNull());
+            EXPECT_EQ(d.edtDocumento->text(), QStringLiteral("45.678.901/0001-75")) << "a CNPJ in the CNPJ mask";
             conta("BENEFICIARIO_TERCEIRO").SetAsString(QStringLiteral("0"));
             d.cbTerceiroClick();
             EXPECT_TRUE(conta("ID_ENTIDADE_FAVORECIDO").IsNull());

@@ -75,6 +75,14 @@ TEST_F(Funcionario, OpensOnTheActiveRecordAndStepsThroughTheHistory)
     EXPECT_FALSE(f.dbeFuncao->ReadOnly());
 }
 
+// Opened and left with nothing changed, the employee's form asks nothing.
+TEST_F(Funcionario, LeavingUnchangedAsksNothing)
+{
+    TF_Entidade2_Funcionario& f = funcionario(kDemo);
+    f.B_SairClick();
+    EXPECT_FALSE(f.isVisible());
+}
+
 TEST_F(Funcionario, ADismissedRecordIsReadOnlyAndListsTheOtherDismissedOnes)
 {
     TF_Entidade2_Funcionario& f = funcionario(kDemo, false);

@@ -61,8 +61,9 @@ TEST_F(FormulariosPapel, EachRoleFormWritesItsRowAndLink)
         EXPECT_FALSE(database.InTransaction()) << "each save commits at once";
         detalhe.reset();
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || NOME FROM ZELVA_FIN.CLIENTE WHERE ID_ENTIDADE = %1").arg(id)),
-              QStringLiteral("1006|Maria Aparecida Silva Santos"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CODIGO_CLIENTE || '|' || NOME FROM ZELVA_FIN.CLIENTE WHERE ID_ENTIDADE = %1")
+                        .arg(id)),
+              QStringLiteral("1006|MARIA APARECIDA SILVA SANTOS"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "entities/roles/U_Entidade2_Representante.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
@@ -256,11 +257,34 @@ TEST_F(Representante, ANewAgentIsSavedWithItsDefaults)
         doAgente("TIPO_AGENTE || BLOQUEIO_AUTOMATICO || VERIFICA_LIMITE_CREDITO || '|' || PERCENTUAL_LIMITE_PEDIDO"
                  " || VENDA_PADRAO || BASE_COMISSAO_SUPERVISOR || '|' || RAZAO_SOCIAL",
                  1003),
-        QStringLiteral("R11|20BAC|Agropecuária Boa Vista Ltda"));
+        QStringLiteral("R11|20BAC|AGROPECUÁRIA BOA VISTA LTDA"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.RELACIONAMENTO_ENTIDADE WHERE ID_ENTIDADE = %1"
                                    " AND ID_TIPO_ENTIDADE = 12")
                         .arg(idDe(1003))),
               QStringLiteral("1"));
+}
+
+// Every control of "Preferências" writes its column: each one changed by
+// the user and saved is found in the agent's row.
+TEST_F(Representante, ThePreferencesPageWritesItsColumns)
+{
+    TF_Entidade2_Representante& r = agente();
+    const QString antes = doAgente(
+        "BLOQUEIO_AUTOMATICO || VERIFICA_LIMITE_CREDITO || PARTICIPA_CAMPANHA_VENDA || '|'"
+        " || VENDA_PADRAO || VENDA_BALCAO || DESCONTO_PROMOCIONAL || ABATIMENTO_AUTOMATICO_TIT"
+        " || ACESSAR_COBRANCA",
+        7101);
+    ASSERT_EQ(antes, QStringLiteral("110|VI0000"));
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             r.chkBloqueioAutomatico, r.chkParticipaCampanhaVenda, r.rgVendaPadrao->Button(1), r.chkVendaBalcao,
+             r.chkDescontoPromocional, r.chkAbatimentoAutomatico, r.rgCobranca->Button(0)})
+        b->click();
+    r.B_GravaClick();
+    EXPECT_EQ(doAgente("BLOQUEIO_AUTOMATICO || VERIFICA_LIMITE_CREDITO || PARTICIPA_CAMPANHA_VENDA || '|'"
+                       " || VENDA_PADRAO || VENDA_BALCAO || DESCONTO_PROMOCIONAL || ABATIMENTO_AUTOMATICO_TIT"
+                       " || ACESSAR_COBRANCA",
+                       7101),
+              QStringLiteral("011|TE1111"));
 }
 
 // A list changed before the new agent's first save finds the agent saved

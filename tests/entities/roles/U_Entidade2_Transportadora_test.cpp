@@ -1,5 +1,7 @@
 #include "entities/roles/U_Entidade2_Transportadora.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -137,7 +139,7 @@ TEST_F(Transportadora, NewCarrierDefaults)
                              " SUBCONTRATADO || GERAR_CONHECIMENTO_TRANSPORTE || MDFE_GERAR || RAZAO_SOCIAL"
                              " FROM ZELVA_VEN.TRANSPORTADORA WHERE ID_ENTIDADE = %1")
                   .arg(idDe(kSemPapel))),
-        QStringLiteral("1RNS0000Maria Aparecida Silva Santos"));
+        QStringLiteral("1RNS0000MARIA APARECIDA SILVA SANTOS"));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.TRANSPORTADORA WHERE SEQUENCIAL_TRANSPORTADORA = %1")
                         .arg(daTransportadora(kSemPapel, "SEQUENCIAL_TRANSPORTADORA"))),
               QStringLiteral("1"));
@@ -150,6 +152,24 @@ TEST_F(Transportadora, PlateMaskFollowsTheCountry)
     EXPECT_EQ(transportadora(kRotaCerta).edtPlaca->EditMask(), MascaraEdicao(QStringLiteral(">LLL 0A00;1;_")));
     run(QStringLiteral("UPDATE ZELVA_VEN.ENTIDADE SET ID_PAIS = 3 WHERE CODIGO_ENTIDADE = 7401;"));
     EXPECT_EQ(transportadora(kRotaCerta).edtPlaca->EditMask(), MascaraEdicao(QStringLiteral(">LLL 000;1;_")));
+    // Kept without a country: the company's, Brazil.
+    run(QStringLiteral("UPDATE ZELVA_VEN.ENTIDADE SET ID_PAIS = NULL WHERE CODIGO_ENTIDADE = 7401;"));
+    EXPECT_EQ(transportadora(kRotaCerta).edtPlaca->EditMask(), MascaraEdicao(QStringLiteral(">LLL 0A00;1;_")));
+}
+
+// A Mercosul plate is typed as it reads, letters in any case, and is kept
+// with the mask's blank.
+TEST_F(Transportadora, AMercosulPlateIsTyped)
+{
+    TF_Entidade2_Transportadora& t = transportadora(kRotaCerta);
+    t.show();
+    QApplication::setActiveWindow(&t);
+    t.edtPlaca->setFocus();
+    t.edtPlaca->selectAll();
+    QTest::keyClicks(t.edtPlaca, QStringLiteral("abc1d23"));
+    EXPECT_EQ(t.edtPlaca->text(), QStringLiteral("ABC 1D23"));
+    t.edtUfPlaca->setFocus();
+    EXPECT_EQ(t.QryTransportadora.FieldByName(QStringLiteral("PLACA_VEICULO")).AsString(), QStringLiteral("ABC 1D23"));
 }
 
 // Without the current company the card's calls have no contracting party:
@@ -262,7 +282,7 @@ TEST_F(Transportadora, ManagerIsANaturalPersonAndCanBeRemoved)
     EXPECT_EQ(daTransportadora(kRotaCerta, "ID_ENTIDADE_GERENTE"), QString::number(idDe(kAntonio)));
 
     transportadora(kRotaCerta);
-    EXPECT_EQ(campo("NOME_GERENTE").AsString(), QStringLiteral("Antônio Carlos Ferreira"));
+    EXPECT_EQ(campo("NOME_GERENTE").AsString(), QStringLiteral("ANTÔNIO CARLOS FERREIRA"));
     edita();
     campo("CODIGO_GERENTE").Clear();
     form->B_GravaClick();
@@ -286,7 +306,7 @@ TEST_F(Transportadora, LeavingACodeShowsWhatItNames)
         bool aborta;
     };
     const Caso casos[] = {
-        {&TF_Entidade2_Transportadora::edtGerente, "CODIGO_GERENTE", "7403", "NOME_GERENTE", "Antônio Carlos Ferreira",
+        {&TF_Entidade2_Transportadora::edtGerente, "CODIGO_GERENTE", "7403", "NOME_GERENTE", "ANTÔNIO CARLOS FERREIRA",
          "7402", "ATENÇÃO! Gerente não localizado, por favor verifique!", "", false},
         {&TF_Entidade2_Transportadora::edtCategoriaPedido, "SEQUENCIAL_CATEGORIA_PEDIDO", "1",
          "DESCRICAO_CATEGORIA_PEDIDO", "Venda", "2", "Categoria inválida ou não cadastrada.", "<Nenhuma>", true},
@@ -378,11 +398,11 @@ TEST_F(Transportadora, ManagerSearchFillsTheCodeAndItsName)
     });
     botao->click();
     EXPECT_EQ(campo("CODIGO_GERENTE").AsInteger(), kAntonio);
-    EXPECT_EQ(campo("NOME_GERENTE").AsString(), QStringLiteral("Antônio Carlos Ferreira"));
+    EXPECT_EQ(campo("NOME_GERENTE").AsString(), QStringLiteral("ANTÔNIO CARLOS FERREIRA"));
     EXPECT_EQ(t.QryTransportadora.State(), dsEdit);
 
     responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
-        pesquisa.Word_Search->setText(QStringLiteral("Rota Certa"));
+        pesquisa.Word_Search->setText(QStringLiteral("ROTA CERTA"));
         pesquisa.B_LocalizaClick();
         EXPECT_EQ(pesquisa.Query.RecordCount(), 0);
         return mrCancel;
@@ -935,7 +955,7 @@ TEST_F(CartaoFrete, IncluirCartaoSendsThePairsOfThePerson)
     ASSERT_EQ(pedidos.size(), 2u);
     const auto pessoa = paresEnviados(pedidos[0].body);
     EXPECT_EQ(pessoa.size(), 28u);
-    EXPECT_EQ(valorDe(pessoa, "viagem.cartao.portador.nome"), QStringLiteral("Antônio Carlos Ferreira"));
+    EXPECT_EQ(valorDe(pessoa, "viagem.cartao.portador.nome"), QStringLiteral("ANTÔNIO CARLOS FERREIRA"));
     EXPECT_EQ(valorDe(pessoa, "viagem.cartao.portador.rntrc"), QStringLiteral("000012345"));
     EXPECT_EQ(valorDe(pessoa, "viagem.cartao.portador.telefone.ddd"), QStringLiteral("034"));
     EXPECT_EQ(valorDe(pessoa, "viagem.cartao.portador.celular.numero"), QStringLiteral("32358899"));

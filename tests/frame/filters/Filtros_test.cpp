@@ -124,6 +124,24 @@ TEST_F(Filtros, OperatorButtonsWriteTheCondition)
     EXPECT_EQ(filtro.ParametersValues[0].Valor.value.toLongLong(), 2);
 }
 
+// Esc cancels the filter: the list keeps its statement.
+TEST_F(Filtros, EscCancels)
+{
+    TF_FiltroGlobal filtro;
+    filtro.SQL_MAINTABLE = pessoas.SQL.Text();
+    const QString antes = pessoas.SQL.Text();
+    TModalResult resultado = mrNone;
+    responder.expectForm(QStringLiteral("F_FiltroGlobal"), [&](QDialog& form) {
+        QApplication::setActiveWindow(&form);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        resultado = form.result();
+        return resultado;
+    });
+    (void)filtro.Filtro(pessoas, false);
+    EXPECT_EQ(resultado, mrCancel);
+    EXPECT_EQ(pessoas.SQL.Text(), antes);
+}
+
 TEST_F(Filtros, ButtonsWithoutAFieldOrAValueWriteNothing)
 {
     TF_FiltroGlobal filtro;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include "frame/AuditLog.h"
@@ -104,6 +106,20 @@ TEST_F(BrowseForms, OlderFormHonoursEachMissingRight)
         EXPECT_TRUE(lista.B_Altera->isEnabled()) << "the editor opens read-only instead";
         EXPECT_EQ(lista.B_Altera->text(), QString::fromUtf8(c.altera));
         EXPECT_EQ(lista.Q_Banco.RecordCount(), 12);
+    }
+}
+
+// Esc leaves a list, of either generation, as it leaves the other screens.
+TEST_F(BrowseForms, EscLeavesTheList)
+{
+    entraComo(false, false, false);
+    TF_DemonstracaoBancos2 antiga;
+    TF_DemonstracaoBancos5 nova;
+    for (QWidget* lista : std::initializer_list<QWidget*>{&antiga, &nova}) {
+        lista->show();
+        QApplication::setActiveWindow(lista);
+        QTest::keyClick(lista, Qt::Key_Escape);
+        EXPECT_FALSE(lista->isVisible()) << lista->metaObject()->className();
     }
 }
 

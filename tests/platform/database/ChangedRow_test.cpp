@@ -21,7 +21,7 @@ using zelva::test::TestDatabase;
 
 namespace {
 
-const char* const kContas =
+const char* const kTabelaContas =
     "CREATE TABLE ZELVA.CONTA_T (CD NUMBER(5) PRIMARY KEY, NOME VARCHAR2(20), SALDO NUMBER(15,2), OBS VARCHAR2(20));\n"
     "INSERT INTO ZELVA.CONTA_T VALUES (1, 'Ana', 10.5, 'a');\n"
     "INSERT INTO ZELVA.CONTA_T VALUES (2, 'Bia', NULL, 'b');\n";
@@ -33,7 +33,7 @@ const QString kAlterado = QStringLiteral("O registro foi alterado por outro usu√
 // The screen's query with its update object, and a second session on the
 // same file, as another workstation.
 struct Sessions {
-    explicit Sessions(const QString& select = kPlain) : db(QString::fromUtf8(kContas))
+    explicit Sessions(const QString& select = kPlain) : db(QString::fromUtf8(kTabelaContas))
     {
         database.SetHandle(&db.connection());
         other = db.login(QStringLiteral("ZELVA"), QString::fromLatin1(TestDatabase::kOwnerPassword));

@@ -756,6 +756,45 @@ TEST(EmbeddedEngine, OlderHashesVerifyAndAreMadeAnew)
     EXPECT_EQ(errorOf([&] { (void)db.login(QStringLiteral("DEMO"), QStringLiteral("demo")); }), kNoError);
 }
 
+// A role's password is the installation's secret, kept keyed: SET ROLE
+// costs no derivation. One kept as a user's hash before still puts the
+// role in force, and is kept keyed from then on.
+TEST(EmbeddedEngine, ARolesPasswordIsKeptKeyed)
+{
+    TestDatabase db(
+        QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"
+                       "CREATE ROLE GERENTE IDENTIFIED BY Segredo42;\n"
+                       "GRANT GERENTE TO DEMO;\n"));
+    auto& owner = db.connection();
+    const auto iterations = [&] {
+        return run(owner, QStringLiteral("SELECT ITERATIONS FROM SYS.USER$ WHERE NAME = 'GERENTE'"))
+            .rows.front()[0]
+            .toInt();
+    };
+    EXPECT_EQ(iterations(), 0);
+    const zelva::embedded::PasswordHash old =
+        zelva::embedded::hashPassword(QStringLiteral("Segredo42"), zelva::embedded::kLeastPasswordIterations);
+    (void)run(owner,
+              QStringLiteral("UPDATE SYS.USER$ SET PASSWORD = :P, SALT = :S, ITERATIONS = :I WHERE NAME = 'GERENTE'"),
+              {{"P", QString::fromLatin1(old.hash)},
+               {"S", QString::fromLatin1(old.salt)},
+               {"I", zelva::embedded::kLeastPasswordIterations}});
+    auto demo = db.login(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    EXPECT_TRUE(errorOf([&] {
+                    (void)run(*demo, QStringLiteral("SET ROLE GERENTE IDENTIFIED BY Errada99"));
+                }).startsWith(QStringLiteral("ORA-01979")));
+    EXPECT_EQ(iterations(), zelva::embedded::kLeastPasswordIterations) << "a wrong password changes nothing";
+    EXPECT_EQ(errorOf([&] { (void)run(*demo, QStringLiteral("SET ROLE GERENTE IDENTIFIED BY Segredo42")); }), kNoError);
+    EXPECT_EQ(iterations(), 0);
+    for (const char* password : {"Errada99", "Segredo4", "segredo42"})
+        EXPECT_TRUE(errorOf([&] {
+                        (void)run(*demo, QStringLiteral("SET ROLE GERENTE IDENTIFIED BY ") + QLatin1String(password));
+                    }).startsWith(QStringLiteral("ORA-01979")))
+            << password;
+    EXPECT_EQ(errorOf([&] { (void)run(*demo, QStringLiteral("SET ROLE GERENTE IDENTIFIED BY Segredo42")); }), kNoError);
+    EXPECT_EQ(demo->state().enabledRoles, QStringList{QStringLiteral("GERENTE")});
+}
+
 TEST(EmbeddedEngine, SetRole)
 {
     TestDatabase db(QStringLiteral("CREATE USER DEMO IDENTIFIED BY demo;\n"

@@ -14,8 +14,9 @@ namespace {
 // do not meet.
 TEST(SessionLocks, OneSessionHoldsANameUntilItLetsItGo)
 {
-    test::TestDatabase tdb;
-    const auto outra = tdb.login(QStringLiteral("ZELVA"), QString::fromLatin1(test::TestDatabase::kOwnerPassword));
+    zelva::test::TestDatabase tdb;
+    const auto outra =
+        tdb.login(QStringLiteral("ZELVA"), QString::fromLatin1(zelva::test::TestDatabase::kOwnerPassword));
     const QString lote = QStringLiteral("ZELVA_FIN.PAGAMENTO_ELETRONICO 5");
 
     auto primeira = tdb.connection().tryLock(lote);

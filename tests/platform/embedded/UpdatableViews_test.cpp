@@ -68,7 +68,7 @@ int rowsOf(db::Connection& c, const char* sql)
 
 QString shown(db::Connection& c, const UpdatableView& v)
 {
-    return test::rowsOf(c, QString::fromUtf8(v.read)).join(u';');
+    return zelva::test::rowsOf(c, QString::fromUtf8(v.read)).join(u';');
 }
 
 TEST(UpdatableViews, RowsCountedAsTheTriggersRanForThem)
@@ -129,7 +129,7 @@ TEST(UpdatableViews, ADatasetSavesAndDeletesThroughTheView)
     regioes.Edit();
     regioes.FieldByName(QStringLiteral("SEQUENCIAL_REGIAO_VENDA")).SetAsInteger(1);
     regioes.Post();
-    EXPECT_EQ(test::errorOf([&] { regioes.ApplyUpdates(); }).toStdString(), test::kNoError.toStdString());
+    EXPECT_EQ(zelva::test::errorOf([&] { regioes.ApplyUpdates(); }).toStdString(), zelva::test::kNoError.toStdString());
     regioes.CommitUpdates();
     EXPECT_EQ(shown(db.connection(), v).toStdString(), "2|7101|Campinas");
 }

@@ -18,7 +18,7 @@ QString inJson(const QString& secret)
 
 // A secret is masked in every form the wire gives it: as typed, in a form
 // field or a URL, inside a JSON string as this program or a service writes
-// it, and in the Basic header a service may echo.
+// it, in an XML message, and in the Basic header a service may echo.
 TEST(Masking, ASecretIsMaskedInEveryFormItTakesOnTheWire)
 {
     const struct {
@@ -31,15 +31,30 @@ TEST(Masking, ASecretIsMaskedInEveryFormItTakesOnTheWire)
         {"slash", QStringLiteral("tok/segredo")},
         {"plus, percent and blank", QStringLiteral("a+b%41c d")},
         {"accents", QStringLiteral("ação-çé")},
+        {"markup", QStringLiteral("s&e<n>h\"a'")},
     };
     for (const auto& c : secrets) {
         const QString percent = QString::fromLatin1(QUrl::toPercentEncoding(c.secret));
         QString slashEscaped = inJson(c.secret);
         slashEscaped.replace(u'/', QStringLiteral("\\/"));
         const QString forms[] = {
-            c.secret,          percent,
-            percent.toLower(), QString(percent).replace(QStringLiteral("%20"), QStringLiteral("+")),
-            inJson(c.secret),  slashEscaped,
+            c.secret,
+            percent,
+            percent.toLower(),
+            QString(percent).replace(QStringLiteral("%20"), QStringLiteral("+")),
+            inJson(c.secret),
+            slashEscaped,
+            // in an XML text, and in an attribute value
+            QString(c.secret)
+                .replace(u'&', QStringLiteral("&amp;"))
+                .replace(u'<', QStringLiteral("&lt;"))
+                .replace(u'>', QStringLiteral("&gt;")),
+            QString(c.secret)
+                .replace(u'&', QStringLiteral("&amp;"))
+                .replace(u'<', QStringLiteral("&lt;"))
+                .replace(u'>', QStringLiteral("&gt;"))
+                .replace(u'"', QStringLiteral("&quot;"))
+                .replace(u'\'', QStringLiteral("&apos;")),
         };
         Masking masking;
         masking.addSecret(c.secret);

@@ -2,15 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/office/PdfMerge.h"
+#include "platform/report/StandardFontPdf.h"
 
 namespace zelva {
 namespace {
@@ -217,6 +226,211 @@ TEST_F(ReportPdf, WhatTheStandardFontsCannotPrintKeepsItsFont)
     }
 }
 
+// One line of text: where its baseline begins and where its advance ends,
+// in dots of the PDF's resolution.
+struct TextLine {
+    QString text;
+    double left = 0;
+    double right = 0;
+    double baseline = 0;
+};
+
+// Where the painter puts each text it draws: the start of its baseline and
+// how far its glyphs advance, on a device of the PDF's resolution. Nothing
+// is drawn, so no face the machine has stands in for another.
+class TextRecorder : public QPaintDevice {
+public:
+    TextRecorder(QSize dots, int dpi) : m_dots(dots), m_dpi(dpi) {}
+    [[nodiscard]] QPaintEngine* paintEngine() const override { return &m_engine; }
+    // The lines drawn, top to bottom; a line's trailing spaces advance
+    // nothing a reader sees.
+    [[nodiscard]] std::vector<TextLine> lines() const
+    {
+        std::vector<TextLine> lines;
+        for (const Drawn& d : m_engine.drawn) {
+            QString text = d.text;
+            double right = d.origin.x() + d.width;
+            const QFontMetricsF metrics(d.font, this);
+            while (!text.isEmpty() && text.back().isSpace()) {
+                right -= metrics.horizontalAdvance(text.back());
+                text.chop(1);
+            }
+            const auto same = std::find_if(lines.begin(), lines.end(), [&](const TextLine& l) {
+                return std::abs(l.baseline - d.origin.y()) < 0.01;
+            });
+            if (same == lines.end()) {
+                lines.push_back({text, d.origin.x(), right, d.origin.y()});
+            } else {
+                same->text += text;
+                same->left = std::min(same->left, d.origin.x());
+                same->right = std::max(same->right, right);
+            }
+        }
+        std::sort(lines.begin(), lines.end(),
+                  [](const TextLine& a, const TextLine& b) { return a.baseline < b.baseline; });
+        return lines;
+    }
+
+protected:
+    [[nodiscard]] int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_dots.width();
+        case PdmHeight: return m_dots.height();
+        case PdmWidthMM: return qRound(m_dots.width() * 25.4 / m_dpi);
+        case PdmHeightMM: return qRound(m_dots.height() * 25.4 / m_dpi);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return m_dpi;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        default: return 1;
+        }
+    }
+
+private:
+    struct Drawn {
+        QString text;
+        QPointF origin;
+        double width;
+        QFont font;
+    };
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override
+        {
+            if (state.state() & DirtyTransform)
+                m_transform = state.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            drawn.push_back({item.text(), m_transform.map(p), item.width(), item.font()});
+        }
+        [[nodiscard]] Type type() const override { return User; }
+        std::vector<Drawn> drawn;
+
+    private:
+        QTransform m_transform;
+    };
+    QSize m_dots;
+    int m_dpi;
+    mutable Engine m_engine;
+};
+
+// A standard font's own metrics, in thousandths of its size: what a reader
+// boxes each word by, whatever face it draws the font with.
+struct StandardMetrics {
+    double ascent;
+    double descent;
+};
+
+// The lines of a page as the reader places its words (pdftotext -bbox): a
+// word's box runs from its origin to the end of its advance, and from the
+// font's ascent above the baseline to its descent below; sizes in dots.
+std::vector<TextLine> readLines(const QString& boxes, StandardMetrics font)
+{
+    constexpr double kDotsPerPoint = 300.0 / 72;
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<TextLine> lines;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const double top = m.captured(2).toDouble() * kDotsPerPoint;
+        const double bottom = m.captured(4).toDouble() * kDotsPerPoint;
+        const double size = (bottom - top) * 1000 / (font.ascent - font.descent);
+        const TextLine w{m.captured(5), m.captured(1).toDouble() * kDotsPerPoint,
+                         m.captured(3).toDouble() * kDotsPerPoint, bottom + font.descent * size / 1000};
+        const auto same = std::find_if(lines.begin(), lines.end(),
+                                       [&](const TextLine& l) { return std::abs(l.baseline - w.baseline) < 0.5; });
+        if (same == lines.end()) {
+            lines.push_back(w);
+        } else {
+            same->text += u' ' + w.text;
+            same->left = std::min(same->left, w.left);
+            same->right = std::max(same->right, w.right);
+        }
+    }
+    return lines;
+}
+
+// Each text as a reader reads it lands where the painter puts it at the
+// PDF's resolution, whatever its alignment: every line begins, ends and
+// sits on its baseline where the painter's does. Judged by where the file
+// puts the text and the metrics of its font, not by the reader's glyphs: a
+// reader may draw a standard face with the glyphs of another (Ghostscript's
+// fonts draw Courier narrower than the painter's face).
+TEST_F(ReportPdf, TextsLandWhereThePainterPutsThem)
+{
+    constexpr StandardMetrics kHelvetica{718, -207};
+    constexpr StandardMetrics kTimes{683, -217};
+    constexpr StandardMetrics kCourier{629, -157};
+    struct Case {
+        const char* why;
+        ReportItem item;
+        const char* standard;
+        StandardMetrics metrics;
+    };
+    const Case cases[] = {
+        {"left", text(QStringLiteral("À esquerda"), QRectF(40, 40, 300, 30), font("Arial", 12)), "Helvetica",
+         kHelvetica},
+        {"right, bold",
+         text(QStringLiteral("À DIREITA AV"), QRectF(40, 80, 500, 30), font("Arial", 12, true),
+              Qt::AlignRight | Qt::AlignTop),
+         "Helvetica-Bold", kHelvetica},
+        {"centred, fixed pitch",
+         text(QStringLiteral("No centro"), QRectF(40, 120, 500, 30), font("Courier New", 12),
+              Qt::AlignHCenter | Qt::AlignTop),
+         "Courier", kCourier},
+        {"justified over three lines",
+         text(QStringLiteral("Após o vencimento cobrar multa de 2% e juros de 0,33% ao dia. Não receber após 30 dias "
+                             "do vencimento."),
+              QRectF(40, 160, 300, 120), font("Arial", 9), Qt::AlignJustify | Qt::AlignTop | Qt::TextWordWrap),
+         "Helvetica", kHelvetica},
+        {"clipped by a small box, serif",
+         text(QStringLiteral("Cortado pela caixa pequena"), QRectF(40, 300, 60, 12), font("Times New Roman", 12)),
+         "Times-Roman", kTimes},
+        {"at the bottom, centred",
+         text(QStringLiteral("Embaixo"), QRectF(40, 400, 300, 60), font("Arial", 10),
+              Qt::AlignBottom | Qt::AlignHCenter),
+         "Helvetica", kHelvetica},
+    };
+    for (const Case& c : cases) {
+        const PreparedReport page = report({{c.item}});
+        const QString pdf = path("texto.pdf");
+        WriteReportPdf(page, pdf);
+        POPPLER(fontes, "pdffonts", {pdf});
+        ASSERT_EQ(fontsOf(*fontes), QStringList{QString::fromLatin1(c.standard)}) << c.why;
+        POPPLER(caixas, "pdftotext", {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        const std::vector<TextLine> read = readLines(*caixas, c.metrics);
+        TextRecorder painter(QSize(qRound(kWidth * 300 / 96), qRound(kHeight * 300 / 96)), 300);
+        {
+            QPainter p(&painter);
+            PaintReportPage(p, page.pages[0], 300);
+        }
+        const std::vector<TextLine> painted = painter.lines();
+        ASSERT_EQ(read.size(), painted.size()) << c.why << ": " << caixas->toStdString();
+        for (std::size_t i = 0; i < read.size(); ++i) {
+            const TextLine& r = read[i];
+            const TextLine& p = painted[i];
+            EXPECT_EQ(r.text, p.text.simplified()) << c.why;
+            EXPECT_LE(
+                std::max({std::abs(r.left - p.left), std::abs(r.right - p.right), std::abs(r.baseline - p.baseline)}),
+                1.0)
+                << c.why << ", line " << i + 1 << " \"" << p.text.toStdString() << "\": painted " << p.left << "-"
+                << p.right << " on " << p.baseline << ", read " << r.left << "-" << r.right << " on " << r.baseline;
+        }
+    }
+}
+
 // The region of the page's dark pixels inside a rectangle (in pixels).
 QRect inkIn(const QImage& page, const QRect& area)
 {
@@ -229,13 +443,9 @@ QRect inkIn(const QImage& page, const QRect& area)
 }
 
 // The page as a reader draws it lands where the painter draws it at the
-// PDF's resolution: each item's ink in the same place, whatever its
-// alignment, lines or bars.
+// PDF's resolution: each rule, frame and bar's ink in the same place.
 TEST_F(ReportPdf, ItemsLandWhereThePainterDrawsThem)
 {
-    const QString justified = QStringLiteral(
-        "Após o vencimento cobrar multa de 2% e juros de 0,33% ao dia. Não receber após 30 dias do vencimento.");
-    const ReportItem code = bars(QRectF(40, 400, 240, 50));
     ReportItem frame;
     frame.kind = ReportItem::Rectangle;
     frame.rect = QRectF(30, 500, 400, 100);
@@ -244,19 +454,10 @@ TEST_F(ReportPdf, ItemsLandWhereThePainterDrawsThem)
     cut.kind = ReportItem::Line;
     cut.rect = QRectF(30, 650, 600, 0);
     cut.penStyle = Qt::DashLine;
-    const PreparedReport pages = report({{
-        text(QStringLiteral("À esquerda"), QRectF(40, 40, 300, 30), font("Arial", 12)),
-        text(QStringLiteral("À DIREITA AV"), QRectF(40, 80, 500, 30), font("Arial", 12, true),
-             Qt::AlignRight | Qt::AlignTop),
-        text(QStringLiteral("No centro"), QRectF(40, 120, 500, 30), font("Courier New", 12),
-             Qt::AlignHCenter | Qt::AlignTop),
-        text(justified, QRectF(40, 160, 300, 120), font("Arial", 9),
-             Qt::AlignJustify | Qt::AlignTop | Qt::TextWordWrap),
-        text(QStringLiteral("Cortado pela caixa pequena"), QRectF(40, 300, 60, 12), font("Times New Roman", 12)),
-        code,
-        frame,
-        cut,
-    }});
+    // With a text, so the page goes through the standard fonts' writer.
+    const PreparedReport pages = report({{text(QStringLiteral("Código de barras"), QRectF(40, 370, 300, 20)),
+                                          bars(QRectF(40, 400, 240, 50)), frame, cut}});
+    ASSERT_TRUE(DrawsWithStandardFonts(pages));
     const QString pdf = path("lugar.pdf");
     WriteReportPdf(pages, pdf);
     POPPLER(convertido, "pdftoppm",
@@ -268,6 +469,8 @@ TEST_F(ReportPdf, ItemsLandWhereThePainterDrawsThem)
     ASSERT_EQ(read.width(), painted.width());
     ASSERT_LE(std::abs(read.height() - painted.height()), 1);
     for (const ReportItem& item : pages.pages[0].items) {
+        if (item.kind == ReportItem::Text)
+            continue;
         const double dots = 300.0 / 96;
         const QRect area =
             QRectF(item.rect.left() * dots, item.rect.top() * dots, item.rect.width() * dots, item.rect.height() * dots)
@@ -275,16 +478,13 @@ TEST_F(ReportPdf, ItemsLandWhereThePainterDrawsThem)
                 .adjusted(-8, -8, 8, 8);
         const QRect expected = inkIn(painted, area);
         const QRect got = inkIn(read, area);
-        ASSERT_FALSE(expected.isEmpty()) << item.text.toStdString();
-        // A reader's stand-in for a standard face may draw its capitals a
-        // little taller; the text still begins, ends and sits where it did.
-        const bool glyphs = item.kind == ReportItem::Text;
-        const QMargins apart(std::abs(got.left() - expected.left()), glyphs ? 0 : std::abs(got.top() - expected.top()),
+        ASSERT_FALSE(expected.isEmpty()) << int(item.kind);
+        const QMargins apart(std::abs(got.left() - expected.left()), std::abs(got.top() - expected.top()),
                              std::abs(got.right() - expected.right()), std::abs(got.bottom() - expected.bottom()));
         EXPECT_LE(std::max({apart.left(), apart.top(), apart.right(), apart.bottom()}), 2)
-            << "item " << int(item.kind) << " \"" << item.text.toStdString() << "\": painted (" << expected.left()
-            << ", " << expected.top() << ")-(" << expected.right() << ", " << expected.bottom() << "), read ("
-            << got.left() << ", " << got.top() << ")-(" << got.right() << ", " << got.bottom() << ")";
+            << "item " << int(item.kind) << ": painted (" << expected.left() << ", " << expected.top() << ")-("
+            << expected.right() << ", " << expected.bottom() << "), read (" << got.left() << ", " << got.top() << ")-("
+            << got.right() << ", " << got.bottom() << ")";
     }
 }
 

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QPlainTextDocumentLayout>
 #include <QTextDocument>
 #include <QStringListModel>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/DataChoices.h"
@@ -1016,6 +1019,32 @@ TEST_F(DataControls, ValueTheFieldRefusesStaysTypedWithTheFocus)
     EXPECT_EQ(form.focusWidget(), qtd);
     EXPECT_EQ(field("QTD").AsInteger(), 12);
     Q_Cadastro.Cancel();
+}
+
+// The date edit's calendar speaks Portuguese and opens on the day shown,
+// or on today when the edit is empty (never on the widget's first day); a
+// day clicked is typed in. An edit only shown offers no calendar.
+TEST(DateEditCalendar, OpensOnTodayInPortugueseAndTypesTheDayChosen)
+{
+    const WorkstationClockScope hoje(EncodeDate(2026, 12, 17) + 0.4);
+    DateEdit edit;
+    edit.show();
+    edit.AbreCalendario();
+    QCalendarWidget* calendario = edit.Calendario();
+    EXPECT_EQ(calendario->locale().language(), QLocale::Portuguese);
+    EXPECT_EQ(calendario->selectedDate(), QDate(2026, 12, 17));
+    EXPECT_EQ(calendario->monthShown(), 12);
+    EXPECT_EQ(calendario->yearShown(), 2026);
+    emit calendario->clicked(QDate(2027, 1, 5));
+    EXPECT_EQ(edit.text(), QStringLiteral("05/01/2027"));
+    edit.AbreCalendario();
+    EXPECT_EQ(calendario->selectedDate(), QDate(2027, 1, 5)) << "opens on the day shown";
+
+    QAction* botao = edit.findChild<QAction*>(QStringLiteral("Calendario"));
+    ASSERT_NE(botao, nullptr);
+    EXPECT_TRUE(botao->isVisible());
+    edit.SetReadOnly(true);
+    EXPECT_FALSE(botao->isVisible());
 }
 
 }  // namespace

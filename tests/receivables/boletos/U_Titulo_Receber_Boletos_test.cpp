@@ -149,6 +149,26 @@ TEST_F(BoletosReceber, BatchOfMarkedTitles)
     EXPECT_FALSE(editor().ImpressaoBoletoPelaTelaTituloReceber);
 }
 
+// A marked title whose account has no homologation for boletos gets no
+// boleto and says why: its problem is told, and the divergence report,
+// which would be empty, is not shown.
+TEST_F(BoletosReceber, AnAccountNotHomologatedIsToldNotAnEmptyReport)
+{
+    todos();
+    marca(9002);
+    const QString problema = QStringLiteral(
+        "ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 78021 \","
+        " espécie de cobrança 07802 e não será possível a emissão do boleto, por favor,"
+        " contacte o administrador do sistema!");
+    responder.expectMessage(QStringLiteral("Confirma a geração do boleto do Título selecionado?"), mrYes)
+        .expectMessage(problema);
+    lista->b_BoletoClick();
+    EXPECT_EQ(boletos(9002), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT MENSAGEM FROM ZELVA_FIN.TITULO_RECEB_INCONSISTENCIA WHERE SEQUENCIAL_TITULO_RECEBER = 9002")),
+              problema);
+}
+
 // A justification of 9 characters is refused, one of 10 accepted; a second
 // preview opens the boleto made, without making another.
 TEST_F(BoletosReceber, DialogChecksAndMakesOneBoleto)

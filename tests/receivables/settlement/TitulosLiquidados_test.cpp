@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -13,6 +12,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "receivables/settlement/BaixaDesfazer.h"
@@ -52,8 +52,8 @@ protected:
     {
         tela = std::make_unique<TF_Recebimento_Titulo>();
         tela->FormShow();
-        aba().DataInicial->setDate(QDate(2026, 12, 1));
-        aba().DataFinal->setDate(QDate(2026, 12, 31));
+        aba().DataInicial->SetValue(EncodeDate(2026, 12, 1));
+        aba().DataFinal->SetValue(EncodeDate(2026, 12, 31));
         tela->PageControl1->setCurrentIndex(1);
     }
 
@@ -170,7 +170,7 @@ TEST_F(TitulosLiquidadosTest, ThePeriodListsTheFourKindsOfSettlement)
     aba().SpeedButton1Click();
     EXPECT_EQ(linhas(), QStringList({q("P R E 001234 980,00")}));
     aba().DBLookupComboBox3->setCurrentIndex(0);
-    aba().DataFinal->setDate(QDate(2026, 11, 30));
+    aba().DataFinal->SetValue(EncodeDate(2026, 11, 30));
     aba().SpeedButton1Click();
     EXPECT_TRUE(baixas().IsEmpty());
     EXPECT_FALSE(aba().b_modifica->isEnabled());
@@ -179,6 +179,29 @@ TEST_F(TitulosLiquidadosTest, ThePeriodListsTheFourKindsOfSettlement)
 }
 
 // A bank movement whose titles carry two types is listed once per type.
+// The period's dates are typed as the clerk types them, with or without
+// their slashes; a period not given is asked for instead of listing
+// nothing, and a day that does not exist is refused naming its field.
+TEST_F(TitulosLiquidadosTest, ThePeriodIsTypedAndAskedFor)
+{
+    aba().DataInicial->setText(q("01122026"));
+    aba().DataFinal->setText(q("31/12/2026"));
+    aba().SpeedButton1Click();
+    EXPECT_FALSE(linhas().isEmpty());
+
+    aba().DataInicial->clear();
+    responder.expectMessage(q("Informe o campo Período (Data Inicial)."));
+    EXPECT_THROW(aba().SpeedButton1Click(), EAbort);
+
+    tela->DataBase->setText(q("31/02/2026"));
+    try {
+        (void)tela->DataBaseValor();
+        ADD_FAILURE() << "31/02 was taken";
+    } catch (const EConvertError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(q("campo Data Base"))) << e.what();
+    }
+}
+
 TEST_F(TitulosLiquidadosTest, AMovementOfTwoTypesIsListedOncePerType)
 {
     run("UPDATE ZELVA_FIN.RECEBIMENTO_TITULO SET CODIGO_TIPO_BAIXA = 3 WHERE ID_RECEBIMENTO_TITULO = 9622;");

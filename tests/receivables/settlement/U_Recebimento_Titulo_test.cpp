@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -15,6 +14,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/serial/ComPort.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "receivables/U_DevolucaoMercadoriaAssistente.h"
@@ -343,7 +343,7 @@ TModalResult cheque(QDialog& d, const char* valor)
     detalhe.DBEdit2->setText(q("567890"));
     detalhe.DBEdit3->setText(q("000123"));
     detalhe.DBEdit9->setText(q(valor));
-    detalhe.DBDateEdit2->setDate(QDate(2027, 1, 20));
+    detalhe.DBDateEdit2->SetValue(EncodeDate(2027, 1, 20));
     detalhe.B_GravaClick();
     return mrOk;
 }
