@@ -20,6 +20,7 @@ using forms::Kind;
 // clang-format off
 const forms::FormDeclaration kExportarDocumentos{
     .name = "F_ExportarDocumentos",
+    .caption = "Exportar Documentos",
     .controls = {
         {.name = "rgTipoArquivo", .kind = Kind::RadioGroup, .row = 0, .caption = "Tipo de Arquivo", .items = "XML;PDF",
          .values = "0;1"},

@@ -107,7 +107,7 @@ const forms::FormDeclaration kNotasEntrada{
         {.name = "btnExportar", .kind = Kind::Button, .parent = "PanelBotoes", .row = 0, .column = 4,
          .caption = "E&xportar"},
         {.name = "btnVisualizar", .kind = Kind::Button, .parent = "PanelBotoes", .row = 0, .column = 5,
-         .caption = "Vi&sualizar"},
+         .caption = "Vis&ualizar"},
         {.name = "btnSelecionarTodos", .kind = Kind::Button, .parent = "PanelBotoes", .row = 0, .column = 6,
          .caption = "Selecionar Todos", .pushRight = true},
         {.name = "btnDesmarcarTodos", .kind = Kind::Button, .parent = "PanelBotoes", .row = 0, .column = 7,
