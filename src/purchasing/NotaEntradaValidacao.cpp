@@ -50,9 +50,10 @@ Recusa numeracaoTransmitida(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& 
         return erro("Esta nota já foi transmitida, impossível alterar sua numeração!", CampoNotaEntrada::NumeroNota);
     if ((numeroMudou || gravada->especieNfe != nota.especie || gravada->serieNfe != nota.serie)
         && gravada->imprimeNotaDevolucao == 1)
-        return erro("Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota "
-                    "Devolução! Pois notas com esta opção são transmitidas!",
-                    CampoNotaEntrada::NumeroNota);
+        return erro(
+            "Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota "
+            "Devolução! Pois notas com esta opção são transmitidas!",
+            CampoNotaEntrada::NumeroNota);
     return std::nullopt;
 }
 
@@ -94,8 +95,9 @@ Recusa planoDeContas(CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     if (conta.possuiCentroCusto == 0)
         nota.objetoCusto.reset();
     if (nota.empenho && !fatos.EmpenhoDaEmpresa(*nota.empenho, nota.empresa))
-        return erro("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-                    "necessário configurá-la no cadastro de Plano de Contas! ");
+        return erro(
+            "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+            "necessário configurá-la no cadastro de Plano de Contas! ");
     return std::nullopt;
 }
 
@@ -112,13 +114,13 @@ Recusa categoria(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     if (nova.imprimeNotaDevolucao != antiga.imprimeNotaDevolucao)
         return erro(nova.imprimeNotaDevolucao == 0
                         ? de + QStringLiteral(" que imprime nota, para a ") + para + QStringLiteral(" que não imprime!")
-                        : de + QStringLiteral(" que não imprime nota, para a ") + para + QStringLiteral(" que imprime!"));
+                        : de + QStringLiteral(" que não imprime nota, para a ") + para
+                              + QStringLiteral(" que imprime!"));
     if (nova.controlePatrimonial != antiga.controlePatrimonial)
-        return erro(nova.controlePatrimonial == 0
-                        ? de + QStringLiteral(" que Gera Patrimonio/Bem, para a ") + para
-                              + QStringLiteral(" que Não Gera Patrimonio/Bem!")
-                        : de + QStringLiteral(" que Não Gera Patrimonio/Bem, para a ") + para
-                              + QStringLiteral(" que Gera Patrimonio/Bem!"));
+        return erro(nova.controlePatrimonial == 0 ? de + QStringLiteral(" que Gera Patrimonio/Bem, para a ") + para
+                                                        + QStringLiteral(" que Não Gera Patrimonio/Bem!")
+                                                  : de + QStringLiteral(" que Não Gera Patrimonio/Bem, para a ") + para
+                                                        + QStringLiteral(" que Gera Patrimonio/Bem!"));
     return std::nullopt;
 }
 
@@ -131,8 +133,9 @@ Recusa chaveAcesso(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
                      CampoNotaEntrada::ChaveAcesso);
     const std::optional<int> serie = inteiro(nota.serie);
     if (!serie)
-        return aviso(QStringLiteral("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"),
-                     CampoNotaEntrada::Serie);
+        return aviso(
+            QStringLiteral("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"),
+            CampoNotaEntrada::Serie);
     const QString uf = nota.ufClienteFornecedor;
     const std::optional<int> orgao = fatos.CodigoOrgaoSefaz(uf);
     if (!orgao)
@@ -153,9 +156,10 @@ Recusa chaveAcesso(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     // producer's goods) carries the company's CNPJ, not the sender's: the
     // key's CNPJ is refused only when it is neither.
     // The key holds the documents' digits alone.
-    const QString divergencias = ValidaChaveAcesso(nota.chaveAcesso, *orgao, SomenteNumeros(nota.cgcFornecedor),
-                                                   nota.emissao.value_or(0), inteiro(nota.modeloDocumento).value_or(0),
-                                                   *serie, *numeroNota, SomenteNumeros(fatos.CnpjEmpresa(nota.empresa)));
+    const QString divergencias =
+        ValidaChaveAcesso(nota.chaveAcesso, *orgao, SomenteNumeros(nota.cgcFornecedor), nota.emissao.value_or(0),
+                          inteiro(nota.modeloDocumento).value_or(0), *serie, *numeroNota,
+                          SomenteNumeros(fatos.CnpjEmpresa(nota.empresa)));
     if (!divergencias.isEmpty())
         return aviso(divergencias, CampoNotaEntrada::ChaveAcesso);
     return std::nullopt;
