@@ -8,7 +8,7 @@
 namespace zelva {
 namespace {
 
-using Recusa = std::optional<RecusaNotaEntrada>;
+using RecusaOuNada = std::optional<RecusaNotaEntrada>;
 
 RecusaNotaEntrada erro(const char* mensagem, CampoNotaEntrada campo = CampoNotaEntrada::Nenhum, bool abaDados = false)
 {
@@ -38,7 +38,7 @@ std::optional<int> inteiro(const QString& texto)
 // A note already sent to the authority keeps its number; one whose
 // category prints (and so transmits) return notes keeps its series and
 // species too.
-Recusa numeracaoTransmitida(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada numeracaoTransmitida(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     const auto gravada = fatos.NotaComNfe(nota.sequencial);
     if (!gravada)
@@ -65,7 +65,7 @@ void codigosDoCnpj(CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
         nota.cliente = fatos.ClienteDoCnpj(*nota.cgcCliente);
 }
 
-Recusa datas(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada datas(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     if (nota.emissaoAlterada && nota.emissao && fatos.ValidarEmissaoCompra()
         && fatos.OrdemEmitidaDepois(nota.sequencial, *nota.emissao))
@@ -84,7 +84,7 @@ Recusa datas(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     return std::nullopt;
 }
 
-Recusa planoDeContas(CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada planoDeContas(CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     if (!fatos.PlanoContasUnificado())
         return std::nullopt;
@@ -101,7 +101,7 @@ Recusa planoDeContas(CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     return std::nullopt;
 }
 
-Recusa categoria(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada categoria(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     if (!nota.categoriaAlterada || !nota.categoria || !nota.categoriaAnterior)
         return std::nullopt;
@@ -124,7 +124,7 @@ Recusa categoria(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     return std::nullopt;
 }
 
-Recusa chaveAcesso(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada chaveAcesso(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     if (!fatos.ChaveAcessoHabilitada())
         return std::nullopt;
@@ -172,14 +172,14 @@ std::optional<RecusaNotaEntrada> ValidaCabecalhoNotaEntrada(CabecalhoNotaEntrada
     if (nota.modeloDocumento.trimmed().isEmpty())
         return erro("É necessário informar o Modelo do Documento na Aba Dados! ", CampoNotaEntrada::ModeloDocumento,
                     true);
-    if (Recusa r = numeracaoTransmitida(nota, fatos))
+    if (RecusaOuNada r = numeracaoTransmitida(nota, fatos))
         return r;
     codigosDoCnpj(nota, fatos);
-    if (Recusa r = datas(nota, fatos))
+    if (RecusaOuNada r = datas(nota, fatos))
         return r;
-    if (Recusa r = planoDeContas(nota, fatos))
+    if (RecusaOuNada r = planoDeContas(nota, fatos))
         return r;
-    if (Recusa r = categoria(nota, fatos))
+    if (RecusaOuNada r = categoria(nota, fatos))
         return r;
     return chaveAcesso(nota, fatos);
 }

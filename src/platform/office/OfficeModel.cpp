@@ -187,13 +187,20 @@ QByteArray comoTextoXml(const QString& valor)
     return texto.toUtf8();
 }
 
+}  // namespace
+
 // A text part cut at its markers: literais[0], name 0, literais[1], ...
-struct Parte {
+// Outside the unit's anonymous namespace, since the model's Impl holds it.
+struct OfficeModelParte {
     QString membro;
     bool guardado = false;
     std::vector<QByteArray> literais;
     QStringList nomes;
 };
+
+namespace {
+
+using Parte = OfficeModelParte;
 
 Parte preparaParte(const ZipArchiveReader& arquivo, const QString& membro, OfficeFormat formato, const QString& oQue)
 {
