@@ -4,10 +4,11 @@
 -- others, the reception consistency of the boxes, the log of the boxes
 -- moved between orders, and the entry batches whose SIF the boxes show.
 
--- What an order is: its emission date and category; the category's
+-- What an order is: its category (its emission date, and an item's
+-- quantity and shipped mark, are the trip integrations' columns, in
+-- 99_zelva_ven_ravex_rest.sql); the category's
 -- operation ('B' a bonus) and whether the reception of its goods is
 -- checked box by box.
-ALTER TABLE ZELVA_VEN.PEDIDO ADD DATA_EMISSAO DATE;
 ALTER TABLE ZELVA_VEN.PEDIDO ADD SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(10);
 ALTER TABLE ZELVA_VEN.CATEGORIA_PEDIDO ADD OPERACAO VARCHAR2(1);
 ALTER TABLE ZELVA_VEN.CATEGORIA_PEDIDO ADD GERA_CONSISTENCIA_ENTRADA NUMBER(1) DEFAULT 0;
@@ -16,11 +17,9 @@ ALTER TABLE ZELVA_VEN.CATEGORIA_PEDIDO ADD GERA_CONSISTENCIA_ENTRADA NUMBER(1) D
 -- boxes reached it); products are known by their code, and one sent as the
 -- sum of others (a composed product) is shipped item by item.
 ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD SEQUENCIAL_PRODUTO NUMBER(10);
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE NUMBER(15,4);
 ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE_EXPEDIDO NUMBER(15,4) DEFAULT 0;
 ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE_PESO NUMBER(15,3) DEFAULT 0;
 ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE_FATURAR NUMBER(15,4) DEFAULT 0;
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD EXPEDIDO NUMBER(1) DEFAULT 0;
 CREATE INDEX ZELVA_VEN.IX_ITEM_PEDIDO_PEDIDO ON ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_PEDIDO);
 ALTER TABLE ZELVA_VEN.PRODUTO ADD CODIGO_PRODUTO NUMBER(10);
 ALTER TABLE ZELVA_VEN.PRODUTO ADD ROMANEIO_COMPOSICAO NUMBER(1) DEFAULT 0;
