@@ -440,6 +440,21 @@ void TF_DevolucaoDigitacaoPedido::CheckBox1Click()
         DBEdit3->setFocus();
 }
 
+void TF_DevolucaoDigitacaoPedido::FormKeyPress(QObject* Sender, QChar& Key)
+{
+    if (Sender == DBEdit4 && Key == QChar(0x1b)) {
+        DBEdit1->setFocus();
+        Key = QChar();
+        return;
+    }
+    if (Sender == DBEdit11 && Key == QChar(u'\r')) {
+        Key = QChar();
+        b_adicionaClick();
+        return;
+    }
+    TF_DetailGrid2::FormKeyPress(Sender, Key);
+}
+
 void TF_DevolucaoDigitacaoPedido::FormShow()
 {
     TF_DetailGrid2::FormShow();

@@ -137,6 +137,9 @@ public:
     void B_GravaClick() override;
     void B_NovoClick() override;
     void CheckBox1Click();
+    // Esc in the customer goes back to the agent; Enter in the collection
+    // species adds the returned items.
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
 
     // The look-ups.
     void B_EmpresaClick();
