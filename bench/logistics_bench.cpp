@@ -6,6 +6,13 @@
 // refreshes straight through sqlite3, each statement prepared once. Prints
 // the ratio.
 //
+// The office merge of the document models: the Word contract merged into
+// one copy per row of a 500-row query, as the screens' run writes them
+// (the model read, each copy written to the run's folder, the folder
+// removed at the end), beside its floor: the same model unzipped and
+// zipped again 500 times with libzip, every member inflated and deflated,
+// each archive written to a file of its own.
+//
 // The pricing of 500 returned items of a re-invoicing order through the
 // floor tree: per item the price table's floors read through its table
 // function (PPL_TABELA_PRECO, over the table and its base table), the cash
@@ -13,13 +20,6 @@
 // or minimum floor compared at two places; against the floor of the same
 // price rows (the item's row in the table and in its base) read straight
 // through sqlite3 on one prepared statement. Prints the ratio.
-//
-// The office merge of the document models: the Word contract merged into
-// one copy per row of a 500-row query, as the screens' run writes them
-// (the model read, each copy written to the run's folder, the folder
-// removed at the end), beside its floor: the same model unzipped and
-// zipped again 500 times with libzip, every member inflated and deflated,
-// each archive written to a file of its own.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -33,6 +33,8 @@
 #include <sqlite3.h>
 #include <zip.h>
 
+#include "DemoSession.h"
+#include "RatioReporter.h"
 #include "logistics/documents/ExecucaoOffice.h"
 #include "logistics/reinvoicing/DigitacaoPedidoSql.h"
 #include "logistics/reinvoicing/PedidoDevolucao.h"
@@ -42,11 +44,7 @@
 #include "platform/office/OfficeModel.h"
 #include "platform/ui/DataControls.h"
 
-#include "DemoSession.h"
-#include "RatioReporter.h"
-
-using namespace zelva;
-
+namespace zelva {
 namespace {
 
 constexpr int kCaixas = 2000;
@@ -62,22 +60,7 @@ public:
     }
 };
 
-// The demo session every section runs on: one alias "Data_Base" for the
-// program.
-std::unique_ptr<bench::DemoSession> g_sessao;
-
-bench::DemoSession& sessao()
-{
-    if (!g_sessao)
-        g_sessao = std::make_unique<bench::DemoSession>();
-    return *g_sessao;
-}
-
-struct BenchTransferencia {
-    bench::DemoSession& sessaoDemo = sessao();
-    std::unique_ptr<embedded::EmbeddedConnection>& connection = sessaoDemo.connection;
-    TDatabase& database = sessaoDemo.database;
-
+struct BenchTransferencia : bench::DemoSession {
     BenchTransferencia()
     {
         connection->runScript(QStringLiteral(
@@ -216,138 +199,6 @@ void BM_Floor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kCaixas);
 }
 
-constexpr int kItens = 500;
-constexpr int kPedidoPrecos = 900100;
-
-// 500 products, each with its floors in the demo's table 7 (priced over
-// base table 8) and in the base table, all items of one order at prices
-// that pass.
-struct BenchPrecos {
-    BenchPrecos()
-    {
-        TDatabase& db = sessao().database;
-        TTransaction tx(db);
-        TQuery produto(db);
-        produto.SQL.SetText(QStringLiteral(
-            "INSERT INTO ZELVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, PESO_BRUTO)"
-            " VALUES (:p, :p, 'PRODUTO ' || :p, 20, 20.6)"));
-        TQuery preco(db);
-        preco.SQL.SetText(QStringLiteral(
-            "INSERT INTO ZELVA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, "
-            "PRECO_MINIMO,"
-            "  PRECO_LIBERADO, PRECO_PROMOCAO) VALUES (:id, :tabela, :p, :minimo, :liberado, :promocao)"));
-        TQuery item(db);
-        item.SQL.SetText(
-            QStringLiteral("INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
-                           "SEQUENCIAL_PRODUTO, QUANTIDADE,"
-                           "  VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (:id, :pedido, :p, 3, :valor, :unidade)"));
-        for (int i = 0; i < kItens; ++i) {
-            const int p = 950000 + i;
-            produto.ParamByName(QStringLiteral("p")).SetAsInteger(p);
-            produto.ExecSQL();
-            for (const int tabela : {7, 8}) {
-                preco.ParamByName(QStringLiteral("id")).SetAsInteger(p * 10 + tabela);
-                preco.ParamByName(QStringLiteral("tabela")).SetAsInteger(tabela);
-                preco.ParamByName(QStringLiteral("p")).SetAsInteger(p);
-                preco.ParamByName(QStringLiteral("minimo")).SetAsFloat(tabela == 7 ? 30 + i % 7 : 32 + i % 7);
-                // A third of the items released, a third on promotion, a third at the base price.
-                preco.ParamByName(QStringLiteral("liberado")).SetAsFloat(tabela == 7 && i % 3 == 0 ? 31.5 : 0);
-                preco.ParamByName(QStringLiteral("promocao")).SetAsFloat(tabela == 7 && i % 3 == 1 ? 29.9 : 0);
-                preco.ExecSQL();
-            }
-            item.ParamByName(QStringLiteral("id")).SetAsInteger(9500000 + i);
-            item.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
-            item.ParamByName(QStringLiteral("p")).SetAsInteger(p);
-            item.ParamByName(QStringLiteral("valor")).SetAsFloat(45.994);
-            item.ParamByName(QStringLiteral("unidade"))
-                .SetAsString(i % 2 == 0 ? QStringLiteral("U") : QStringLiteral("P"));
-            item.ExecSQL();
-        }
-        TQuery pedido(db);
-        pedido.SQL.SetText(QStringLiteral(
-            "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
-            "  SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_REGIAO_VENDA, ID_ESPECIE_COBRANCA,"
-            "  DATA_EMISSAO, SITUACAO) VALUES (:pedido, 1, 801, 51, 7, 1, 1, 2, TRUNC(SYSDATE), 'A')"));
-        pedido.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
-        pedido.ExecSQL();
-        tx.Commit();
-        Q_Pedido.SQL.SetText(QStringLiteral("SELECT * FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido"));
-        Q_Pedido.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
-        Q_Pedido.Open();
-        Q_Itens.SQL.SetText(QStringLiteral(
-            "SELECT I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, P.CODIGO_PRODUTO, "
-            "P.PESO_BRUTO"
-            "  FROM ZELVA_VEN.ITEM_PEDIDO I JOIN ZELVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-            " WHERE I.SEQUENCIAL_PEDIDO = :pedido ORDER BY I.SEQUENCIAL_ITEM_PEDIDO"));
-        Q_Itens.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
-        Q_Itens.Open();
-        Q_PPL_TABELA_PRECO.SQL.SetText(QString::fromUtf8(logistics::kSqlPplTabelaPreco));
-        consultas = std::make_unique<logistics::ConsultasPreco>(Q_PPL_TABELA_PRECO);
-    }
-    TQuery Q_Pedido{sessao().database};
-    TQuery Q_Itens{sessao().database};
-    TQuery Q_PPL_TABELA_PRECO{sessao().database};
-    std::unique_ptr<logistics::ConsultasPreco> consultas;
-};
-
-std::unique_ptr<BenchPrecos> g_precos;
-
-BenchPrecos& precos()
-{
-    if (!g_precos)
-        g_precos = std::make_unique<BenchPrecos>();
-    return *g_precos;
-}
-
-void BM_PrecificaItens(benchmark::State& state)
-{
-    BenchPrecos& b = precos();
-    for (auto _ : state) {
-        int recusados = 0;
-        for (b.Q_Itens.First(); !b.Q_Itens.Eof(); b.Q_Itens.Next())
-            recusados += logistics::PrecificaItem(*b.consultas, b.Q_Pedido, b.Q_Itens, 0).recusa ? 1 : 0;
-        if (recusados != 0)
-            state.SkipWithError("prices that pass were refused");
-    }
-    state.SetItemsProcessed(state.iterations() * kItens);
-}
-
-// The floor: per item its row in the table and in the base table, read on
-// one prepared statement, and the same comparisons.
-void BM_FloorPrecos(benchmark::State& state)
-{
-    (void)precos();
-    sqlite3* db = sessao().connection->handle();
-    for (auto _ : state) {
-        sqlite3_stmt* le = bench::Prepara(
-            db,
-            "SELECT I.PRECO_MINIMO, T.TABELA_PRECO_BASE, B.SEQUENCIAL_PRODUTO, B.PRECO_MINIMO, I.PRECO_LIBERADO,"
-            "       I.PRECO_PROMOCAO"
-            "  FROM \"ZELVA_VEN.TABELA_PRECO\" T"
-            "  LEFT JOIN \"ZELVA_VEN.ITEM_PRECO\" I ON I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
-            "       AND I.SEQUENCIAL_PRODUTO = ?1"
-            "  LEFT JOIN \"ZELVA_VEN.ITEM_PRECO\" B ON B.SEQUENCIAL_TABELA_PRECO = T.TABELA_PRECO_BASE"
-            "       AND B.SEQUENCIAL_PRODUTO = ?1"
-            " WHERE T.SEQUENCIAL_TABELA_PRECO = 7");
-        int recusados = 0;
-        for (int i = 0; i < kItens; ++i) {
-            sqlite3_bind_int64(le, 1, 950000 + i);
-            if (sqlite3_step(le) == SQLITE_ROW) {
-                const double unitario = 45.99;
-                const double base = sqlite3_column_double(le, 3);
-                const double liberado = sqlite3_column_double(le, 4);
-                const double promocao = sqlite3_column_double(le, 5);
-                const double piso = base <= unitario ? 0 : liberado > 0 ? liberado : promocao > 0 ? promocao : base;
-                recusados += piso > unitario ? 1 : 0;
-            }
-            sqlite3_reset(le);
-        }
-        sqlite3_finalize(le);
-        benchmark::DoNotOptimize(recusados);
-    }
-    state.SetItemsProcessed(state.iterations() * kItens);
-}
-
 constexpr int kLinhas = 500;
 
 QByteArray contrato()
@@ -358,12 +209,13 @@ QByteArray contrato()
     return f.readAll();
 }
 
-// The 500 rows of the contract, once.
-void contratos()
+// The transfer's session with the contract's rows added once: two demo
+// sessions at a time would fight over the session's alias.
+bench::DemoSession& sessao()
 {
-    static bool feitos = false;
-    if (!feitos) {
-        feitos = true;
+    static bool comContrato = false;
+    BenchTransferencia& b = bench();
+    if (!comContrato) {
         QString script = QStringLiteral(
             "CREATE TABLE ZELVA.BENCH_CONTRATO (EMPRESA VARCHAR2(60), SUBCONTRATADO VARCHAR2(60), "
             "NUMERO_DOCUMENTO NUMBER(10), VALOR NUMBER(15,2));\n");
@@ -374,13 +226,15 @@ void contratos()
                           .arg(i)
                           .arg(1200 + i)
                           .arg(1000 + i);
-        sessao().connection->runScript(script);
+        b.connection->runScript(script);
+        comContrato = true;
     }
+    return b;
 }
 
 void BM_MesclaContrato(benchmark::State& state)
 {
-    contratos();
+    sessao();
     QTemporaryDir pasta;
     qputenv("ZELVA_DOCUMENTOS_PASTA", QFile::encodeName(pasta.filePath(QStringLiteral("documentos"))));
     const QByteArray bytes = contrato();
@@ -441,25 +295,158 @@ void BM_PisoZip(benchmark::State& state)
     }
 }
 
+constexpr int kItens = 500;
+constexpr int kPedidoPrecos = 900100;
+
+// 500 products, each with its floors in the demo's table 7 (priced over
+// base table 8) and in the base table, all items of one order at prices
+// that pass.
+struct BenchPrecos {
+    BenchPrecos()
+    {
+        TDatabase& db = bench().database;
+        TTransaction tx(db);
+        TQuery produto(db);
+        produto.SQL.SetText(QStringLiteral(
+            "INSERT INTO ZELVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, PESO_BRUTO)"
+            " VALUES (:p, :p, 'PRODUTO ' || :p, 20, 20.6)"));
+        TQuery preco(db);
+        preco.SQL.SetText(QStringLiteral(
+            "INSERT INTO ZELVA_VEN.ITEM_PRECO (ID_ITEM_PRECO, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, "
+            "PRECO_MINIMO,"
+            "  PRECO_LIBERADO, PRECO_PROMOCAO) VALUES (:id, :tabela, :p, :minimo, :liberado, :promocao)"));
+        TQuery item(db);
+        item.SQL.SetText(
+            QStringLiteral("INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                           "SEQUENCIAL_PRODUTO, QUANTIDADE,"
+                           "  VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (:id, :pedido, :p, 3, :valor, :unidade)"));
+        for (int i = 0; i < kItens; ++i) {
+            const int p = 950000 + i;
+            produto.ParamByName(QStringLiteral("p")).SetAsInteger(p);
+            produto.ExecSQL();
+            for (const int tabela : {7, 8}) {
+                preco.ParamByName(QStringLiteral("id")).SetAsInteger(p * 10 + tabela);
+                preco.ParamByName(QStringLiteral("tabela")).SetAsInteger(tabela);
+                preco.ParamByName(QStringLiteral("p")).SetAsInteger(p);
+                preco.ParamByName(QStringLiteral("minimo")).SetAsFloat(tabela == 7 ? 30 + i % 7 : 32 + i % 7);
+                // A third of the items released, a third on promotion, a third at the base price.
+                preco.ParamByName(QStringLiteral("liberado")).SetAsFloat(tabela == 7 && i % 3 == 0 ? 31.5 : 0);
+                preco.ParamByName(QStringLiteral("promocao")).SetAsFloat(tabela == 7 && i % 3 == 1 ? 29.9 : 0);
+                preco.ExecSQL();
+            }
+            item.ParamByName(QStringLiteral("id")).SetAsInteger(9500000 + i);
+            item.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
+            item.ParamByName(QStringLiteral("p")).SetAsInteger(p);
+            item.ParamByName(QStringLiteral("valor")).SetAsFloat(45.994);
+            item.ParamByName(QStringLiteral("unidade"))
+                .SetAsString(i % 2 == 0 ? QStringLiteral("U") : QStringLiteral("P"));
+            item.ExecSQL();
+        }
+        TQuery pedido(db);
+        pedido.SQL.SetText(QStringLiteral(
+            "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE,"
+            "  SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_REGIAO_VENDA, ID_ESPECIE_COBRANCA,"
+            "  DATA_EMISSAO, SITUACAO) VALUES (:pedido, 1, 801, 51, 7, 1, 1, 2, TRUNC(SYSDATE), 'A')"));
+        pedido.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
+        pedido.ExecSQL();
+        tx.Commit();
+        Q_Pedido.SQL.SetText(QStringLiteral("SELECT * FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :pedido"));
+        Q_Pedido.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
+        Q_Pedido.Open();
+        Q_Itens.SQL.SetText(QStringLiteral(
+            "SELECT I.SEQUENCIAL_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO, I.TIPO_UNIDADE_MEDIDA, P.CODIGO_PRODUTO, "
+            "P.PESO_BRUTO"
+            "  FROM ZELVA_VEN.ITEM_PEDIDO I JOIN ZELVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+            " WHERE I.SEQUENCIAL_PEDIDO = :pedido ORDER BY I.SEQUENCIAL_ITEM_PEDIDO"));
+        Q_Itens.ParamByName(QStringLiteral("pedido")).SetAsInteger(kPedidoPrecos);
+        Q_Itens.Open();
+        Q_PPL_TABELA_PRECO.SQL.SetText(QString::fromUtf8(logistics::kSqlPplTabelaPreco));
+        consultas = std::make_unique<logistics::ConsultasPreco>(Q_PPL_TABELA_PRECO);
+    }
+    TQuery Q_Pedido{bench().database};
+    TQuery Q_Itens{bench().database};
+    TQuery Q_PPL_TABELA_PRECO{bench().database};
+    std::unique_ptr<logistics::ConsultasPreco> consultas;
+};
+
+std::unique_ptr<BenchPrecos> g_precos;
+
+BenchPrecos& precos()
+{
+    if (!g_precos)
+        g_precos = std::make_unique<BenchPrecos>();
+    return *g_precos;
+}
+
+void BM_PrecificaItens(benchmark::State& state)
+{
+    BenchPrecos& b = precos();
+    for (auto _ : state) {
+        int recusados = 0;
+        for (b.Q_Itens.First(); !b.Q_Itens.Eof(); b.Q_Itens.Next())
+            recusados += logistics::PrecificaItem(*b.consultas, b.Q_Pedido, b.Q_Itens, 0).recusa ? 1 : 0;
+        if (recusados != 0)
+            state.SkipWithError("prices that pass were refused");
+    }
+    state.SetItemsProcessed(state.iterations() * kItens);
+}
+
+// The floor: per item its row in the table and in the base table, read on
+// one prepared statement, and the same comparisons.
+void BM_FloorPrecos(benchmark::State& state)
+{
+    (void)precos();
+    sqlite3* db = bench().connection->handle();
+    for (auto _ : state) {
+        sqlite3_stmt* le = bench::Prepara(
+            db,
+            "SELECT I.PRECO_MINIMO, T.TABELA_PRECO_BASE, B.SEQUENCIAL_PRODUTO, B.PRECO_MINIMO, I.PRECO_LIBERADO,"
+            "       I.PRECO_PROMOCAO"
+            "  FROM \"ZELVA_VEN.TABELA_PRECO\" T"
+            "  LEFT JOIN \"ZELVA_VEN.ITEM_PRECO\" I ON I.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO"
+            "       AND I.SEQUENCIAL_PRODUTO = ?1"
+            "  LEFT JOIN \"ZELVA_VEN.ITEM_PRECO\" B ON B.SEQUENCIAL_TABELA_PRECO = T.TABELA_PRECO_BASE"
+            "       AND B.SEQUENCIAL_PRODUTO = ?1"
+            " WHERE T.SEQUENCIAL_TABELA_PRECO = 7");
+        int recusados = 0;
+        for (int i = 0; i < kItens; ++i) {
+            sqlite3_bind_int64(le, 1, 950000 + i);
+            if (sqlite3_step(le) == SQLITE_ROW) {
+                const double unitario = 45.99;
+                const double base = sqlite3_column_double(le, 3);
+                const double liberado = sqlite3_column_double(le, 4);
+                const double promocao = sqlite3_column_double(le, 5);
+                const double piso = base <= unitario ? 0 : liberado > 0 ? liberado : promocao > 0 ? promocao : base;
+                recusados += piso > unitario ? 1 : 0;
+            }
+            sqlite3_reset(le);
+        }
+        sqlite3_finalize(le);
+        benchmark::DoNotOptimize(recusados);
+    }
+    state.SetItemsProcessed(state.iterations() * kItens);
+}
+
 }  // namespace
+}  // namespace zelva
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::RegisterInTurns({{"BM_TransfereTodas", BM_TransfereTodas},
-                            {"BM_Floor", BM_Floor},
-                            {"BM_PrecificaItens", BM_PrecificaItens},
-                            {"BM_FloorPrecos", BM_FloorPrecos},
-                            {"run/mescla-contrato-500", BM_MesclaContrato},
-                            {"floor/zip-contrato-500", BM_PisoZip}});
-    const int status = bench::RunWithRatios(
-        argc, argv,
-        {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
-         {"pricing 500 returned items through the floor tree / floor", "BM_PrecificaItens", "BM_FloorPrecos"},
-         {"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"}});
-    g_precos.reset();
-    g_bench.reset();
-    g_sessao.reset();
+    zelva::bench::RegisterInTurns({{"BM_TransfereTodas", zelva::BM_TransfereTodas},
+                                   {"BM_Floor", zelva::BM_Floor},
+                                   {"BM_PrecificaItens", zelva::BM_PrecificaItens},
+                                   {"BM_FloorPrecos", zelva::BM_FloorPrecos},
+                                   {"run/mescla-contrato-500", zelva::BM_MesclaContrato},
+                                   {"floor/zip-contrato-500", zelva::BM_PisoZip}});
+    const int status =
+        zelva::bench::RunWithRatios(argc, argv,
+                                    {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
+                                     {"pricing 500 returned items through the floor tree / floor",
+                                      "BM_PrecificaItens", "BM_FloorPrecos"},
+                                     {"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"}});
+    zelva::g_precos.reset();
+    zelva::g_bench.reset();
     return status;
 }
