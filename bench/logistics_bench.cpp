@@ -440,12 +440,11 @@ int main(int argc, char** argv)
                                    {"BM_FloorPrecos", zelva::BM_FloorPrecos},
                                    {"run/mescla-contrato-500", zelva::BM_MesclaContrato},
                                    {"floor/zip-contrato-500", zelva::BM_PisoZip}});
-    const int status =
-        zelva::bench::RunWithRatios(argc, argv,
-                                    {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
-                                     {"pricing 500 returned items through the floor tree / floor",
-                                      "BM_PrecificaItens", "BM_FloorPrecos"},
-                                     {"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"}});
+    const int status = zelva::bench::RunWithRatios(
+        argc, argv,
+        {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
+         {"pricing 500 returned items through the floor tree / floor", "BM_PrecificaItens", "BM_FloorPrecos"},
+         {"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"}});
     zelva::g_precos.reset();
     zelva::g_bench.reset();
     return status;

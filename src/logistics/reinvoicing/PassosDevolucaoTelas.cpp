@@ -261,8 +261,9 @@ bool PassosDasTelas::TituloPagar(TF_DevolucaoMercadoriaAssistente& assistente)
         lista.F_Titulo_Pagar_Detalhe->NovoRegistro(titulos);
         const bool salvo =
             postado != 0
-            && !PegaValorConsulta(QStringLiteral("SELECT 1 FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T"),
-                                  {{QStringLiteral("T"), postado}})
+            && !PegaValorConsulta(
+                    QStringLiteral("SELECT 1 FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :T"),
+                    {{QStringLiteral("T"), postado}})
                     .isNull();
         assistente.gerou_titulo = salvo ? postado : 0;
     }

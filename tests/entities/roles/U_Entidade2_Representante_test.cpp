@@ -692,8 +692,8 @@ TEST_F(Representante, TheSearchingAddLinksTheChosenRowOnly)
         const char* ligados;
     } casos[] = {
         {&TF_Entidade2_Representante::b_add_tabelaClick, &TF_Entidade2_Representante::Q_Tabela_Preco,
-         "ZELVA_VEN.TABELA_PRECO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL", "1,2,4,5,7,8,9,902,903", "902",
-         "901,902"},
+         "ZELVA_VEN.TABELA_PRECO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL", "1,2,4,5,7,8,9,902,903",
+         "902", "901,902"},
         {&TF_Entidade2_Representante::b_add_condicaoClick, &TF_Entidade2_Representante::Q_Condicao_Pagamento,
          "ZELVA_VEN.CONDICAO_PAGAMENTO_REPRES", "SEQUENCIAL_CONDICAO_PAGAMENTO", "Código", "30", "30", "1,2"},
         {&TF_Entidade2_Representante::b_add_cotaClick, &TF_Entidade2_Representante::Q_Cota,
