@@ -569,3 +569,43 @@ TEST_F(Refaturamento, WhatTheRegistrationSendsForTheReturn)
 
 }  // namespace
 }  // namespace zelva::test
+
+namespace zelva::test {
+namespace {
+
+// An order goes on key list 0 (the loading list's and the manual export's)
+// only once every check let it through: a section refused keeps it off.
+TEST_F(Refaturamento, OnlyAnOrderEveryCheckPassedGoesOnTheKeyList)
+{
+    sql("INSERT INTO ZELVA_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL_CLIENTE, ID_SECAO_COMERCIAL, CODIGO_CLIENTE)"
+        " VALUES (3801, 1, 801)");
+    auto a = assistente(1);
+    registra(*a);
+    a->AvancarClick();
+    responder.expectForm(QStringLiteral("F_DevolucaoDigitacaoPedido"), [&](QDialog& d) {
+        auto& e = static_cast<TF_DevolucaoDigitacaoPedido&>(d);
+        digitaCabecalho(e);
+        TQuery& p = e.Pedido();
+        const QString chave = p.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsString();
+        const auto naLista = [&] {
+            return value(QStringLiteral("SELECT COUNT(*) FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 0 AND NUMERO = ")
+                         + chave);
+        };
+        p.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).SetAsInteger(2);
+        responder.expectMessage(QStringLiteral("Seção inválida para o cliente informado !"));
+        EXPECT_THROW(e.b_adicionaClick(), EAbort);
+        EXPECT_EQ(naLista(), QStringLiteral("0"));
+        p.FieldByName(QStringLiteral("ID_SECAO_COMERCIAL")).SetAsInteger(1);
+        e.b_adicionaClick();
+        EXPECT_EQ(naLista(), QStringLiteral("1"));
+        EXPECT_EQ(
+            value(QStringLiteral("SELECT ID_SECAO_COMERCIAL FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ") + chave),
+            QStringLiteral("1"));
+        e.B_GravaClick();
+        return mrOk;
+    });
+    a->b_PedidoClick();
+}
+
+}  // namespace
+}  // namespace zelva::test
