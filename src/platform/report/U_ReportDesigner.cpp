@@ -1,0 +1,92 @@
+#include "platform/report/U_ReportDesigner.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/report/Report.h"
+#include "platform/report/ReportTemplate.h"
+#include "platform/report/U_Preview.h"
+#include "platform/ui/Dialogs.h"
+
+namespace zelva {
+
+TF_ReportDesigner::TF_ReportDesigner(DesignedReport& report, QWidget* parent)
+    : QDialog(parent),
+      Report(report),
+      L_Modelo(new QLabel(this)),
+      Editor(new QPlainTextEdit(this)),
+      B_Visualiza(new QToolButton(this)),
+      B_Fechar(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("RB_Designer"));
+    L_Modelo->setObjectName(QStringLiteral("L_Modelo"));
+    Editor->setObjectName(QStringLiteral("Editor"));
+    B_Visualiza->setObjectName(QStringLiteral("B_Visualiza"));
+    B_Fechar->setObjectName(QStringLiteral("B_Fechar"));
+    L_Modelo->setText(QStringLiteral("Modelo: ") + report.DatabaseName);
+    B_Visualiza->setText(QStringLiteral("&Visualiza"));
+    B_Fechar->setText(QStringLiteral("&Fechar"));
+    Editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Editor->setPlainText(QString::fromUtf8(report.Template));
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(B_Visualiza);
+    barra->addWidget(B_Fechar);
+    barra->addStretch();
+    barra->addWidget(L_Modelo);
+    auto* corpo = new QVBoxLayout(this);
+    corpo->addLayout(barra);
+    corpo->addWidget(Editor);
+    resize(900, 600);
+    connect(Editor, &QPlainTextEdit::textChanged, this, [this] {
+        Report.Template = Editor->toPlainText().toUtf8();
+        Report.Modified = true;
+    });
+    connect(B_Visualiza, &QToolButton::clicked, this, [this] { B_VisualizaClick(); });
+    connect(B_Fechar, &QToolButton::clicked, this, [this] { close(); });
+}
+
+void TF_ReportDesigner::B_VisualizaClick()
+{
+    TQuickRep relatorio;
+    try {
+        BuildReport(ReadReportTemplate(Report.Template), relatorio,
+                    Report.Pipelines ? Report.Pipelines : [](const QString&) -> TQuery* { return nullptr; });
+    } catch (const ETemplateError& e) {
+        MessageDlg(e.Message(), mtError, {mbOK});
+        return;
+    }
+    relatorio.PrinterName = Report.PrinterName;
+    if (relatorio.ReportTitle.isEmpty())
+        relatorio.ReportTitle = Report.DatabaseName;
+    TF_Preview visualizador(this);
+    visualizador.Execute(relatorio);
+}
+
+void TF_ReportDesigner::closeEvent(QCloseEvent* event)
+{
+    bool podeFechar = true;
+    if (OnClose)
+        OnClose(*this, podeFechar);
+    if (podeFechar)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Escape closes as the close button does, with the question.
+void TF_ReportDesigner::reject()
+{
+    bool podeFechar = true;
+    if (OnClose)
+        OnClose(*this, podeFechar);
+    if (podeFechar)
+        QDialog::reject();
+}
+
+}  // namespace zelva
