@@ -11,7 +11,7 @@ UPDATE ZELVA.CONFIG_ZELVA SET IMPRIME_GUIA_TRANSITO = 'ex_impressao_guia_transit
        IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_tavrelo';
 
 INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, ENDERECO, NUMERO, CIDADE)
-VALUES (7211, 'Frigorífico Bom Corte Ltda', 'PR', 'Avenida Brasil', '1500', 'Londrina');
+VALUES (7211, 'Distribuidora de Carnes Bom Corte Ltda', 'PR', 'Avenida Brasil', '1500', 'Londrina');
 INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, UF, ENDERECO, NUMERO, CIDADE)
 VALUES (7212, 'Casa de Carnes Pampa S.A.', 'RS', 'Rua Voluntários da Pátria', '88', 'Porto Alegre');
 

@@ -75,6 +75,7 @@ TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TQuery& layouts, TDataSou
                        ZELVA_MEMBER(GroupBoxLayout), ZELVA_MEMBER(B_AbrirArquivo),
                        ZELVA_MEMBER(B_AbrirArquivoClick), ZELVA_MEMBER(ppQ_ReportsAfterPost)});
     FirstTabField = DBEditDescricao;
+    MainTable = &layouts;
     setDesignSize(QSize(440, 200));
 }
 
