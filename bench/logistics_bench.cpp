@@ -132,7 +132,6 @@ void BM_PisoZip(benchmark::State& state)
     }
 }
 
-
 // The transit guide of a long note.
 constexpr int kItensGuia = 2000;
 constexpr int kNotaGuia = 7290;
@@ -146,10 +145,13 @@ void criaNotaLonga(sqlite3* db)
                  "CODIGO_CLIENTE, DATA_EMISSAO, SITUACAO) VALUES (7290, 1, 4790, 7211, 46370, 'I')",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* item = bench::Prepara(
-        db, "INSERT INTO \"ZELVA_MAT.ITEM_NOTA_SERVICO\" (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
-            "SEQUENCIAL_PRODUTO, DESCRICAO, UNIDADE, QUANTIDADE, PESO, CODIGO_CLIENTE) VALUES (?, 7290, ?, ?, 'KG', ?, ?, ?)");
+        db,
+        "INSERT INTO \"ZELVA_MAT.ITEM_NOTA_SERVICO\" (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PRODUTO, DESCRICAO, UNIDADE, QUANTIDADE, PESO, CODIGO_CLIENTE) VALUES (?, 7290, ?, ?, 'KG', ?, ?, "
+        "?)");
     for (int i = 1; i <= kItensGuia; ++i) {
-        const QByteArray descricao = QStringLiteral("CORTE BOVINO %1 RESFRIADO").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
+        const QByteArray descricao =
+            QStringLiteral("CORTE BOVINO %1 RESFRIADO").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
         sqlite3_bind_int(item, 1, 100000 + i);
         if (i % 3 == 0)
             sqlite3_bind_null(item, 2);

@@ -25,9 +25,9 @@ struct DadosFechamento {
     double totalQuantidade = 0;
     QString grau1, grau2;
     QString pontoEmbarque, remetente, embarcador;
-    QString cidadeNota;                // CIDADE of the note's row
+    QString cidadeNota;                 // CIDADE of the note's row
     QString estabelecimentoOrigemNota;  // ESTABELECIMENTO_ORIGEM of the note's row
-    QString destino;                   // DESTINO
+    QString destino;                    // DESTINO
     QString consignatarioIni;
     // CIDADE and NOME_EMPRESA of the manager's selected note.
     QString cidadeGerenciador, nomeEmpresaGerenciador;

@@ -31,6 +31,7 @@ constexpr auto C = TipoDocumento::CertificadoSanitario;
 
 // The inspection service's paper of each plant, by the name of its print
 // routine.
+// clang-format off
 const std::array<Formulario, 26> kFormularios{{
     {G, "ex_impressao_guia_transito_bestrano_para", {51, 136}},
     {G, "ex_impressao_guia_transito_corvida", {57, 155, Oito, S20cpp}},
@@ -61,12 +62,14 @@ const std::array<Formulario, 26> kFormularios{{
     {G, "", {44, 136}},
     {C, "", {44}},
 }};
+// clang-format on
 
 const Formulario& formulario(TipoDocumento tipo, const QString& chave)
 {
     const QByteArray nome = chave.toUtf8();
     for (const Formulario& f : kFormularios)
-        if (f.tipo == tipo && !f.chave.empty() && std::string_view(nome.constData(), std::size_t(nome.size())) == f.chave)
+        if (f.tipo == tipo && !f.chave.empty()
+            && std::string_view(nome.constData(), std::size_t(nome.size())) == f.chave)
             return f;
     for (const Formulario& f : kFormularios)
         if (f.tipo == tipo && f.chave.empty())

@@ -82,6 +82,7 @@ struct Rotina {
 
 // Sinop is a Tavrelo plant: its guide reads the Tavrelo variant of the
 // note's lines.
+// clang-format off
 const std::array<Rotina, 7> kRotinas{{
     {"ex_impressao_guia_transito_tavrelo", [](Tela& t) { imprime(t, kTavrelo); }},
     {"ex_impressao_guia_transito_sinop", [](Tela& t) { imprime(t, kTavrelo); }},
@@ -91,6 +92,7 @@ const std::array<Rotina, 7> kRotinas{{
     {"ex_impressao_certificado_sanitario_tavrelo", [](Tela& t) { imprime(t, kTavreloCertificado); }},
     {"ex_impressao_certificado_sanitario_mirquesa", [](Tela& t) { imprime(t, kMirquesaCertificado); }},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -47,10 +47,10 @@ const forms::FormDeclaration kLayouts{
 
 TF_LayoutNotaFiscal::TF_LayoutNotaFiscal(QWidget* parent) : TF_EntryGrid5(parent)
 {
-    forms::FormBuilder(kLayouts).Build(*this, {ZELVA_MEMBER(MainTable), ZELVA_MEMBER(UPD_MainTable),
-                                               ZELVA_MEMBER(DS_MainTable), ZELVA_MEMBER(cxGrid1DBTableView1),
-                                               ZELVA_MEMBER(cxGrid1DBTableView1DblClick),
-                                               ZELVA_MEMBER(MainTableNewRecord)});
+    forms::FormBuilder(kLayouts).Build(
+        *this, {ZELVA_MEMBER(MainTable), ZELVA_MEMBER(UPD_MainTable), ZELVA_MEMBER(DS_MainTable),
+                ZELVA_MEMBER(cxGrid1DBTableView1), ZELVA_MEMBER(cxGrid1DBTableView1DblClick),
+                ZELVA_MEMBER(MainTableNewRecord)});
     cxGridTV = cxGrid1DBTableView1;
     cxGrid1DBTableView1->OnColumnHeaderClick = [this](TcxGridDBColumn& column) {
         CliqueTituloCxGrid(*cxGrid1DBTableView1, column);

@@ -72,8 +72,8 @@ TF_LayoutNotaFiscalDetalhe::TF_LayoutNotaFiscalDetalhe(TQuery& layouts, TDataSou
         .Build(*this, {ZELVA_MEMBER(ppQ_Reports), ZELVA_MEMBER(UPD_Reports), ZELVA_MEMBER(Q_NotaFiscal),
                        ZELVA_MEMBER(Q_ItemNota), ZELVA_MEMBER(pp_Reports), ZELVA_MEMBER(DS_NotaFiscal),
                        ZELVA_MEMBER(DS_ItemNota), ZELVA_MEMBER(DBTextCodigo), ZELVA_MEMBER(DBEditDescricao),
-                       ZELVA_MEMBER(GroupBoxLayout), ZELVA_MEMBER(B_AbrirArquivo),
-                       ZELVA_MEMBER(B_AbrirArquivoClick), ZELVA_MEMBER(ppQ_ReportsAfterPost)});
+                       ZELVA_MEMBER(GroupBoxLayout), ZELVA_MEMBER(B_AbrirArquivo), ZELVA_MEMBER(B_AbrirArquivoClick),
+                       ZELVA_MEMBER(ppQ_ReportsAfterPost)});
     FirstTabField = DBEditDescricao;
     MainTable = &layouts;
     setDesignSize(QSize(440, 200));
@@ -178,9 +178,7 @@ void TF_LayoutNotaFiscalDetalhe::DesignerClose(bool& CanClose)
     if (CurrentReport->DatabaseName.isEmpty())
         CurrentReport->DatabaseName = m_layouts.FieldByName(QStringLiteral("DESCRICAO")).AsString();
     switch (MessageDlg(QStringLiteral("Deseja salvar as alterações?"), mtConfirmation, {mbYes, mbNo, mbCancel})) {
-    case mrYes:
-        try {
-            (void)ReadReportTemplate(CurrentReport->Template);
+    case mrYes: try { (void)ReadReportTemplate(CurrentReport->Template);
         } catch (const ETemplateError& e) {
             MessageDlg(e.Message(), mtError, {mbOK});
             CanClose = false;

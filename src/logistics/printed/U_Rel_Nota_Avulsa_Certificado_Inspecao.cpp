@@ -27,6 +27,7 @@ using formularios::TipoDocumento;
 // each item its own or the note's client, and over the whole result the
 // lowest and highest consignee, destination, address and note number, each
 // read "DIVERSOS" (or "lowest a highest") where they differ.
+// clang-format off
 #define ZELVA_COLUNAS_RELATORIO(CODIGO_SIF, EMISSAO)                                                           \
     "/*PRG#6005*/\n"                                                                                           \
     "SELECT " CODIGO_SIF "NVL(P.DESCRICAO_CERTIFICADO, I.DESCRICAO) DESCRICAO,\n"                            \
@@ -65,7 +66,6 @@ using formularios::TipoDocumento;
     "          N.NOTA_SAIDA, " EMISSAO "E.CIDADE, E.UF, E.ENDERECO, E.NOME_FANTASIA, E.RAZAO_SOCIAL, E.SIF\n"  \
     " ORDER BY DESCRICAO"
 
-// clang-format off
 const forms::FormDeclaration kCertificado{
     .name = "F_Rel_Nota_Avulsa_Certificado_Inspecao",
     .caption = "Parâmetros de Impressão do Certificado / Guia",
@@ -80,7 +80,18 @@ const forms::FormDeclaration kCertificado{
                 "       INFORMAR_NUMERO_SIF, IMPRIME_DADOS_CERTIFICADO\n"
                 "  FROM ZELVA_VEN.PARAMETROS\n"
                 " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
-         .params = "CODIGO_EMPRESA"}},
+         .params = "CODIGO_EMPRESA"},
+        // Whether the note's products are edible, the note by its number in
+        // its company.
+        {.name = "Q_Comestivel",
+         .sql = "/*PRG#8939*/\n"
+                "SELECT DISTINCT NVL(P.COMESTIVEL, 0) COMESTIVEL\n"
+                "  FROM ZELVA_MAT.NOTA_SAIDA NOTA, ZELVA_MAT.ITEM_NOTA_SERVICO ITEM, ZELVA_VEN.PRODUTO P\n"
+                " WHERE NOTA.NOTA_SAIDA = :NOTA_SAIDA\n"
+                "   AND NOTA.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+                "   AND ITEM.SEQUENCIAL_NOTA_SAIDA = NOTA.SEQUENCIAL_NOTA_SAIDA\n"
+                "   AND P.SEQUENCIAL_PRODUTO = ITEM.SEQUENCIAL_PRODUTO",
+         .params = "NOTA_SAIDA;CODIGO_EMPRESA"}},
     .controls = {
         {.name = "rgTipoDocumento", .kind = Kind::RadioGroup, .row = 0, .caption = "Tipo de Documento",
          .items = "Guia Trânsito;Certificado Sanitário"},
@@ -116,15 +127,15 @@ TipoDocumento tipoDe(int item) { return item == 0 ? TipoDocumento::GuiaTransito 
 
 NotaCertificado NotaCertificadoDoSequencial(double sequencial)
 {
-    TQuery q;
-    q.SQL.SetText(QStringLiteral("SELECT NOTA_SAIDA, CODIGO_EMPRESA FROM ZELVA_MAT.NOTA_SAIDA "
-                                 "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
-    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(sequencial);
-    q.Open();
-    if (q.IsEmpty())
-        throw Exception(QStringLiteral("Nota de saída ") + QString::number(sequencial, 'f', 0)
-                        + QStringLiteral(" não encontrada."));
-    return {sequencial, int(q.Fields(0).AsInteger()), int(q.Fields(1).AsInteger())};
+    const QString chave = QString::number(sequencial, 'f', 0);
+    const auto daNota = [&chave](const char* coluna) {
+        return PegaValorCampo(QStringLiteral("ZELVA_MAT.NOTA_SAIDA"), QLatin1String(coluna),
+                              QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), QString(), chave);
+    };
+    const QVariant numero = daNota("NOTA_SAIDA");
+    if (numero.isNull())
+        throw Exception(QStringLiteral("Nota de saída ") + chave + QStringLiteral(" não encontrada."));
+    return {sequencial, numero.toInt(), daNota("CODIGO_EMPRESA").toInt()};
 }
 
 TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao(const NotaCertificado& nota,
@@ -132,12 +143,12 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     : TF_Print_Form(parent), Nota(nota)
 {
     forms::FormBuilder(kCertificado)
-        .Build(*this, {ZELVA_MEMBER(Q_Relatorio), ZELVA_MEMBER(Q_RelatorioTavrelo), ZELVA_MEMBER(Q_Parametros),
-                       ZELVA_MEMBER(rgTipoDocumento), ZELVA_MEMBER(edSerie), ZELVA_MEMBER(edGrau1),
-                       ZELVA_MEMBER(edGrau2), ZELVA_MEMBER(edVias), ZELVA_MEMBER(AdrockDateTimeEdit3),
-                       ZELVA_MEMBER(edNumeroLacre), ZELVA_MEMBER(edtEstabelecimentoOrigem),
-                       ZELVA_MEMBER(edMeioTransporte), ZELVA_MEMBER(edPlaca), ZELVA_MEMBER(LblSIF),
-                       ZELVA_MEMBER(EdtSif), ZELVA_MEMBER(Memo1)});
+        .Build(*this,
+               {ZELVA_MEMBER(Q_Relatorio), ZELVA_MEMBER(Q_RelatorioTavrelo), ZELVA_MEMBER(Q_Parametros),
+                ZELVA_MEMBER(Q_Comestivel), ZELVA_MEMBER(rgTipoDocumento), ZELVA_MEMBER(edSerie), ZELVA_MEMBER(edGrau1),
+                ZELVA_MEMBER(edGrau2), ZELVA_MEMBER(edVias), ZELVA_MEMBER(AdrockDateTimeEdit3),
+                ZELVA_MEMBER(edNumeroLacre), ZELVA_MEMBER(edtEstabelecimentoOrigem), ZELVA_MEMBER(edMeioTransporte),
+                ZELVA_MEMBER(edPlaca), ZELVA_MEMBER(LblSIF), ZELVA_MEMBER(EdtSif), ZELVA_MEMBER(Memo1)});
     setDesignSize(QSize(470, 520));
     AdrockDateTimeEdit3->SetEditMask(QStringLiteral("99:99;_"));
     AdrockDateTimeEdit3->setText(QStringLiteral("00:00"));
@@ -255,23 +266,15 @@ void TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaDiversos()
 
 int TF_Rel_Nota_Avulsa_Certificado_Inspecao::VerificaProdutoComestivelNaoComestivel()
 {
-    TQuery q;
-    q.SQL.SetText(QStringLiteral("/*PRG#8939*/\n"
-                                 "SELECT DISTINCT NVL(P.COMESTIVEL, 0) COMESTIVEL\n"
-                                 "  FROM ZELVA_MAT.NOTA_SAIDA NOTA, ZELVA_MAT.ITEM_NOTA_SERVICO ITEM,\n"
-                                 "       ZELVA_VEN.PRODUTO P\n"
-                                 " WHERE NOTA.NOTA_SAIDA = :NOTA_SAIDA\n"
-                                 "   AND NOTA.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                                 "   AND ITEM.SEQUENCIAL_NOTA_SAIDA = NOTA.SEQUENCIAL_NOTA_SAIDA\n"
-                                 "   AND P.SEQUENCIAL_PRODUTO = ITEM.SEQUENCIAL_PRODUTO"));
-    q.ParamByName(QStringLiteral("NOTA_SAIDA")).SetAsInteger(Nota.numero);
-    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(Nota.empresa);
-    q.Open();
-    if (q.IsEmpty()) {
+    Q_Comestivel.Close();
+    Q_Comestivel.ParamByName(QStringLiteral("NOTA_SAIDA")).SetAsInteger(Nota.numero);
+    Q_Comestivel.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(Nota.empresa);
+    Q_Comestivel.Open();
+    if (Q_Comestivel.IsEmpty()) {
         MessageDlg(QStringLiteral("Não há produtos para imprimir!"), mtError, {mbOK});
         Abort();
     }
-    return int(q.Fields(0).AsInteger());
+    return int(Q_Comestivel.Fields(0).AsInteger());
 }
 
 QString TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(const QString& linha)
@@ -366,7 +369,8 @@ ZELVA_SCREEN(TF_Rel_Nota_Avulsa_Certificado_Inspecao,
                  bool ok = true;
                  const double sequencial = registro.isEmpty() ? 7201 : registro.trimmed().toDouble(&ok);
                  if (!ok)
-                     throw zelva::Exception(QStringLiteral("\"%1\" não é o sequencial de uma nota de saída.").arg(registro));
+                     throw zelva::Exception(
+                         QStringLiteral("\"%1\" não é o sequencial de uma nota de saída.").arg(registro));
                  return std::make_unique<zelva::TF_Rel_Nota_Avulsa_Certificado_Inspecao>(
                      zelva::NotaCertificadoDoSequencial(sequencial));
              })

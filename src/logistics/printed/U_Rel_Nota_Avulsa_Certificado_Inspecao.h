@@ -59,6 +59,7 @@ public:
     TQuery Q_RelatorioTavrelo;
     // The company's settings; open from showing on, for the closing blocks.
     TQuery Q_Parametros;
+    TQuery Q_Comestivel;
     TRDprint RDprint1;
 
     // For the print routines: the first and current line, the column

@@ -35,8 +35,8 @@ void checkForm(const PaperForm& form)
 
 QPageSize PageSizeOfForm(const PaperForm& form)
 {
-    return QPageSize(QSizeF(form.size.width() / 1000.0, form.size.height() / 1000.0), QPageSize::Millimeter,
-                     form.name, QPageSize::ExactMatch);
+    return QPageSize(QSizeF(form.size.width() / 1000.0, form.size.height() / 1000.0), QPageSize::Millimeter, form.name,
+                     QPageSize::ExactMatch);
 }
 
 QtPaperFormSpooler::QtPaperFormSpooler() = default;

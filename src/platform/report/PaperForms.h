@@ -20,7 +20,7 @@ namespace zelva {
 
 struct PaperForm {
     QString name;
-    QSize size;          // width and height, thousandths of a millimetre
+    QSize size;           // width and height, thousandths of a millimetre
     QRect printableArea;  // from its left top corner, its width and height; the same unit
     bool operator==(const PaperForm&) const = default;
 };

@@ -55,8 +55,9 @@ void TF_ReportDesigner::B_VisualizaClick()
 {
     TQuickRep relatorio;
     try {
-        BuildReport(ReadReportTemplate(Report.Template), relatorio,
-                    Report.Pipelines ? Report.Pipelines : [](const QString&) -> TQuery* { return nullptr; });
+        BuildReport(
+            ReadReportTemplate(Report.Template), relatorio,
+            Report.Pipelines ? Report.Pipelines : [](const QString&) -> TQuery* { return nullptr; });
     } catch (const ETemplateError& e) {
         MessageDlg(e.Message(), mtError, {mbOK});
         return;

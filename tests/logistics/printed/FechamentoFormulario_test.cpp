@@ -101,7 +101,8 @@ TEST(FechamentoFormulario, WhatSetsTheOtherFormsApart)
     DadosFechamento d = dados();
     // Lonvetra: the note's emission dates it; the origin typed on the screen
     // goes before the note's, which takes the plant's inspection number.
-    EXPECT_EQ(linha(TotaisGuiaTransitoLonvetra(d), 35).trimmed(), QStringLiteral("14          Dezembro                2026"));
+    EXPECT_EQ(linha(TotaisGuiaTransitoLonvetra(d), 35).trimmed(),
+              QStringLiteral("14          Dezembro                2026"));
     EXPECT_EQ(linha(TotaisGuiaTransitoLonvetra(d), 29).trimmed(), QStringLiteral("Ipê Amarelo- S.I.F 2918"));
     d.estabelecimentoOrigem = QStringLiteral("FRIGORÍFICO CENTRAL");
     EXPECT_EQ(linha(TotaisGuiaTransitoLonvetra(d), 29).trimmed(), QStringLiteral("FRIGORÍFICO CENTRAL"));

@@ -17,9 +17,9 @@ PaperForm formulario(const char* nome, int largura, int altura)
 // list and is selected there, by its position counted from 1.
 TEST(FormularioPapel, ACustomFormReplacesTheOneOfItsNameAndIsSelectedAtTheEnd)
 {
-    RecordingPaperFormSpooler spooler(QStringLiteral("Epson LX-300"),
-                                      {formulario("A4", 210000, 297000), formulario("Custom", 100000, 50000),
-                                       formulario("Carta", 215900, 279400)});
+    RecordingPaperFormSpooler spooler(
+        QStringLiteral("Epson LX-300"),
+        {formulario("A4", 210000, 297000), formulario("Custom", 100000, 50000), formulario("Carta", 215900, 279400)});
     PaperFormSpoolerScope escopo(spooler);
     SetCustomForm(QStringLiteral("Custom"), 18, 18);
     ASSERT_EQ(spooler.formList.size(), 3u) << "replaced, not duplicated";

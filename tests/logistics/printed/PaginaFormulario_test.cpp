@@ -17,6 +17,7 @@ struct Caso {
 
 // The guides' and the certificates' forms in one table; "as set" is the
 // screen's own page (44 lines, 142 columns, 6 lines per inch, 17 cpi).
+// clang-format off
 const Caso kCasos[] = {
     {G, "ex_impressao_guia_transito_bestrano_para", 0, {51, 136, Seis, S17cpp}},
     {G, "ex_impressao_guia_transito_corvida", 0, {57, 155, Oito, S20cpp}},
@@ -51,17 +52,18 @@ const Caso kCasos[] = {
     {C, "EX_IMPRESSAO_CERTIFICADO_SANITARIO_MIRQUESA", 0, {44, 142, Seis, S17cpp}},
     {G, "ex_impressao_certificado_sanitario_mirquesa", 0, {44, 136, Seis, S17cpp}},
 };
+// clang-format on
 
 TEST(PaginaFormulario, EachFormOfBothKindsSetsItsPage)
 {
     for (const Caso& c : kCasos) {
         const FormatoPagina p = PaginaDoFormulario(c.tipo, QString::fromLatin1(c.chave), c.comestivel);
         const auto texto = [](const FormatoPagina& f) {
-            return std::to_string(f.linhas) + "x" + std::to_string(f.colunas) + " lpp " + std::to_string(int(f.linhasPorPolegada))
-                   + " cpp " + std::to_string(int(f.tamanhoPadrao));
+            return std::to_string(f.linhas) + "x" + std::to_string(f.colunas) + " lpp "
+                   + std::to_string(int(f.linhasPorPolegada)) + " cpp " + std::to_string(int(f.tamanhoPadrao));
         };
-        EXPECT_EQ(texto(p), texto(c.pagina)) << (c.tipo == G ? "guia " : "certificado ") << c.chave << " comestível "
-                                             << c.comestivel;
+        EXPECT_EQ(texto(p), texto(c.pagina))
+            << (c.tipo == G ? "guia " : "certificado ") << c.chave << " comestível " << c.comestivel;
     }
 }
 

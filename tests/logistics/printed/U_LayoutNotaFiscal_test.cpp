@@ -17,11 +17,13 @@ class GerenciadorFalso : public PortaGerenciadorEdoc {
 public:
     ConsultaGerenciador Q_NotaFiscal() const override
     {
-        return {QStringLiteral("SELECT NF.ID_NOTA_FISCAL, 4711 NUMERO_DOCUMENTO, 'Distribuidora de Carnes Bom Corte Ltda' NOME_DEST\n"
-                               "  FROM ZELVA_NFE.NOTA_FISCAL NF\n"
-                               " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND :DATA_EMISSAO IS NULL"),
-                {{QStringLiteral("ID_NOTA_FISCAL"), db::FieldType::Float},
-                 {QStringLiteral("DATA_EMISSAO"), db::FieldType::DateTime}}};
+        return {
+            QStringLiteral(
+                "SELECT NF.ID_NOTA_FISCAL, 4711 NUMERO_DOCUMENTO, 'Distribuidora de Carnes Bom Corte Ltda' NOME_DEST\n"
+                "  FROM ZELVA_NFE.NOTA_FISCAL NF\n"
+                " WHERE NF.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND :DATA_EMISSAO IS NULL"),
+            {{QStringLiteral("ID_NOTA_FISCAL"), db::FieldType::Float},
+             {QStringLiteral("DATA_EMISSAO"), db::FieldType::DateTime}}};
     }
     ConsultaGerenciador Q_ItemNota() const override
     {
@@ -124,8 +126,10 @@ TEST_F(LayoutNotaFiscal, TheDesignOffersTheManagersInvoiceFields)
 {
     TF_LayoutNotaFiscalDetalhe& detalhe = detalheEm("FORMULARIO CONTINUO 80 COLUNAS");
     detalhe.LoadReport();
-    EXPECT_EQ(detalhe.Q_NotaFiscal.SQL.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), gerenciador.Q_NotaFiscal().sql);
-    EXPECT_EQ(detalhe.Q_ItemNota.SQL.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), gerenciador.Q_ItemNota().sql);
+    EXPECT_EQ(detalhe.Q_NotaFiscal.SQL.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(),
+              gerenciador.Q_NotaFiscal().sql);
+    EXPECT_EQ(detalhe.Q_ItemNota.SQL.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(),
+              gerenciador.Q_ItemNota().sql);
     EXPECT_EQ(detalhe.Q_NotaFiscal.ParamByName(QStringLiteral("DATA_EMISSAO")).DataType(), db::FieldType::DateTime);
     EXPECT_EQ(detalhe.Q_NotaFiscal.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).DataType(), db::FieldType::Float);
     ASSERT_TRUE(detalhe.CurrentReport->Pipelines);
@@ -213,9 +217,13 @@ TEST_F(LayoutNotaFiscal, TheDesignerPreviewsTheTemplate)
     TF_ReportDesigner projetista(*detalhe.CurrentReport);
     responder.expectForm(QStringLiteral("F_Preview"), mrOk);
     projetista.B_VisualizaClick();
-    projetista.Editor->setPlainText(QStringLiteral("modelo-relatorio 1\nrelatorio dados=RBpp_Imprime_Comprovante_Retencao\n"
-                                                   "banda tipo=detalhe altura=10\n"));
-    responder.expectMessage(QStringLiteral("O modelo de relatório usa os dados \"RBpp_Imprime_Comprovante_Retencao\", que o documento não tem."), mrOk);
+    projetista.Editor->setPlainText(
+        QStringLiteral("modelo-relatorio 1\nrelatorio dados=RBpp_Imprime_Comprovante_Retencao\n"
+                       "banda tipo=detalhe altura=10\n"));
+    responder.expectMessage(
+        QStringLiteral(
+            "O modelo de relatório usa os dados \"RBpp_Imprime_Comprovante_Retencao\", que o documento não tem."),
+        mrOk);
     projetista.B_VisualizaClick();
 }
 

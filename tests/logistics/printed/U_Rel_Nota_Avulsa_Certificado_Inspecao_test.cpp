@@ -32,7 +32,8 @@ class CertificadoInspecao : public test::DocumentosDemo {
 protected:
     void configura(const char* guia, const char* certificado = "ex_impressao_certificado_sanitario_tavrelo")
     {
-        executa(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET IMPRIME_GUIA_TRANSITO = :G, IMPRIME_CERTIFICADO_INSPECAO = :C"),
+        executa(QStringLiteral(
+                    "UPDATE ZELVA.CONFIG_ZELVA SET IMPRIME_GUIA_TRANSITO = :G, IMPRIME_CERTIFICADO_INSPECAO = :C"),
                 {{"G", QString::fromLatin1(guia)}, {"C", QString::fromLatin1(certificado)}});
     }
     // The screen as a manager opens it for a note, shown, its seal and
@@ -81,8 +82,9 @@ TEST_F(CertificadoInspecao, ShowsTheDefaultsOfTheNotesCompany)
     EXPECT_EQ(t->EdtSif->text(), QStringLiteral("2918"));
     EXPECT_TRUE(t->EdtSif->isVisibleTo(t.get()) && t->LblSIF->isVisibleTo(t.get()));
 
-    executa(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET INFORMAR_NUMERO_SIF = 0, SERIE_CERTIFICADO = NULL, "
-                           "VIAS_CERTIFICADO = NULL WHERE CODIGO_EMPRESA = 1"));
+    executa(
+        QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET INFORMAR_NUMERO_SIF = 0, SERIE_CERTIFICADO = NULL, "
+                       "VIAS_CERTIFICADO = NULL WHERE CODIGO_EMPRESA = 1"));
     const auto semSif = tela();
     EXPECT_TRUE(semSif->EdtSif->text().isEmpty());
     EXPECT_FALSE(semSif->EdtSif->isVisibleTo(semSif.get()) || semSif->LblSIF->isVisibleTo(semSif.get()));
@@ -109,14 +111,16 @@ TEST_F(CertificadoInspecao, TheLinesOfANoteOfTwoConsigneesReadDiversos)
                       + q.FieldByName(QStringLiteral("NATUREZA_VOLUME")).AsString() + u'|'
                       + q.FieldByName(QStringLiteral("PESO")).AsString();
     }
-    EXPECT_EQ(linhas, (QStringList{"CARNE BOVINA CONGELADA SEM OSSO|CAIXAS|2400",
-                                   "CARNE BOVINA RESFRIADA COM OSSO|PEÇAS|3250.5",
-                                   "Miúdos bovinos congelados||700.25"}));
+    EXPECT_EQ(linhas,
+              (QStringList{"CARNE BOVINA CONGELADA SEM OSSO|CAIXAS|2400",
+                           "CARNE BOVINA RESFRIADA COM OSSO|PEÇAS|3250.5", "Miúdos bovinos congelados||700.25"}));
 
-    executa(QStringLiteral("UPDATE ZELVA_MAT.ITEM_NOTA_SERVICO SET CODIGO_CLIENTE = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 7201"));
+    executa(QStringLiteral(
+        "UPDATE ZELVA_MAT.ITEM_NOTA_SERVICO SET CODIGO_CLIENTE = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 7201"));
     q.Close();
     q.Open();
-    EXPECT_EQ(q.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString(), QStringLiteral("Distribuidora de Carnes Bom Corte Ltda"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString(),
+              QStringLiteral("Distribuidora de Carnes Bom Corte Ltda"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("DESTINO")).AsString(), QStringLiteral("Londrina - PR"));
     EXPECT_EQ(q.FieldByName(QStringLiteral("ENDERECO_DESTINO")).AsString(), QStringLiteral("Avenida Brasil 1500"));
 }
@@ -161,7 +165,9 @@ TEST_F(CertificadoInspecao, TheCertificatePreviewShowsTheManagersCompany)
     EXPECT_TRUE(pagina.at(27).endsWith(u"Frigorífico Ipê Amarelo Campinas")) << pagina.at(27).toStdString();
     EXPECT_TRUE(pagina.at(28).contains(u"Rodoviário - CAMINHÃO FRIGORÍFICO"));
     EXPECT_TRUE(pagina.at(26).contains(u"DIVERSOS"));
-    EXPECT_EQ(pagina.at(11).trimmed(), QStringLiteral("120,00  CAIXAS        CARNE BOVINA CONGELADA SEM OSSO                         2.400,000"));
+    EXPECT_EQ(
+        pagina.at(11).trimmed(),
+        QStringLiteral("120,00  CAIXAS        CARNE BOVINA CONGELADA SEM OSSO                         2.400,000"));
 }
 
 // Huldane's guide of edible products takes the larger form; its routine is
@@ -177,7 +183,8 @@ TEST_F(CertificadoInspecao, AGuideOfAnotherPlantSetsItsPageButPrintsNothing)
     EXPECT_EQ(formato(t->RDprint1), QStringLiteral("63x140 lpp 8 cpp 17"));
     EXPECT_TRUE(fila.sent.empty()) << "an empty job feeds no form";
 
-    executa(QStringLiteral("UPDATE ZELVA_VEN.PRODUTO SET COMESTIVEL = 0 WHERE SEQUENCIAL_PRODUTO IN (7221, 7222, 7223)"));
+    executa(
+        QStringLiteral("UPDATE ZELVA_VEN.PRODUTO SET COMESTIVEL = 0 WHERE SEQUENCIAL_PRODUTO IN (7221, 7222, 7223)"));
     responder.expectMessage(kSemGuia, mrOk, QString::fromUtf8(kCaptionErro));
     imprime(*t);
     EXPECT_EQ(formato(t->RDprint1), QStringLiteral("44x136 lpp 6 cpp 17"));
@@ -208,7 +215,8 @@ TEST_F(CertificadoInspecao, ANoteWithoutProductsOpensNoJob)
     configura("ex_impressao_guia_transito_huldane");
     const auto t = tela();
     escolhe(*t, 0);
-    executa(QStringLiteral("UPDATE ZELVA_MAT.ITEM_NOTA_SERVICO SET SEQUENCIAL_PRODUTO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 7201"));
+    executa(QStringLiteral(
+        "UPDATE ZELVA_MAT.ITEM_NOTA_SERVICO SET SEQUENCIAL_PRODUTO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 7201"));
     responder.expectMessage(kSemProdutos, mrOk, QString::fromUtf8(kCaptionErro));
     EXPECT_THROW(imprime(*t), EAbort) << "the edible check finds no product";
     EXPECT_FALSE(t->RDprint1.Aberto());
@@ -227,9 +235,10 @@ TEST_F(CertificadoInspecao, EachScreenPrintsTheNoteItWasOpenedFor)
     executa(QStringLiteral(
         "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, CODIGO_CLIENTE, "
         "DATA_EMISSAO, SITUACAO) VALUES (7202, 1, 4712, 7212, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 'I')"));
-    executa(QStringLiteral(
-        "INSERT INTO ZELVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
-        "SEQUENCIAL_PRODUTO, DESCRICAO, UNIDADE, QUANTIDADE, PESO) VALUES (7241, 7202, 7222, 'Picanha', 'KG', 8, 160)"));
+    executa(
+        QStringLiteral("INSERT INTO ZELVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+                       "SEQUENCIAL_PRODUTO, DESCRICAO, UNIDADE, QUANTIDADE, PESO) VALUES (7241, 7202, 7222, 'Picanha', "
+                       "'KG', 8, 160)"));
     configura("ex_impressao_guia_transito_lonvetra");
     const NotaCertificado nota = NotaCertificadoDoSequencial(7202);
     EXPECT_EQ(nota.numero, 4712);

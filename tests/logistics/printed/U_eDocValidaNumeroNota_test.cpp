@@ -23,6 +23,7 @@ struct Caso {
 
 // The comparison is of numbers; text that is no number is told as a wrong
 // number, and the dialog stays open for another try.
+// clang-format off
 const Caso kCasos[] = {
     {"1234", 1234, nullptr},
     {"01234", 1234, nullptr},
@@ -33,6 +34,7 @@ const Caso kCasos[] = {
     {"1.234", 1234, nullptr},
     {"abc", 98765, "98765"},
 };
+// clang-format on
 
 TEST(ValidaNumeroNota, OnlyTheExpectedNumberLetsThePrintGoOn)
 {
