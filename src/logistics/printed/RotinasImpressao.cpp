@@ -45,8 +45,6 @@ void imprime(Tela& t, const Papel& p)
     q.First();
     t.Consignatario_Ini = q.FieldByName(QStringLiteral("CONSIGNATARIO_INI")).AsString();
     t.Destino_Ini = q.FieldByName(QStringLiteral("DESTINO_INI")).AsString();
-    TField& quantidade = q.FieldByName(QStringLiteral("QUANTIDADE"));
-    TField& peso = q.FieldByName(QStringLiteral("PESO"));
     TField& especie = q.FieldByName(QStringLiteral("NATUREZA_VOLUME"));
     TField& descricao = q.FieldByName(QStringLiteral("DESCRICAO"));
     for (; !q.Eof(); q.Next()) {
@@ -59,8 +57,9 @@ void imprime(Tela& t, const Papel& p)
             t.Lin = t.LinIni;
             t.Total_Formulario_Qtde = t.Total_Formulario_Peso = 0;
         }
-        const double qtde = quantidade.AsFloat();
-        const double kg = peso.AsFloat();
+        // Summed in double, as the forms always did: a quantity and a weight.
+        const double qtde = q.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat();
+        const double kg = q.FieldByName(QStringLiteral("PESO")).AsFloat();
         t.RDprint1.ImpF(t.Lin, t.Col + p.colunaQuantidade, TextoQuantidade(qtde), {comp17});
         t.RDprint1.ImpF(t.Lin, t.Col + p.colunaEspecie, especie.AsString(), {comp17});
         t.RDprint1.ImpF(t.Lin, t.Col + p.colunaDescricao, Tela::RemoveChar(descricao.AsString()), {comp17});
