@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/core/Errors.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportTemplate.h"
 #include "platform/report/U_Preview.h"
@@ -21,21 +23,25 @@ TF_ReportDesigner::TF_ReportDesigner(DesignedReport& report, QWidget* parent)
       L_Modelo(new QLabel(this)),
       Editor(new QPlainTextEdit(this)),
       B_Visualiza(new QToolButton(this)),
+      B_SalvarArquivo(new QToolButton(this)),
       B_Fechar(new QToolButton(this))
 {
     setObjectName(QStringLiteral("RB_Designer"));
     L_Modelo->setObjectName(QStringLiteral("L_Modelo"));
     Editor->setObjectName(QStringLiteral("Editor"));
     B_Visualiza->setObjectName(QStringLiteral("B_Visualiza"));
+    B_SalvarArquivo->setObjectName(QStringLiteral("B_SalvarArquivo"));
     B_Fechar->setObjectName(QStringLiteral("B_Fechar"));
     L_Modelo->setText(QStringLiteral("Modelo: ") + report.DatabaseName);
     B_Visualiza->setText(QStringLiteral("&Visualiza"));
+    B_SalvarArquivo->setText(QStringLiteral("Salvar em &Arquivo"));
     B_Fechar->setText(QStringLiteral("&Fechar"));
     Editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Editor->setLineWrapMode(QPlainTextEdit::NoWrap);
     Editor->setPlainText(QString::fromUtf8(report.Template));
     auto* barra = new QHBoxLayout;
     barra->addWidget(B_Visualiza);
+    barra->addWidget(B_SalvarArquivo);
     barra->addWidget(B_Fechar);
     barra->addStretch();
     barra->addWidget(L_Modelo);
@@ -48,6 +54,7 @@ TF_ReportDesigner::TF_ReportDesigner(DesignedReport& report, QWidget* parent)
         Report.Modified = true;
     });
     connect(B_Visualiza, &QToolButton::clicked, this, [this] { B_VisualizaClick(); });
+    connect(B_SalvarArquivo, &QToolButton::clicked, this, [this] { B_SalvarArquivoClick(); });
     connect(B_Fechar, &QToolButton::clicked, this, [this] { close(); });
 }
 
@@ -67,6 +74,19 @@ void TF_ReportDesigner::B_VisualizaClick()
         relatorio.ReportTitle = Report.DatabaseName;
     TF_Preview visualizador(this);
     visualizador.Execute(relatorio);
+}
+
+void TF_ReportDesigner::B_SalvarArquivoClick()
+{
+    const std::optional<QString> arquivo =
+        ChooseFileToSave(QStringLiteral("Salvar modelo"), Report.DatabaseName + QStringLiteral(".rtm"),
+                         QStringLiteral("Modelo de relatório (*.rtm)"), QStringLiteral("rtm"));
+    if (!arquivo)
+        return;
+    QSaveFile saida(*arquivo);
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(Report.Template) != Report.Template.size() || !saida.commit())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + *arquivo + QStringLiteral(": ")
+                        + saida.errorString());
 }
 
 void TF_ReportDesigner::closeEvent(QCloseEvent* event)

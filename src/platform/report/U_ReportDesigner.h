@@ -29,7 +29,8 @@ struct DesignedReport {
 };
 
 // The designer of a report template: the template's text to edit, the
-// preview of what it prints over its pipelines, and its closing question,
+// preview of what it prints over its pipelines, a copy of it saved to a
+// file, and its closing question,
 // which the owner answers (OnClose: CanClose false keeps it open).
 class TF_ReportDesigner : public QDialog {
     Q_OBJECT
@@ -40,12 +41,15 @@ public:
     QLabel* L_Modelo;
     QPlainTextEdit* Editor;
     QToolButton* B_Visualiza;
+    QToolButton* B_SalvarArquivo;
     QToolButton* B_Fechar;
     std::function<void(TF_ReportDesigner& Sender, bool& CanClose)> OnClose;
 
     // The text as edited into the report, and its preview in the viewer;
     // a text the template reader refuses is shown with its line.
     void B_VisualizaClick();
+    // The text written to a file the user chooses, whole or not at all.
+    void B_SalvarArquivoClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -227,5 +227,17 @@ TEST_F(LayoutNotaFiscal, TheDesignerPreviewsTheTemplate)
     projetista.B_VisualizaClick();
 }
 
+TEST_F(LayoutNotaFiscal, TheDesignerSavesACopyOfTheTemplateToAFile)
+{
+    TF_LayoutNotaFiscalDetalhe& detalhe = detalheEm("FORMULARIO CONTINUO 80 COLUNAS");
+    detalhe.LoadReport();
+    TF_ReportDesigner projetista(*detalhe.CurrentReport);
+    const QString arquivo = pastas.filePath(QStringLiteral("copia.rtm"));
+    responder.expectFileDialog(QStringLiteral("FORMULARIO CONTINUO 80 COLUNAS.rtm"), arquivo);
+    projetista.B_SalvarArquivoClick();
+    EXPECT_EQ(test::conteudo(arquivo), detalhe.CurrentReport->Template);
+    EXPECT_FALSE(detalhe.CurrentReport->Modified) << "a copy is no save of the layout";
+}
+
 }  // namespace
 }  // namespace zelva

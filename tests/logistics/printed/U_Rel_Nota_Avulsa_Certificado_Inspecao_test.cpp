@@ -284,5 +284,26 @@ TEST_F(CertificadoInspecao, ALongNoteGoesOnToTheNextForm)
     EXPECT_TRUE(segunda.at(23).contains(u"207,00"));
 }
 
+// Line breaks typed into a description would break the form's lines: they
+// become blanks, up to the length of the trimmed line.
+TEST(RemoveChar, LineBreaksOfALineBecomeBlanks)
+{
+    struct Caso {
+        const char* linha;
+        const char* limpa;
+    };
+    const Caso casos[] = {
+        {"CARNE\r\nBOVINA", "CARNE  BOVINA"},
+        {"CARNE\nBOVINA\r", "CARNE BOVINA\r"},
+        {"\nCARNE", " CARNE"},
+        {"SEM QUEBRA", "SEM QUEBRA"},
+        {"", ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TF_Rel_Nota_Avulsa_Certificado_Inspecao::RemoveChar(QString::fromLatin1(c.linha)),
+                  QString::fromLatin1(c.limpa))
+            << c.linha;
+}
+
 }  // namespace
 }  // namespace zelva
