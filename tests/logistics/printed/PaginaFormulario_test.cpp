@@ -8,7 +8,7 @@ namespace {
 constexpr auto G = TipoDocumento::GuiaTransito;
 constexpr auto C = TipoDocumento::CertificadoSanitario;
 
-struct Caso {
+struct PaginaEsperada {
     TipoDocumento tipo;
     const char* chave;
     int comestivel;
@@ -18,7 +18,7 @@ struct Caso {
 // The guides' and the certificates' forms in one table; "as set" is the
 // screen's own page (44 lines, 142 columns, 6 lines per inch, 17 cpi).
 // clang-format off
-const Caso kCasos[] = {
+const PaginaEsperada kPaginasEsperadas[] = {
     {G, "ex_impressao_guia_transito_bestrano_para", 0, {51, 136, Seis, S17cpp}},
     {G, "ex_impressao_guia_transito_corvida", 0, {57, 155, Oito, S20cpp}},
     {G, "ex_ImpressaoGuiaTransitoCorvidaSinop", 0, {57, 155, Oito, S20cpp}},
@@ -56,7 +56,7 @@ const Caso kCasos[] = {
 
 TEST(PaginaFormulario, EachFormOfBothKindsSetsItsPage)
 {
-    for (const Caso& c : kCasos) {
+    for (const PaginaEsperada& c : kPaginasEsperadas) {
         const FormatoPagina p = PaginaDoFormulario(c.tipo, QString::fromLatin1(c.chave), c.comestivel);
         const auto texto = [](const FormatoPagina& f) {
             return std::to_string(f.linhas) + "x" + std::to_string(f.colunas) + " lpp "

@@ -13,7 +13,7 @@ namespace zelva {
 namespace {
 
 // The manager's invoice statements, as its stand-in gives them.
-class GerenciadorFalso : public PortaGerenciadorEdoc {
+class GerenciadorLayoutFalso : public PortaGerenciadorEdoc {
 public:
     ConsultaGerenciador Q_NotaFiscal() const override
     {
@@ -80,7 +80,7 @@ protected:
         });
     }
 
-    GerenciadorFalso gerenciador;
+    GerenciadorLayoutFalso gerenciador;
     TF_LayoutNotaFiscal lista;
 };
 

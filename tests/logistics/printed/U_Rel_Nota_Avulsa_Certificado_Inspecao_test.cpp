@@ -15,7 +15,7 @@ namespace zelva {
 namespace {
 
 // The manager's selected note, as its stand-in gives it.
-class GerenciadorFalso : public PortaGerenciadorEdoc {
+class GerenciadorCertificadoFalso : public PortaGerenciadorEdoc {
 public:
     ConsultaGerenciador Q_NotaFiscal() const override { return {}; }
     ConsultaGerenciador Q_ItemNota() const override { return {}; }
@@ -154,7 +154,7 @@ TEST_F(CertificadoInspecao, TheCertificatePreviewShowsTheManagersCompany)
 {
     executa(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 1 WHERE CODIGO_EMPRESA = 1"));
     configura("ex_impressao_guia_transito_lonvetra");
-    const GerenciadorFalso gerenciador;
+    const GerenciadorCertificadoFalso gerenciador;
     const auto t = tela();
     escolhe(*t, 1);
     responder.expectForm(QStringLiteral("F_RDprint_Preview"), mrOk);

@@ -15,7 +15,7 @@ QString divergencia(const char* digitado, const char* esperado)
            + QString::fromUtf8(esperado) + QStringLiteral("). Por favor, verifique!");
 }
 
-struct Caso {
+struct NumeroDigitado {
     const char* digitado;
     double esperado;
     const char* mensagem;  // none: accepted
@@ -24,7 +24,7 @@ struct Caso {
 // The comparison is of numbers; text that is no number is told as a wrong
 // number, and the dialog stays open for another try.
 // clang-format off
-const Caso kCasos[] = {
+const NumeroDigitado kNumerosDigitados[] = {
     {"1234", 1234, nullptr},
     {"01234", 1234, nullptr},
     {" 1234 ", 1234, nullptr},
@@ -38,7 +38,7 @@ const Caso kCasos[] = {
 
 TEST(ValidaNumeroNota, OnlyTheExpectedNumberLetsThePrintGoOn)
 {
-    for (const Caso& c : kCasos) {
+    for (const NumeroDigitado& c : kNumerosDigitados) {
         ScriptedResponder responder;
         DialogResponderScope respostas(responder);
         TF_eDocValidaNumeroNota dialogo;
