@@ -125,6 +125,35 @@ TEST_F(CertificadoInspecao, TheLinesOfANoteOfTwoConsigneesReadDiversos)
     EXPECT_EQ(q.FieldByName(QStringLiteral("ENDERECO_DESTINO")).AsString(), QStringLiteral("Avenida Brasil 1500"));
 }
 
+// Over lines of several notes the statement tells the first and the last
+// number: the note query's own text, run over three notes.
+TEST_F(CertificadoInspecao, TheNumbersOfSeveralNotesReadFromTheLowestToTheHighest)
+{
+    for (const int numero : {12, 10, 11}) {
+        executa(QStringLiteral("INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, "
+                               "CODIGO_CLIENTE, SITUACAO) VALUES (:S, 1, :N, 7211, 'I')"),
+                {{"S", 7400 + numero}, {"N", numero}});
+        executa(QStringLiteral("INSERT INTO ZELVA_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, "
+                               "SEQUENCIAL_NOTA_SAIDA, DESCRICAO, UNIDADE, QUANTIDADE, PESO) "
+                               "VALUES (:S, :S, 'CORTE', 'KG', 1, 10)"),
+                {{"S", 7400 + numero}});
+    }
+    const auto t = tela();
+    const QString texto = t->Q_Relatorio.SQL.Text();
+    ASSERT_TRUE(texto.contains(u"N.SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA"));
+    TQuery q;
+    q.SQL.SetText(QString(texto).replace(QStringLiteral("N.SEQUENCIAL_NOTA_SAIDA = :NOTA_SAIDA"),
+                                         QStringLiteral("N.SEQUENCIAL_NOTA_SAIDA BETWEEN :NOTA_SAIDA AND 7412")));
+    q.ParamByName(QStringLiteral("NOTA_SAIDA")).SetAsInteger(7410);
+    q.Open();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOTAS")).AsString(), QStringLiteral("10 a 12"));
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOTA_INI")).AsInteger(), 10);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("NOTA_FIM")).AsInteger(), 12);
+    EXPECT_EQ(q.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString(),
+              QStringLiteral("Distribuidora de Carnes Bom Corte Ltda"));
+}
+
 TEST_F(CertificadoInspecao, NothingPrintsWithoutAKindOfDocument)
 {
     const auto t = tela();
@@ -208,6 +237,22 @@ TEST_F(CertificadoInspecao, EachPrintStartsFromTheScreensOwnPage)
     imprime(*t);
     EXPECT_EQ(formato(t->RDprint1), QStringLiteral("44x142 lpp 6 cpp 17"));
     ASSERT_EQ(fila.sent.size(), 2u);
+}
+
+// Sinop's guide reads the Tavrelo lines, each product with the plant's
+// inspection number, and prints Tavrelo's block at 20 characters per inch.
+TEST_F(CertificadoInspecao, SinopsGuideReadsTheTavreloLines)
+{
+    configura("ex_impressao_guia_transito_sinop");
+    const auto t = tela();
+    escolhe(*t, 0);
+    imprime(*t);
+    ASSERT_EQ(fila.sent.size(), 1u);
+    EXPECT_EQ(formato(t->RDprint1), QStringLiteral("44x136 lpp 6 cpp 20"));
+    t->Q_Relatorio.First();
+    EXPECT_EQ(t->Q_Relatorio.FieldByName(QStringLiteral("CODIGO_PRODUTO_SIF")).AsString(), QStringLiteral("7222/2918"));
+    EXPECT_EQ(t->Q_Relatorio.FindField(QStringLiteral("DATA_EMISSAO")), nullptr);
+    EXPECT_TRUE(paginaImpressa(*t).at(26).contains(u"TAVRELO"));
 }
 
 TEST_F(CertificadoInspecao, ANoteWithoutProductsOpensNoJob)
