@@ -201,8 +201,9 @@ void BM_GuiaTransito(benchmark::State& state)
     }
 }
 
-// The same product lines read through sqlite3, and the bytes the printer
-// gets of the guide written to a file.
+// The same product lines read through sqlite3 (the note query as the
+// engine translates it), and the bytes the printer gets of the guide
+// written to a file.
 void BM_PisoGuia(benchmark::State& state)
 {
     sqlite3* db = sessaoGuia().connection->handle();
@@ -216,32 +217,23 @@ void BM_PisoGuia(benchmark::State& state)
         tela.B_ImprimeClick(tela.B_Imprime);
         bytes = fila.sent.at(0).content;
     }
-    const char* sql =
-        "SELECT COALESCE(P.DESCRICAO_CERTIFICADO, I.DESCRICAO) DESCRICAO, "
-        "       CASE WHEN I.SEQUENCIAL_PRODUTO IS NULL THEN I.UNIDADE ELSE P.ESPECIE_VOLUME END NATUREZA_VOLUME, "
-        "       MIN(MIN(C.NOME)) OVER () CONSIGNATARIO_INI, "
-        "       MIN(MIN(C.CIDADE || ' - ' || C.UF)) OVER () DESTINO_INI, "
-        "       SUM(I.QUANTIDADE) QUANTIDADE, SUM(I.PESO) PESO, COUNT(*) OVER () QUANTIDADE_TOTAL, "
-        "       SUM(SUM(I.PESO)) OVER () PESO_TOTAL, N.NOTA_SAIDA "
-        "  FROM \"ZELVA_MAT.ITEM_NOTA_SERVICO\" I "
-        "  JOIN \"ZELVA_MAT.NOTA_SAIDA\" N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA "
-        "  JOIN \"ZELVA_FIN.CLIENTE\" C ON C.CODIGO_CLIENTE = COALESCE(I.CODIGO_CLIENTE, N.CODIGO_CLIENTE) "
-        "  JOIN \"ZELVA_FIS.EMPRESA\" E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA "
-        "  LEFT JOIN \"ZELVA_VEN.PRODUTO\" P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
-        " WHERE N.SEQUENCIAL_NOTA_SAIDA = 7290 AND N.SITUACAO = 'I' "
-        " GROUP BY I.DESCRICAO, P.DESCRICAO_CERTIFICADO, I.UNIDADE, P.ESPECIE_VOLUME, I.SEQUENCIAL_PRODUTO, "
-        "          N.NOTA_SAIDA, N.DATA_EMISSAO, E.CIDADE, E.UF, E.ENDERECO, E.NOME_FANTASIA, E.RAZAO_SOCIAL, E.SIF "
-        " ORDER BY 1";
+    // The note query as the embedded engine runs it, every column of every
+    // row read.
+    QByteArray sql;
+    {
+        TF_Rel_Nota_Avulsa_Certificado_Inspecao tela(NotaCertificadoDoSequencial(kNotaGuia));
+        sql = sessaoGuia().connection->translated(tela.Q_Relatorio.SQL.Text()).toUtf8();
+    }
     QTemporaryDir pasta;
     const QString arquivo = pasta.filePath(QStringLiteral("guia.prn"));
     for (auto _ : state) {
-        sqlite3_stmt* linhas = bench::Prepara(db, sql);
+        sqlite3_stmt* linhas = bench::Prepara(db, sql.constData());
+        sqlite3_bind_int(linhas, 1, kNotaGuia);
         int lidas = 0;
-        double peso = 0;
+        const int colunas = sqlite3_column_count(linhas);
         while (sqlite3_step(linhas) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(sqlite3_column_text(linhas, 0));
-            benchmark::DoNotOptimize(sqlite3_column_text(linhas, 1));
-            peso += sqlite3_column_double(linhas, 5);
+            for (int c = 0; c < colunas; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(linhas, c));
             ++lidas;
         }
         sqlite3_finalize(linhas);
@@ -251,7 +243,6 @@ void BM_PisoGuia(benchmark::State& state)
             state.SkipWithError("o piso não leu ou não gravou a guia");
             return;
         }
-        benchmark::DoNotOptimize(peso);
     }
 }
 
