@@ -14,6 +14,7 @@
 #include "platform/report/ReportTemplate.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
 
@@ -111,3 +112,34 @@ void TF_ReportDesigner::reject()
 }
 
 }  // namespace zelva
+
+namespace zelva {
+namespace {
+
+// The designer on a small template of its own, as a layout opens it.
+class DesignerDemonstracao final : private DesignedReport, public TF_ReportDesigner {
+public:
+    DesignerDemonstracao() : DesignedReport(modelo()), TF_ReportDesigner(static_cast<DesignedReport&>(*this))
+    {
+        setWindowTitle(QStringLiteral("Gerador de Relatórios"));
+    }
+
+private:
+    static DesignedReport modelo()
+    {
+        DesignedReport r;
+        r.DatabaseName = QStringLiteral("FORMULARIO CONTINUO 80 COLUNAS");
+        r.Template = "modelo-relatorio 1\n"
+                     "relatorio titulo=\"Nota fiscal\" papel=210x280\n"
+                     "banda tipo=titulo altura=20\n"
+                     "texto esquerda=0 topo=0 largura=300 altura=18 fonte=11 negrito texto=\"Nota fiscal\"\n";
+        return r;
+    }
+};
+
+}  // namespace
+}  // namespace zelva
+
+ZELVA_SCREEN(TF_ReportDesigner,
+             {.caption = "Gerador de Relatórios", .openedBy = "\"Abrir Arquivo\" dos layouts de nota fiscal"},
+             [] { return std::make_unique<zelva::DesignerDemonstracao>(); })
