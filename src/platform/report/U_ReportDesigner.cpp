@@ -129,10 +129,11 @@ private:
     {
         DesignedReport r;
         r.DatabaseName = QStringLiteral("FORMULARIO CONTINUO 80 COLUNAS");
-        r.Template = "modelo-relatorio 1\n"
-                     "relatorio titulo=\"Nota fiscal\" papel=210x280\n"
-                     "banda tipo=titulo altura=20\n"
-                     "texto esquerda=0 topo=0 largura=300 altura=18 fonte=11 negrito texto=\"Nota fiscal\"\n";
+        r.Template =
+            "modelo-relatorio 1\n"
+            "relatorio titulo=\"Nota fiscal\" papel=210x280\n"
+            "banda tipo=titulo altura=20\n"
+            "texto esquerda=0 topo=0 largura=300 altura=18 fonte=11 negrito texto=\"Nota fiscal\"\n";
         return r;
     }
 };
