@@ -423,11 +423,11 @@ int main(int argc, char** argv)
                                    {"floor/zip-contrato-500", zelva::BM_PisoZip}});
     zelva::bench::RegisterInTurns(
         {{"run/guia-transito-2000", zelva::BM_GuiaTransito}, {"floor/guia-sqlite-arquivo-2000", zelva::BM_PisoGuia}});
-    const int status =
-        zelva::bench::RunWithRatios(argc, argv,
-                                    {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
-                                     {"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"},
-                                     {"guia 2000 / floor", "run/guia-transito-2000", "floor/guia-sqlite-arquivo-2000"}});
+    const int status = zelva::bench::RunWithRatios(
+        argc, argv,
+        {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
+         {"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"},
+         {"guia 2000 / floor", "run/guia-transito-2000", "floor/guia-sqlite-arquivo-2000"}});
     zelva::g_bench.reset();
     zelva::g_guia.reset();
     return status;
