@@ -15,14 +15,14 @@ namespace zelva {
 // places: quantities at 4, the unit price at 7, the discount percentage at
 // 4, amounts at 2; the goods value keeps the item discount unrounded.
 struct ValoresItem {
-    Decimal quantidadeConversao;
-    Decimal valorUnitarioItem;
-    Decimal percentualDescontoItem;
-    Decimal valorDescontoItem;
-    Decimal valorMercadoria;
-    Decimal valorIpi;
-    Decimal valorIcmsSt;
-    Decimal valorTotal;
+    Decimal quantidadeConversao{};
+    Decimal valorUnitarioItem{};
+    Decimal percentualDescontoItem{};
+    Decimal valorDescontoItem{};
+    Decimal valorMercadoria{};
+    Decimal valorIpi{};
+    Decimal valorIcmsSt{};
+    Decimal valorTotal{};
 };
 
 // The places of the columns the routines write.
