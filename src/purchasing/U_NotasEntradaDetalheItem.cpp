@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/Recusa.h"
@@ -558,7 +559,9 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
     for (QWidget* edit : std::initializer_list<QWidget*>{DBEdit12, DBEdit14})
         edit->installEventFilter(this);
     DBEdit10->setEnabled(false);
-    B_Novo->setVisible(false);
+    for (QAction* acao : ToolBar1->actions())
+        if (ToolBar1->widgetForAction(acao) == B_Novo)
+            acao->setVisible(false);
     Novo1->setVisible(false);
     setDesignSize(QSize(900, 640));
     FormCreate();
@@ -1496,14 +1499,13 @@ public:
 protected:
     explicit ItemNotaDemonstracao(const QString& registro)
     {
-        m_notas->EscolheEmpresa(0);
         const double item = registro.isEmpty() ? 6201 : registro.toDouble();
         const QVariant notaDoItem = PegaValorConsulta(
             QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZELVA_MAT.ITEM_ENTRADA WHERE ID_ITEM_ENTRADA = :ITEM"),
             {{QStringLiteral("ITEM"), item}});
         if (notaDoItem.isNull())
             throw Exception(QStringLiteral("Item de nota de entrada ") + registro + QStringLiteral(" não encontrado"));
-        m_notas->qryGrid.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {notaDoItem});
+        m_notas->Q_Nota_Entrada.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {notaDoItem});
         m_detalhe = std::make_unique<TF_NotasEntradaDetalhe>(*m_notas);
         m_detalhe->AbreItens();
         m_detalhe->Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), {item});
@@ -1528,5 +1530,6 @@ public:
 
 ZELVA_SCREEN(TF_NotasEntradaDetalheItem,
              {.caption = "Detalhes Item Entrada - Suprimentos",
-              .openedBy = "Adiciona e Modifica dos itens do detalhe da nota de entrada (TF_NotasEntradaDetalhe)"},
+              .openedBy = "Adiciona e Modifica dos itens do detalhe da nota de entrada (TF_NotasEntradaDetalhe)",
+              .record = "o ID_ITEM_ENTRADA do item; sem ele, o item 6201 da nota 6201 da demonstração"},
              [](const QString& registro) { return std::make_unique<zelva::DetalheItemDemonstracao>(registro); })
