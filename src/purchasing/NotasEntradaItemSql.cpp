@@ -108,23 +108,24 @@ std::optional<FatosRegras::PessoaFisica> FatosRegrasBanco::PessoaFisicaDaSituaca
     return PessoaFisica{l[0].toString(), l[1].toInt()};
 }
 
-FatosTributosBanco::FatosTributosBanco() : m_tipos(std::make_unique<TQuery>())
+FatosTributosBanco::FatosTributosBanco()
+    : m_tipos(std::make_unique<TQuery>()), m_natureza(std::make_unique<TQuery>()), m_deducoes(std::make_unique<TQuery>())
 {
     m_tipos->SQL.Add(QStringLiteral(
-        "SELECT /*PRG#6775*/\n"
-        "       (SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM ZELVA_FIS.SITUACAO_TRIBUTARIA\n"
-        "         WHERE CODIGO_SITUACAO_TRIBUTARIA = :ICMS) TIPO_ICMS,\n"
-        "       (SELECT NVL(SUBSTITUICAO_TRIBUTARIA, 0) FROM ZELVA_FIS.SITUACAO_TRIBUTARIA\n"
-        "         WHERE CODIGO_SITUACAO_TRIBUTARIA = :ICMS) SUBSTITUICAO_TRIBUTARIA,\n"
-        "       (SELECT NVL(CODIGO_TIPO_REDUCAO, 0) FROM ZELVA_FIS.SITUACAO_TRIBUTARIA\n"
-        "         WHERE CODIGO_SITUACAO_TRIBUTARIA = :ICMS) TIPO_REDUCAO,\n"
-        "       (SELECT NVL(DIFERIMENTO, 0) FROM ZELVA_FIS.SITUACAO_TRIBUTARIA\n"
-        "         WHERE CODIGO_SITUACAO_TRIBUTARIA = :ICMS) DIFERIMENTO,\n"
-        "       (SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM ZELVA_FIS.SITUACAO_TRIBUTARIA_IPI\n"
-        "         WHERE CODIGO_SITUACAO_IPI = :IPI) TIPO_IPI,\n"
-        "       (SELECT NVL(CODIGO_TIPO_TRIBUTACAO, 0) FROM ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\n"
-        "         WHERE CODIGO_SITUACAO_PIS_COFINS = :PIS) TIPO_PIS\n"
-        "  FROM DUAL"));
+        "SELECT /*PRG#6775*/ S.CODIGO_TIPO_TRIBUTACAO TIPO_ICMS, S.SUBSTITUICAO_TRIBUTARIA ST,\n"
+        "       S.CODIGO_TIPO_REDUCAO TIPO_REDUCAO, S.DIFERIMENTO, I.CODIGO_TIPO_TRIBUTACAO TIPO_IPI,\n"
+        "       P.CODIGO_TIPO_TRIBUTACAO TIPO_PIS\n"
+        "  FROM DUAL D, ZELVA_FIS.SITUACAO_TRIBUTARIA S, ZELVA_FIS.SITUACAO_TRIBUTARIA_IPI I,\n"
+        "       ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS P\n"
+        " WHERE S.CODIGO_SITUACAO_TRIBUTARIA(+) = :ICMS\n"
+        "   AND I.CODIGO_SITUACAO_IPI(+) = :IPI\n"
+        "   AND P.CODIGO_SITUACAO_PIS_COFINS(+) = :PIS"));
+    m_natureza->SQL.Add(QStringLiteral("SELECT /*PRG#6775*/ TIPO_NATUREZA FROM ZELVA_MAT.NATUREZA_OPERACAO\n"
+                                       " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP"));
+    m_deducoes->SQL.Add(QStringLiteral(
+        "SELECT /*PRG#6775*/ NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
+        "       NVL(DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS\n"
+        "  FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA"));
 }
 
 FatosTributosBanco::~FatosTributosBanco() = default;
@@ -137,31 +138,27 @@ TiposSituacao FatosTributosBanco::Tipos(const QString& icms, const QString& ipi,
     q.ParamByName(QStringLiteral("IPI")).SetAsString(ipi);
     q.ParamByName(QStringLiteral("PIS")).SetAsString(pisCofins);
     q.Open();
-    // A code without a row reads as type 0.
+    // A code without a row, or a null flag, reads as 0.
     TiposSituacao t{q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsInteger(),
                     q.Fields(3).AsInteger(), q.Fields(4).AsInteger(), q.Fields(5).AsInteger()};
-    q.Close();
     return t;
 }
 
 QString FatosTributosBanco::TipoNatureza(double cfop)
 {
-    return PegaValorConsulta(QStringLiteral("SELECT /*PRG#6775*/ TIPO_NATUREZA FROM ZELVA_MAT.NATUREZA_OPERACAO\n"
-                                            " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP"),
-                             {{QStringLiteral("CFOP"), cfop}})
-        .toString();
+    return PegaValorConsulta(*m_natureza, {{QStringLiteral("CFOP"), cfop}}).toString();
 }
 
 FatosTributos::Deducoes FatosTributosBanco::DeducoesEmpresa(int empresa)
 {
-    const std::vector<QVariant> l = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#6775*/ NVL(DEDUZ_ICMS_PIS, 0), NVL(DEDUZ_ICMS_COFINS, 0), NVL(DEDUZ_FECP_BASE_PIS, 0),\n"
-                       "       NVL(DEDUZ_FECP_BASE_COFINS, 0)\n"
-                       "  FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA"),
-        {{QStringLiteral("EMPRESA"), empresa}});
-    if (l.empty())
-        return {};
-    return {l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt()};
+    TQuery& q = *m_deducoes;
+    q.Close();
+    q.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(empresa);
+    q.Open();
+    Deducoes d;
+    if (!q.IsEmpty())
+        d = {q.Fields(0).AsInteger(), q.Fields(1).AsInteger(), q.Fields(2).AsInteger(), q.Fields(3).AsInteger()};
+    return d;
 }
 
 }  // namespace zelva

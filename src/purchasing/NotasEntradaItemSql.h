@@ -24,7 +24,8 @@ public:
     [[nodiscard]] std::optional<PessoaFisica> PessoaFisicaDaSituacao(const QString& cst, double fornecedor) override;
 };
 
-// The three codes' types come from one statement, kept prepared: the
+// The three codes' types come from one statement, and the CFOP's kind and
+// the company's deductions from one each, all kept prepared: the
 // recomputation runs on nearly every exit of the item editor.
 class FatosTributosBanco final : public FatosTributos {
 public:
@@ -36,6 +37,8 @@ public:
 
 private:
     std::unique_ptr<TQuery> m_tipos;
+    std::unique_ptr<TQuery> m_natureza;
+    std::unique_ptr<TQuery> m_deducoes;
 };
 
 }  // namespace zelva
