@@ -74,6 +74,9 @@ void RotuloTexto::Descricao(const QString& texto)
 
 void AvisosTela::Erro(const QString& texto) { MessageDlg(texto, mtError, {mbOK}); }
 
-void AvisosTela::Aviso(const QString& titulo, const QString& texto) { MessageBox(texto, titulo, MB_OK | MB_ICONWARNING); }
+void AvisosTela::Aviso(const QString& titulo, const QString& texto)
+{
+    MessageBox(texto, titulo, MB_OK | MB_ICONWARNING);
+}
 
 }  // namespace zelva

@@ -16,7 +16,8 @@ std::vector<QVariant> linhaItem(const char* sql, const Valores& valores)
 
 std::optional<QString> descricao(const char* sql, double cfop, double codigo)
 {
-    const std::vector<QVariant> l = linhaItem(sql, {{QStringLiteral("CFOP"), cfop}, {QStringLiteral("CODIGO"), codigo}});
+    const std::vector<QVariant> l =
+        linhaItem(sql, {{QStringLiteral("CFOP"), cfop}, {QStringLiteral("CODIGO"), codigo}});
     if (l.empty())
         return std::nullopt;
     return l[1].toString();
@@ -69,29 +70,32 @@ std::optional<QString> FatosRegrasBanco::OperacaoCfop(double cfop)
 
 std::optional<QString> FatosRegrasBanco::TipoCreditoCfop(double cfop, double codigo)
 {
-    return descricao("SELECT /*PRG#1757*/ T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\"\n"
-                     "  FROM ZELVA_FIS.TIPO_CREDITO_PIS_COFINS T, ZELVA_FIS.TIPO_CREDITO_CFOP C\n"
-                     " WHERE C.CODIGO_TIPO_CREDITO = T.CODIGO_CREDITO\n"
-                     "   AND C.CODIGO_NATUREZA_OPERACAO = :CFOP AND T.CODIGO_CREDITO = :CODIGO\n"
-                     " ORDER BY T.CODIGO_CREDITO",
-                     cfop, codigo);
+    return descricao(
+        "SELECT /*PRG#1757*/ T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\"\n"
+        "  FROM ZELVA_FIS.TIPO_CREDITO_PIS_COFINS T, ZELVA_FIS.TIPO_CREDITO_CFOP C\n"
+        " WHERE C.CODIGO_TIPO_CREDITO = T.CODIGO_CREDITO\n"
+        "   AND C.CODIGO_NATUREZA_OPERACAO = :CFOP AND T.CODIGO_CREDITO = :CODIGO\n"
+        " ORDER BY T.CODIGO_CREDITO",
+        cfop, codigo);
 }
 
 std::optional<QString> FatosRegrasBanco::BaseCreditoCfop(double cfop, double codigo)
 {
-    return descricao("SELECT /*PRG#1757*/ T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\"\n"
-                     "  FROM ZELVA_FIS.BASE_CREDITO_PIS_COFINS T, ZELVA_FIS.BASE_CREDITO_CFOP C\n"
-                     " WHERE C.CODIGO_BASE_CREDITO = T.CODIGO_CREDITO\n"
-                     "   AND C.CODIGO_NATUREZA_OPERACAO = :CFOP AND T.CODIGO_CREDITO = :CODIGO\n"
-                     " ORDER BY T.CODIGO_CREDITO",
-                     cfop, codigo);
+    return descricao(
+        "SELECT /*PRG#1757*/ T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\"\n"
+        "  FROM ZELVA_FIS.BASE_CREDITO_PIS_COFINS T, ZELVA_FIS.BASE_CREDITO_CFOP C\n"
+        " WHERE C.CODIGO_BASE_CREDITO = T.CODIGO_CREDITO\n"
+        "   AND C.CODIGO_NATUREZA_OPERACAO = :CFOP AND T.CODIGO_CREDITO = :CODIGO\n"
+        " ORDER BY T.CODIGO_CREDITO",
+        cfop, codigo);
 }
 
 int FatosRegrasBanco::RessarcimentoSt(double categoria)
 {
-    return PegaValorConsulta(QStringLiteral("SELECT /*PRG#6775*/ NVL(RESSARCIMENTO_ST, 0) FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                                            " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
-                             {{QStringLiteral("CATEGORIA"), categoria}})
+    return PegaValorConsulta(
+               QStringLiteral("SELECT /*PRG#6775*/ NVL(RESSARCIMENTO_ST, 0) FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                              " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
+               {{QStringLiteral("CATEGORIA"), categoria}})
         .toInt();
 }
 
@@ -109,22 +113,26 @@ std::optional<FatosRegras::PessoaFisica> FatosRegrasBanco::PessoaFisicaDaSituaca
 }
 
 FatosTributosBanco::FatosTributosBanco()
-    : m_tipos(std::make_unique<TQuery>()), m_natureza(std::make_unique<TQuery>()), m_deducoes(std::make_unique<TQuery>())
+    : m_tipos(std::make_unique<TQuery>()),
+      m_natureza(std::make_unique<TQuery>()),
+      m_deducoes(std::make_unique<TQuery>())
 {
-    m_tipos->SQL.Add(QStringLiteral(
-        "SELECT /*PRG#6775*/ S.CODIGO_TIPO_TRIBUTACAO TIPO_ICMS, S.SUBSTITUICAO_TRIBUTARIA ST,\n"
-        "       S.CODIGO_TIPO_REDUCAO TIPO_REDUCAO, S.DIFERIMENTO, I.CODIGO_TIPO_TRIBUTACAO TIPO_IPI,\n"
-        "       P.CODIGO_TIPO_TRIBUTACAO TIPO_PIS\n"
-        "  FROM DUAL D, ZELVA_FIS.SITUACAO_TRIBUTARIA S, ZELVA_FIS.SITUACAO_TRIBUTARIA_IPI I,\n"
-        "       ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS P\n"
-        " WHERE S.CODIGO_SITUACAO_TRIBUTARIA(+) = :ICMS\n"
-        "   AND I.CODIGO_SITUACAO_IPI(+) = :IPI\n"
-        "   AND P.CODIGO_SITUACAO_PIS_COFINS(+) = :PIS"));
-    m_natureza->SQL.Add(QStringLiteral("SELECT /*PRG#6775*/ TIPO_NATUREZA FROM ZELVA_MAT.NATUREZA_OPERACAO\n"
-                                       " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP"));
+    m_tipos->SQL.Add(
+        QStringLiteral("SELECT /*PRG#6775*/ S.CODIGO_TIPO_TRIBUTACAO TIPO_ICMS, S.SUBSTITUICAO_TRIBUTARIA ST,\n"
+                       "       S.CODIGO_TIPO_REDUCAO TIPO_REDUCAO, S.DIFERIMENTO, I.CODIGO_TIPO_TRIBUTACAO TIPO_IPI,\n"
+                       "       P.CODIGO_TIPO_TRIBUTACAO TIPO_PIS\n"
+                       "  FROM DUAL D, ZELVA_FIS.SITUACAO_TRIBUTARIA S, ZELVA_FIS.SITUACAO_TRIBUTARIA_IPI I,\n"
+                       "       ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS P\n"
+                       " WHERE S.CODIGO_SITUACAO_TRIBUTARIA(+) = :ICMS\n"
+                       "   AND I.CODIGO_SITUACAO_IPI(+) = :IPI\n"
+                       "   AND P.CODIGO_SITUACAO_PIS_COFINS(+) = :PIS"));
+    m_natureza->SQL.Add(
+        QStringLiteral("SELECT /*PRG#6775*/ TIPO_NATUREZA FROM ZELVA_MAT.NATUREZA_OPERACAO\n"
+                       " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP"));
     m_deducoes->SQL.Add(QStringLiteral(
         "SELECT /*PRG#6775*/ NVL(DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n"
-        "       NVL(DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(DEDUZ_FECP_BASE_COFINS, 0) DEDUZ_FECP_BASE_COFINS\n"
+        "       NVL(DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(DEDUZ_FECP_BASE_COFINS, 0) "
+        "DEDUZ_FECP_BASE_COFINS\n"
         "  FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA"));
 }
 

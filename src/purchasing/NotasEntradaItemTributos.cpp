@@ -54,8 +54,8 @@ double baseReprocessada(const ItemTributos& item, const RateioCabecalho& rateio)
 
 EstadoTributos verifica_situacao(ItemTributos& item, const QString& situacao_icms, const QString& situacao_ipi,
                                  const QString& situacao_pis_cofins, const CabecalhoTributos& nota,
-                                 const ChavesTributos& chaves, FatosTributos& fatos, const std::function<bool()>& confirma,
-                                 double aliqNew, bool editando)
+                                 const ChavesTributos& chaves, FatosTributos& fatos,
+                                 const std::function<bool()>& confirma, double aliqNew, bool editando)
 {
     EstadoTributos estado;
     estado.tipos = fatos.Tipos(situacao_icms, situacao_ipi, situacao_pis_cofins);
@@ -65,9 +65,9 @@ EstadoTributos verifica_situacao(ItemTributos& item, const QString& situacao_icm
     estado.aliquotaInternoHabilitada = item.cfop && fatos.TipoNatureza(*item.cfop) == QLatin1String("FE");
 
     // The pauta is rounded in the database's way, half away from zero.
-    const double pauta = item.valorUnitarioPauta > 0
-                             ? rounded(item.valorUnitarioPauta * item.quantidadeConversao, 2, Rounding::HalfAwayFromZero)
-                             : 0;
+    const double pauta = item.valorUnitarioPauta > 0 ? rounded(item.valorUnitarioPauta * item.quantidadeConversao, 2,
+                                                               Rounding::HalfAwayFromZero)
+                                                     : 0;
     estado.diferimentoHabilitado = t.diferimento == 1;
     if (!estado.diferimentoHabilitado && editando)
         item.icmsDiferido = 0;
@@ -167,8 +167,8 @@ EstadoTributos verifica_situacao(ItemTributos& item, const QString& situacao_icm
     return estado;
 }
 
-void CalculaBasePisCofins(ItemTributos& item, const CabecalhoTributos& nota, FatosTributos& fatos, double valorMercadoria,
-                          double despesas, double descontos, double outros)
+void CalculaBasePisCofins(ItemTributos& item, const CabecalhoTributos& nota, FatosTributos& fatos,
+                          double valorMercadoria, double despesas, double descontos, double outros)
 {
     if (nota.liminarExcluirIcmsBasePis != 1)
         return;
@@ -178,8 +178,8 @@ void CalculaBasePisCofins(ItemTributos& item, const CabecalhoTributos& nota, Fat
     else
         d = fatos.DeducoesEmpresa(nota.empresa);
     const double base = valorMercadoria + despesas - descontos + outros;
-    item.baseCalculoPis = base - (d.icmsPis == 1 ? item.valorIcmsDestacadoNfe : 0)
-                          - (d.fecpPis == 1 ? item.difalValorCombatePobreza : 0);
+    item.baseCalculoPis =
+        base - (d.icmsPis == 1 ? item.valorIcmsDestacadoNfe : 0) - (d.fecpPis == 1 ? item.difalValorCombatePobreza : 0);
     item.baseCalculoCofins = base - (d.icmsCofins == 1 ? item.valorIcmsDestacadoNfe : 0)
                              - (d.fecpCofins == 1 ? item.difalValorCombatePobreza : 0);
 }

@@ -126,8 +126,8 @@ struct RateioCabecalho {
 // edit or insert state; aliqNew is the ICMS rate as its edit was last left.
 EstadoTributos verifica_situacao(ItemTributos& item, const QString& situacao_icms, const QString& situacao_ipi,
                                  const QString& situacao_pis_cofins, const CabecalhoTributos& nota,
-                                 const ChavesTributos& chaves, FatosTributos& fatos, const std::function<bool()>& confirma,
-                                 double aliqNew, bool editando);
+                                 const ChavesTributos& chaves, FatosTributos& fatos,
+                                 const std::function<bool()>& confirma, double aliqNew, bool editando);
 
 // The PIS and COFINS bases without the highlighted ICMS and the poverty
 // fund, for a supplier whose court order takes them out.

@@ -55,8 +55,10 @@ double CalculaCustoItem(const LinhaCusto& l, double& quantidade)
     const double descontoNota = l.descontosNota * parte / 100;
     const double despesasNota = l.despesasAcessoriasNota * parte / 100;
     const double freteNota = l.freteNota * parte / 100;
-    const double desconto = l.percentualDesconto != 0 ? l.percentualDesconto * l.valorMercadoria / 100 : l.valorDesconto;
-    const double acrescimo = l.percentualAcrescimo != 0 ? l.percentualAcrescimo * l.valorMercadoria / 100 : l.valorAcrescimo;
+    const double desconto =
+        l.percentualDesconto != 0 ? l.percentualDesconto * l.valorMercadoria / 100 : l.valorDesconto;
+    const double acrescimo =
+        l.percentualAcrescimo != 0 ? l.percentualAcrescimo * l.valorMercadoria / 100 : l.valorAcrescimo;
     const double creditoIpi = l.creditaIpi == 1 ? l.valorMercadoria * l.ipi / 100 : 0;
     double creditoIcms = 0;
     if (l.creditaIcms == 1) {

@@ -310,21 +310,47 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
 {
     forms::FormBuilder(kNotasEntradaDetalhe)
         .Outside("DS_Nota_Entrada", notas.DS_Nota_Entrada)
-        .Build(*this, {ZELVA_MEMBER(Q_ContaContabil), ZELVA_MEMBER(Q_Categorias), ZELVA_MEMBER(DS_Categorias),
-                       ZELVA_MEMBER(Q_ModalidadeTransporte), ZELVA_MEMBER(DS_ModalidadeTransporte),
-                       ZELVA_MEMBER(Panel1), ZELVA_MEMBER(DBEdit5), ZELVA_MEMBER(b_empresa),
-                       ZELVA_MEMBER(PageControl1), ZELVA_MEMBER(TabSheet1), ZELVA_MEMBER(DBEdit4),
-                       ZELVA_MEMBER(DBEdit44), ZELVA_MEMBER(DBEdit3), ZELVA_MEMBER(DBEdtModeloDocumento),
-                       ZELVA_MEMBER(DBEdit_ChaveAcessoNFe), ZELVA_MEMBER(DBDateEdit1), ZELVA_MEMBER(DBDateEdit2),
-                       ZELVA_MEMBER(DBLookupComboBox1), ZELVA_MEMBER(DBLookupComboBox2), ZELVA_MEMBER(DBEdit_Empenho),
-                       ZELVA_MEMBER(DBEdit_ObjetoCusto), ZELVA_MEMBER(b_baixar), ZELVA_MEMBER(b_empresaClick),
-                       ZELVA_MEMBER(DBEdtModeloDocumentoExit), ZELVA_MEMBER(b_baixarClick), ZELVA_MEMBER(TabItens),
-                       ZELVA_MEMBER(Grid_Itens), ZELVA_MEMBER(b_add_item), ZELVA_MEMBER(b_modifica_item),
-                       ZELVA_MEMBER(b_exclui_item), ZELVA_MEMBER(Q_Item_Entrada), ZELVA_MEMBER(Upd_Item_Entrada),
-                       ZELVA_MEMBER(DS_Item_Entrada), ZELVA_MEMBER(Q_Item_EntradaAfterInsert),
-                       ZELVA_MEMBER(Q_Item_EntradaBeforePost), ZELVA_MEMBER(Q_Item_EntradaAfterPost),
-                       ZELVA_MEMBER(Q_Item_EntradaAfterScroll), ZELVA_MEMBER(Q_Item_EntradaAfterOpen),
-                       ZELVA_MEMBER(b_add_itemClick), ZELVA_MEMBER(b_modifica_itemClick), ZELVA_MEMBER(b_exclui_itemClick)});
+        .Build(*this, {ZELVA_MEMBER(Q_ContaContabil),
+                       ZELVA_MEMBER(Q_Categorias),
+                       ZELVA_MEMBER(DS_Categorias),
+                       ZELVA_MEMBER(Q_ModalidadeTransporte),
+                       ZELVA_MEMBER(DS_ModalidadeTransporte),
+                       ZELVA_MEMBER(Panel1),
+                       ZELVA_MEMBER(DBEdit5),
+                       ZELVA_MEMBER(b_empresa),
+                       ZELVA_MEMBER(PageControl1),
+                       ZELVA_MEMBER(TabSheet1),
+                       ZELVA_MEMBER(DBEdit4),
+                       ZELVA_MEMBER(DBEdit44),
+                       ZELVA_MEMBER(DBEdit3),
+                       ZELVA_MEMBER(DBEdtModeloDocumento),
+                       ZELVA_MEMBER(DBEdit_ChaveAcessoNFe),
+                       ZELVA_MEMBER(DBDateEdit1),
+                       ZELVA_MEMBER(DBDateEdit2),
+                       ZELVA_MEMBER(DBLookupComboBox1),
+                       ZELVA_MEMBER(DBLookupComboBox2),
+                       ZELVA_MEMBER(DBEdit_Empenho),
+                       ZELVA_MEMBER(DBEdit_ObjetoCusto),
+                       ZELVA_MEMBER(b_baixar),
+                       ZELVA_MEMBER(b_empresaClick),
+                       ZELVA_MEMBER(DBEdtModeloDocumentoExit),
+                       ZELVA_MEMBER(b_baixarClick),
+                       ZELVA_MEMBER(TabItens),
+                       ZELVA_MEMBER(Grid_Itens),
+                       ZELVA_MEMBER(b_add_item),
+                       ZELVA_MEMBER(b_modifica_item),
+                       ZELVA_MEMBER(b_exclui_item),
+                       ZELVA_MEMBER(Q_Item_Entrada),
+                       ZELVA_MEMBER(Upd_Item_Entrada),
+                       ZELVA_MEMBER(DS_Item_Entrada),
+                       ZELVA_MEMBER(Q_Item_EntradaAfterInsert),
+                       ZELVA_MEMBER(Q_Item_EntradaBeforePost),
+                       ZELVA_MEMBER(Q_Item_EntradaAfterPost),
+                       ZELVA_MEMBER(Q_Item_EntradaAfterScroll),
+                       ZELVA_MEMBER(Q_Item_EntradaAfterOpen),
+                       ZELVA_MEMBER(b_add_itemClick),
+                       ZELVA_MEMBER(b_modifica_itemClick),
+                       ZELVA_MEMBER(b_exclui_itemClick)});
     DBLookupComboBox1->SetListSource(&DS_Categorias);
     DBLookupComboBox1->SetKeyField(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"));
     DBLookupComboBox1->SetListField(QStringLiteral("DESCRICAO"));
@@ -346,11 +372,12 @@ TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe()
 
 bool TF_NotasEntradaDetalhe::validar_emissao_compra() const
 {
-    return PegaValorConsulta(QStringLiteral("SELECT /*PRG#6773*/ NVL(VALIDAR_EMISSAO_ORDEM_COMPRA, 0)\n"
-                                            "  FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                                            " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"),
-                             {{QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"),
-                               Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}})
+    return PegaValorConsulta(
+               QStringLiteral("SELECT /*PRG#6773*/ NVL(VALIDAR_EMISSAO_ORDEM_COMPRA, 0)\n"
+                              "  FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                              " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"),
+               {{QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"),
+                 Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}})
                .toInt()
            == 1;
 }
@@ -360,7 +387,8 @@ void TF_NotasEntradaDetalhe::verifica_conta_contabil(const QVariant& codigo_empe
     TQuery& nota = Notas.Q_Nota_Entrada;
     Q_ContaContabil.Close();
     Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(codigo_empenho);
-    Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetValue(nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     Q_ContaContabil.Open();
     if (!nota.Editing())
         nota.Edit();
@@ -396,7 +424,8 @@ void TF_NotasEntradaDetalhe::HabilitaChaveAcesso()
 {
     const TQuery& nota = Notas.Q_Nota_Entrada;
     DBEdit_ChaveAcessoNFe->setEnabled(
-        nota.Active() && modeloEletronico(Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).AsString()));
+        nota.Active()
+        && modeloEletronico(Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).AsString()));
 }
 
 void TF_NotasEntradaDetalhe::DBEdtModeloDocumentoExit(QObject*) { HabilitaChaveAcesso(); }
@@ -435,11 +464,12 @@ void TF_NotasEntradaDetalhe::AbreItens()
     TQuery& nota = Notas.Q_Nota_Entrada;
     const auto cabecalho = [&nota](const char* c) { return nota.FieldByName(QString::fromLatin1(c)).Value(); };
     const std::vector<QVariant> categoria = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#6773*/ NVL(C.TRANSFERENCIA_ICMS, 0), NVL(C.REALIZA_APONTAMENTO_RETORNO, 0),\n"
-                       "       (SELECT NVL(MAX(E.REGIME_ESPECIAL), 0) FROM ZELVA_MAT.FORNECEDOR F, ZELVA_VEN.ENTIDADE E\n"
-                       "         WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND E.ID_ENTIDADE = F.ID_ENTIDADE)\n"
-                       "  FROM ZELVA.DUAL D, ZELVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-                       " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA(+) = :SEQUENCIAL_CATEGORIA_ENTRADA"),
+        QStringLiteral(
+            "SELECT /*PRG#6773*/ NVL(C.TRANSFERENCIA_ICMS, 0), NVL(C.REALIZA_APONTAMENTO_RETORNO, 0),\n"
+            "       (SELECT NVL(MAX(E.REGIME_ESPECIAL), 0) FROM ZELVA_MAT.FORNECEDOR F, ZELVA_VEN.ENTIDADE E\n"
+            "         WHERE F.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND E.ID_ENTIDADE = F.ID_ENTIDADE)\n"
+            "  FROM ZELVA.DUAL D, ZELVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+            " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA(+) = :SEQUENCIAL_CATEGORIA_ENTRADA"),
         {{QStringLiteral("CODIGO_FORNECEDOR"), cabecalho("CODIGO_FORNECEDOR")},
          {QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}});
     vnotaTransferenciaICMS = categoria.empty() ? 0 : categoria[0].toDouble();
@@ -454,12 +484,29 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaAfterInsert(TQuery& DataSet)
         .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_MAT.SQ_ITEM_ENTRADA")));
     DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
         .SetValue(Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
-    for (const char* coluna :
-         {"CREDITA_PIS", "CREDITA_COFINS", "CREDITA_ICMS_ST", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST",
-          "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST", "LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE",
-          "LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_ISS", "ICMS_DIFERIDO",
-          "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO", "VALOR_ICMS_DESTACADO_NFE", "QBCMONORETEN", "ADREMICMSRETEN",
-          "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET", "PERCENTUAL_DESTINO"})
+    for (const char* coluna : {"CREDITA_PIS",
+                               "CREDITA_COFINS",
+                               "CREDITA_ICMS_ST",
+                               "BASE_CALCULO_ICMS_ST",
+                               "ALIQUOTA_ICMS_ST",
+                               "ALIQUOTA_REDUCAO_ICMS_ST",
+                               "VALOR_ICMS_ST",
+                               "LIBERADO_VALOR_ICMS_NFE",
+                               "LIBERADO_VALOR_IPI_NFE",
+                               "LIBERADO_VALOR_PIS_NFE",
+                               "LIBERADO_VALOR_COFINS_NFE",
+                               "LIBERADO_VALOR_ISS",
+                               "ICMS_DIFERIDO",
+                               "ALIQUOTA_DESONERACAO",
+                               "VALOR_DESONERACAO",
+                               "VALOR_ICMS_DESTACADO_NFE",
+                               "QBCMONORETEN",
+                               "ADREMICMSRETEN",
+                               "VICMSMONORETEN",
+                               "QBCMONORET",
+                               "ADREMICMSRET",
+                               "VICMSMONORET",
+                               "PERCENTUAL_DESTINO"})
         DataSet.FieldByName(QString::fromLatin1(coluna)).SetAsInteger(0);
     DataSet.FieldByName(QStringLiteral("MOTREDADREM")).SetAsInteger(9);
 }
@@ -468,10 +515,7 @@ namespace {
 
 // A refusal of the item's post: told, the item editor's edit focused (its
 // tab shown), the post stopped.
-[[noreturn]] void recusaItem(const QString& texto, QWidget* foco = nullptr)
-{
-    Recusa(texto, mtError, foco);
-}
+[[noreturn]] void recusaItem(const QString& texto, QWidget* foco = nullptr) { Recusa(texto, mtError, foco); }
 
 double numeroItem(const TQuery& q, const char* coluna)
 {
@@ -494,10 +538,12 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TQuery& DataSet)
         Abort();
     const double diferido = numeroItem(DataSet, "ICMS_DIFERIDO");
     if (diferido > 100 || diferido < 0) {
-        MessageBox(diferido > 100 ? QStringLiteral("Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!")
-                                  : QStringLiteral("Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por "
-                                                   "favor verifique!"),
-                   QStringLiteral("Atenção"), MB_OK | MB_ICONERROR);
+        MessageBox(
+            diferido > 100
+                ? QStringLiteral("Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!")
+                : QStringLiteral("Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por "
+                                 "favor verifique!"),
+            QStringLiteral("Atenção"), MB_OK | MB_ICONERROR);
         Abort();
     }
     RotuloTexto base(editor.DBText14);
@@ -506,26 +552,28 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TQuery& DataSet)
         || !regras.ValidaTipoCreditoCfop(tipo, cfop, numeroItem(DataSet, "CODIGO_TIPO_CREDITO")))
         Abort();
     CampoEdit aliquotaIcms(editor.DBEdit18), valorIcms(editor.DBEdit5), aliquotaIpi(editor.DBEdit21),
-        valorIpi(editor.DBEdit48), aliquotaPis(editor.DBEdit53), valorPis(editor.DBEdit56), aliquotaCofins(editor.DBEdit54),
-        valorCofins(editor.DBEdit57);
-    if (!regras.ValidaSituacaoIcms(texto("CODIGO_SITUACAO_TRIBUTARIA"), true, aliquotaIcms, vnotaTransferenciaICMS, valorIcms,
-                                   nullptr, QString(), V_PossuiRegimeEspecial)
+        valorIpi(editor.DBEdit48), aliquotaPis(editor.DBEdit53), valorPis(editor.DBEdit56),
+        aliquotaCofins(editor.DBEdit54), valorCofins(editor.DBEdit57);
+    if (!regras.ValidaSituacaoIcms(texto("CODIGO_SITUACAO_TRIBUTARIA"), true, aliquotaIcms, vnotaTransferenciaICMS,
+                                   valorIcms, nullptr, QString(), V_PossuiRegimeEspecial)
         || !regras.ValidaSituacaoIpi(texto("SITUACAO_TRIBUTARIA_IPI"), true, aliquotaIpi, valorIpi, nullptr)
-        || !regras.ValidaSituacaoPisCofins(texto("SITUACAO_TRIBUTARIA_PIS"), true, aliquotaPis, valorPis, aliquotaCofins,
-                                           valorCofins, nullptr, nullptr)
+        || !regras.ValidaSituacaoPisCofins(texto("SITUACAO_TRIBUTARIA_PIS"), true, aliquotaPis, valorPis,
+                                           aliquotaCofins, valorCofins, nullptr, nullptr)
         || !regras.ValidaPisCofinsPessoaFisica(texto("SITUACAO_TRIBUTARIA_PIS"),
                                                numeroItem(Notas.Q_Nota_Entrada, "CODIGO_FORNECEDOR")))
         Abort();
     v_AlterouQuery = VerificaDadosAlterados(&DataSet);
     v_ConfirmaAlteracao = false;
     const QVariant convertida = PegaValorConsulta(
-        QStringLiteral("SELECT /*PRG#6773*/ ZELVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL, :QUANTIDADE, "
-                       ":UNIDADE) QTDE FROM DUAL"),
+        QStringLiteral(
+            "SELECT /*PRG#6773*/ ZELVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL, :QUANTIDADE, "
+            ":UNIDADE) QTDE FROM DUAL"),
         {{QStringLiteral("MATERIAL"), DataSet.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()},
          {QStringLiteral("QUANTIDADE"), DataSet.FieldByName(QStringLiteral("QUANTIDADE_UND")).Value()},
          {QStringLiteral("UNIDADE"), DataSet.FieldByName(QStringLiteral("UNIDADE_ENTRADA")).Value()}});
     DataSet.FieldByName(QStringLiteral("QUANTIDADE"))
-        .SetValue(convertida.isNull() ? DataSet.FieldByName(QStringLiteral("QUANTIDADE_CONVERSAO")).Value() : convertida);
+        .SetValue(convertida.isNull() ? DataSet.FieldByName(QStringLiteral("QUANTIDADE_CONVERSAO")).Value()
+                                      : convertida);
     if (DataSet.State() == dsEdit && texto("UTILIZA_LOTE_VALIDADE") == QLatin1String("S")) {
         ReabreQuery(editor.Q_TotalLote, {{QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"),
                                           DataSet.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value()}});
@@ -538,11 +586,11 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TQuery& DataSet)
                        "  FROM ZELVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CST"),
         {{QStringLiteral("CST"), texto("CODIGO_SITUACAO_TRIBUTARIA")}});
     if (!situacao.empty() && situacao[0].toInt() == 1) {
-        const std::pair<const char*, TDBEdit*> exigidos[] = {
-            {"BASE_CALCULO_ICMS_ST", editor.DBEditBaseIcmsSt},
-            {"ALIQUOTA_ICMS_ST", editor.DBEditAliquotaIcmsSt},
-            {"VALOR_ICMS_ST", editor.DbEdtValorAproveitamentoICMSST}};
-        const char* const mensagens[] = {"Informe Base Calculo ICMS ST ", "Informe Aliquota ICMS ST ", "Informe Valor ICMS ST "};
+        const std::pair<const char*, TDBEdit*> exigidos[] = {{"BASE_CALCULO_ICMS_ST", editor.DBEditBaseIcmsSt},
+                                                             {"ALIQUOTA_ICMS_ST", editor.DBEditAliquotaIcmsSt},
+                                                             {"VALOR_ICMS_ST", editor.DbEdtValorAproveitamentoICMSST}};
+        const char* const mensagens[] = {"Informe Base Calculo ICMS ST ", "Informe Aliquota ICMS ST ",
+                                         "Informe Valor ICMS ST "};
         for (std::size_t i = 0; i < std::size(exigidos); ++i)
             if (numeroItem(DataSet, exigidos[i].first) == 0)
                 recusaItem(QString::fromUtf8(mensagens[i]), exigidos[i].second);
@@ -553,25 +601,31 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TQuery& DataSet)
         const double formato = numeroItem(DataSet, "FORMATO_ICMS_ST_RETIDO");
         const bool comFormato = formato == 1 || formato == 2;
         if (numeroItem(DataSet, "VALOR_ICMS_ST") > 0 && !comFormato)
-            recusaItem(QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é "
-                                      "Obrigatório Informar o Formato!"),
-                       editor.DBLCBFormatoICMSST);
-        if (formato == 2 && (numeroItem(DataSet, "BASE_CALCULO_ICMS_ST_RETIDO") == 0
-                             || numeroItem(DataSet, "ALIQUOTA_ICMS_ST_RETIDO") == 0))
-            recusaItem(QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da "
-                                      "Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!"),
-                       editor.DBLCBFormatoICMSST);
+            recusaItem(
+                QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é "
+                               "Obrigatório Informar o Formato!"),
+                editor.DBLCBFormatoICMSST);
+        if (formato == 2
+            && (numeroItem(DataSet, "BASE_CALCULO_ICMS_ST_RETIDO") == 0
+                || numeroItem(DataSet, "ALIQUOTA_ICMS_ST_RETIDO") == 0))
+            recusaItem(
+                QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da "
+                               "Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!"),
+                editor.DBLCBFormatoICMSST);
         if (comFormato && numeroItem(DataSet, "VALOR_ICMS_ST_RETIDO") == 0)
-            recusaItem(QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito for informado o Formato, é Obrigatório "
-                                      "Informar o valor de ICMS ST!"),
-                       editor.DBLCBFormatoICMSST);
+            recusaItem(
+                QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito for informado o Formato, é Obrigatório "
+                               "Informar o valor de ICMS ST!"),
+                editor.DBLCBFormatoICMSST);
     }
     if (vRealizaApontamentoRetornoNotaRemessa == 1) {
         if (numeroItem(DataSet, "SEQUENCIAL_NOTA_SAIDA") == 0)
-            recusaItem(QStringLiteral("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento "
-                                      "de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota "
-                                      "Remessa!"),
-                       editor.edtNotaRemessa);
+            recusaItem(
+                QStringLiteral(
+                    "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento "
+                    "de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota "
+                    "Remessa!"),
+                editor.edtNotaRemessa);
     } else if (!DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).IsNull()) {
         DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Clear();
     }
@@ -579,17 +633,21 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TQuery& DataSet)
         if (situacao.empty())
             recusaItem(QStringLiteral("Código Situação Tributária ICMS inválido!"));
         if (situacao[1].toInt() > 0 && numeroItem(DataSet, "REDUCAO_ICMS") == 0)
-            recusaItem(QStringLiteral("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar "
-                                      "a Aliquota de Redução."),
+            recusaItem(QStringLiteral(
+                           "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar "
+                           "a Aliquota de Redução."),
                        editor.DBEdit20);
     }
     if (Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL")).AsString() == QLatin1String("D")
         && numeroItem(DataSet, "DIFERENCIAL_ALIQUOTA") > 0 && !(numeroItem(DataSet, "ALIQUOTA_ICMS_INTERNO") > 0))
-        recusaItem(QStringLiteral("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
-                                  "Diferencial de Alíquota."),
-                   editor.DBEdit37);
+        recusaItem(
+            QStringLiteral(
+                "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
+                "Diferencial de Alíquota."),
+            editor.DBEdit37);
     const TField& total = DataSet.FieldByName(QStringLiteral("VALOR_TOTAL"));
-    dif_mercadoria += numeroItem(DataSet, "VALOR_TOTAL") - (total.OldValue().isNull() ? 0 : total.OldValue().toDouble());
+    dif_mercadoria +=
+        numeroItem(DataSet, "VALOR_TOTAL") - (total.OldValue().isNull() ? 0 : total.OldValue().toDouble());
 }
 
 // The note's ICMS-ST is its items' own, as the save will store them.
@@ -656,16 +714,19 @@ void TF_NotasEntradaDetalhe::b_exclui_itemClick()
 {
     if (!Q_Item_Entrada.Active() || Q_Item_Entrada.IsEmpty())
         return;
-    const QModelIndexList marcadas = Grid_Itens->selectionModel() ? Grid_Itens->selectionModel()->selectedRows() : QModelIndexList();
+    const QModelIndexList marcadas =
+        Grid_Itens->selectionModel() ? Grid_Itens->selectionModel()->selectedRows() : QModelIndexList();
     if (marcadas.size() < 2) {
         ItemEditor->ExcluiRegistro(Q_Item_Entrada);
         return;
     }
-    if (MessageDlg(QStringLiteral("Deseja excluir todos os registros selecionados?"), mtConfirmation, {mbYes, mbNo}) != mrYes)
+    if (MessageDlg(QStringLiteral("Deseja excluir todos os registros selecionados?"), mtConfirmation, {mbYes, mbNo})
+        != mrYes)
         return;
     std::vector<QVariant> chaves;
     for (const QModelIndex& linha : marcadas)
-        chaves.push_back(Q_Item_Entrada.RowValue(linha.row(), Q_Item_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Index()));
+        chaves.push_back(Q_Item_Entrada.RowValue(
+            linha.row(), Q_Item_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Index()));
     try {
         for (const QVariant& chave : chaves)
             if (Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), {chave}))

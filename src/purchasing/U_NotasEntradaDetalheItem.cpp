@@ -500,57 +500,164 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
 {
     forms::FormBuilder(kNotasEntradaDetalheItem)
         .Outside("DS_Item_Entrada", detalhe.DS_Item_Entrada)
-        .Build(*this,
-               {ZELVA_MEMBER(Q_Unidade), ZELVA_MEMBER(DS_Unidade), ZELVA_MEMBER(Q_UndEquivalente),
-                ZELVA_MEMBER(DS_UndEquivalente), ZELVA_MEMBER(Q_NF_Complementar), ZELVA_MEMBER(Q_NF_Origem),
-                ZELVA_MEMBER(Q_NF_Item), ZELVA_MEMBER(Q_TotalLote), ZELVA_MEMBER(DS_TotalLote), ZELVA_MEMBER(Panel1),
-                ZELVA_MEMBER(DBEdit11), ZELVA_MEMBER(b_almoxarifado), ZELVA_MEMBER(GroupBox3), ZELVA_MEMBER(DBEdit1),
-                ZELVA_MEMBER(b_fornecedor), ZELVA_MEMBER(Edit1), ZELVA_MEMBER(pnlNotaSaida), ZELVA_MEMBER(edtNotaRemessa),
-                ZELVA_MEMBER(btnNotaRemessa), ZELVA_MEMBER(CheckBox1), ZELVA_MEMBER(PageControl1), ZELVA_MEMBER(TabSheet1),
-                ZELVA_MEMBER(TabSheet2), ZELVA_MEMBER(TabLoteValidade), ZELVA_MEMBER(Panel5), ZELVA_MEMBER(Label23),
-                ZELVA_MEMBER(DBEdit19), ZELVA_MEMBER(DBEdit13), ZELVA_MEMBER(DBLookupComboBox1), ZELVA_MEMBER(DBEdit2),
-                ZELVA_MEMBER(DBLookupComboBox2), ZELVA_MEMBER(DBEdit3), ZELVA_MEMBER(DBEdit12), ZELVA_MEMBER(DBEdit17),
-                ZELVA_MEMBER(DBEdit14), ZELVA_MEMBER(DBEdit15), ZELVA_MEMBER(DBEdit16), ZELVA_MEMBER(GroupBox2),
-                ZELVA_MEMBER(cbIcms), ZELVA_MEMBER(cbIpi), ZELVA_MEMBER(cbPis), ZELVA_MEMBER(cbCofins),
-                ZELVA_MEMBER(CBICMSST), ZELVA_MEMBER(DBEdit6), ZELVA_MEMBER(DBEdit7), ZELVA_MEMBER(DBEdit8),
-                ZELVA_MEMBER(DBEdit9), ZELVA_MEMBER(DBEdit10), ZELVA_MEMBER(GroupBox4), ZELVA_MEMBER(DBEdit22),
-                ZELVA_MEMBER(DBEdit24), ZELVA_MEMBER(PageControl2), ZELVA_MEMBER(TabSheet3), ZELVA_MEMBER(DBEdit23),
-                ZELVA_MEMBER(DBEdit4), ZELVA_MEMBER(chkLiberadaBaseICMS), ZELVA_MEMBER(DBEdit20), ZELVA_MEMBER(DBEdit18),
-                ZELVA_MEMBER(DBEdit5), ZELVA_MEMBER(chkLiberadoICMS), ZELVA_MEMBER(edtIcmsDiferido),
-                ZELVA_MEMBER(Edt_ValorIcmsDestacadoNfe), ZELVA_MEMBER(DBEdit25), ZELVA_MEMBER(DBEdit26),
-                ZELVA_MEMBER(chkLiberadaValorDesoneracao), ZELVA_MEMBER(Edt_AliquotaEstadoOrigem), ZELVA_MEMBER(DBEdit37),
-                ZELVA_MEMBER(DBEditDiferencialAliquota), ZELVA_MEMBER(DBEditbasedif), ZELVA_MEMBER(chkliberadifaliq),
-                ZELVA_MEMBER(chkBasePauta), ZELVA_MEMBER(chkBaseStPauta), ZELVA_MEMBER(TbS_TributacaoMonofasica),
-                ZELVA_MEMBER(Edt_qBCMonoReten), ZELVA_MEMBER(CkB_Libera_qBCMonoReten), ZELVA_MEMBER(Edt_adRemICMSReten),
-                ZELVA_MEMBER(Edt_vICMSMonoReten), ZELVA_MEMBER(CkB_LiberavICMSMonoReten), ZELVA_MEMBER(Edt_qBCMonoRet),
-                ZELVA_MEMBER(CkB_LiberaqBCMonoRet), ZELVA_MEMBER(Edt_adRemICMSRet), ZELVA_MEMBER(Edt_vICMSMonoRet),
-                ZELVA_MEMBER(CkB_LiberavICMSMonoRet), ZELVA_MEMBER(Edt_PercentualDestino), ZELVA_MEMBER(TabSheet4),
-                ZELVA_MEMBER(gbIcmsStCredito), ZELVA_MEMBER(DBEditBaseIcmsSt), ZELVA_MEMBER(DBEditAliquotaIcmsSt),
-                ZELVA_MEMBER(DBEditReducaoIcmsSt), ZELVA_MEMBER(DbEdtValorAproveitamentoICMSST),
-                ZELVA_MEMBER(DBEditAnulacaoProporcional), ZELVA_MEMBER(gbIcmsStSemCredito),
-                ZELVA_MEMBER(DBLCBFormatoICMSST), ZELVA_MEMBER(DBEditBaseIcmsStRetido),
-                ZELVA_MEMBER(DBEditAliquotaIcmsStRetido), ZELVA_MEMBER(DBEditReducaoIcmsStRetido),
-                ZELVA_MEMBER(DbEdtValorSemAproveitamentoICMSST), ZELVA_MEMBER(TabSheet5), ZELVA_MEMBER(DBEdit38),
-                ZELVA_MEMBER(DBEdit47), ZELVA_MEMBER(DBEdit21), ZELVA_MEMBER(DBEdit48), ZELVA_MEMBER(chkLiberadoIPI),
-                ZELVA_MEMBER(TabSheet6), ZELVA_MEMBER(DBEdit51), ZELVA_MEMBER(DBEditBaseCredito), ZELVA_MEMBER(DBText14),
-                ZELVA_MEMBER(DBEditTipoCredito), ZELVA_MEMBER(DBText15), ZELVA_MEMBER(DBEdit52), ZELVA_MEMBER(DBEdit53),
-                ZELVA_MEMBER(DBEdit56), ZELVA_MEMBER(chkLiberadoPIS), ZELVA_MEMBER(Edt_BaseCalculoCofins),
-                ZELVA_MEMBER(DBEdit54), ZELVA_MEMBER(DBEdit57), ZELVA_MEMBER(chkLiberadoCOFINS), ZELVA_MEMBER(TabSheet7),
-                ZELVA_MEMBER(DBEdit58), ZELVA_MEMBER(DBEdit59), ZELVA_MEMBER(DBEdit60), ZELVA_MEMBER(chkLiberadoISS),
-                ZELVA_MEMBER(TabIVA), ZELVA_MEMBER(DBEditRubro), ZELVA_MEMBER(DBEditBaseIVA),
-                ZELVA_MEMBER(DBEditAliquotaIVA), ZELVA_MEMBER(DBEditImpostoIVA), ZELVA_MEMBER(tbDifal),
-                ZELVA_MEMBER(DBEditDifalBase), ZELVA_MEMBER(DBEditDifalAliquotaDestino),
-                ZELVA_MEMBER(DBEditDifalReducaoDestino), ZELVA_MEMBER(DBEditDifalPartilha),
-                ZELVA_MEMBER(DBEditDifalInterestadual), ZELVA_MEMBER(DBEditDifalValorInicio),
-                ZELVA_MEMBER(DBEditDifalValorDestino), ZELVA_MEMBER(DBEditDifalPobreza),
-                ZELVA_MEMBER(DBEditDifalValorPobreza), ZELVA_MEMBER(DBEdit1Exit), ZELVA_MEMBER(Edit1Exit),
-                ZELVA_MEMBER(edtNotaRemessaExit), ZELVA_MEMBER(DBEdit11Exit), ZELVA_MEMBER(CheckBox1Click),
-                ZELVA_MEMBER(DBEdit2Enter), ZELVA_MEMBER(DBEdit2Exit), ZELVA_MEMBER(DBLookupComboBox2Exit),
-                ZELVA_MEMBER(DBEdit3Exit), ZELVA_MEMBER(DBEdit12Exit), ZELVA_MEMBER(DBEdit14Exit),
-                ZELVA_MEMBER(DBEdit15Exit), ZELVA_MEMBER(DBEdit6Exit), ZELVA_MEMBER(cbIcmsClick), ZELVA_MEMBER(cbIpiClick),
-                ZELVA_MEMBER(cbPisClick), ZELVA_MEMBER(cbCofinsClick), ZELVA_MEMBER(CBICMSSTClick),
-                ZELVA_MEMBER(chkLiberadoICMSClick), ZELVA_MEMBER(chkliberadifaliqClick),
-                ZELVA_MEMBER(CkB_Libera_qBCMonoRetenClick)});
+        .Build(*this, {ZELVA_MEMBER(Q_Unidade),
+                       ZELVA_MEMBER(DS_Unidade),
+                       ZELVA_MEMBER(Q_UndEquivalente),
+                       ZELVA_MEMBER(DS_UndEquivalente),
+                       ZELVA_MEMBER(Q_NF_Complementar),
+                       ZELVA_MEMBER(Q_NF_Origem),
+                       ZELVA_MEMBER(Q_NF_Item),
+                       ZELVA_MEMBER(Q_TotalLote),
+                       ZELVA_MEMBER(DS_TotalLote),
+                       ZELVA_MEMBER(Panel1),
+                       ZELVA_MEMBER(DBEdit11),
+                       ZELVA_MEMBER(b_almoxarifado),
+                       ZELVA_MEMBER(GroupBox3),
+                       ZELVA_MEMBER(DBEdit1),
+                       ZELVA_MEMBER(b_fornecedor),
+                       ZELVA_MEMBER(Edit1),
+                       ZELVA_MEMBER(pnlNotaSaida),
+                       ZELVA_MEMBER(edtNotaRemessa),
+                       ZELVA_MEMBER(btnNotaRemessa),
+                       ZELVA_MEMBER(CheckBox1),
+                       ZELVA_MEMBER(PageControl1),
+                       ZELVA_MEMBER(TabSheet1),
+                       ZELVA_MEMBER(TabSheet2),
+                       ZELVA_MEMBER(TabLoteValidade),
+                       ZELVA_MEMBER(Panel5),
+                       ZELVA_MEMBER(Label23),
+                       ZELVA_MEMBER(DBEdit19),
+                       ZELVA_MEMBER(DBEdit13),
+                       ZELVA_MEMBER(DBLookupComboBox1),
+                       ZELVA_MEMBER(DBEdit2),
+                       ZELVA_MEMBER(DBLookupComboBox2),
+                       ZELVA_MEMBER(DBEdit3),
+                       ZELVA_MEMBER(DBEdit12),
+                       ZELVA_MEMBER(DBEdit17),
+                       ZELVA_MEMBER(DBEdit14),
+                       ZELVA_MEMBER(DBEdit15),
+                       ZELVA_MEMBER(DBEdit16),
+                       ZELVA_MEMBER(GroupBox2),
+                       ZELVA_MEMBER(cbIcms),
+                       ZELVA_MEMBER(cbIpi),
+                       ZELVA_MEMBER(cbPis),
+                       ZELVA_MEMBER(cbCofins),
+                       ZELVA_MEMBER(CBICMSST),
+                       ZELVA_MEMBER(DBEdit6),
+                       ZELVA_MEMBER(DBEdit7),
+                       ZELVA_MEMBER(DBEdit8),
+                       ZELVA_MEMBER(DBEdit9),
+                       ZELVA_MEMBER(DBEdit10),
+                       ZELVA_MEMBER(GroupBox4),
+                       ZELVA_MEMBER(DBEdit22),
+                       ZELVA_MEMBER(DBEdit24),
+                       ZELVA_MEMBER(PageControl2),
+                       ZELVA_MEMBER(TabSheet3),
+                       ZELVA_MEMBER(DBEdit23),
+                       ZELVA_MEMBER(DBEdit4),
+                       ZELVA_MEMBER(chkLiberadaBaseICMS),
+                       ZELVA_MEMBER(DBEdit20),
+                       ZELVA_MEMBER(DBEdit18),
+                       ZELVA_MEMBER(DBEdit5),
+                       ZELVA_MEMBER(chkLiberadoICMS),
+                       ZELVA_MEMBER(edtIcmsDiferido),
+                       ZELVA_MEMBER(Edt_ValorIcmsDestacadoNfe),
+                       ZELVA_MEMBER(DBEdit25),
+                       ZELVA_MEMBER(DBEdit26),
+                       ZELVA_MEMBER(chkLiberadaValorDesoneracao),
+                       ZELVA_MEMBER(Edt_AliquotaEstadoOrigem),
+                       ZELVA_MEMBER(DBEdit37),
+                       ZELVA_MEMBER(DBEditDiferencialAliquota),
+                       ZELVA_MEMBER(DBEditbasedif),
+                       ZELVA_MEMBER(chkliberadifaliq),
+                       ZELVA_MEMBER(chkBasePauta),
+                       ZELVA_MEMBER(chkBaseStPauta),
+                       ZELVA_MEMBER(TbS_TributacaoMonofasica),
+                       ZELVA_MEMBER(Edt_qBCMonoReten),
+                       ZELVA_MEMBER(CkB_Libera_qBCMonoReten),
+                       ZELVA_MEMBER(Edt_adRemICMSReten),
+                       ZELVA_MEMBER(Edt_vICMSMonoReten),
+                       ZELVA_MEMBER(CkB_LiberavICMSMonoReten),
+                       ZELVA_MEMBER(Edt_qBCMonoRet),
+                       ZELVA_MEMBER(CkB_LiberaqBCMonoRet),
+                       ZELVA_MEMBER(Edt_adRemICMSRet),
+                       ZELVA_MEMBER(Edt_vICMSMonoRet),
+                       ZELVA_MEMBER(CkB_LiberavICMSMonoRet),
+                       ZELVA_MEMBER(Edt_PercentualDestino),
+                       ZELVA_MEMBER(TabSheet4),
+                       ZELVA_MEMBER(gbIcmsStCredito),
+                       ZELVA_MEMBER(DBEditBaseIcmsSt),
+                       ZELVA_MEMBER(DBEditAliquotaIcmsSt),
+                       ZELVA_MEMBER(DBEditReducaoIcmsSt),
+                       ZELVA_MEMBER(DbEdtValorAproveitamentoICMSST),
+                       ZELVA_MEMBER(DBEditAnulacaoProporcional),
+                       ZELVA_MEMBER(gbIcmsStSemCredito),
+                       ZELVA_MEMBER(DBLCBFormatoICMSST),
+                       ZELVA_MEMBER(DBEditBaseIcmsStRetido),
+                       ZELVA_MEMBER(DBEditAliquotaIcmsStRetido),
+                       ZELVA_MEMBER(DBEditReducaoIcmsStRetido),
+                       ZELVA_MEMBER(DbEdtValorSemAproveitamentoICMSST),
+                       ZELVA_MEMBER(TabSheet5),
+                       ZELVA_MEMBER(DBEdit38),
+                       ZELVA_MEMBER(DBEdit47),
+                       ZELVA_MEMBER(DBEdit21),
+                       ZELVA_MEMBER(DBEdit48),
+                       ZELVA_MEMBER(chkLiberadoIPI),
+                       ZELVA_MEMBER(TabSheet6),
+                       ZELVA_MEMBER(DBEdit51),
+                       ZELVA_MEMBER(DBEditBaseCredito),
+                       ZELVA_MEMBER(DBText14),
+                       ZELVA_MEMBER(DBEditTipoCredito),
+                       ZELVA_MEMBER(DBText15),
+                       ZELVA_MEMBER(DBEdit52),
+                       ZELVA_MEMBER(DBEdit53),
+                       ZELVA_MEMBER(DBEdit56),
+                       ZELVA_MEMBER(chkLiberadoPIS),
+                       ZELVA_MEMBER(Edt_BaseCalculoCofins),
+                       ZELVA_MEMBER(DBEdit54),
+                       ZELVA_MEMBER(DBEdit57),
+                       ZELVA_MEMBER(chkLiberadoCOFINS),
+                       ZELVA_MEMBER(TabSheet7),
+                       ZELVA_MEMBER(DBEdit58),
+                       ZELVA_MEMBER(DBEdit59),
+                       ZELVA_MEMBER(DBEdit60),
+                       ZELVA_MEMBER(chkLiberadoISS),
+                       ZELVA_MEMBER(TabIVA),
+                       ZELVA_MEMBER(DBEditRubro),
+                       ZELVA_MEMBER(DBEditBaseIVA),
+                       ZELVA_MEMBER(DBEditAliquotaIVA),
+                       ZELVA_MEMBER(DBEditImpostoIVA),
+                       ZELVA_MEMBER(tbDifal),
+                       ZELVA_MEMBER(DBEditDifalBase),
+                       ZELVA_MEMBER(DBEditDifalAliquotaDestino),
+                       ZELVA_MEMBER(DBEditDifalReducaoDestino),
+                       ZELVA_MEMBER(DBEditDifalPartilha),
+                       ZELVA_MEMBER(DBEditDifalInterestadual),
+                       ZELVA_MEMBER(DBEditDifalValorInicio),
+                       ZELVA_MEMBER(DBEditDifalValorDestino),
+                       ZELVA_MEMBER(DBEditDifalPobreza),
+                       ZELVA_MEMBER(DBEditDifalValorPobreza),
+                       ZELVA_MEMBER(DBEdit1Exit),
+                       ZELVA_MEMBER(Edit1Exit),
+                       ZELVA_MEMBER(edtNotaRemessaExit),
+                       ZELVA_MEMBER(DBEdit11Exit),
+                       ZELVA_MEMBER(CheckBox1Click),
+                       ZELVA_MEMBER(DBEdit2Enter),
+                       ZELVA_MEMBER(DBEdit2Exit),
+                       ZELVA_MEMBER(DBLookupComboBox2Exit),
+                       ZELVA_MEMBER(DBEdit3Exit),
+                       ZELVA_MEMBER(DBEdit12Exit),
+                       ZELVA_MEMBER(DBEdit14Exit),
+                       ZELVA_MEMBER(DBEdit15Exit),
+                       ZELVA_MEMBER(DBEdit6Exit),
+                       ZELVA_MEMBER(cbIcmsClick),
+                       ZELVA_MEMBER(cbIpiClick),
+                       ZELVA_MEMBER(cbPisClick),
+                       ZELVA_MEMBER(cbCofinsClick),
+                       ZELVA_MEMBER(CBICMSSTClick),
+                       ZELVA_MEMBER(chkLiberadoICMSClick),
+                       ZELVA_MEMBER(chkliberadifaliqClick),
+                       ZELVA_MEMBER(CkB_Libera_qBCMonoRetenClick)});
     for (TDBLookupComboBox* combo : {DBLookupComboBox1, DBLookupComboBox2}) {
         combo->SetListSource(combo == DBLookupComboBox1 ? &DS_Unidade : &DS_UndEquivalente);
         combo->SetKeyField(QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
@@ -576,7 +683,10 @@ TF_NotasEntradaDetalheItem::~TF_NotasEntradaDetalheItem()
 
 TQuery& TF_NotasEntradaDetalheItem::Item() const { return Detalhe.Q_Item_Entrada; }
 TQuery& TF_NotasEntradaDetalheItem::nota() const { return Detalhe.Notas.Q_Nota_Entrada; }
-TField& TF_NotasEntradaDetalheItem::campo(const char* nome) const { return Item().FieldByName(QString::fromLatin1(nome)); }
+TField& TF_NotasEntradaDetalheItem::campo(const char* nome) const
+{
+    return Item().FieldByName(QString::fromLatin1(nome));
+}
 double TF_NotasEntradaDetalheItem::numero(const char* nome) const { return emDouble(campo(nome)); }
 bool TF_NotasEntradaDetalheItem::editando() const { return editandoItem(Item()); }
 
@@ -585,7 +695,8 @@ int TF_NotasEntradaDetalheItem::categoria(const char* coluna) const
     return PegaValorConsulta(QStringLiteral("SELECT /*PRG#6775*/ NVL(") + QString::fromLatin1(coluna)
                                  + QStringLiteral(", 0) FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
                                                   " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
-                             {{QStringLiteral("CATEGORIA"), nota().FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}})
+                             {{QStringLiteral("CATEGORIA"),
+                               nota().FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}})
         .toInt();
 }
 
@@ -616,25 +727,28 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const QString& situacao_icms,
 {
     TQuery& item = Item();
     TQuery& n = nota();
-    const CabecalhoTributos cabecalho{.descontos = emDouble(n.FieldByName(QStringLiteral("DESCONTOS"))),
-                                      .despesasAcessorias = emDouble(n.FieldByName(QStringLiteral("DESPESAS_ACESSORIAS"))),
-                                      .frete = emDouble(n.FieldByName(QStringLiteral("FRETE"))),
-                                      .totalProdutos = emDouble(n.FieldByName(QStringLiteral("TOTAL_PRODUTOS"))),
-                                      .valorServico = emDouble(n.FieldByName(QStringLiteral("VALOR_SERVICO"))),
-                                      .liminarExcluirIcmsBasePis = n.FieldByName(QStringLiteral("LIMINAR_EXCLUIR_ICMS_BASE_PIS")).AsInteger(),
-                                      .empresa = n.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(),
-                                      .notaTransferenciaIcms = Detalhe.vnotaTransferenciaICMS,
-                                      .possuiRegimeEspecial = Detalhe.V_PossuiRegimeEspecial};
+    const CabecalhoTributos cabecalho{
+        .descontos = emDouble(n.FieldByName(QStringLiteral("DESCONTOS"))),
+        .despesasAcessorias = emDouble(n.FieldByName(QStringLiteral("DESPESAS_ACESSORIAS"))),
+        .frete = emDouble(n.FieldByName(QStringLiteral("FRETE"))),
+        .totalProdutos = emDouble(n.FieldByName(QStringLiteral("TOTAL_PRODUTOS"))),
+        .valorServico = emDouble(n.FieldByName(QStringLiteral("VALOR_SERVICO"))),
+        .liminarExcluirIcmsBasePis = n.FieldByName(QStringLiteral("LIMINAR_EXCLUIR_ICMS_BASE_PIS")).AsInteger(),
+        .empresa = n.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(),
+        .notaTransferenciaIcms = Detalhe.vnotaTransferenciaICMS,
+        .possuiRegimeEspecial = Detalhe.V_PossuiRegimeEspecial};
     const ItemTributos antes = leTributos(item);
     ItemTributos depois = antes;
     const auto pergunta = [] {
-        return MessageDlg(QStringLiteral("Este item sofreu alterações que poderão refletir nos campos Base de Cálculo de ICMS "
-                                         "e Valor Imposto! Deseja reprocessar o valor destes campos? "),
-                          mtConfirmation, {mbYes, mbNo})
+        return MessageDlg(
+                   QStringLiteral("Este item sofreu alterações que poderão refletir nos campos Base de Cálculo de ICMS "
+                                  "e Valor Imposto! Deseja reprocessar o valor destes campos? "),
+                   mtConfirmation, {mbYes, mbNo})
                == mrYes;
     };
-    const EstadoTributos estado = zelva::verifica_situacao(depois, situacao_icms, situacao_ipi, situacao_pis_cofins,
-                                                           cabecalho, chaves, m_fatosTributos, pergunta, aliq_New, editando());
+    const EstadoTributos estado =
+        zelva::verifica_situacao(depois, situacao_icms, situacao_ipi, situacao_pis_cofins, cabecalho, chaves,
+                                 m_fatosTributos, pergunta, aliq_New, editando());
     if (editando())
         gravaTributos(item, antes, depois);
 
@@ -742,8 +856,7 @@ class CadeiaDoEditor final : public CadeiaComplementar {
 public:
     CadeiaDoEditor(TQuery& complementar, TQuery& origem, TQuery& item)
         : m_complementar(complementar), m_origem(origem), m_item(item)
-    {
-    }
+    {}
     std::optional<EloNota> Complementar(const EloNota& nota) override { return elo(m_complementar, nota); }
     std::optional<EloNota> Origem(const EloNota& nota) override { return elo(m_origem, nota); }
     std::optional<LinhaCusto> Item(double sequencial, double material) override
@@ -763,17 +876,29 @@ public:
     {
         const auto d = [&q](const char* c) { return emDouble(q.FieldByName(QString::fromLatin1(c))); };
         const auto i = [&q](const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsInteger(); };
-        return {.quantidadeUnd = d("QUANTIDADE_UND"), .valorMercadoria = d("VALOR_MERCADORIA"),
-                .valorIpi = d("VALOR_IPI"), .ipi = d("IPI"), .creditaIpi = i("CREDITA_IPI"), .icms = d("ICMS"),
-                .reducaoIcms = d("REDUCAO_ICMS"), .creditaIcms = i("CREDITA_ICMS"), .valorPisNfe = d("VALOR_PIS_NFE"),
-                .valorCofinsNfe = d("VALOR_COFINS_NFE"), .creditaPis = i("CREDITA_PIS"),
-                .creditaCofins = i("CREDITA_COFINS"), .valorIcmsSt = d("VALOR_ICMS_ST"),
+        return {.quantidadeUnd = d("QUANTIDADE_UND"),
+                .valorMercadoria = d("VALOR_MERCADORIA"),
+                .valorIpi = d("VALOR_IPI"),
+                .ipi = d("IPI"),
+                .creditaIpi = i("CREDITA_IPI"),
+                .icms = d("ICMS"),
+                .reducaoIcms = d("REDUCAO_ICMS"),
+                .creditaIcms = i("CREDITA_ICMS"),
+                .valorPisNfe = d("VALOR_PIS_NFE"),
+                .valorCofinsNfe = d("VALOR_COFINS_NFE"),
+                .creditaPis = i("CREDITA_PIS"),
+                .creditaCofins = i("CREDITA_COFINS"),
+                .valorIcmsSt = d("VALOR_ICMS_ST"),
                 .creditaDiferencialAliquota = i("CREDITA_DIFERENCIAL_ALIQUOTA"),
                 .valorDiferencialAliquota = d("VALOR_DIFERENCIAL_ALIQUOTA"),
-                .percentualDesconto = d("PERCENTUAL_DESCONTO"), .valorDesconto = d("VALOR_DESCONTO"),
-                .percentualAcrescimo = d("PERCENTUAL_ACRESCIMO"), .valorAcrescimo = d("VALOR_ACRESCIMO"),
-                .totalProdutosNota = d("TOTAL_PRODUTOS_NOTA"), .descontosNota = d("DESCONTOS_NOTA"),
-                .despesasAcessoriasNota = d("DESPESAS_ACESSORIAS_NOTA"), .freteNota = d("FRETE_NOTA")};
+                .percentualDesconto = d("PERCENTUAL_DESCONTO"),
+                .valorDesconto = d("VALOR_DESCONTO"),
+                .percentualAcrescimo = d("PERCENTUAL_ACRESCIMO"),
+                .valorAcrescimo = d("VALOR_ACRESCIMO"),
+                .totalProdutosNota = d("TOTAL_PRODUTOS_NOTA"),
+                .descontosNota = d("DESCONTOS_NOTA"),
+                .despesasAcessoriasNota = d("DESPESAS_ACESSORIAS_NOTA"),
+                .freteNota = d("FRETE_NOTA")};
     }
 
 private:
@@ -811,7 +936,8 @@ void TF_NotasEntradaDetalheItem::Valor_Unitario(QObject*)
     const auto cab = [&n](const char* c) -> TField& { return n.FieldByName(QString::fromLatin1(c)); };
     const int devolucao = categoria("DEVOLUCAO");
     const EloNota propria{cab("SEQUENCIAL_NOTA_ENTRADA").AsFloat(), cab("CODIGO_EMPRESA").AsInteger(),
-                          devolucao != 0 ? cab("CODIGO_CLIENTE").AsFloat() : cab("CODIGO_FORNECEDOR").AsFloat(), devolucao};
+                          devolucao != 0 ? cab("CODIGO_CLIENTE").AsFloat() : cab("CODIGO_FORNECEDOR").AsFloat(),
+                          devolucao};
     campo("CODIGO_EMPRESA").SetValue(cab("CODIGO_EMPRESA").Value());
     campo("TOTAL_PRODUTOS_NOTA").SetValue(cab("TOTAL_PRODUTOS").Value());
     campo("DESCONTOS_NOTA").SetValue(cab("DESCONTOS").Value());
@@ -819,8 +945,8 @@ void TF_NotasEntradaDetalheItem::Valor_Unitario(QObject*)
     campo("FRETE_NOTA").SetValue(cab("FRETE").Value());
     CadeiaDoEditor cadeia(Q_NF_Complementar, Q_NF_Origem, Q_NF_Item);
     // The average cost is the system's double, stored unrounded.
-    const double custo = CustoMedioCadeia(propria, CadeiaDoEditor::LinhaDeCusto(item),
-                                          campo("CODIGO_MATERIAL").AsFloat(), cadeia);
+    const double custo =
+        CustoMedioCadeia(propria, CadeiaDoEditor::LinhaDeCusto(item), campo("CODIGO_MATERIAL").AsFloat(), cadeia);
     campo("VALOR_UNITARIO").SetAsFloat(custo);
 }
 
@@ -849,8 +975,8 @@ void TF_NotasEntradaDetalheItem::Verifica_Rateio()
         return;
     if (!editando())
         Item().Edit();
-    Recusa(QStringLiteral("O total do rateio custo ( ") + textoRateio + QStringLiteral(" ) não confere com o \r\nvalor da nota ( ")
-           + textoNota + QStringLiteral(" ) !"));
+    Recusa(QStringLiteral("O total do rateio custo ( ") + textoRateio
+           + QStringLiteral(" ) não confere com o \r\nvalor da nota ( ") + textoNota + QStringLiteral(" ) !"));
 }
 
 void TF_NotasEntradaDetalheItem::Desbloqueia(TDBCheckBox* caixa)
@@ -897,8 +1023,11 @@ void TF_NotasEntradaDetalheItem::LiberaValor(TDBCheckBox* caixa, bool doUsuario)
                 LiberaValor(chkLiberadoICMS, false);
             }
             const bool u = !caixa->isChecked();
-            recalcula({.atualiza_base = u, .atualiza_valor_imposto = true, .atualiza_base_pis_cofins = u,
-                       .atualiza_valor_pis = u, .atualiza_valor_cofins = u});
+            recalcula({.atualiza_base = u,
+                       .atualiza_valor_imposto = true,
+                       .atualiza_base_pis_cofins = u,
+                       .atualiza_valor_pis = u,
+                       .atualiza_valor_cofins = u});
         }
     } else if (caixa == chkLiberadoICMS) {
         if (cstIcms.isEmpty()) {
@@ -964,7 +1093,8 @@ void TF_NotasEntradaDetalheItem::LiberaValor(TDBCheckBox* caixa, bool doUsuario)
         CampoEdit valorCofins(DBEdit57);
         CaixaCheck pis(chkLiberadoPIS);
         CaixaCheck cofins(chkLiberadoCOFINS);
-        regras.ValidaSituacaoPisCofins(cstPis, false, aliquotaPis, valorPis, aliquotaCofins, valorCofins, &pis, &cofins);
+        regras.ValidaSituacaoPisCofins(cstPis, false, aliquotaPis, valorPis, aliquotaCofins, valorCofins, &pis,
+                                       &cofins);
         if (caixa->isChecked())
             foca(caixa == chkLiberadoPIS ? DBEdit56 : DBEdit57);
         else if (doUsuario)
@@ -1052,7 +1182,8 @@ void TF_NotasEntradaDetalheItem::HabilitaIcmsDestacadoNFe(int tipoTributacao)
 
 void TF_NotasEntradaDetalheItem::HabilitaCamposDesoneracao(TDBEdit* edAliquota, TDBEdit* edValor, double regimeEspecial)
 {
-    const int boletim = Detalhe.Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")).AsInteger();
+    const int boletim =
+        Detalhe.Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")).AsInteger();
     const bool motivo = !campo("MOTIVO_DESONERACAO_ICMS").IsNull();
     const bool beneficio = nota().FieldByName(QStringLiteral("EXIGE_BENEFICIO_FISCAL_ICMS")).AsInteger() == 1;
     if (boletim == 1 && (motivo || beneficio)) {
@@ -1140,11 +1271,12 @@ void TF_NotasEntradaDetalheItem::FormShow()
                                 categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 || CheckBox1->isChecked());
     const QString situacao = n.FieldByName(QStringLiteral("SITUACAO")).AsString();
     const bool lotes = campo("UTILIZA_LOTE_VALIDADE").AsString() == QLatin1String("S")
-                       && n.FieldByName(QStringLiteral("TRANSFERENCIA")).AsInteger() == 0 && situacao != QLatin1String("C")
-                       && situacao != QLatin1String("R");
+                       && n.FieldByName(QStringLiteral("TRANSFERENCIA")).AsInteger() == 0
+                       && situacao != QLatin1String("C") && situacao != QLatin1String("R");
     PageControl1->setTabVisible(PageControl1->indexOf(TabLoteValidade), lotes);
     if (lotes)
-        ReabreQuery(Q_TotalLote, {{QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), campo("SEQUENCIAL_ITEM_ENTRADA").Value()}});
+        ReabreQuery(Q_TotalLote,
+                    {{QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), campo("SEQUENCIAL_ITEM_ENTRADA").Value()}});
     ClickAdiciona = false;
     const bool caixas = categoria("UTILIZA_QUANTIDADE_CAIXA") == 1;
     Label23->setVisible(caixas);
@@ -1159,14 +1291,14 @@ void TF_NotasEntradaDetalheItem::FormShow()
     HabilitaComponentes(Panel1, false);
     HabilitaComponentes(Panel5, false);
     HabilitaCamposDesoneracao(DBEdit25, DBEdit26, Detalhe.V_PossuiRegimeEspecial);
-    for (TDBCheckBox* caixa : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS,
-                               chkLiberadoISS})
+    for (TDBCheckBox* caixa :
+         {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS, chkLiberadoISS})
         LiberaValor(caixa, false);
     chkliberadifaliqClick(chkliberadifaliq);
     LiberaValor(chkLiberadaValorDesoneracao, false);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, DBEdit6, DBEdit7, DBEdit8,
-                                                      DBEdit9})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, DBEdit6, DBEdit7, DBEdit8, DBEdit9})
         w->setVisible(!iva);
     for (QWidget* aba : {TabSheet3, TabSheet4, TabSheet5, TabSheet6, TabSheet7})
         PageControl2->setTabVisible(PageControl2->indexOf(aba), !iva);
@@ -1174,7 +1306,8 @@ void TF_NotasEntradaDetalheItem::FormShow()
     PageControl2->setCurrentWidget(iva ? TabIVA : TabSheet3);
     AtualizaIcmsDestacadoNFe();
 
-    const bool pauta = Detalhe.Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")).AsInteger() == 1;
+    const bool pauta =
+        Detalhe.Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")).AsInteger() == 1;
     for (TDBCheckBox* caixa : {chkBasePauta, chkBaseStPauta}) {
         caixa->setVisible(pauta);
         caixa->setEnabled(false);
@@ -1218,9 +1351,11 @@ void TF_NotasEntradaDetalheItem::FormClose(TCloseAction& Action)
             Verifica_Rateio();
         if (verificaLotes()) {
             TQuery apaga;
-            apaga.SQL.Add(QStringLiteral("DELETE /*PRG#6775*/ FROM ZELVA_MAT.LOTE_VALIDADE\n"
-                                         " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND QUANTIDADE = 0"));
-            apaga.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).SetValue(campo("SEQUENCIAL_ITEM_ENTRADA").Value());
+            apaga.SQL.Add(
+                QStringLiteral("DELETE /*PRG#6775*/ FROM ZELVA_MAT.LOTE_VALIDADE\n"
+                               " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND QUANTIDADE = 0"));
+            apaga.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))
+                .SetValue(campo("SEQUENCIAL_ITEM_ENTRADA").Value());
             apaga.ExecSQL();
         }
     }
@@ -1234,8 +1369,9 @@ void TF_NotasEntradaDetalheItem::DBEdit1Exit(QObject*)
         return;
     const QVariant material = campo("CODIGO_MATERIAL").Value();
     const std::vector<QVariant> m = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#6775*/ NOME, CODIGO_UNIDADE_MEDIDA, ID_CLASSIFICACAO_FISCAL FROM ZELVA_MAT.MATERIAL\n"
-                       " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL"),
+        QStringLiteral(
+            "SELECT /*PRG#6775*/ NOME, CODIGO_UNIDADE_MEDIDA, ID_CLASSIFICACAO_FISCAL FROM ZELVA_MAT.MATERIAL\n"
+            " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL"),
         {{QStringLiteral("CODIGO_MATERIAL"), material}});
     campo("NOME_MATERIAL").SetValue(m.empty() ? QVariant() : m[0]);
     campo("UNIDADE_ENTRADA").SetValue(m.empty() ? QVariant() : m[1]);
@@ -1253,9 +1389,11 @@ void TF_NotasEntradaDetalheItem::unidadeCompra()
     try {
         campo("CODIGO_UNIDADE_MEDIDA")
             .SetValue(PegaValorConsulta(
-                QStringLiteral("SELECT /*PRG#6775*/ ZELVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) "
-                               "RESULT FROM DUAL"),
-                {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
+                QStringLiteral(
+                    "SELECT /*PRG#6775*/ ZELVA_MAT.F_UNIDADE_COMPRA(:SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL) "
+                    "RESULT FROM DUAL"),
+                {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                  nota().FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
                  {QStringLiteral("CODIGO_MATERIAL"), material}}));
     } catch (const EDatabaseError&) {
     }
@@ -1269,7 +1407,8 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(QObject*)
     if (texto.isEmpty() || !editando())
         return;
     const std::vector<QVariant> m = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#6775*/ M.CODIGO_MATERIAL, M.NOME FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF, ZELVA_MAT.MATERIAL M\n"
+        QStringLiteral("SELECT /*PRG#6775*/ M.CODIGO_MATERIAL, M.NOME FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF, "
+                       "ZELVA_MAT.MATERIAL M\n"
                        " WHERE MF.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR AND MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO\n"
                        "   AND M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL"),
         {{QStringLiteral("CODIGO_FORNECEDOR"), nota().FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()},
@@ -1285,9 +1424,10 @@ void TF_NotasEntradaDetalheItem::Edit1Exit(QObject*)
         MessageDlg(QStringLiteral("Código Material Fornecedor não Cadastrado !"), mtError, {mbOK});
         DBEdit1->setFocus();
     }
-    campo("UNIDADE_ENTRADA").SetValue(PegaValorConsulta(
-        QStringLiteral("SELECT /*PRG#6775*/ CODIGO_UNIDADE_MEDIDA FROM ZELVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL"),
-        {{QStringLiteral("CODIGO_MATERIAL"), campo("CODIGO_MATERIAL").Value()}}));
+    campo("UNIDADE_ENTRADA")
+        .SetValue(PegaValorConsulta(QStringLiteral("SELECT /*PRG#6775*/ CODIGO_UNIDADE_MEDIDA FROM ZELVA_MAT.MATERIAL "
+                                                   "WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL"),
+                                    {{QStringLiteral("CODIGO_MATERIAL"), campo("CODIGO_MATERIAL").Value()}}));
     campo("CODIGO_MATERIAL_FORNECEDOR").SetAsString(texto);
     unidadeCompra();
 }
@@ -1301,21 +1441,24 @@ void TF_NotasEntradaDetalheItem::edtNotaRemessaExit(QObject*)
         return;
     }
     const QVariant chave = PegaValorConsulta(
-        QStringLiteral("SELECT /*PRG#6775*/ NS.SEQUENCIAL_NOTA_SAIDA\n"
-                       "  FROM ZELVA_MAT.NOTA_SAIDA NS, ZELVA_VEN.CATEGORIA_PEDIDO CP, ZELVA_FIN.CLIENTE CL,\n"
-                       "       ZELVA_MAT.FORNECEDOR FR, ZELVA_VEN.ITEM_SAIDA_PRODUTO I, ZELVA_VEN.PRODUTO PR\n"
-                       " WHERE NS.NOTA_SAIDA = :NOTA_REMESSA AND NS.SITUACAO = 'I'\n"
-                       "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO AND CP.REMESSA_ARMAZENAGEM = 1\n"
-                       "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND FR.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
-                       "   AND CL.ID_ENTIDADE = FR.ID_ENTIDADE\n"
-                       "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-                       "   AND PR.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
+        QStringLiteral(
+            "SELECT /*PRG#6775*/ NS.SEQUENCIAL_NOTA_SAIDA\n"
+            "  FROM ZELVA_MAT.NOTA_SAIDA NS, ZELVA_VEN.CATEGORIA_PEDIDO CP, ZELVA_FIN.CLIENTE CL,\n"
+            "       ZELVA_MAT.FORNECEDOR FR, ZELVA_VEN.ITEM_SAIDA_PRODUTO I, ZELVA_VEN.PRODUTO PR\n"
+            " WHERE NS.NOTA_SAIDA = :NOTA_REMESSA AND NS.SITUACAO = 'I'\n"
+            "   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO AND CP.REMESSA_ARMAZENAGEM = 1\n"
+            "   AND CL.CODIGO_CLIENTE = NS.CODIGO_CLIENTE AND FR.CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR\n"
+            "   AND CL.ID_ENTIDADE = FR.ID_ENTIDADE\n"
+            "   AND I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND PR.SEQUENCIAL_PRODUTO = "
+            "I.SEQUENCIAL_PRODUTO\n"
+            "   AND PR.CODIGO_MATERIAL = :CODIGO_MATERIAL"),
         {{QStringLiteral("NOTA_REMESSA"), campo("NOTA_REMESSA").AsString()},
          {QStringLiteral("CODIGO_FORNECEDOR"), nota().FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value()},
          {QStringLiteral("CODIGO_MATERIAL"), campo("CODIGO_MATERIAL").Value()}});
     if (chave.isNull()) {
         campo("SEQUENCIAL_NOTA_SAIDA").Clear();
-        Recusa(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."), mtInformation, edtNotaRemessa);
+        Recusa(QStringLiteral("Atenção! Nota Remessa não localizada. Por favor verifique."), mtInformation,
+               edtNotaRemessa);
     }
     campo("SEQUENCIAL_NOTA_SAIDA").SetValue(chave);
 }
@@ -1345,10 +1488,12 @@ void TF_NotasEntradaDetalheItem::DBEdit2Enter(QObject*)
         return;
     if (numero("QUANTIDADE_CONVERSAO") != 0 && Redonda(numero("QUANTIDADE_CONVERSAO"), 4) != Qtde_Old) {
         const QVariant fator = PegaValorConsulta(
-            QStringLiteral("SELECT /*PRG#6775*/ ZELVA_MAT.F_FATOR_CONVERSAO_COMPRA(:cod_material, :unidade) FATOR FROM DUAL"),
+            QStringLiteral(
+                "SELECT /*PRG#6775*/ ZELVA_MAT.F_FATOR_CONVERSAO_COMPRA(:cod_material, :unidade) FATOR FROM DUAL"),
             {{QStringLiteral("cod_material"), campo("CODIGO_MATERIAL").Value()},
              {QStringLiteral("unidade"), campo("CODIGO_UNIDADE_MEDIDA").Value()}});
-        const Decimal und = QuantidadeConvertida(Decimal::fromDouble(fator.toDouble()), decimal(campo("QUANTIDADE_CONVERSAO")));
+        const Decimal und =
+            QuantidadeConvertida(Decimal::fromDouble(fator.toDouble()), decimal(campo("QUANTIDADE_CONVERSAO")));
         Qtde_Conv = und.toDouble();
         campo("QUANTIDADE_UND").SetAsDecimal(und);
     }
@@ -1362,7 +1507,8 @@ void TF_NotasEntradaDetalheItem::DBEdit2Exit(QObject*)
         return;
     if (Qtde_Conv - std::trunc(Qtde_Conv) > 0)
         Qtde_Conv = numero("QUANTIDADE_UND");
-    if (Redonda(numero("QUANTIDADE_CONVERSAO"), 4) != Qtde_Old && numero("QUANTIDADE_UND") == numero("QUANTIDADE_CONVERSAO")) {
+    if (Redonda(numero("QUANTIDADE_CONVERSAO"), 4) != Qtde_Old
+        && numero("QUANTIDADE_UND") == numero("QUANTIDADE_CONVERSAO")) {
         campo("QUANTIDADE_UND").SetAsFloat(Qtde_Conv);
         Valor_Unitario();
     }
@@ -1385,8 +1531,9 @@ void TF_NotasEntradaDetalheItem::DBLookupComboBox2Exit(QObject*)
     if (!editando())
         return;
     const QVariant qtde = PegaValorConsulta(
-        QStringLiteral("SELECT /*PRG#6775*/ ZELVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL, :QUANTIDADE, "
-                       ":UNIDADE) QTDE FROM DUAL"),
+        QStringLiteral(
+            "SELECT /*PRG#6775*/ ZELVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL, :QUANTIDADE, "
+            ":UNIDADE) QTDE FROM DUAL"),
         {{QStringLiteral("MATERIAL"), campo("CODIGO_MATERIAL").Value()},
          {QStringLiteral("QUANTIDADE"), campo("QUANTIDADE_UND").Value()},
          {QStringLiteral("UNIDADE"), campo("UNIDADE_ENTRADA").Value()}});
@@ -1418,8 +1565,8 @@ void TF_NotasEntradaDetalheItem::regraDesconto(double& velho, double& novo, cons
     novo = numero(coluna);
     const bool mudou = novo != velho;
     if (mudou) {
-        for (TDBCheckBox* caixa : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS,
-                                   chkLiberadoISS})
+        for (TDBCheckBox* caixa :
+             {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS, chkLiberadoISS})
             Desbloqueia(caixa);
         if (desoneracao)
             Desbloqueia(chkLiberadaValorDesoneracao);
@@ -1486,7 +1633,8 @@ void TF_NotasEntradaDetalheItem::cbCofinsClick(QObject*)
 {
     credito(*this, cbCofins, "CREDITA_COFINS");
     if (editando())
-        campo("ALIQUOTA_COFINS").SetAsFloat(campo("CREDITA_COFINS").AsInteger() == 1 ? numero("ALIQUOTA_PERCENTUAL_COFINS") : 0);
+        campo("ALIQUOTA_COFINS")
+            .SetAsFloat(campo("CREDITA_COFINS").AsInteger() == 1 ? numero("ALIQUOTA_PERCENTUAL_COFINS") : 0);
 }
 
 namespace {

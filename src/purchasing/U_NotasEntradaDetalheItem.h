@@ -216,8 +216,8 @@ public:
     [[nodiscard]] double Redonda(double VR, int casasDecimais) const;
     [[nodiscard]] double RedondaValores(double Vr, int Casas) const;
 
-    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
-                           const ChavesTributos& chaves = {});
+    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi,
+                           const QString& situacao_pis_cofins, const ChavesTributos& chaves = {});
     void Valor_Total_Item(QObject* Sender = nullptr);
     void Valor_Total(QObject* Sender = nullptr);
     void Valor_Unitario_Item(QObject* Sender = nullptr);

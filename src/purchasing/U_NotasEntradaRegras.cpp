@@ -135,7 +135,8 @@ bool RegrasNotasEntrada::ValidaSituacaoIpi(const QString& cst, bool validar, Cam
 
 bool RegrasNotasEntrada::ValidaSituacaoPisCofins(const QString& cst, bool validar, CampoRegras& aliquotaPis,
                                                  CampoRegras& valorPis, CampoRegras& aliquotaCofins,
-                                                 CampoRegras& valorCofins, CaixaRegras* caixaPis, CaixaRegras* caixaCofins)
+                                                 CampoRegras& valorCofins, CaixaRegras* caixaPis,
+                                                 CaixaRegras* caixaCofins)
 {
     const std::optional<FatosRegras::SituacaoPisCofins> situacao = m_fatos.PisCofins(cst);
     if (!situacao) {
@@ -198,7 +199,8 @@ bool RegrasNotasEntrada::ValidaTipoCreditoCfop(RotuloRegras& rotulo, double cfop
     const std::optional<QString> descricao = m_fatos.TipoCreditoCfop(cfop, codigo);
     rotulo.Descricao(descricao.value_or(QString()));
     if (!descricao)
-        m_avisos.Erro(QStringLiteral("Tipo de Crédito não permitido para o CFOP ") + TextoCfop(cfop) + QStringLiteral("! "));
+        m_avisos.Erro(QStringLiteral("Tipo de Crédito não permitido para o CFOP ") + TextoCfop(cfop)
+                      + QStringLiteral("! "));
     return descricao.has_value();
 }
 
@@ -207,7 +209,8 @@ bool RegrasNotasEntrada::ValidaBaseCreditoCfop(RotuloRegras& rotulo, double cfop
     const std::optional<QString> descricao = m_fatos.BaseCreditoCfop(cfop, codigo);
     rotulo.Descricao(descricao.value_or(QString()));
     if (!descricao)
-        m_avisos.Erro(QStringLiteral("Base de Crédito não permitido para o CFOP ") + TextoCfop(cfop) + QStringLiteral("! "));
+        m_avisos.Erro(QStringLiteral("Base de Crédito não permitido para o CFOP ") + TextoCfop(cfop)
+                      + QStringLiteral("! "));
     return descricao.has_value();
 }
 

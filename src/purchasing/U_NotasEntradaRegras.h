@@ -115,11 +115,13 @@ public:
     // The edit is writable exactly while the box is checked.
     static bool HabilitaEdicaoPorCheck(CampoRegras& edit, CaixaRegras* caixa);
     // The box may be checked only while base and rate are both positive.
-    static bool HabilitaEdicaoPorValores(CampoRegras& base, CampoRegras& aliquota, CampoRegras& valor, CaixaRegras* caixa);
+    static bool HabilitaEdicaoPorValores(CampoRegras& base, CampoRegras& aliquota, CampoRegras& valor,
+                                         CaixaRegras* caixa);
 
     bool ValidaSituacaoIcms(const QString& cst, bool validar, CampoRegras& aliquota, double notaTransferencia,
                             CampoRegras& valor, CaixaRegras* caixa, const QString& categoria, double regimeEspecial);
-    bool ValidaSituacaoIpi(const QString& cst, bool validar, CampoRegras& aliquota, CampoRegras& valor, CaixaRegras* caixa);
+    bool ValidaSituacaoIpi(const QString& cst, bool validar, CampoRegras& aliquota, CampoRegras& valor,
+                           CaixaRegras* caixa);
     bool ValidaSituacaoPisCofins(const QString& cst, bool validar, CampoRegras& aliquotaPis, CampoRegras& valorPis,
                                  CampoRegras& aliquotaCofins, CampoRegras& valorCofins, CaixaRegras* caixaPis,
                                  CaixaRegras* caixaCofins);

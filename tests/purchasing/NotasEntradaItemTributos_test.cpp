@@ -53,8 +53,13 @@ TEST(NotasEntradaItemTributos, ReducedBaseFreshAndReprocessed)
         ItemTributos item = itemReduzido();
         item.baseCalculoIcms = c.baseAntes;
         int perguntas = 0;
-        verifica_situacao(item, QStringLiteral("020"), QStringLiteral("00"), QStringLiteral("50"), {}, c.chaves, fatos,
-                          [&] { ++perguntas; return c.resposta; }, 12, true);
+        verifica_situacao(
+            item, QStringLiteral("020"), QStringLiteral("00"), QStringLiteral("50"), {}, c.chaves, fatos,
+            [&] {
+                ++perguntas;
+                return c.resposta;
+            },
+            12, true);
         EXPECT_NEAR(item.baseCalculoIcms, c.base, 1e-9) << c.nome;
         EXPECT_NEAR(item.valorIcmsNfe, c.valor, 1e-9) << c.nome;
         EXPECT_EQ(perguntas, c.chaves.pergunta && c.baseAntes != 0 ? 1 : 0) << c.nome;
@@ -110,9 +115,9 @@ TEST(NotasEntradaItemTributos, IcmsByTaxSituation)
         item.icms = 12;
         item.icmsDiferido = c.icmsDiferido;
         item.valorIcmsNfe = 33;
-        const EstadoTributos e = verifica_situacao(item, QString::fromLatin1(c.cst), {}, {},
-                                                   {.notaTransferenciaIcms = c.transferencia},
-                                                   {.atualiza_valor_imposto = true}, fatos, {}, 7, true);
+        const EstadoTributos e =
+            verifica_situacao(item, QString::fromLatin1(c.cst), {}, {}, {.notaTransferenciaIcms = c.transferencia},
+                              {.atualiza_valor_imposto = true}, fatos, {}, 7, true);
         EXPECT_DOUBLE_EQ(item.icms, c.icms) << c.nome;
         EXPECT_NEAR(item.valorIcmsNfe, c.valor, 1e-9) << c.nome;
         EXPECT_DOUBLE_EQ(item.icmsDiferido, c.diferidoDepois) << c.nome;
@@ -134,11 +139,16 @@ TEST(NotasEntradaItemTributos, OtherTaxesFollowTheirSwitches)
     item.baseIcmsSt = 1200;
     item.formatoIcmsStRetido = 1;
     item.valorIcmsSt = 36;
-    const EstadoTributos e = verifica_situacao(
-        item, QStringLiteral("000"), QStringLiteral("00"), QStringLiteral("50"), {.frete = 100, .totalProdutos = 2000},
-        {.atualiza_base_ipi = true, .atualiza_valor_ipi = true, .atualiza_base_pis_cofins = true, .atualiza_base_iss = true,
-         .atualiza_valor_pis = true, .atualiza_valor_cofins = true, .atualiza_valor_iss = true},
-        fatos, {}, 0, true);
+    const EstadoTributos e = verifica_situacao(item, QStringLiteral("000"), QStringLiteral("00"), QStringLiteral("50"),
+                                               {.frete = 100, .totalProdutos = 2000},
+                                               {.atualiza_base_ipi = true,
+                                                .atualiza_valor_ipi = true,
+                                                .atualiza_base_pis_cofins = true,
+                                                .atualiza_base_iss = true,
+                                                .atualiza_valor_pis = true,
+                                                .atualiza_valor_cofins = true,
+                                                .atualiza_valor_iss = true},
+                                               fatos, {}, 0, true);
     EXPECT_DOUBLE_EQ(item.baseCalculoIpi, 1050);
     EXPECT_DOUBLE_EQ(item.valorIpiNfe, 105);
     EXPECT_DOUBLE_EQ(item.baseCalculoPis, 1050);

@@ -19,17 +19,19 @@ TEST(NotasEntradaItemValores, GoodsValueFromQuantityPriceAndDiscount)
     } casos[] = {
         {"3.0000", "33.3300000", "10.0000", "0.00", "0", "89.991"},  // the discount is not rounded
         {"3.0000", "33.3300000", "0.0000", "1.99", "0", "98.00"},
-        {"0.3333", "1.0000000", "0.0000", "0.00", "0", "0.33"},   // the gross to the cent, half away from zero
+        {"0.3333", "1.0000000", "0.0000", "0.00", "0", "0.33"},        // the gross to the cent, half away from zero
         {"0.0000", "33.3300000", "0.0000", "0.00", "12.34", "12.34"},  // a gross of 0 leaves the goods value
         {"2.0000", "0.0000000", "0.0000", "0.00", "50.00", "50.00"},
     };
     for (const Caso& c : casos) {
-        ValoresItem v{.quantidadeConversao = d(c.quantidade), .valorUnitarioItem = d(c.preco),
-                      .percentualDescontoItem = d(c.percentual), .valorDescontoItem = d(c.desconto),
+        ValoresItem v{.quantidadeConversao = d(c.quantidade),
+                      .valorUnitarioItem = d(c.preco),
+                      .percentualDescontoItem = d(c.percentual),
+                      .valorDescontoItem = d(c.desconto),
                       .valorMercadoria = d(c.antes)};
         Valor_Total_Item(v);
-        EXPECT_EQ(v.valorMercadoria, d(c.mercadoria)) << c.quantidade << " x " << c.preco << ": "
-                                                       << v.valorMercadoria.toString().toStdString();
+        EXPECT_EQ(v.valorMercadoria, d(c.mercadoria))
+            << c.quantidade << " x " << c.preco << ": " << v.valorMercadoria.toString().toStdString();
     }
 }
 
@@ -50,12 +52,14 @@ TEST(NotasEntradaItemValores, TotalAndUnitPriceBack)
         {"3.0000", "100.0000", "0.00", "0", "99.99", "0"},
     };
     for (const Caso& c : casos) {
-        ValoresItem u{.quantidadeConversao = d(c.quantidade), .valorUnitarioItem = d(c.preco),
-                      .percentualDescontoItem = d(c.percentual), .valorDescontoItem = d(c.desconto),
+        ValoresItem u{.quantidadeConversao = d(c.quantidade),
+                      .valorUnitarioItem = d(c.preco),
+                      .percentualDescontoItem = d(c.percentual),
+                      .valorDescontoItem = d(c.desconto),
                       .valorMercadoria = d(c.mercadoria)};
         Valor_Unitario_Item(u);
-        EXPECT_EQ(u.valorUnitarioItem, d(c.depois)) << c.quantidade << " " << c.percentual << ": "
-                                                     << u.valorUnitarioItem.toString().toStdString();
+        EXPECT_EQ(u.valorUnitarioItem, d(c.depois))
+            << c.quantidade << " " << c.percentual << ": " << u.valorUnitarioItem.toString().toStdString();
     }
 }
 
@@ -83,16 +87,50 @@ TEST(NotasEntradaItemValores, NetCostOfAnItem)
     } casos[] = {
         {"só mercadoria", linha(10, 1000), 1000},
         // Goods 1000 at 18 % reduced by 100 %: the credit is the ICMS of the whole base.
-        {"redução total", [] { LinhaCusto l = linha(10, 1000); l.icms = 18; l.reducaoIcms = 100; l.creditaIcms = 1; return l; }(),
+        {"redução total",
+         [] {
+             LinhaCusto l = linha(10, 1000);
+             l.icms = 18;
+             l.reducaoIcms = 100;
+             l.creditaIcms = 1;
+             return l;
+         }(),
          820},
-        {"IPI creditado pela alíquota", [] { LinhaCusto l = linha(10, 1000); l.valorIpi = 100; l.ipi = 10; l.creditaIpi = 1; return l; }(),
+        {"IPI creditado pela alíquota",
+         [] {
+             LinhaCusto l = linha(10, 1000);
+             l.valorIpi = 100;
+             l.ipi = 10;
+             l.creditaIpi = 1;
+             return l;
+         }(),
          1000},
         {"desconto, despesas e frete da nota",
-         [] { LinhaCusto l = linha(10, 500); l.totalProdutosNota = 1000; l.descontosNota = 100; l.despesasAcessoriasNota = 40;
-              l.freteNota = 60; return l; }(),
+         [] {
+             LinhaCusto l = linha(10, 500);
+             l.totalProdutosNota = 1000;
+             l.descontosNota = 100;
+             l.despesasAcessoriasNota = 40;
+             l.freteNota = 60;
+             return l;
+         }(),
          500},
-        {"nota sem total de produtos", [] { LinhaCusto l = linha(10, 500); l.totalProdutosNota = 0; l.freteNota = 60; return l; }(), 500},
-        {"ST sempre entra", [] { LinhaCusto l = linha(10, 500); l.valorIcmsSt = 36; l.creditaIcms = 0; return l; }(), 536},
+        {"nota sem total de produtos",
+         [] {
+             LinhaCusto l = linha(10, 500);
+             l.totalProdutosNota = 0;
+             l.freteNota = 60;
+             return l;
+         }(),
+         500},
+        {"ST sempre entra",
+         [] {
+             LinhaCusto l = linha(10, 500);
+             l.valorIcmsSt = 36;
+             l.creditaIcms = 0;
+             return l;
+         }(),
+         536},
     };
     for (const Caso& c : casos) {
         double quantidade = 5;

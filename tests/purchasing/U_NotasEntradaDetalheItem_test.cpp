@@ -49,8 +49,11 @@ TEST_F(DetalheItem, RoundingsOfTheDatabaseAndOfTheProgram)
         double valor;
         int casas;
         double redonda, redondaValores;
-    } casos[] = {{0.125, 2, 0.13, 0.12}, {0.135, 2, 0.14, 0.14}, {2.675, 2, 2.68, 2.68},
-                 {-0.125, 2, -0.13, -0.12}, {10.00005, 4, 10.0001, 10.0000}};
+    } casos[] = {{0.125, 2, 0.13, 0.12},
+                 {0.135, 2, 0.14, 0.14},
+                 {2.675, 2, 2.68, 2.68},
+                 {-0.125, 2, -0.13, -0.12},
+                 {10.00005, 4, 10.0001, 10.0000}};
     for (const Caso& c : casos) {
         EXPECT_DOUBLE_EQ(editor.Redonda(c.valor, c.casas), c.redonda) << c.valor;
         EXPECT_DOUBLE_EQ(editor.RedondaValores(c.valor, c.casas), c.redondaValores) << c.valor;
@@ -63,15 +66,18 @@ protected:
     {
         DetalheItem::SetUp();
         run(QStringLiteral(
-            "UPDATE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1 WHERE ID_CATEGORIA_NOTA_ENTRADA = 1;\n"
+            "UPDATE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1 WHERE "
+            "ID_CATEGORIA_NOTA_ENTRADA = 1;\n"
             "UPDATE ZELVA_MAT.ITEM_ENTRADA SET VALOR_MERCADORIA = 1234.56, VALOR_IPI = 0, VALOR_TOTAL = 1234.56,\n"
             "       VALOR_UNITARIO_ITEM = 123.456, SITUACAO_TRIBUTARIA_COFINS = '70', VALOR_DESONERACAO = NULL,\n"
             "       LIBERA_QBCMONORETEN = NULL\n"
             " WHERE ID_ITEM_ENTRADA = 6201;\n"
             "INSERT INTO ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
-            "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (1, 6201, 9001, 1, '3.1.01', 1000.00);\n"
+            "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (1, 6201, 9001, 1, '3.1.01', "
+            "1000.00);\n"
             "INSERT INTO ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
-            "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (2, 6201, 9001, 1, '3.1.02', 234.55);\n"));
+            "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (2, 6201, 9001, 1, '3.1.02', "
+            "234.55);\n"));
     }
 };
 
@@ -79,27 +85,32 @@ TEST_F(DetalheItemRateio, DistributionOffByACentKeepsTheItemUnwritten)
 {
     TF_NotasEntradaDetalheItem& editor = abre(6201);
     item("QUANTIDADE_CAIXA").SetAsInteger(7);
-    responder.expectMessage(QStringLiteral("O total do rateio custo ( 1.234,55 ) não confere com o \r\nvalor da nota ( 1.234,56 ) !"));
+    responder.expectMessage(
+        QStringLiteral("O total do rateio custo ( 1.234,55 ) não confere com o \r\nvalor da nota ( 1.234,56 ) !"));
     EXPECT_THROW(editor.B_GravaClick(), EAbort);
-    EXPECT_EQ(value(QStringLiteral("SELECT NVL(QUANTIDADE_CAIXA, 0) FROM ZELVA_MAT.ITEM_ENTRADA WHERE ID_ITEM_ENTRADA = 6201")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT NVL(QUANTIDADE_CAIXA, 0) FROM ZELVA_MAT.ITEM_ENTRADA WHERE ID_ITEM_ENTRADA = 6201")),
               QStringLiteral("0"));
     EXPECT_EQ(detalhe->Q_Item_Entrada.State(), dsEdit);
 
     // "Sair" cannot leave it either while the distribution is off.
-    responder.expectMessage(QStringLiteral("O total do rateio custo ( 1.234,55 ) não confere com o \r\nvalor da nota ( 1.234,56 ) !"));
+    responder.expectMessage(
+        QStringLiteral("O total do rateio custo ( 1.234,55 ) não confere com o \r\nvalor da nota ( 1.234,56 ) !"));
     TCloseAction acao = caHide;
     EXPECT_THROW(editor.FormClose(acao), EAbort);
 }
 
 TEST_F(DetalheItemRateio, AgreeingDistributionSavesTheItemAsItsStatementStoresIt)
 {
-    run(QStringLiteral("UPDATE ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = 234.56 WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = 2;\n"));
+    run(QStringLiteral(
+        "UPDATE ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = 234.56 WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = 2;\n"));
     TF_NotasEntradaDetalheItem& editor = abre(6201);
     item("QUANTIDADE_CAIXA").SetAsInteger(7);
     editor.B_GravaClick();
-    EXPECT_EQ(value(QStringLiteral("SELECT QUANTIDADE_CAIXA || '|' || SITUACAO_TRIBUTARIA_COFINS || '|' || VALOR_DESONERACAO\n"
-                                   "       || '|' || LIBERA_QBCMONORETEN || '|' || QUANTIDADE || '|' || APLICACAO_DIRETA\n"
-                                   "  FROM ZELVA_MAT.ITEM_ENTRADA WHERE ID_ITEM_ENTRADA = 6201")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT QUANTIDADE_CAIXA || '|' || SITUACAO_TRIBUTARIA_COFINS || '|' || VALOR_DESONERACAO\n"
+                  "       || '|' || LIBERA_QBCMONORETEN || '|' || QUANTIDADE || '|' || APLICACAO_DIRETA\n"
+                  "  FROM ZELVA_MAT.ITEM_ENTRADA WHERE ID_ITEM_ENTRADA = 6201")),
               QStringLiteral("7|50|0|0|120|0"));
     EXPECT_TRUE(detalhe->v_ConfirmaAlteracao);
 }
@@ -166,13 +177,15 @@ TEST_F(DetalheItem, PostOfTheItemRunsTheItemChecks)
         const char* sql;  // the item's change
         const char* mensagem;
     } casos[] = {
-        {"CFOP de saída", "UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 5102 WHERE ID_ITEM_ENTRADA = 6202",
+        {"CFOP de saída",
+         "UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 5102 WHERE ID_ITEM_ENTRADA = 6202",
          "O CFOP informado não é de Entrada! Por favor, verifique! "},
         // On a code that defers; any other clears the deferred share when shown.
         {"diferido acima de 100", "UPDATE ZELVA_MAT.ITEM_ENTRADA SET ICMS_DIFERIDO = 120 WHERE ID_ITEM_ENTRADA = 6205",
          "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
         {"redução sem alíquota", "UPDATE ZELVA_MAT.ITEM_ENTRADA SET REDUCAO_ICMS = 0 WHERE ID_ITEM_ENTRADA = 6202",
-         "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução."},
+         "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
+         "Redução."},
         {"tipo de crédito que o CFOP não aceita",
          "UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_TIPO_CREDITO = 102 WHERE ID_ITEM_ENTRADA = 6202",
          "Tipo de Crédito não permitido para o CFOP 1102! "},
@@ -186,7 +199,8 @@ TEST_F(DetalheItem, PostOfTheItemRunsTheItemChecks)
         EXPECT_THROW(detalhe->Q_Item_Entrada.Post(), EAbort) << c.nome;
         EXPECT_EQ(detalhe->Q_Item_Entrada.State(), dsEdit) << c.nome;
         detalhe->Q_Item_Entrada.Cancel();
-        run(QStringLiteral("UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 1102, REDUCAO_ICMS = 10,\n"
+        run(
+            QStringLiteral("UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 1102, REDUCAO_ICMS = 10,\n"
                            "       CODIGO_TIPO_CREDITO = 101 WHERE ID_ITEM_ENTRADA = 6202;\n"
                            "UPDATE ZELVA_MAT.ITEM_ENTRADA SET ICMS_DIFERIDO = 100 WHERE ID_ITEM_ENTRADA = 6205;\n"));
     }

@@ -45,13 +45,15 @@ struct Avisos final : AvisosRegras {
 };
 
 struct Fatos final : FatosRegras {
-    std::map<QString, SituacaoIcms> icms{{QStringLiteral("000"), {1, 0}}, {QStringLiteral("051"), {1, 1}},
-                                          {QStringLiteral("040"), {2, 0}}, {QStringLiteral("090"), {3, 0}}};
+    std::map<QString, SituacaoIcms> icms{{QStringLiteral("000"), {1, 0}},
+                                         {QStringLiteral("051"), {1, 1}},
+                                         {QStringLiteral("040"), {2, 0}},
+                                         {QStringLiteral("090"), {3, 0}}};
     std::map<QString, SituacaoIpi> ipi{{QStringLiteral("00"), {QStringLiteral("E"), 1, 0}},
-                                        {QStringLiteral("50"), {QStringLiteral("S"), 1, 0}}};
+                                       {QStringLiteral("50"), {QStringLiteral("S"), 1, 0}}};
     std::map<QString, SituacaoPisCofins> pis{{QStringLiteral("50"), {QStringLiteral("E"), 1, 0}},
-                                              {QStringLiteral("70"), {QStringLiteral("E"), 2, 0}},
-                                              {QStringLiteral("98"), {QStringLiteral("E"), 4, 0}}};
+                                             {QStringLiteral("70"), {QStringLiteral("E"), 2, 0}},
+                                             {QStringLiteral("98"), {QStringLiteral("E"), 4, 0}}};
     int ressarcimento = 0;
     std::optional<PessoaFisica> pessoa;
     std::optional<SituacaoIcms> Icms(const QString& c) override { return busca(icms, c); }
@@ -102,8 +104,8 @@ TEST(NotasEntradaRegras, SituacaoIcmsSetsTheRateAndTheBox)
 {
     const IcmsCaso casos[] = {
         {"tributado com valores", "000", true, 0, 0, 12, 120, true, "", true, 12, true},
-        {"tributado sem alíquota", "000", true, 0, 0, 0, 120, false, "A alíquota de ICMS deve ser maior que zero. Por favor verifique!",
-         true, 0, true},
+        {"tributado sem alíquota", "000", true, 0, 0, 0, 120, false,
+         "A alíquota de ICMS deve ser maior que zero. Por favor verifique!", true, 0, true},
         {"tributado sem valor", "000", true, 0, 0, 12, std::nullopt, false,
          "O valor de ICMS deve ser maior que zero. Por favor verifique!", true, 12, true},
         {"ressarcimento de ST, alíquota 0", "000", true, 0, 1, 0, 0, true, "", true, 0, true},
@@ -122,8 +124,8 @@ TEST(NotasEntradaRegras, SituacaoIcmsSetsTheRateAndTheBox)
         Campo aliquota(c.aliquota), valor(c.valor);
         Caixa caixa(true);
         RegrasNotasEntrada regras(fatos, avisos);
-        const bool r = regras.ValidaSituacaoIcms(QString::fromLatin1(c.cst), c.validar, aliquota, c.transferencia, valor, &caixa,
-                                                 QStringLiteral("1"), 0);
+        const bool r = regras.ValidaSituacaoIcms(QString::fromLatin1(c.cst), c.validar, aliquota, c.transferencia,
+                                                 valor, &caixa, QStringLiteral("1"), 0);
         EXPECT_EQ(r, c.resultado) << c.nome;
         EXPECT_EQ(avisos.ditos.join(u'/'), QString::fromUtf8(c.mensagem)) << c.nome;
         EXPECT_EQ(aliquota.habilitado, c.aliquotaHabilitada) << c.nome;
@@ -146,8 +148,9 @@ TEST(NotasEntradaRegras, SituacaoIpiOfAnExitRefusesAndLeavesTheEdits)
     Caixa caixa(true);
     RegrasNotasEntrada regras(fatos, avisos);
     EXPECT_FALSE(regras.ValidaSituacaoIpi(QStringLiteral("50"), true, aliquota, valor, &caixa));
-    EXPECT_EQ(avisos.ditos, QStringList{QStringLiteral(
-                                "Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!")});
+    EXPECT_EQ(avisos.ditos,
+              QStringList{QStringLiteral(
+                  "Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!")});
     EXPECT_EQ(aliquota.valor, 10);
     EXPECT_EQ(valor.valor, 100);
     EXPECT_TRUE(caixa.marcada);
@@ -175,7 +178,9 @@ TEST(NotasEntradaRegras, SituacaoPisCofinsByTaxType)
         Campo ap(5), vp(5), ac(5), vc(5);
         Caixa cp(true), cc(true);
         RegrasNotasEntrada regras(fatos, avisos);
-        EXPECT_EQ(regras.ValidaSituacaoPisCofins(QString::fromLatin1(c.cst), false, ap, vp, ac, vc, &cp, &cc), c.resultado) << c.cst;
+        EXPECT_EQ(regras.ValidaSituacaoPisCofins(QString::fromLatin1(c.cst), false, ap, vp, ac, vc, &cp, &cc),
+                  c.resultado)
+            << c.cst;
         EXPECT_TRUE(avisos.ditos.isEmpty()) << c.cst << avisos.ditos.join(u'/').toStdString();
         for (const Campo* e : {&ap, &vp, &ac, &vc}) {
             EXPECT_EQ(e->habilitado, c.editsHabilitados) << c.cst;
@@ -227,9 +232,10 @@ TEST(NotasEntradaRegras, NaturalPersonSupplierNeedsACodeThatAllowsIt)
         EXPECT_EQ(avisos.ditos.isEmpty(), c.resultado);
         if (!c.resultado) {
             EXPECT_EQ(avisos.ditos.front(),
-                      QStringLiteral("..:: Atenção ::..|Situação Tributária 50 de Pis/Cofins não permitida para pessoa física!\r"
-                                     "Verifique o parâmetro \"Permite Lançamento para Pessoa Fisica\" no cadastro de "
-                                     "Situação Tributária de Pis/Cofins."));
+                      QStringLiteral(
+                          "..:: Atenção ::..|Situação Tributária 50 de Pis/Cofins não permitida para pessoa física!\r"
+                          "Verifique o parâmetro \"Permite Lançamento para Pessoa Fisica\" no cadastro de "
+                          "Situação Tributária de Pis/Cofins."));
         }
     }
 }

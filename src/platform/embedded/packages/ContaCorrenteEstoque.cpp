@@ -42,8 +42,9 @@ void addFatorConversaoCompra(PackageRegistry& registry)
     registry.add(routine, true, [routine](RoutineContext& context, const QVariantList& args) {
         const QVariant fator = fatorDaUnidade(context, args.value(0), args.value(1));
         if (fator.isNull())
-            throw EDatabaseError(QStringLiteral("ORA-20001: ") + routine + QStringLiteral(": unidade ") + argText(args, 1)
-                                 + QStringLiteral(" sem fator de conversão para o material ") + argText(args, 0));
+            throw EDatabaseError(QStringLiteral("ORA-20001: ") + routine + QStringLiteral(": unidade ")
+                                 + argText(args, 1) + QStringLiteral(" sem fator de conversão para o material ")
+                                 + argText(args, 0));
         return fator;
     });
 }
@@ -53,17 +54,18 @@ void addFatorConversaoCompra(PackageRegistry& registry)
 // material's own unit.
 void addUnidadeCompra(PackageRegistry& registry)
 {
-    registry.add(QStringLiteral("ZELVA_MAT.F_UNIDADE_COMPRA"), true, [](RoutineContext& context, const QVariantList& args) {
-        const QVariant doFornecedor = context.value(
-            "SELECT MF.CODIGO_UNIDADE_MEDIDA FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF, ZELVA_MAT.NOTA_ENTRADA N"
-            " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND MF.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
-            "   AND MF.CODIGO_MATERIAL = :MATERIAL AND MF.CODIGO_UNIDADE_MEDIDA IS NOT NULL",
-            {{"NOTA", args.value(0)}, {"MATERIAL", args.value(1)}});
-        if (!doFornecedor.isNull())
-            return doFornecedor;
-        return context.value("SELECT UNIDADE_MEDIDA FROM ZELVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :MATERIAL",
-                             {{"MATERIAL", args.value(1)}});
-    });
+    registry.add(
+        QStringLiteral("ZELVA_MAT.F_UNIDADE_COMPRA"), true, [](RoutineContext& context, const QVariantList& args) {
+            const QVariant doFornecedor = context.value(
+                "SELECT MF.CODIGO_UNIDADE_MEDIDA FROM ZELVA_MAT.MATERIAL_FORNECEDOR MF, ZELVA_MAT.NOTA_ENTRADA N"
+                " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND MF.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
+                "   AND MF.CODIGO_MATERIAL = :MATERIAL AND MF.CODIGO_UNIDADE_MEDIDA IS NOT NULL",
+                {{"NOTA", args.value(0)}, {"MATERIAL", args.value(1)}});
+            if (!doFornecedor.isNull())
+                return doFornecedor;
+            return context.value("SELECT UNIDADE_MEDIDA FROM ZELVA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :MATERIAL",
+                                 {{"MATERIAL", args.value(1)}});
+        });
 }
 
 void addContaCorrenteEstoque(PackageRegistry& registry)
