@@ -18,6 +18,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "payables/RateioCusto.h"
@@ -1639,7 +1640,7 @@ void TF_NotasEntradaDetalheItem::cbCofinsClick(QObject*)
 
 namespace {
 
-// The demo's note 6201 in its browser and header editor, the item editor
+// The demo's note of the item in its browser and header editor, the item editor
 // on the item asked for (its key), as the header editor's modify button
 // leaves it: the item in edit.
 class ItemNotaDemonstracao : private NotasEntradaDemonstracao {
@@ -1648,6 +1649,11 @@ protected:
     explicit ItemNotaDemonstracao(const QString& registro)
     {
         const double item = registro.isEmpty() ? 6201 : registro.toDouble();
+        // The demo's item notes are November's.
+        m_notas->edtDataInicial->SetValue(EncodeDate(2026, 11, 1));
+        m_notas->edtDataFinal->SetValue(EncodeDate(2026, 11, 30));
+        m_notas->Q_Nota_Entrada.Close();
+        m_notas->Q_Nota_Entrada.Open();
         const QVariant notaDoItem = PegaValorConsulta(
             QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZELVA_MAT.ITEM_ENTRADA WHERE ID_ITEM_ENTRADA = :ITEM"),
             {{QStringLiteral("ITEM"), item}});

@@ -1,4 +1,4 @@
-// The purchase-note item editor on the demo's note 6201: its roundings,
+// The purchase-note item editor on the demo's note 6201 (November, company 2): its roundings,
 // the distribution check that keeps a refused item unwritten, the item
 // written back as its save statement stores it, the quantity conversion and
 // the lock boxes of the tax values.
@@ -22,7 +22,10 @@ protected:
     // The item editor on the item, in edit, as the modify button opens it.
     TF_NotasEntradaDetalheItem& abre(double item)
     {
-        lista();
+        lista(2);
+        notas->edtDataInicial->SetValue(EncodeDate(2026, 11, 1));
+        notas->edtDataFinal->SetValue(EncodeDate(2026, 11, 30));
+        notas->b_executaClick();
         vaiPara(6201);
         detalhe = std::make_unique<TF_NotasEntradaDetalhe>(*notas);
         detalhe->AbreItens();
@@ -73,10 +76,10 @@ protected:
             "       LIBERA_QBCMONORETEN = NULL\n"
             " WHERE ID_ITEM_ENTRADA = 6201;\n"
             "INSERT INTO ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
-            "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (1, 6201, 9001, 1, '3.1.01', "
+            "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (1, 6201, 9001, 2, '3.1.01', "
             "1000.00);\n"
             "INSERT INTO ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
-            "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (2, 6201, 9001, 1, '3.1.02', "
+            "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR) VALUES (2, 6201, 9001, 2, '3.1.02', "
             "234.55);\n"));
     }
 };
