@@ -37,7 +37,9 @@ TEST(NotasEntradaItemValores, GoodsValueFromQuantityPriceAndDiscount)
 
 TEST(NotasEntradaItemValores, TotalAndUnitPriceBack)
 {
-    ValoresItem v{.valorMercadoria = decimalDoTexto("89.991"), .valorIpi = decimalDoTexto("10.00"), .valorIcmsSt = decimalDoTexto("0.01")};
+    ValoresItem v{.valorMercadoria = decimalDoTexto("89.991"),
+                  .valorIpi = decimalDoTexto("10.00"),
+                  .valorIcmsSt = decimalDoTexto("0.01")};
     Valor_Total(v);
     EXPECT_EQ(v.valorTotal, decimalDoTexto("100.001"));
 
