@@ -65,6 +65,7 @@ void TF_Aprovar_Compra_Detalhe_Novo_Item::B_GravaClick()
     TDetailGridForm::ExecutaOnExit();
     if (item.State() == dsBrowse)
         item.Edit();
+    DBEdit1->UpdateRecord();
     TField& total = item.FieldByName(QStringLiteral("VALOR_TOTAL"));
     total.SetAsDecimal(item.FieldByName(QStringLiteral("QUANTIDADE"))
                            .AsDecimal()

@@ -59,12 +59,12 @@ using forms::Kind;
     "       OC.ANO_PROCESSO, OC.NUMERO_PROCESSO, OC.DATA_EMISSAO,\n"                                                \
     "       NVL(OC.FRETE, 0) FRETE, NVL(OC.IPI, 0) IPI, NVL(OC.VALOR_ACRESCIMOS, 0) VALOR_ACRESCIMOS,\n"              \
     "       NVL(OC.VALOR_DESCONTOS, 0) VALOR_DESCONTOS,\n"                                                          \
-    "       OC.VALOR_TOTAL - NVL(OC.FRETE, 0) - NVL(OC.IPI, 0) - NVL(OC.VALOR_ACRESCIMOS, 0)\n"                     \
-    "         + NVL(OC.VALOR_DESCONTOS, 0) SUBTOTAL,\n"                                                             \
+    "       CAST(OC.VALOR_TOTAL - NVL(OC.FRETE, 0) - NVL(OC.IPI, 0) - NVL(OC.VALOR_ACRESCIMOS, 0)\n"                \
+    "            + NVL(OC.VALOR_DESCONTOS, 0) AS NUMBER(15, 2)) SUBTOTAL,\n"                                          \
     "       OC.VALOR_TOTAL, OC.CODIGO_FORNECEDOR, OC.CODIGO_EMPRESA, F.RAZAO_SOCIAL, F.ID_ENTIDADE,\n"               \
     "       '" APROVADO "' APROVADO,\n"                                                                             \
     "       SUBSTR(ZELVA_MAT.USUARIOS_APROVA_ORDEM_COMPRA(OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA), 1, 100) NOMES,\n" \
-    "       OC.JUSTIFICATIVA_BAIXA, IX.DESCRICAO MOEDA, " ZELVA_OC_PREVISTO " VALOR_TOTAL_PREVISTO,\n"                \
+    "       OC.JUSTIFICATIVA_BAIXA, IX.DESCRICAO MOEDA, CAST(" ZELVA_OC_PREVISTO " AS NUMBER(15, 2)) VALOR_TOTAL_PREVISTO,\n" \
     "       SUBSTR(ZELVA_MAT.FAMILIA_ORDEM_COMPRA(OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA), 1, 100) FAMILIA\n"    \
     "  FROM ZELVA_MAT.ORDEM_COMPRA OC, ZELVA_MAT.FORNECEDOR F, ZELVA_FIN.INDICE IX\n"                              \
     " WHERE NVL(OC.ENVIADA, 0) = 0\n"                                                                             \
