@@ -132,7 +132,8 @@ int SessionAccess::decide(int action, const char* first, const char* second, con
         // without its schema comes with no database either.
         if (!database && first && !std::strchr(first, '.'))
             return SQLITE_OK;
-        return isDictionary(first) || isDual(first) || isUserList(first) || isColumnCatalogue(first) || allows(first, Select)
+        return isDictionary(first) || isDual(first) || isUserList(first) || isColumnCatalogue(first)
+                       || allows(first, Select)
                    ? SQLITE_OK
                    : refuse(Select, first);
     case SQLITE_INSERT:

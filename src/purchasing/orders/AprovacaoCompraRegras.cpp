@@ -42,7 +42,8 @@ ResumoConsumo ResumoSeisMeses(const std::vector<MesConsumo>& meses)
     Decimal soma = Decimal::fromUnits(0, 4);
     const auto fim = meses.begin() + std::min<std::ptrdiff_t>(kMeses, std::ssize(meses));
     for (auto m = meses.begin(); m != fim; ++m) {
-        resumo.texto += m->mes + QStringLiteral(": ") + FormatNumberMask(m->quantidade, mascara) + QStringLiteral(" - ");
+        resumo.texto +=
+            m->mes + QStringLiteral(": ") + FormatNumberMask(m->quantidade, mascara) + QStringLiteral(" - ");
         soma = soma + m->quantidade;
     }
     resumo.media = soma.dividedBy(Decimal::fromInteger(kMeses), 2);

@@ -75,7 +75,8 @@ void TF_Aprovar_Compra_Detalhe_Novo_Item::B_GravaClick()
     // screen's row alone (its list is never written back).
     TQuery& ordem = m_aprovacao.Q_Ordem_Compra;
     Q_Totais.Close();
-    Q_Totais.ParamByName(QStringLiteral("ano_ordem_compra")).SetValue(ordem.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value());
+    Q_Totais.ParamByName(QStringLiteral("ano_ordem_compra"))
+        .SetValue(ordem.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).Value());
     Q_Totais.ParamByName(QStringLiteral("numero_ordem_compra"))
         .SetValue(ordem.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).Value());
     Q_Totais.Open();

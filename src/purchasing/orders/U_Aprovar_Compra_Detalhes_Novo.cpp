@@ -42,58 +42,66 @@ using forms::Event;
 using forms::Kind;
 
 // The items' total of the order, which the value limits compare.
-#define ZELVA_OC_PREVISTO                                                                                   \
-    "NVL((SELECT TRUNC(SUM(I.VALOR_TOTAL), 2) FROM ZELVA_MAT.ITEM_COMPRA I\n"                              \
+#define ZELVA_OC_PREVISTO                                                     \
+    "NVL((SELECT TRUNC(SUM(I.VALOR_TOTAL), 2) FROM ZELVA_MAT.ITEM_COMPRA I\n" \
     "      WHERE I.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA), 0)"
 
 // One of the four selections of the pending list: purchase-process (PC)
 // or direct (DI) orders, without (PE) or with (PA) a signature.
-#define ZELVA_OC_SELECAO(TIPO, APROVADO, PROCESSO, ASSINATURAS, MINIMO)                                          \
+#define ZELVA_OC_SELECAO(TIPO, APROVADO, PROCESSO, ASSINATURAS, MINIMO)                                               \
     "SELECT /*PRG#1935*/ SUBSTR(TRIM(TO_CHAR(OC.CODIGO_FORNECEDOR, '00000000')) || ' - ' || F.RAZAO_SOCIAL, 1, 40)\n" \
-    "         CODIGO_NOME_FORNECEDOR,\n"                                                                            \
-    "       '" TIPO "' TIPO, OC.ANO_ORDEM_COMPRA || '/' || TRIM(TO_CHAR(OC.NUMERO_ORDEM_COMPRA, '00000000'))\n"      \
-    "         ANO_NUMERO_ORDEM_COMPRA,\n"                                                                           \
-    "       OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA,\n"                                                         \
-    "       DECODE(OC.ANO_PROCESSO, NULL, NULL,\n"                                                                  \
-    "              OC.ANO_PROCESSO || '/' || TRIM(TO_CHAR(OC.NUMERO_PROCESSO, '00000000'))) ANO_NUMERO_PROCESSO,\n"  \
-    "       OC.ANO_PROCESSO, OC.NUMERO_PROCESSO, OC.DATA_EMISSAO,\n"                                                \
+    "         CODIGO_NOME_FORNECEDOR,\n"                                                                              \
+    "       '" TIPO                                                                                                   \
+    "' TIPO, OC.ANO_ORDEM_COMPRA || '/' || TRIM(TO_CHAR(OC.NUMERO_ORDEM_COMPRA, '00000000'))\n"                       \
+    "         ANO_NUMERO_ORDEM_COMPRA,\n"                                                                             \
+    "       OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA,\n"                                                           \
+    "       DECODE(OC.ANO_PROCESSO, NULL, NULL,\n"                                                                    \
+    "              OC.ANO_PROCESSO || '/' || TRIM(TO_CHAR(OC.NUMERO_PROCESSO, '00000000'))) ANO_NUMERO_PROCESSO,\n"   \
+    "       OC.ANO_PROCESSO, OC.NUMERO_PROCESSO, OC.DATA_EMISSAO,\n"                                                  \
     "       NVL(OC.FRETE, 0) FRETE, NVL(OC.IPI, 0) IPI, NVL(OC.VALOR_ACRESCIMOS, 0) VALOR_ACRESCIMOS,\n"              \
-    "       NVL(OC.VALOR_DESCONTOS, 0) VALOR_DESCONTOS,\n"                                                          \
-    "       CAST(OC.VALOR_TOTAL - NVL(OC.FRETE, 0) - NVL(OC.IPI, 0) - NVL(OC.VALOR_ACRESCIMOS, 0)\n"                \
+    "       NVL(OC.VALOR_DESCONTOS, 0) VALOR_DESCONTOS,\n"                                                            \
+    "       CAST(OC.VALOR_TOTAL - NVL(OC.FRETE, 0) - NVL(OC.IPI, 0) - NVL(OC.VALOR_ACRESCIMOS, 0)\n"                  \
     "            + NVL(OC.VALOR_DESCONTOS, 0) AS NUMBER(15, 2)) SUBTOTAL,\n"                                          \
-    "       OC.VALOR_TOTAL, OC.CODIGO_FORNECEDOR, OC.CODIGO_EMPRESA, F.RAZAO_SOCIAL, F.ID_ENTIDADE,\n"               \
-    "       '" APROVADO "' APROVADO,\n"                                                                             \
-    "       SUBSTR(ZELVA_MAT.USUARIOS_APROVA_ORDEM_COMPRA(OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA), 1, 100) NOMES,\n" \
-    "       OC.JUSTIFICATIVA_BAIXA, IX.DESCRICAO MOEDA, CAST(" ZELVA_OC_PREVISTO " AS NUMBER(15, 2)) VALOR_TOTAL_PREVISTO,\n" \
+    "       OC.VALOR_TOTAL, OC.CODIGO_FORNECEDOR, OC.CODIGO_EMPRESA, F.RAZAO_SOCIAL, F.ID_ENTIDADE,\n"                \
+    "       '" APROVADO                                                                                               \
+    "' APROVADO,\n"                                                                                                   \
+    "       SUBSTR(ZELVA_MAT.USUARIOS_APROVA_ORDEM_COMPRA(OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA), 1, 100) "     \
+    "NOMES,\n"                                                                                                        \
+    "       OC.JUSTIFICATIVA_BAIXA, IX.DESCRICAO MOEDA, CAST(" ZELVA_OC_PREVISTO                                      \
+    " AS NUMBER(15, 2)) VALOR_TOTAL_PREVISTO,\n"                                                                      \
     "       SUBSTR(ZELVA_MAT.FAMILIA_ORDEM_COMPRA(OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA), 1, 100) FAMILIA\n"    \
-    "  FROM ZELVA_MAT.ORDEM_COMPRA OC, ZELVA_MAT.FORNECEDOR F, ZELVA_FIN.INDICE IX\n"                              \
-    " WHERE NVL(OC.ENVIADA, 0) = 0\n"                                                                             \
-    "   AND OC.CODIGO_FORNECEDOR > 0 AND F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR\n"                           \
-    "   AND IX.CODIGO_INDICE(+) = OC.CODIGO_INDICE\n"                                                             \
-    "   AND OC.CODIGO_EMPRESA = DECODE(:codigo_empresa, 0, OC.CODIGO_EMPRESA, :codigo_empresa)\n"                 \
-    "   AND OC.APROVADO IS NULL\n"                                                                                \
-    "   AND ZELVA.PERMISSAO_EMPRESA(OC.CODIGO_EMPRESA) = 1\n"                                                     \
-    "   AND OC.WORKFLOW = 1\n"                                                                                    \
-    "   AND " PROCESSO "\n"                                                                                       \
-    "   AND NVL(ZELVA_MAT.ASSINATURAS_CONTIDAS(OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA), 0) " ASSINATURAS "\n" \
-    "   AND " ZELVA_OC_PREVISTO "\n"                                                                              \
-    "       <= ZELVA_MAT.VALOR_LIMITE_ORDEM_COMPRA(OC.NUMERO_ORDEM_COMPRA, OC.ANO_ORDEM_COMPRA, OC.CODIGO_EMPRESA)\n" MINIMO
+    "  FROM ZELVA_MAT.ORDEM_COMPRA OC, ZELVA_MAT.FORNECEDOR F, ZELVA_FIN.INDICE IX\n"                                 \
+    " WHERE NVL(OC.ENVIADA, 0) = 0\n"                                                                                 \
+    "   AND OC.CODIGO_FORNECEDOR > 0 AND F.CODIGO_FORNECEDOR = OC.CODIGO_FORNECEDOR\n"                                \
+    "   AND IX.CODIGO_INDICE(+) = OC.CODIGO_INDICE\n"                                                                 \
+    "   AND OC.CODIGO_EMPRESA = DECODE(:codigo_empresa, 0, OC.CODIGO_EMPRESA, :codigo_empresa)\n"                     \
+    "   AND OC.APROVADO IS NULL\n"                                                                                    \
+    "   AND ZELVA.PERMISSAO_EMPRESA(OC.CODIGO_EMPRESA) = 1\n"                                                         \
+    "   AND OC.WORKFLOW = 1\n"                                                                                        \
+    "   AND " PROCESSO                                                                                                \
+    "\n"                                                                                                              \
+    "   AND NVL(ZELVA_MAT.ASSINATURAS_CONTIDAS(OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA), 0) " ASSINATURAS         \
+    "\n"                                                                                                              \
+    "   AND " ZELVA_OC_PREVISTO                                                                                       \
+    "\n"                                                                                                              \
+    "       <= ZELVA_MAT.VALOR_LIMITE_ORDEM_COMPRA(OC.NUMERO_ORDEM_COMPRA, OC.ANO_ORDEM_COMPRA, "                     \
+    "OC.CODIGO_EMPRESA)\n" MINIMO
 
 #define ZELVA_OC_PC "OC.ANO_PROCESSO IS NOT NULL AND OC.NUMERO_PROCESSO IS NOT NULL"
 #define ZELVA_OC_DI "(OC.ANO_PROCESSO IS NULL OR OC.NUMERO_PROCESSO IS NULL)"
 
-#define ZELVA_OC_LISTA(MINIMO)                                                 \
-    ZELVA_OC_SELECAO("PC", "PE", ZELVA_OC_PC, "= 0", MINIMO) "UNION ALL\n"    \
-    ZELVA_OC_SELECAO("DI", "PE", ZELVA_OC_DI, "= 0", MINIMO) "UNION ALL\n"    \
-    ZELVA_OC_SELECAO("DI", "PA", ZELVA_OC_DI, "> 0", MINIMO) "UNION ALL\n"    \
-    ZELVA_OC_SELECAO("PC", "PA", ZELVA_OC_PC, "> 0", MINIMO)                  \
-    " ORDER BY DATA_EMISSAO, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA"
+#define ZELVA_OC_LISTA(MINIMO)                                                                             \
+    ZELVA_OC_SELECAO("PC", "PE", ZELVA_OC_PC, "= 0", MINIMO)                                               \
+    "UNION ALL\n" ZELVA_OC_SELECAO("DI", "PE", ZELVA_OC_DI, "= 0", MINIMO) "UNION ALL\n" ZELVA_OC_SELECAO( \
+        "DI", "PA", ZELVA_OC_DI, "> 0",                                                                    \
+        MINIMO) "UNION ALL\n" ZELVA_OC_SELECAO("PC", "PA", ZELVA_OC_PC, "> 0",                             \
+                                               MINIMO) " ORDER BY DATA_EMISSAO, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA"
 
 // The lower bound is the one of each order's company, and only where that
 // company uses one: under "<Todos>" every company keeps its own rule.
-#define ZELVA_OC_MINIMO                                                                                       \
-    "   AND (NVL((SELECT P.UTILIZA_ALCADA_MINIMO FROM ZELVA_MAT.PARAMETRO_MATERIAIS P\n"                        \
-    "              WHERE P.CODIGO_EMPRESA = OC.CODIGO_EMPRESA), 0) <> 1\n"                                      \
+#define ZELVA_OC_MINIMO                                                                  \
+    "   AND (NVL((SELECT P.UTILIZA_ALCADA_MINIMO FROM ZELVA_MAT.PARAMETRO_MATERIAIS P\n" \
+    "              WHERE P.CODIGO_EMPRESA = OC.CODIGO_EMPRESA), 0) <> 1\n"               \
     "        OR " ZELVA_OC_PREVISTO " >= ZELVA_MAT.PKG_ALCADA.VALOR_MINIMO(OC.CODIGO_EMPRESA))\n"
 
 // clang-format off
@@ -269,7 +277,8 @@ const char* const kCores =
     "             WHERE A.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND A.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
     "               AND A.SEQUENCIAL_APROVACAO_ORDEM =\n"
     "                   (SELECT MAX(B.SEQUENCIAL_APROVACAO_ORDEM) FROM ZELVA_MAT.APROVACAO_ORDEM_COMPRA B\n"
-    "                     WHERE B.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND B.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
+    "                     WHERE B.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND B.NUMERO_ORDEM_COMPRA = "
+    "OC.NUMERO_ORDEM_COMPRA\n"
     "                       AND B.PRIORIDADE <> 1)), 'PE') SITUACAO\n"
     "  FROM ZELVA_MAT.ORDEM_COMPRA OC\n"
     " WHERE OC.NUMERO_ORDEM_COMPRA IN (";
@@ -292,32 +301,69 @@ void ordenaPor(TQuery& q, TGridViewColumn& coluna)
 TF_Aprovar_Compra_Detalhes_Novo::TF_Aprovar_Compra_Detalhes_Novo(QWidget* parent)
     : TF_Single_Form(parent), Q_Cores(QStringLiteral("Data_Base"))
 {
-    b_fornecedor = criaBotao(ToolBar1, "b_fornecedor", QStringLiteral("&Detalhes"), QStringLiteral("Detalhes do fornecedor"),
-                             QSize(90, 26), B_Sair);
-    b_legenda = criaBotao(ToolBar1, "b_legenda", QStringLiteral("&Legenda"), QStringLiteral("Legenda das cores"), QSize(80, 26),
-                          B_Sair);
+    b_fornecedor = criaBotao(ToolBar1, "b_fornecedor", QStringLiteral("&Detalhes"),
+                             QStringLiteral("Detalhes do fornecedor"), QSize(90, 26), B_Sair);
+    b_legenda = criaBotao(ToolBar1, "b_legenda", QStringLiteral("&Legenda"), QStringLiteral("Legenda das cores"),
+                          QSize(80, 26), B_Sair);
     SpeedButton1 = criaBotao(ToolBar1, "SpeedButton1", QStringLiteral("Últimas &Compras"),
                              QStringLiteral("Consumo e últimas compras do material"), QSize(120, 26), B_Sair);
     b_forma_pagamento = criaBotao(ToolBar1, "b_forma_pagamento", QStringLiteral("&Formas Pagamento"),
                                   QStringLiteral("Formas de pagamento da ordem"), QSize(130, 26), B_Sair);
     forms::FormBuilder(kAprovarCompra)
-        .Build(*this, {ZELVA_MEMBER(Q_Ordem_Compra), ZELVA_MEMBER(Q_Ordem_Compra_Minimo), ZELVA_MEMBER(DS_Ordem_Compra),
-                       ZELVA_MEMBER(Q_Item_Compra), ZELVA_MEMBER(UPD_Item_Compra), ZELVA_MEMBER(DS_Item_Compra),
-                       ZELVA_MEMBER(Q_Solicitacao), ZELVA_MEMBER(DS_Solicitacao), ZELVA_MEMBER(Q_Consulta_Fornecedor),
-                       ZELVA_MEMBER(Q_Empresa), ZELVA_MEMBER(Q_Parametros), ZELVA_MEMBER(Q_Aprovado),
-                       ZELVA_MEMBER(P_Aprova_Ordem), ZELVA_MEMBER(P_Aprova_Item), ZELVA_MEMBER(combo_empresas), ZELVA_MEMBER(PanelOrdens),
-                       ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(GroupOrdem), ZELVA_MEMBER(DBText1), ZELVA_MEMBER(DBText2),
-                       ZELVA_MEMBER(DBText5), ZELVA_MEMBER(DBText6), ZELVA_MEMBER(DBText7), ZELVA_MEMBER(DBText8),
-                       ZELVA_MEMBER(DBText9), ZELVA_MEMBER(DBText10), ZELVA_MEMBER(DBText11), ZELVA_MEMBER(DBText12),
-                       ZELVA_MEMBER(DBText4), ZELVA_MEMBER(B_AP_ORDEM), ZELVA_MEMBER(B_NA_ORDEM), ZELVA_MEMBER(GroupItens),
-                       ZELVA_MEMBER(DBGrid2), ZELVA_MEMBER(B_COTACAO), ZELVA_MEMBER(b1), ZELVA_MEMBER(b_NaoAprovarItens),
-                       ZELVA_MEMBER(b_AlteraQtde), ZELVA_MEMBER(GroupSolicitacao), ZELVA_MEMBER(DBGrid3),
-                       ZELVA_MEMBER(DBMemo1), ZELVA_MEMBER(B_AP_ORDEMClick), ZELVA_MEMBER(B_NA_ORDEMClick),
-                       ZELVA_MEMBER(b1Click), ZELVA_MEMBER(b_NaoAprovarItensClick), ZELVA_MEMBER(b_AlteraQtdeClick),
-                       ZELVA_MEMBER(B_COTACAOClick), ZELVA_MEMBER(DBGrid1TitleClick), ZELVA_MEMBER(DBGrid2TitleClick),
-                       ZELVA_MEMBER(DBGrid3TitleClick), ZELVA_MEMBER(Q_Ordem_CompraAfterOpen),
-                       ZELVA_MEMBER(Q_Ordem_CompraAfterScroll), ZELVA_MEMBER(Q_Item_CompraAfterOpen),
-                       ZELVA_MEMBER(Q_Item_CompraAfterScroll), ZELVA_MEMBER(Q_Item_CompraBeforePost)});
+        .Build(*this, {ZELVA_MEMBER(Q_Ordem_Compra),
+                       ZELVA_MEMBER(Q_Ordem_Compra_Minimo),
+                       ZELVA_MEMBER(DS_Ordem_Compra),
+                       ZELVA_MEMBER(Q_Item_Compra),
+                       ZELVA_MEMBER(UPD_Item_Compra),
+                       ZELVA_MEMBER(DS_Item_Compra),
+                       ZELVA_MEMBER(Q_Solicitacao),
+                       ZELVA_MEMBER(DS_Solicitacao),
+                       ZELVA_MEMBER(Q_Consulta_Fornecedor),
+                       ZELVA_MEMBER(Q_Empresa),
+                       ZELVA_MEMBER(Q_Parametros),
+                       ZELVA_MEMBER(Q_Aprovado),
+                       ZELVA_MEMBER(P_Aprova_Ordem),
+                       ZELVA_MEMBER(P_Aprova_Item),
+                       ZELVA_MEMBER(combo_empresas),
+                       ZELVA_MEMBER(PanelOrdens),
+                       ZELVA_MEMBER(DBGrid1),
+                       ZELVA_MEMBER(GroupOrdem),
+                       ZELVA_MEMBER(DBText1),
+                       ZELVA_MEMBER(DBText2),
+                       ZELVA_MEMBER(DBText5),
+                       ZELVA_MEMBER(DBText6),
+                       ZELVA_MEMBER(DBText7),
+                       ZELVA_MEMBER(DBText8),
+                       ZELVA_MEMBER(DBText9),
+                       ZELVA_MEMBER(DBText10),
+                       ZELVA_MEMBER(DBText11),
+                       ZELVA_MEMBER(DBText12),
+                       ZELVA_MEMBER(DBText4),
+                       ZELVA_MEMBER(B_AP_ORDEM),
+                       ZELVA_MEMBER(B_NA_ORDEM),
+                       ZELVA_MEMBER(GroupItens),
+                       ZELVA_MEMBER(DBGrid2),
+                       ZELVA_MEMBER(B_COTACAO),
+                       ZELVA_MEMBER(b1),
+                       ZELVA_MEMBER(b_NaoAprovarItens),
+                       ZELVA_MEMBER(b_AlteraQtde),
+                       ZELVA_MEMBER(GroupSolicitacao),
+                       ZELVA_MEMBER(DBGrid3),
+                       ZELVA_MEMBER(DBMemo1),
+                       ZELVA_MEMBER(B_AP_ORDEMClick),
+                       ZELVA_MEMBER(B_NA_ORDEMClick),
+                       ZELVA_MEMBER(b1Click),
+                       ZELVA_MEMBER(b_NaoAprovarItensClick),
+                       ZELVA_MEMBER(b_AlteraQtdeClick),
+                       ZELVA_MEMBER(B_COTACAOClick),
+                       ZELVA_MEMBER(DBGrid1TitleClick),
+                       ZELVA_MEMBER(DBGrid2TitleClick),
+                       ZELVA_MEMBER(DBGrid3TitleClick),
+                       ZELVA_MEMBER(Q_Ordem_CompraAfterOpen),
+                       ZELVA_MEMBER(Q_Ordem_CompraAfterScroll),
+                       ZELVA_MEMBER(Q_Item_CompraAfterOpen),
+                       ZELVA_MEMBER(Q_Item_CompraAfterScroll),
+                       ZELVA_MEMBER(Q_Item_CompraBeforePost)});
     setDesignSize(QSize(1020, 680));
     DBText2->setVisible(false);
     ConnectHandler(b_fornecedor, &QToolButton::clicked, this, [this] { b_fornecedorClick(); });
@@ -417,7 +463,8 @@ void TF_Aprovar_Compra_Detalhes_Novo::habilitaBotoesOrdem(bool habilitar)
 void TF_Aprovar_Compra_Detalhes_Novo::Q_Ordem_CompraAfterOpen(TQuery& DataSet)
 {
     // The expected total too, which the note mode's "Valor Total" shows.
-    for (const char* c : {"SUBTOTAL", "FRETE", "IPI", "VALOR_DESCONTOS", "VALOR_ACRESCIMOS", "VALOR_TOTAL", "VALOR_TOTAL_PREVISTO"})
+    for (const char* c :
+         {"SUBTOTAL", "FRETE", "IPI", "VALOR_DESCONTOS", "VALOR_ACRESCIMOS", "VALOR_TOTAL", "VALOR_TOTAL_PREVISTO"})
         DataSet.SetDisplayFormat(QString::fromLatin1(c), QStringLiteral(",0.00"));
     LeCores();
 }
@@ -444,8 +491,9 @@ void TF_Aprovar_Compra_Detalhes_Novo::LeCores()
         estado.itensAprovados = campo(cores, "ITEM_APROVADO").AsInteger();
         estado.itensNaoAprovados = campo(cores, "ITEM_NAO_APROVADO").AsInteger();
         estado.situacao = campo(cores, "SITUACAO").AsString();
-        m_cores.insert(chaveOrdem(campo(cores, "ANO_ORDEM_COMPRA").AsInteger(), campo(cores, "NUMERO_ORDEM_COMPRA").AsInteger()),
-                       compras::CorDaOrdem(estado));
+        m_cores.insert(
+            chaveOrdem(campo(cores, "ANO_ORDEM_COMPRA").AsInteger(), campo(cores, "NUMERO_ORDEM_COMPRA").AsInteger()),
+            compras::CorDaOrdem(estado));
     });
     DBGrid1->viewport()->update();
 }
@@ -460,10 +508,12 @@ void TF_Aprovar_Compra_Detalhes_Novo::Q_Ordem_CompraAfterScroll(TQuery& DataSet)
     B_COTACAO->setEnabled(campo(DataSet, "TIPO").AsString() != u"DI");
     Q_Item_Compra.Close();
     Q_Item_Compra.ParamByName(QStringLiteral("ANO_ORDEM_COMPRA")).SetValue(campo(DataSet, "ANO_ORDEM_COMPRA").Value());
-    Q_Item_Compra.ParamByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).SetValue(campo(DataSet, "NUMERO_ORDEM_COMPRA").Value());
+    Q_Item_Compra.ParamByName(QStringLiteral("NUMERO_ORDEM_COMPRA"))
+        .SetValue(campo(DataSet, "NUMERO_ORDEM_COMPRA").Value());
     Q_Item_Compra.Open();
     Q_Consulta_Fornecedor.Close();
-    Q_Consulta_Fornecedor.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).SetValue(campo(DataSet, "CODIGO_FORNECEDOR").Value());
+    Q_Consulta_Fornecedor.ParamByName(QStringLiteral("CODIGO_FORNECEDOR"))
+        .SetValue(campo(DataSet, "CODIGO_FORNECEDOR").Value());
     Q_Consulta_Fornecedor.Open();
     b_fornecedor->setEnabled(!Q_Consulta_Fornecedor.IsEmpty());
     habilitaBotoesOrdem(!DataSet.IsEmpty());
@@ -508,7 +558,8 @@ void TF_Aprovar_Compra_Detalhes_Novo::Q_Item_CompraBeforePost(TQuery& DataSet)
     const Decimal quantidade = campo(DataSet, "QUANTIDADE").AsDecimal();
     const Decimal unitario = campo(DataSet, "VALOR_UNITARIO").AsDecimal();
     total.SetAsDecimal(quantidade.times(unitario, total.AsDecimal().scale()));
-    campo(DataSet, "TOTAL_DESCONTO").SetAsDecimal(quantidade.times(unitario, total.AsDecimal().scale()) - total.AsDecimal());
+    campo(DataSet, "TOTAL_DESCONTO")
+        .SetAsDecimal(quantidade.times(unitario, total.AsDecimal().scale()) - total.AsDecimal());
 }
 
 QString TF_Aprovar_Compra_Detalhes_Novo::confirmaSenha()
@@ -525,12 +576,14 @@ QString TF_Aprovar_Compra_Detalhes_Novo::confirmaSenha()
 
 void TF_Aprovar_Compra_Detalhes_Novo::aprovaOrdem(int flag, const QString& usuario)
 {
-    P_Aprova_Ordem.ParamByName(QStringLiteral("ANO_ORDEM_COMPRA")).SetAsInteger(campo(Q_Ordem_Compra, "ANO_ORDEM_COMPRA").AsInteger());
+    P_Aprova_Ordem.ParamByName(QStringLiteral("ANO_ORDEM_COMPRA"))
+        .SetAsInteger(campo(Q_Ordem_Compra, "ANO_ORDEM_COMPRA").AsInteger());
     P_Aprova_Ordem.ParamByName(QStringLiteral("NUMERO_ORDEM_COMPRA"))
         .SetAsFloat(campo(Q_Ordem_Compra, "NUMERO_ORDEM_COMPRA").AsFloat());
     P_Aprova_Ordem.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario);
     P_Aprova_Ordem.ParamByName(QStringLiteral("FLAG")).SetAsInteger(flag);
-    P_Aprova_Ordem.ParamByName(QStringLiteral("EMPRESA")).SetAsInteger(campo(Q_Ordem_Compra, "CODIGO_EMPRESA").AsInteger());
+    P_Aprova_Ordem.ParamByName(QStringLiteral("EMPRESA"))
+        .SetAsInteger(campo(Q_Ordem_Compra, "CODIGO_EMPRESA").AsInteger());
     P_Aprova_Ordem.ExecSQL();
     if (campo(Q_Ordem_Compra, "TIPO").AsString() == u"PC")
         B_COTACAO->setEnabled(true);
@@ -545,8 +598,10 @@ void TF_Aprovar_Compra_Detalhes_Novo::B_AP_ORDEMClick()
         return;
     aprovaOrdem(1, usuario);
     Q_Aprovado.Close();
-    Q_Aprovado.ParamByName(QStringLiteral("ANO_ORDEM_COMPRA")).SetValue(campo(Q_Ordem_Compra, "ANO_ORDEM_COMPRA").Value());
-    Q_Aprovado.ParamByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).SetValue(campo(Q_Ordem_Compra, "NUMERO_ORDEM_COMPRA").Value());
+    Q_Aprovado.ParamByName(QStringLiteral("ANO_ORDEM_COMPRA"))
+        .SetValue(campo(Q_Ordem_Compra, "ANO_ORDEM_COMPRA").Value());
+    Q_Aprovado.ParamByName(QStringLiteral("NUMERO_ORDEM_COMPRA"))
+        .SetValue(campo(Q_Ordem_Compra, "NUMERO_ORDEM_COMPRA").Value());
     Q_Aprovado.Open();
     // Another signer may have signed meanwhile: what the order reads now
     // decides whether it leaves the list.
@@ -554,7 +609,8 @@ void TF_Aprovar_Compra_Detalhes_Novo::B_AP_ORDEMClick()
         Q_Ordem_Compra.Delete();
     } else {
         Q_Ordem_Compra.Edit();
-        campo(Q_Ordem_Compra, "NOMES").SetAsString(compras::NomesComAssinante(campo(Q_Ordem_Compra, "NOMES").AsString(), usuario));
+        campo(Q_Ordem_Compra, "NOMES")
+            .SetAsString(compras::NomesComAssinante(campo(Q_Ordem_Compra, "NOMES").AsString(), usuario));
         campo(Q_Ordem_Compra, "APROVADO").SetAsString(QStringLiteral("PA"));
         Q_Ordem_Compra.Post();
     }
@@ -588,9 +644,12 @@ void TF_Aprovar_Compra_Detalhes_Novo::aprovaItem(int flag)
     const QString usuario = confirmaSenha();
     if (usuario.isEmpty())
         return;
-    P_Aprova_Item.ParamByName(QStringLiteral("ANO_ORDEM")).SetAsInteger(campo(Q_Item_Compra, "ANO_ORDEM_COMPRA").AsInteger());
-    P_Aprova_Item.ParamByName(QStringLiteral("NUMERO_ORDEM")).SetAsFloat(campo(Q_Item_Compra, "NUMERO_ORDEM_COMPRA").AsFloat());
-    P_Aprova_Item.ParamByName(QStringLiteral("CODIGO_MATERIAL")).SetAsFloat(campo(Q_Item_Compra, "CODIGO_MATERIAL").AsFloat());
+    P_Aprova_Item.ParamByName(QStringLiteral("ANO_ORDEM"))
+        .SetAsInteger(campo(Q_Item_Compra, "ANO_ORDEM_COMPRA").AsInteger());
+    P_Aprova_Item.ParamByName(QStringLiteral("NUMERO_ORDEM"))
+        .SetAsFloat(campo(Q_Item_Compra, "NUMERO_ORDEM_COMPRA").AsFloat());
+    P_Aprova_Item.ParamByName(QStringLiteral("CODIGO_MATERIAL"))
+        .SetAsFloat(campo(Q_Item_Compra, "CODIGO_MATERIAL").AsFloat());
     P_Aprova_Item.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario);
     P_Aprova_Item.ParamByName(QStringLiteral("FLAG")).SetAsInteger(flag);
     P_Aprova_Item.ExecSQL();
@@ -644,8 +703,10 @@ void TF_Aprovar_Compra_Detalhes_Novo::b_forma_pagamentoClick()
         return;
     TF_Aprovar_Compra_Detalhes_Pagamento pagamento(this);
     pagamento.Q_Pagamento.Close();
-    pagamento.Q_Pagamento.ParamByName(QStringLiteral("ano_ordem")).SetValue(campo(Q_Ordem_Compra, "ANO_ORDEM_COMPRA").Value());
-    pagamento.Q_Pagamento.ParamByName(QStringLiteral("numero_ordem")).SetValue(campo(Q_Ordem_Compra, "NUMERO_ORDEM_COMPRA").Value());
+    pagamento.Q_Pagamento.ParamByName(QStringLiteral("ano_ordem"))
+        .SetValue(campo(Q_Ordem_Compra, "ANO_ORDEM_COMPRA").Value());
+    pagamento.Q_Pagamento.ParamByName(QStringLiteral("numero_ordem"))
+        .SetValue(campo(Q_Ordem_Compra, "NUMERO_ORDEM_COMPRA").Value());
     pagamento.Q_Pagamento.Open();
     (void)ShowModal(pagamento);
 }
@@ -725,7 +786,10 @@ public:
 
 class PortaAprovarCompraTela final : public PortaAprovarCompra {
 public:
-    [[nodiscard]] std::unique_ptr<AprovacaoCompra> Cria() const override { return std::make_unique<TelaAprovacaoCompra>(); }
+    [[nodiscard]] std::unique_ptr<AprovacaoCompra> Cria() const override
+    {
+        return std::make_unique<TelaAprovacaoCompra>();
+    }
 };
 
 const PortaAprovarCompraTela kPortaAprovarCompra;
@@ -741,9 +805,10 @@ std::unique_ptr<QDialog> telaDemonstracao(const QString& nota)
     }
     bool numero = false;
     const double sequencial = nota.toDouble(&numero);
-    const QVariant empresa = numero ? PegaValorCampo(QStringLiteral("ZELVA_MAT.NOTA_ENTRADA"), QStringLiteral("CODIGO_EMPRESA"),
-                                                     QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QString(), nota)
-                                    : QVariant();
+    const QVariant empresa =
+        numero ? PegaValorCampo(QStringLiteral("ZELVA_MAT.NOTA_ENTRADA"), QStringLiteral("CODIGO_EMPRESA"),
+                                QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QString(), nota)
+               : QVariant();
     if (empresa.isNull())
         throw Exception(QStringLiteral("TF_Aprovar_Compra_Detalhes_Novo abre as ordens de uma nota de entrada: ") + nota
                         + QStringLiteral(" não é o sequencial de uma nota."));
@@ -759,9 +824,10 @@ std::unique_ptr<QDialog> telaDemonstracao(const QString& nota)
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_Aprovar_Compra_Detalhes_Novo,
-             {.caption = "Aprovação de Compra",
-              .openedBy = "Ordem Compra da aprovação financeira (TF_AprovacaoTituloPagar)",
-              .record = "o sequencial de uma nota de entrada, cujas ordens entregues mostra (sem ele: as ordens pendentes;"
-                        " a nota 510 da demonstração entregou quatro)"},
-             [](const QString& nota) { return zelva::telaDemonstracao(nota); })
+ZELVA_SCREEN(
+    TF_Aprovar_Compra_Detalhes_Novo,
+    {.caption = "Aprovação de Compra",
+     .openedBy = "Ordem Compra da aprovação financeira (TF_AprovacaoTituloPagar)",
+     .record = "o sequencial de uma nota de entrada, cujas ordens entregues mostra (sem ele: as ordens pendentes;"
+               " a nota 510 da demonstração entregou quatro)"},
+    [](const QString& nota) { return zelva::telaDemonstracao(nota); })

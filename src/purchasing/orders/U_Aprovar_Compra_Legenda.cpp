@@ -43,9 +43,9 @@ void pinta(QLabel* rotulo, const QColor& cor)
 
 TF_Aprovar_Compra_Legenda::TF_Aprovar_Compra_Legenda(QWidget* parent) : TF_Single_Form(parent)
 {
-    forms::FormBuilder(kLegenda).Build(*this, {ZELVA_MEMBER(GroupBox1), ZELVA_MEMBER(Label1), ZELVA_MEMBER(Label2),
-                                               ZELVA_MEMBER(Label3), ZELVA_MEMBER(Label4), ZELVA_MEMBER(GroupBox2),
-                                               ZELVA_MEMBER(Label5), ZELVA_MEMBER(Label6)});
+    forms::FormBuilder(kLegenda).Build(
+        *this, {ZELVA_MEMBER(GroupBox1), ZELVA_MEMBER(Label1), ZELVA_MEMBER(Label2), ZELVA_MEMBER(Label3),
+                ZELVA_MEMBER(Label4), ZELVA_MEMBER(GroupBox2), ZELVA_MEMBER(Label5), ZELVA_MEMBER(Label6)});
     pinta(Label1, compras::CorDoTexto(CorOrdem::AguardandoAprovacao));
     pinta(Label2, compras::CorDoTexto(CorOrdem::EmAprovacao));
     pinta(Label3, compras::CorDoTexto(CorOrdem::EmAprovacaoComItensNaoAprovados));

@@ -16,11 +16,11 @@ using forms::Event;
 using forms::Kind;
 
 // The supplier's code filled with zeros to the longest code, then its name.
-#define ZELVA_COTACAO_FORNECEDOR                                                                              \
-    "       LPAD(TO_CHAR(F.CODIGO_FORNECEDOR), (SELECT MAX(LENGTH(TO_CHAR(X.CODIGO_FORNECEDOR)))\n"               \
+#define ZELVA_COTACAO_FORNECEDOR                                                                                   \
+    "       LPAD(TO_CHAR(F.CODIGO_FORNECEDOR), (SELECT MAX(LENGTH(TO_CHAR(X.CODIGO_FORNECEDOR)))\n"                \
     "                                             FROM ZELVA_MAT.FORNECEDOR X), '0') || ' - ' || F.RAZAO_SOCIAL\n" \
-    "         CODIGO_NOME_FORNECEDOR,\n"                                                                       \
-    "       SUBSTR(M.CODIGO_MATERIAL || ' - ' || M.NOME, 1, 100) CODIGO_NOME_MATERIAL,\n"                      \
+    "         CODIGO_NOME_FORNECEDOR,\n"                                                                           \
+    "       SUBSTR(M.CODIGO_MATERIAL || ' - ' || M.NOME, 1, 100) CODIGO_NOME_MATERIAL,\n"                          \
     "       F.NOME_FANTASIA, F.NOME_VENDEDOR, F.CIDADE, F.UF, F.FONE\n"
 
 // clang-format off
@@ -104,12 +104,12 @@ const forms::FormDeclaration kCotacao{
 TF_Cotacao_Novo::TF_Cotacao_Novo(TF_Aprovar_Compra_Detalhes_Novo& aprovacao, QWidget* parent)
     : TF_Single_Form(parent), m_aprovacao(aprovacao)
 {
-    forms::FormBuilder(kCotacao)
-        .Build(*this, {ZELVA_MEMBER(Q_Proposta), ZELVA_MEMBER(DS_Proposta), ZELVA_MEMBER(DBText1), ZELVA_MEMBER(DBCtrlGrid1),
-                       ZELVA_MEMBER(GroupProposta), ZELVA_MEMBER(DBText2), ZELVA_MEMBER(DBText3), ZELVA_MEMBER(DBText4),
-                       ZELVA_MEMBER(DBText5), ZELVA_MEMBER(DBText6), ZELVA_MEMBER(DBText7), ZELVA_MEMBER(DBText8),
-                       ZELVA_MEMBER(DBText9), ZELVA_MEMBER(DBText10), ZELVA_MEMBER(DBText11), ZELVA_MEMBER(DBMemo1),
-                       ZELVA_MEMBER(DBMemo2), ZELVA_MEMBER(Q_PropostaAfterOpen)});
+    forms::FormBuilder(kCotacao).Build(
+        *this, {ZELVA_MEMBER(Q_Proposta), ZELVA_MEMBER(DS_Proposta), ZELVA_MEMBER(DBText1), ZELVA_MEMBER(DBCtrlGrid1),
+                ZELVA_MEMBER(GroupProposta), ZELVA_MEMBER(DBText2), ZELVA_MEMBER(DBText3), ZELVA_MEMBER(DBText4),
+                ZELVA_MEMBER(DBText5), ZELVA_MEMBER(DBText6), ZELVA_MEMBER(DBText7), ZELVA_MEMBER(DBText8),
+                ZELVA_MEMBER(DBText9), ZELVA_MEMBER(DBText10), ZELVA_MEMBER(DBText11), ZELVA_MEMBER(DBMemo1),
+                ZELVA_MEMBER(DBMemo2), ZELVA_MEMBER(Q_PropostaAfterOpen)});
     setDesignSize(QSize(760, 560));
 }
 
@@ -119,10 +119,13 @@ void TF_Cotacao_Novo::FormShow()
     TQuery& ordem = m_aprovacao.Q_Ordem_Compra;
     TQuery& item = m_aprovacao.Q_Item_Compra;
     Q_Proposta.Close();
-    Q_Proposta.ParamByName(QStringLiteral("Ano")).SetAsInteger(ordem.FieldByName(QStringLiteral("ANO_PROCESSO")).AsInteger());
-    Q_Proposta.ParamByName(QStringLiteral("Numero")).SetAsInteger(ordem.FieldByName(QStringLiteral("NUMERO_PROCESSO")).AsInteger());
+    Q_Proposta.ParamByName(QStringLiteral("Ano"))
+        .SetAsInteger(ordem.FieldByName(QStringLiteral("ANO_PROCESSO")).AsInteger());
+    Q_Proposta.ParamByName(QStringLiteral("Numero"))
+        .SetAsInteger(ordem.FieldByName(QStringLiteral("NUMERO_PROCESSO")).AsInteger());
     Q_Proposta.ParamByName(QStringLiteral("Material"))
-        .SetAsInteger(item.Active() && !item.IsEmpty() ? item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsInteger() : 0);
+        .SetAsInteger(item.Active() && !item.IsEmpty() ? item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsInteger()
+                                                       : 0);
     Q_Proposta.Open();
 }
 
@@ -140,8 +143,7 @@ class CotacaoDemonstracao final : private std::unique_ptr<TF_Aprovar_Compra_Deta
 public:
     explicit CotacaoDemonstracao(std::unique_ptr<TF_Aprovar_Compra_Detalhes_Novo> aprovacao)
         : std::unique_ptr<TF_Aprovar_Compra_Detalhes_Novo>(std::move(aprovacao)), TF_Cotacao_Novo(**this)
-    {
-    }
+    {}
 };
 
 std::unique_ptr<QDialog> cotacaoDemonstracao(const QString& registro)

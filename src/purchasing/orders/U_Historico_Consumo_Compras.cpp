@@ -117,13 +117,27 @@ public:
 TF_Historico_Consumo_Compras::TF_Historico_Consumo_Compras(QWidget* parent) : TF_Print_Form(parent)
 {
     forms::FormBuilder(kHistorico)
-        .Build(*this, {ZELVA_MEMBER(Q_Solicitacao), ZELVA_MEMBER(DS_Solicitacao), ZELVA_MEMBER(DateEdit1),
-                       ZELVA_MEMBER(DateEdit2), ZELVA_MEMBER(Edit1), ZELVA_MEMBER(b_material), ZELVA_MEMBER(Label4),
-                       ZELVA_MEMBER(Edit_Ano_Sol_Inicial), ZELVA_MEMBER(Edit_Numero_Sol_Inicial),
-                       ZELVA_MEMBER(Edit_Ano_Sol_Final), ZELVA_MEMBER(Edit_Numero_Sol_Final), ZELVA_MEMBER(Edit2),
-                       ZELVA_MEMBER(b_Empresa), ZELVA_MEMBER(Label8), ZELVA_MEMBER(SpeedButton2), ZELVA_MEMBER(Button1),
-                       ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(SpeedButton2Click), ZELVA_MEMBER(Button1Click),
-                       ZELVA_MEMBER(b_materialClick), ZELVA_MEMBER(b_EmpresaClick)});
+        .Build(*this, {ZELVA_MEMBER(Q_Solicitacao),
+                       ZELVA_MEMBER(DS_Solicitacao),
+                       ZELVA_MEMBER(DateEdit1),
+                       ZELVA_MEMBER(DateEdit2),
+                       ZELVA_MEMBER(Edit1),
+                       ZELVA_MEMBER(b_material),
+                       ZELVA_MEMBER(Label4),
+                       ZELVA_MEMBER(Edit_Ano_Sol_Inicial),
+                       ZELVA_MEMBER(Edit_Numero_Sol_Inicial),
+                       ZELVA_MEMBER(Edit_Ano_Sol_Final),
+                       ZELVA_MEMBER(Edit_Numero_Sol_Final),
+                       ZELVA_MEMBER(Edit2),
+                       ZELVA_MEMBER(b_Empresa),
+                       ZELVA_MEMBER(Label8),
+                       ZELVA_MEMBER(SpeedButton2),
+                       ZELVA_MEMBER(Button1),
+                       ZELVA_MEMBER(DBGrid1),
+                       ZELVA_MEMBER(SpeedButton2Click),
+                       ZELVA_MEMBER(Button1Click),
+                       ZELVA_MEMBER(b_materialClick),
+                       ZELVA_MEMBER(b_EmpresaClick)});
     const auto* digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     for (QLineEdit* e : {Edit_Ano_Sol_Inicial, Edit_Numero_Sol_Inicial, Edit_Ano_Sol_Final, Edit_Numero_Sol_Final})
         e->setValidator(digitos);
@@ -248,9 +262,10 @@ void TF_Historico_Consumo_Compras::b_EmpresaClick()
 {
     Edit2->setFocus();
     const QVariant codigo = PesquisaPorPalavra(
-        QStringLiteral("SELECT CODIGO_EMPRESA \"Codigo Empresa\", RAZAO_SOCIAL \"Razão Social\" FROM ZELVA_FIS.EMPRESA\n"
-                       " WHERE RAZAO_SOCIAL LIKE :WordSearch AND ZELVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
-                       " ORDER BY RAZAO_SOCIAL"),
+        QStringLiteral(
+            "SELECT CODIGO_EMPRESA \"Codigo Empresa\", RAZAO_SOCIAL \"Razão Social\" FROM ZELVA_FIS.EMPRESA\n"
+            " WHERE RAZAO_SOCIAL LIKE :WordSearch AND ZELVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
+            " ORDER BY RAZAO_SOCIAL"),
         1);
     if (codigo.isNull())
         return;
@@ -261,10 +276,11 @@ void TF_Historico_Consumo_Compras::b_EmpresaClick()
 void TF_Historico_Consumo_Compras::Edit2Exit()
 {
     const QString codigo = Edit2->text().trimmed();
-    Label8->setText(codigo.isEmpty() ? QStringLiteral("< Todas >")
-                                     : PegaValorCampo(QStringLiteral("ZELVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
-                                                      QStringLiteral("CODIGO_EMPRESA"), QString(), codigo)
-                                           .toString());
+    Label8->setText(codigo.isEmpty()
+                        ? QStringLiteral("< Todas >")
+                        : PegaValorCampo(QStringLiteral("ZELVA_FIS.EMPRESA"), QStringLiteral("RAZAO_SOCIAL"),
+                                         QStringLiteral("CODIGO_EMPRESA"), QString(), codigo)
+                              .toString());
 }
 
 }  // namespace zelva

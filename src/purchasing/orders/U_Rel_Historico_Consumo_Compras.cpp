@@ -32,13 +32,18 @@ QString numero(TQuery& q, const char* campo)
 TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owner)
     : TF_Relatorio_Default(owner),
       DetailBand1(AddBand(rbDetail, kTopoPedidos + 4 * kAlturaTextoRelatorio + 24, QStringLiteral("DetailBand1"))),
-      TxSolicitacao(RotuloRelatorio(DetailBand1, QStringLiteral("TxSolicitacao"), {}, 80, 4, 100, taLeftJustify, ReportFont(8))),
-      TxConsumo(RotuloRelatorio(DetailBand1, QStringLiteral("TxConsumo"), {}, 0, 124, 718, taLeftJustify, ReportFont(7))),
-      TxMedia(RotuloRelatorio(DetailBand1, QStringLiteral("TxMedia"), {}, 110, 144, 100, taRightJustify, ReportFont(8))),
+      TxSolicitacao(
+          RotuloRelatorio(DetailBand1, QStringLiteral("TxSolicitacao"), {}, 80, 4, 100, taLeftJustify, ReportFont(8))),
+      TxConsumo(
+          RotuloRelatorio(DetailBand1, QStringLiteral("TxConsumo"), {}, 0, 124, 718, taLeftJustify, ReportFont(7))),
+      TxMedia(
+          RotuloRelatorio(DetailBand1, QStringLiteral("TxMedia"), {}, 110, 144, 100, taRightJustify, ReportFont(8))),
       TxEstoqueMinimo(RotuloRelatorio(DetailBand1, QStringLiteral("TxEstoqueMinimo"), {}, 300, 144, 90, taRightJustify,
                                       ReportFont(8))),
-      TxQtdEstoque(RotuloRelatorio(DetailBand1, QStringLiteral("TxQtdEstoque"), {}, 480, 144, 90, taRightJustify, ReportFont(8))),
-      TxLeadTime(RotuloRelatorio(DetailBand1, QStringLiteral("TxLeadTime"), {}, 650, 144, 60, taLeftJustify, ReportFont(8)))
+      TxQtdEstoque(RotuloRelatorio(DetailBand1, QStringLiteral("TxQtdEstoque"), {}, 480, 144, 90, taRightJustify,
+                                   ReportFont(8))),
+      TxLeadTime(
+          RotuloRelatorio(DetailBand1, QStringLiteral("TxLeadTime"), {}, 650, 144, 60, taLeftJustify, ReportFont(8)))
 {
     setObjectName(QStringLiteral("F_Rel_Historico_Consumo_Compras"));
     ReportTitle = QStringLiteral("Solicitação de Compras");
@@ -52,23 +57,24 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
         " WHERE E.CODIGO_EMPRESA = V.CODIGO_EMPRESA\n"
         "   AND V.SEQUENCIAL_SOLICITACAO IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 41)\n"
         " ORDER BY V.CODIGO_EMPRESA, V.ANO_SOLICITACAO, V.NUMERO_SOLICITACAO"));
-    Q_Mes.SQL.SetText(QStringLiteral(
-        "SELECT /*PRG#1939*/ TO_CHAR(S.MES, 'MON/YYYY') DATA, SUM(S.QUANTIDADE_SAIDA) VALOR\n"
-        "  FROM ZELVA_MAT.SALDO_ESTOQUE S, ZELVA_MAT.ALMOXARIFADO A\n"
-        " WHERE A.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA\n"
-        "   AND S.CODIGO_MATERIAL = :MATERIAL\n"
-        " GROUP BY S.MES\n"
-        " ORDER BY S.MES DESC"));
-    Q_Dados.SQL.SetText(QStringLiteral(
-        "SELECT /*PRG#1939*/ M.ESTOQUE_MINIMO, M.LEAD_TIME,\n"
-        "       ZELVA_MAT.ESTOQUE_ATUAL(M.CODIGO_MATERIAL, SYSDATE, :EMPRESA) ESTOQUE_ATUAL\n"
-        "  FROM ZELVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL"));
+    Q_Mes.SQL.SetText(
+        QStringLiteral("SELECT /*PRG#1939*/ TO_CHAR(S.MES, 'MON/YYYY') DATA, SUM(S.QUANTIDADE_SAIDA) VALOR\n"
+                       "  FROM ZELVA_MAT.SALDO_ESTOQUE S, ZELVA_MAT.ALMOXARIFADO A\n"
+                       " WHERE A.CODIGO_ALMOXARIFADO = S.CODIGO_ALMOXARIFADO AND A.CODIGO_EMPRESA = :EMPRESA\n"
+                       "   AND S.CODIGO_MATERIAL = :MATERIAL\n"
+                       " GROUP BY S.MES\n"
+                       " ORDER BY S.MES DESC"));
+    Q_Dados.SQL.SetText(
+        QStringLiteral("SELECT /*PRG#1939*/ M.ESTOQUE_MINIMO, M.LEAD_TIME,\n"
+                       "       ZELVA_MAT.ESTOQUE_ATUAL(M.CODIGO_MATERIAL, SYSDATE, :EMPRESA) ESTOQUE_ATUAL\n"
+                       "  FROM ZELVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :MATERIAL"));
     // Numbered by entry date before duplicates go, so the three kept are
     // the three most recent entries.
     Q_Ultima_Compra.SQL.SetText(QStringLiteral(
         "SELECT /*PRG#1939*/ X.* FROM (\n"
         "SELECT DISTINCT OE.ANO_ORDEM_COMPRA || '/' || OE.NUMERO_ORDEM_COMPRA ORDEM_COMPRA, N.DATA_ENTRADA, F.CGC,\n"
-        "       SUBSTR(F.RAZAO_SOCIAL, 1, 40) FORNECEDOR, OC.PREVISAO_ENTREGA, I.VALOR_UNITARIO, I.QUANTIDADE_UND QUANTIDADE,\n"
+        "       SUBSTR(F.RAZAO_SOCIAL, 1, 40) FORNECEDOR, OC.PREVISAO_ENTREGA, I.VALOR_UNITARIO, I.QUANTIDADE_UND "
+        "QUANTIDADE,\n"
         "       F.FONE, NVL(PC.VENDEDOR, F.NOME_VENDEDOR) VENDEDOR,\n"
         "       ROW_NUMBER() OVER (ORDER BY N.DATA_ENTRADA DESC, I.ID_ITEM_ENTRADA DESC) LINHA\n"
         "  FROM ZELVA_MAT.NOTA_ENTRADA N, ZELVA_MAT.ITEM_ENTRADA I, ZELVA_MAT.ORDEM_COMPRA_ENTREGUE OE,\n"
@@ -99,7 +105,8 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
         "  FROM ZELVA_MAT.ORDEM_COMPRA OC\n"
         " WHERE EXISTS (SELECT 1 FROM ZELVA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA\n"
         "                  AND I.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA AND I.CODIGO_MATERIAL = :MATERIAL)\n"
-        "   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.ORDEM_COMPRA_ENTREGUE E WHERE E.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA\n"
+        "   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.ORDEM_COMPRA_ENTREGUE E WHERE E.ANO_ORDEM_COMPRA = "
+        "OC.ANO_ORDEM_COMPRA\n"
         "                      AND E.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA)\n"
         " ORDER BY 1 DESC) P\n"
         " WHERE ROWNUM <= 4"));
@@ -111,7 +118,8 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
         RotuloRelatorio(b, QString::fromLatin1(nome), QString::fromUtf8(caption), left, top, width);
     };
     const auto campo = [&b, this](const char* nome, const char* field, int left, int top, int width) {
-        CampoRelatorio(b, QString::fromLatin1(nome), Q_Relatorio, field, left, top, width, taLeftJustify, ReportFont(8));
+        CampoRelatorio(b, QString::fromLatin1(nome), Q_Relatorio, field, left, top, width, taLeftJustify,
+                       ReportFont(8));
     };
     rotulo("LbSolicitacao", "Solicitação:", 0, 4, 78);
     rotulo("LbData", "Data:", 190, 4, 40);
@@ -156,16 +164,17 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
     for (int l = 0; l < kCompras; ++l) {
         const int topo = kTopoCompras + l * kAlturaCompra;
         for (int c = 0; c < 6; ++c)
-            m_compras[l][c] = &RotuloRelatorio(b, QStringLiteral("TxCompra%1_%2").arg(l + 1).arg(c + 1), {}, kColunasCompra[c],
-                                               topo, kLargurasCompra[c], c >= 4 ? taRightJustify : taLeftJustify,
-                                               ReportFont(7));
+            m_compras[l][c] =
+                &RotuloRelatorio(b, QStringLiteral("TxCompra%1_%2").arg(l + 1).arg(c + 1), {}, kColunasCompra[c], topo,
+                                 kLargurasCompra[c], c >= 4 ? taRightJustify : taLeftJustify, ReportFont(7));
         const char* const contato[] = {"Contato:", "Telefone:", "Ordem Compra:"};
         for (int c = 0; c < 3; ++c) {
             const int left = 20 + c * 240;
-            RotuloRelatorio(b, QStringLiteral("LbContato%1_%2").arg(l + 1).arg(c + 1), QString::fromUtf8(contato[c]), left,
-                            topo + kAlturaTextoRelatorio, 70);
-            m_compras[l][6 + c] = &RotuloRelatorio(b, QStringLiteral("TxContato%1_%2").arg(l + 1).arg(c + 1), {}, left + 72,
-                                                   topo + kAlturaTextoRelatorio, 160, taLeftJustify, ReportFont(7));
+            RotuloRelatorio(b, QStringLiteral("LbContato%1_%2").arg(l + 1).arg(c + 1), QString::fromUtf8(contato[c]),
+                            left, topo + kAlturaTextoRelatorio, 70);
+            m_compras[l][6 + c] =
+                &RotuloRelatorio(b, QStringLiteral("TxContato%1_%2").arg(l + 1).arg(c + 1), {}, left + 72,
+                                 topo + kAlturaTextoRelatorio, 160, taLeftJustify, ReportFont(7));
         }
     }
     rotulo("LbPedidos", "4 Últimas Solicitações", 0, kTopoPedidos - 32, 300);
@@ -175,9 +184,10 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
                kTopoPedidos - 16, kLargurasPedido[c]);
     for (int l = 0; l < kPedidos; ++l)
         for (int c = 0; c < 3; ++c)
-            m_pedidos[l][c] = &RotuloRelatorio(b, QStringLiteral("TxPedido%1_%2").arg(l + 1).arg(c + 1), {}, kColunasPedido[c],
-                                               kTopoPedidos + l * kAlturaTextoRelatorio, kLargurasPedido[c],
-                                               c == 1 ? taRightJustify : taLeftJustify, ReportFont(7));
+            m_pedidos[l][c] =
+                &RotuloRelatorio(b, QStringLiteral("TxPedido%1_%2").arg(l + 1).arg(c + 1), {}, kColunasPedido[c],
+                                 kTopoPedidos + l * kAlturaTextoRelatorio, kLargurasPedido[c],
+                                 c == 1 ? taRightJustify : taLeftJustify, ReportFont(7));
     DetailBand1.BeforePrint = [this](TQRBand& sender, bool& print) { DetailBand1BeforePrint(sender, print); };
 }
 
@@ -228,8 +238,9 @@ void TF_Rel_Historico_Consumo_Compras::mostraCompras(const QVariant& material)
                              texto(Q_Ultima_Compra, "FORNECEDOR"),
                              Q_Ultima_Compra.FieldByName(QStringLiteral("PREVISAO_ENTREGA")).IsNull()
                                  ? QString()
-                                 : FormatDateMask(Q_Ultima_Compra.FieldByName(QStringLiteral("PREVISAO_ENTREGA")).AsDateTime(),
-                                                  QStringLiteral("dd/mm/yyyy")),
+                                 : FormatDateMask(
+                                     Q_Ultima_Compra.FieldByName(QStringLiteral("PREVISAO_ENTREGA")).AsDateTime(),
+                                     QStringLiteral("dd/mm/yyyy")),
                              numero(Q_Ultima_Compra, "QUANTIDADE"),
                              numero(Q_Ultima_Compra, "VALOR_UNITARIO"),
                              texto(Q_Ultima_Compra, "VENDEDOR"),
@@ -257,9 +268,9 @@ void TF_Rel_Historico_Consumo_Compras::mostraPedidos(const QVariant& material)
     Q_Ultimo_Pedido.First();
     for (auto& linha : m_pedidos) {
         const bool ha = !Q_Ultimo_Pedido.Eof();
-        linha[0]->Caption =
-            ha ? FormatDateMask(Q_Ultimo_Pedido.FieldByName(QStringLiteral("DATA")).AsDateTime(), QStringLiteral("dd/mm/yyyy"))
-               : QString();
+        linha[0]->Caption = ha ? FormatDateMask(Q_Ultimo_Pedido.FieldByName(QStringLiteral("DATA")).AsDateTime(),
+                                                QStringLiteral("dd/mm/yyyy"))
+                               : QString();
         linha[1]->Caption = ha ? numero(Q_Ultimo_Pedido, "QUANTIDADE") : QString();
         linha[2]->Caption = ha ? texto(Q_Ultimo_Pedido, "SITUACAO") : QString();
         if (ha)

@@ -29,9 +29,11 @@ TEST(AprovacaoCompraRegras, OrderColourTable)
     };
     for (const auto& c : casos) {
         const EstadoOrdem estado{c.decidida, c.aprovados, c.naoAprovados, QString::fromLatin1(c.situacao)};
-        EXPECT_EQ(CorDaOrdem(estado), c.cor) << c.decidida << ' ' << c.aprovados << ' ' << c.naoAprovados << ' ' << c.situacao;
+        EXPECT_EQ(CorDaOrdem(estado), c.cor)
+            << c.decidida << ' ' << c.aprovados << ' ' << c.naoAprovados << ' ' << c.situacao;
     }
-    EXPECT_EQ(LegendaCor(CorOrdem::EmAprovacaoComItensNaoAprovados), QStringLiteral("Em Aprovação com Itens Não Aprovado"));
+    EXPECT_EQ(LegendaCor(CorOrdem::EmAprovacaoComItensNaoAprovados),
+              QStringLiteral("Em Aprovação com Itens Não Aprovado"));
 }
 
 TEST(AprovacaoCompraRegras, SignersAreJoinedBySemicolons)
@@ -59,8 +61,13 @@ TEST(AprovacaoCompraRegras, SixMonthsOfIssues)
     } casos[] = {
         {meses({{"NOV/2026", "1230.25"}, {"OUT/2026", "1010"}, {"SET/2026", "950.5"}, {"AGO/2026", "820"}}),
          "NOV/2026: 1.230,25 - OUT/2026: 1.010,00 - SET/2026: 950,50 - AGO/2026: 820,00 - ", "668.46"},
-        {meses({{"JUL/2026", "6"}, {"JUN/2026", "6"}, {"MAI/2026", "6"}, {"ABR/2026", "6"}, {"MAR/2026", "6"},
-                {"FEV/2026", "6"}, {"JAN/2026", "600"}}),
+        {meses({{"JUL/2026", "6"},
+                {"JUN/2026", "6"},
+                {"MAI/2026", "6"},
+                {"ABR/2026", "6"},
+                {"MAR/2026", "6"},
+                {"FEV/2026", "6"},
+                {"JAN/2026", "600"}}),
          "JUL/2026: 6,00 - JUN/2026: 6,00 - MAI/2026: 6,00 - ABR/2026: 6,00 - MAR/2026: 6,00 - FEV/2026: 6,00 - ", "6"},
         {meses({{"DEZ/2026", "1"}}), "DEZ/2026: 1,00 - ", "0.17"},
         {{}, "", "0"},

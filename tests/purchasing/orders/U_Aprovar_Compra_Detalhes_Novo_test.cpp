@@ -41,8 +41,10 @@ TEST_F(AprovacaoCompra, PendingOrdersInTheirColours)
     for (const auto& c : casos) {
         EXPECT_EQ(tela->CorDaOrdemListada(2026, c.numero), c.cor) << c.numero;
         vaiPara(c.numero);
-        EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("TIPO")).AsString(), QString::fromLatin1(c.tipo)) << c.numero;
-        EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("APROVADO")).AsString(), QString::fromLatin1(c.aprovado));
+        EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("TIPO")).AsString(), QString::fromLatin1(c.tipo))
+            << c.numero;
+        EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("APROVADO")).AsString(),
+                  QString::fromLatin1(c.aprovado));
     }
     // A direct order with items still offers its quotation.
     vaiPara(83);
@@ -65,9 +67,10 @@ TEST_F(AprovacaoCompra, SigningAndRejectingOrders)
     EXPECT_EQ(ordens(), (QStringList{"2026/82", "2026/83", "2026/86", "2026/81", "2026/84"}));
     EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("NOMES")).AsString(), QStringLiteral("DEMO"));
     EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("APROVADO")).AsString(), QStringLiteral("PA"));
-    EXPECT_EQ(value(QStringLiteral("SELECT USUARIOS_APROVA FROM (SELECT ZELVA_MAT.USUARIOS_APROVA_ORDEM_COMPRA(2026, 81)"
-                                   " USUARIOS_APROVA FROM DUAL)")),
-              QStringLiteral("DEMO"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT USUARIOS_APROVA FROM (SELECT ZELVA_MAT.USUARIOS_APROVA_ORDEM_COMPRA(2026, 81)"
+                             " USUARIOS_APROVA FROM DUAL)")),
+        QStringLiteral("DEMO"));
     EXPECT_EQ(tela->CorDaOrdemListada(2026, 81), CorOrdem::EmAprovacao) << "colours read again after the signature";
 
     vaiPara(82);
@@ -95,8 +98,9 @@ TEST_F(AprovacaoCompra, AnUnconfirmedPasswordSignsNothing)
     responder.expectForm(QStringLiteral("F_Login_Confirmacao"), mrCancel);
     responder.expectMessage(kSemPermissao);
     tela->B_AP_ORDEMClick();
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_MAT.ASSINATURA_ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 81")),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_MAT.ASSINATURA_ORDEM_COMPRA WHERE NUMERO_ORDEM_COMPRA = 81")),
+        QStringLiteral("0"));
     EXPECT_FALSE(tela->B_COTACAO->isEnabled());
     EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("APROVADO")).AsString(), QStringLiteral("PE"));
 }
@@ -119,7 +123,8 @@ TEST_F(AprovacaoCompra, ItemDecisions)
     ASSERT_TRUE(itens.Locate(QStringLiteral("CODIGO_MATERIAL"), {9004}));
     senha();
     tela->b_NaoAprovarItensClick();
-    EXPECT_EQ(value(QStringLiteral("SELECT APROVADO FROM ZELVA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 8302")), QStringLiteral("1"));
+    EXPECT_EQ(value(QStringLiteral("SELECT APROVADO FROM ZELVA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 8302")),
+              QStringLiteral("1"));
     EXPECT_EQ(value(QStringLiteral("SELECT U.USERNAME FROM ZELVA_MAT.ITEM_COMPRA I, ALL_USERS U"
                                    " WHERE U.USER_ID = I.USUARIO AND I.ID_ITEM_COMPRA = 8302")),
               QStringLiteral("DEMO"));
@@ -132,7 +137,8 @@ TEST_F(AprovacaoCompra, ItemDecisions)
 
     senha();
     tela->b1Click();
-    EXPECT_EQ(value(QStringLiteral("SELECT APROVADO FROM ZELVA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 8301")), QStringLiteral("0"));
+    EXPECT_EQ(value(QStringLiteral("SELECT APROVADO FROM ZELVA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 8301")),
+              QStringLiteral("0"));
 }
 
 // With the lower bound of company 2, its order below 1.000,00 is left out;
@@ -165,8 +171,9 @@ TEST_F(AprovacaoCompra, LowerBoundIsEachCompanysOwn)
 TEST_F(AprovacaoCompra, NoteModeThroughTheDoor)
 {
     ASSERT_NE(PortaAprovarCompra::current(), nullptr);
-    run(QStringLiteral("UPDATE ZELVA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_ALCADA_MINIMO = 1, VALOR_MINIMO_ALCADA = 5000;\n"
-                       "COMMIT;\n"));
+    run(QStringLiteral(
+        "UPDATE ZELVA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_ALCADA_MINIMO = 1, VALOR_MINIMO_ALCADA = 5000;\n"
+        "COMMIT;\n"));
     TStrings sql;
     sql.SetText(SqlOrdemCompraNota());
     responder.expectForm(QStringLiteral("F_Aprovar_Compra_Detalhes_Novo"), [](QDialog& d) {
@@ -197,10 +204,11 @@ TEST_F(AprovacaoCompra, NoteModeThroughTheDoor)
 // 7,50, and the order shows the totals read back from the database.
 TEST_F(AprovacaoCompra, QuantityChange)
 {
-    run(QStringLiteral("UPDATE ZELVA_MAT.ITEM_COMPRA SET QUANTIDADE = 10, VALOR_UNITARIO = 2.5, VALOR_TOTAL = 25"
-                       " WHERE ID_ITEM_COMPRA = 8401;\n"
-                       "UPDATE ZELVA_MAT.ORDEM_COMPRA SET VALOR_TOTAL = 107.5, FRETE = 100 WHERE NUMERO_ORDEM_COMPRA = 84;\n"
-                       "COMMIT;\n"));
+    run(QStringLiteral(
+        "UPDATE ZELVA_MAT.ITEM_COMPRA SET QUANTIDADE = 10, VALOR_UNITARIO = 2.5, VALOR_TOTAL = 25"
+        " WHERE ID_ITEM_COMPRA = 8401;\n"
+        "UPDATE ZELVA_MAT.ORDEM_COMPRA SET VALOR_TOTAL = 107.5, FRETE = 100 WHERE NUMERO_ORDEM_COMPRA = 84;\n"
+        "COMMIT;\n"));
     abre();
     vaiPara(84);
     responder.expectForm(QStringLiteral("F_Aprovar_Compra_Detalhe_Novo_Item"), [this](QDialog& d) {
@@ -209,11 +217,13 @@ TEST_F(AprovacaoCompra, QuantityChange)
         item.DBEdit1->selectAll();
         QTest::keyClicks(item.DBEdit1, QStringLiteral("3"));
         item.B_GravaClick();
-        EXPECT_EQ(tela->Q_Item_Compra.FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal(), Decimal::fromString(u"7.5"));
+        EXPECT_EQ(tela->Q_Item_Compra.FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal(),
+                  Decimal::fromString(u"7.5"));
         return mrOk;
     });
     tela->b_AlteraQtdeClick();
-    EXPECT_EQ(value(QStringLiteral("SELECT QUANTIDADE || ' ' || VALOR_TOTAL FROM ZELVA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 8401")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT QUANTIDADE || ' ' || VALOR_TOTAL FROM ZELVA_MAT.ITEM_COMPRA WHERE ID_ITEM_COMPRA = 8401")),
               QStringLiteral("3 7.5"));
     EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency(), Currency::fromCents(10750));
     EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("SUBTOTAL")).AsCurrency(), Currency::fromCents(750));

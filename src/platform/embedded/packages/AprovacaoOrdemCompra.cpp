@@ -21,11 +21,13 @@ struct Ordem {
 
 Ordem ordem(RoutineContext& context, qint64 ano, qint64 numero)
 {
-    const auto rows = context.select("SELECT CODIGO_EMPRESA, APROVADO FROM ZELVA_MAT.ORDEM_COMPRA"
-                                     " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
-                                     {{"ANO", ano}, {"NUMERO", numero}});
+    const auto rows = context.select(
+        "SELECT CODIGO_EMPRESA, APROVADO FROM ZELVA_MAT.ORDEM_COMPRA"
+        " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
+        {{"ANO", ano}, {"NUMERO", numero}});
     if (rows.empty())
-        recusa(20001, QStringLiteral("Ordem de compra ") + ordemTexto(ano, numero) + QStringLiteral(" não encontrada."));
+        recusa(20001,
+               QStringLiteral("Ordem de compra ") + ordemTexto(ano, numero) + QStringLiteral(" não encontrada."));
     return {rows.front().at(0).toLongLong(), rows.front().at(1)};
 }
 
@@ -36,12 +38,14 @@ qint64 prioridadeAssinante(RoutineContext& context, const QString& usuario, qint
     if (usuario.toUpper() != context.state().user)
         recusa(20002, QStringLiteral("A assinatura é do usuário da sessão (") + context.state().user
                           + QStringLiteral("), não de ") + usuario + u'.');
-    const QVariant prioridade = context.value("SELECT PRIORIDADE FROM ZELVA_MAT.APROVADOR_ORDEM_COMPRA"
-                                              " WHERE CODIGO_EMPRESA = :EMPRESA AND USUARIO = USER",
-                                              {{"EMPRESA", empresa}});
+    const QVariant prioridade = context.value(
+        "SELECT PRIORIDADE FROM ZELVA_MAT.APROVADOR_ORDEM_COMPRA"
+        " WHERE CODIGO_EMPRESA = :EMPRESA AND USUARIO = USER",
+        {{"EMPRESA", empresa}});
     if (prioridade.isNull())
         recusa(20003, QStringLiteral("O usuário ") + context.state().user
-                          + QStringLiteral(" não assina ordens de compra da empresa ") + QString::number(empresa) + u'.');
+                          + QStringLiteral(" não assina ordens de compra da empresa ") + QString::number(empresa)
+                          + u'.');
     return prioridade.toLongLong();
 }
 
@@ -54,11 +58,12 @@ void aguardaAprovacao(const Ordem& o, qint64 ano, qint64 numero)
 
 void registraPassagem(RoutineContext& context, qint64 ano, qint64 numero, qint64 prioridade, const char* situacao)
 {
-    context.execute("INSERT INTO ZELVA_MAT.APROVACAO_ORDEM_COMPRA (SEQUENCIAL_APROVACAO_ORDEM, ANO_ORDEM_COMPRA,"
-                    " NUMERO_ORDEM_COMPRA, PRIORIDADE, SITUACAO, USUARIO, DATA)"
-                    " VALUES (ZELVA_MAT.SQ_APROVACAO_ORDEM_COMPRA.NEXTVAL, :ANO, :NUMERO, :PRIORIDADE, :SITUACAO, USER,"
-                    " SYSDATE)",
-                    {{"ANO", ano}, {"NUMERO", numero}, {"PRIORIDADE", prioridade}, {"SITUACAO", QString::fromLatin1(situacao)}});
+    context.execute(
+        "INSERT INTO ZELVA_MAT.APROVACAO_ORDEM_COMPRA (SEQUENCIAL_APROVACAO_ORDEM, ANO_ORDEM_COMPRA,"
+        " NUMERO_ORDEM_COMPRA, PRIORIDADE, SITUACAO, USUARIO, DATA)"
+        " VALUES (ZELVA_MAT.SQ_APROVACAO_ORDEM_COMPRA.NEXTVAL, :ANO, :NUMERO, :PRIORIDADE, :SITUACAO, USER,"
+        " SYSDATE)",
+        {{"ANO", ano}, {"NUMERO", numero}, {"PRIORIDADE", prioridade}, {"SITUACAO", QString::fromLatin1(situacao)}});
 }
 
 // ZELVA_MAT.APROVA_ORDEM_COMPRA(ano, numero, usuario, flag, empresa):
@@ -80,31 +85,36 @@ QVariant aprovaOrdem(RoutineContext& context, const QVariantList& args)
     const qint64 prioridade = prioridadeAssinante(context, argText(args, 2), o.empresa);
     if (flag == 0) {
         registraPassagem(context, ano, numero, prioridade, "N");
-        context.execute("UPDATE ZELVA_MAT.ORDEM_COMPRA SET APROVADO = 'N'"
-                        " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
-                        {{"ANO", ano}, {"NUMERO", numero}});
+        context.execute(
+            "UPDATE ZELVA_MAT.ORDEM_COMPRA SET APROVADO = 'N'"
+            " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
+            {{"ANO", ano}, {"NUMERO", numero}});
         return {};
     }
     const Binds chave = {{"ANO", ano}, {"NUMERO", numero}};
-    if (context.value("SELECT COUNT(*) FROM ZELVA_MAT.ASSINATURA_ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO"
-                      " AND NUMERO_ORDEM_COMPRA = :NUMERO AND USUARIO = USER",
-                      chave)
+    if (context
+            .value("SELECT COUNT(*) FROM ZELVA_MAT.ASSINATURA_ORDEM_COMPRA WHERE ANO_ORDEM_COMPRA = :ANO"
+                   " AND NUMERO_ORDEM_COMPRA = :NUMERO AND USUARIO = USER",
+                   chave)
             .toLongLong()
         > 0)
-        recusa(20006, QStringLiteral("O usuário ") + context.state().user + QStringLiteral(" já assinou a ordem de compra ")
-                          + ordemTexto(ano, numero) + u'.');
-    context.execute("INSERT INTO ZELVA_MAT.ASSINATURA_ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, USUARIO, DATA)"
-                    " VALUES (:ANO, :NUMERO, USER, SYSDATE)",
-                    chave);
+        recusa(20006, QStringLiteral("O usuário ") + context.state().user
+                          + QStringLiteral(" já assinou a ordem de compra ") + ordemTexto(ano, numero) + u'.');
+    context.execute(
+        "INSERT INTO ZELVA_MAT.ASSINATURA_ORDEM_COMPRA (ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, USUARIO, DATA)"
+        " VALUES (:ANO, :NUMERO, USER, SYSDATE)",
+        chave);
     registraPassagem(context, ano, numero, prioridade, "S");
-    if (context.value("SELECT COUNT(*) FROM ZELVA_MAT.ASSINATURA_ORDEM_COMPRA"
-                      " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
-                      chave)
+    if (context
+            .value("SELECT COUNT(*) FROM ZELVA_MAT.ASSINATURA_ORDEM_COMPRA"
+                   " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
+                   chave)
             .toLongLong()
         >= kAssinaturasAprovacao)
-        context.execute("UPDATE ZELVA_MAT.ORDEM_COMPRA SET APROVADO = 'S'"
-                        " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
-                        chave);
+        context.execute(
+            "UPDATE ZELVA_MAT.ORDEM_COMPRA SET APROVADO = 'S'"
+            " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO",
+            chave);
     return {};
 }
 
@@ -123,10 +133,11 @@ QVariant aprovaItem(RoutineContext& context, const QVariantList& args)
     const Ordem o = ordem(context, ano, numero);
     aguardaAprovacao(o, ano, numero);
     (void)prioridadeAssinante(context, argText(args, 3), o.empresa);
-    const int itens = context.execute("UPDATE ZELVA_MAT.ITEM_COMPRA SET APROVADO = :FLAG, USUARIO = UID"
-                                      " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO"
-                                      "   AND CODIGO_MATERIAL = :MATERIAL",
-                                      {{"FLAG", flag}, {"ANO", ano}, {"NUMERO", numero}, {"MATERIAL", material}});
+    const int itens = context.execute(
+        "UPDATE ZELVA_MAT.ITEM_COMPRA SET APROVADO = :FLAG, USUARIO = UID"
+        " WHERE ANO_ORDEM_COMPRA = :ANO AND NUMERO_ORDEM_COMPRA = :NUMERO"
+        "   AND CODIGO_MATERIAL = :MATERIAL",
+        {{"FLAG", flag}, {"ANO", ano}, {"NUMERO", numero}, {"MATERIAL", material}});
     if (itens == 0)
         recusa(20008, QStringLiteral("A ordem de compra ") + ordemTexto(ano, numero)
                           + QStringLiteral(" não tem item do material ") + QString::number(material) + u'.');
@@ -144,15 +155,17 @@ void addAprovacaoOrdemCompra(PackageRegistry& registry)
     registry.add(QStringLiteral("ZELVA_MAT.APROVA_ITEM_COMPRA"), false, aprovaItem);
     const QString limite = QStringLiteral("ZELVA_MAT.VALOR_LIMITE_ORDEM_COMPRA");
     registry.add(limite, true, [limite](RoutineContext& context, const QVariantList& args) {
-        return context.value("SELECT VALOR_LIMITE FROM ZELVA_MAT.APROVADOR_ORDEM_COMPRA"
-                             " WHERE CODIGO_EMPRESA = :EMPRESA AND USUARIO = USER",
-                             {{"EMPRESA", argInteger(args, 2, limite)}});
+        return context.value(
+            "SELECT VALOR_LIMITE FROM ZELVA_MAT.APROVADOR_ORDEM_COMPRA"
+            " WHERE CODIGO_EMPRESA = :EMPRESA AND USUARIO = USER",
+            {{"EMPRESA", argInteger(args, 2, limite)}});
     });
     const QString minimo = QStringLiteral("ZELVA_MAT.PKG_ALCADA.VALOR_MINIMO");
     registry.add(minimo, true, [minimo](RoutineContext& context, const QVariantList& args) {
-        return context.value("SELECT NVL(MAX(VALOR_MINIMO_ALCADA), 0) FROM ZELVA_MAT.PARAMETRO_MATERIAIS"
-                             " WHERE CODIGO_EMPRESA = :EMPRESA",
-                             {{"EMPRESA", argInteger(args, 0, minimo)}});
+        return context.value(
+            "SELECT NVL(MAX(VALOR_MINIMO_ALCADA), 0) FROM ZELVA_MAT.PARAMETRO_MATERIAIS"
+            " WHERE CODIGO_EMPRESA = :EMPRESA",
+            {{"EMPRESA", argInteger(args, 0, minimo)}});
     });
 }
 
