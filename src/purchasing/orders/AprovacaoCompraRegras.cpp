@@ -18,6 +18,14 @@ CorOrdem CorDaOrdem(const EstadoOrdem& estado)
     return CorOrdem::NaoAprovado;
 }
 
+void ContaItem(EstadoOrdem& estado, std::optional<int> aprovado)
+{
+    if (aprovado == 0)
+        ++estado.itensNaoAprovados;
+    else if (!aprovado || aprovado == 1)
+        ++estado.itensAprovados;
+}
+
 QString LegendaCor(CorOrdem cor)
 {
     switch (cor) {

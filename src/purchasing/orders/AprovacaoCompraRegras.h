@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -23,6 +24,8 @@ struct EstadoOrdem {
 enum class CorOrdem { AguardandoAprovacao, EmAprovacao, EmAprovacaoComItensNaoAprovados, NaoAprovado };
 
 [[nodiscard]] CorOrdem CorDaOrdem(const EstadoOrdem& estado);
+// Counts an item of the order by its decision (1, 0, or none yet).
+void ContaItem(EstadoOrdem& estado, std::optional<int> aprovado);
 // The legend's text of the colour.
 [[nodiscard]] QString LegendaCor(CorOrdem cor);
 

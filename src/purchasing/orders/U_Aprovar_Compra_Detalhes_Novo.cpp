@@ -264,24 +264,18 @@ const forms::FormDeclaration kAprovarCompra{
 };
 // clang-format on
 
-// The colour data of the orders whose numbers close the text (year,
-// number, the order's decision, items approved or undecided, items
-// rejected, the last signer's pass), read for a whole list at once.
-const char* const kCores =
-    "SELECT /*PRG#1935*/ OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA, OC.APROVADO ORDEM,\n"
-    "       (SELECT COUNT(*) FROM ZELVA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA\n"
-    "           AND I.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA AND NVL(I.APROVADO, 1) = 1) ITEM_APROVADO,\n"
-    "       (SELECT COUNT(*) FROM ZELVA_MAT.ITEM_COMPRA I WHERE I.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA\n"
-    "           AND I.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA AND I.APROVADO = 0) ITEM_NAO_APROVADO,\n"
-    "       NVL((SELECT A.SITUACAO FROM ZELVA_MAT.APROVACAO_ORDEM_COMPRA A\n"
-    "             WHERE A.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND A.NUMERO_ORDEM_COMPRA = OC.NUMERO_ORDEM_COMPRA\n"
-    "               AND A.SEQUENCIAL_APROVACAO_ORDEM =\n"
-    "                   (SELECT MAX(B.SEQUENCIAL_APROVACAO_ORDEM) FROM ZELVA_MAT.APROVACAO_ORDEM_COMPRA B\n"
-    "                     WHERE B.ANO_ORDEM_COMPRA = OC.ANO_ORDEM_COMPRA AND B.NUMERO_ORDEM_COMPRA = "
-    "OC.NUMERO_ORDEM_COMPRA\n"
-    "                       AND B.PRIORIDADE <> 1)), 'PE') SITUACAO\n"
-    "  FROM ZELVA_MAT.ORDEM_COMPRA OC\n"
-    " WHERE OC.NUMERO_ORDEM_COMPRA IN (";
+// What the colours of a whole list are read from, at once, by the orders'
+// numbers that close each text: the orders' decisions, their items'
+// decisions and the signers' passes (the buyer's, level 1, is none).
+const char* const kCoresOrdens =
+    "SELECT /*PRG#1935*/ OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA, OC.APROVADO, I.ID_ITEM_COMPRA, I.APROVADO\n"
+    "  FROM ZELVA_MAT.ORDEM_COMPRA OC, ZELVA_MAT.ITEM_COMPRA I\n"
+    " WHERE I.ANO_ORDEM_COMPRA(+) = OC.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA(+) = OC.NUMERO_ORDEM_COMPRA\n"
+    "   AND OC.NUMERO_ORDEM_COMPRA IN (";
+const char* const kCoresPassagens =
+    "SELECT /*PRG#1935*/ ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, SEQUENCIAL_APROVACAO_ORDEM, SITUACAO\n"
+    "  FROM ZELVA_MAT.APROVACAO_ORDEM_COMPRA\n"
+    " WHERE PRIORIDADE <> 1 AND NUMERO_ORDEM_COMPRA IN (";
 
 qint64 chaveOrdem(qint64 ano, qint64 numero) { return ano * 10000000000LL + numero; }
 
@@ -299,7 +293,7 @@ void ordenaPor(TQuery& q, TGridViewColumn& coluna)
 }  // namespace
 
 TF_Aprovar_Compra_Detalhes_Novo::TF_Aprovar_Compra_Detalhes_Novo(QWidget* parent)
-    : TF_Single_Form(parent), Q_Cores(QStringLiteral("Data_Base"))
+    : TF_Single_Form(parent), Q_Cores(QStringLiteral("Data_Base")), Q_CoresPassagens(QStringLiteral("Data_Base"))
 {
     b_fornecedor = criaBotao(ToolBar1, "b_fornecedor", QStringLiteral("&Detalhes"),
                              QStringLiteral("Detalhes do fornecedor"), QSize(90, 26), B_Sair);
@@ -485,16 +479,27 @@ void TF_Aprovar_Compra_Detalhes_Novo::LeCores()
             numeros.push_back(n);
         }
     }
-    LeComChaves(Q_Cores, QString::fromLatin1(kCores), numeros, [this](TQuery& cores) {
-        compras::EstadoOrdem estado;
-        estado.decidida = !campo(cores, "ORDEM").IsNull();
-        estado.itensAprovados = campo(cores, "ITEM_APROVADO").AsInteger();
-        estado.itensNaoAprovados = campo(cores, "ITEM_NAO_APROVADO").AsInteger();
-        estado.situacao = campo(cores, "SITUACAO").AsString();
-        m_cores.insert(
-            chaveOrdem(campo(cores, "ANO_ORDEM_COMPRA").AsInteger(), campo(cores, "NUMERO_ORDEM_COMPRA").AsInteger()),
-            compras::CorDaOrdem(estado));
+    // Numbers of other years read with the list's are passed over.
+    QHash<qint64, compras::EstadoOrdem> estados;
+    const auto chave = [](TQuery& q) { return chaveOrdem(q.Fields(0).AsInteger(), q.Fields(1).AsInteger()); };
+    LeComChaves(Q_Cores, QString::fromLatin1(kCoresOrdens), numeros, [&](TQuery& linha) {
+        compras::EstadoOrdem& estado = estados[chave(linha)];
+        estado.decidida = !linha.Fields(2).IsNull();
+        if (!linha.Fields(3).IsNull())
+            compras::ContaItem(
+                estado, linha.Fields(4).IsNull() ? std::nullopt : std::optional<int>(linha.Fields(4).AsInteger()));
     });
+    QHash<qint64, qint64> ultimaPassagem;
+    LeComChaves(Q_CoresPassagens, QString::fromLatin1(kCoresPassagens), numeros, [&](TQuery& passagem) {
+        const auto e = estados.find(chave(passagem));
+        const qint64 sequencial = passagem.Fields(2).AsInteger();
+        if (e == estados.end() || ultimaPassagem.value(e.key(), -1) > sequencial)
+            return;
+        ultimaPassagem.insert(e.key(), sequencial);
+        e->situacao = passagem.Fields(3).AsString();
+    });
+    for (auto e = estados.cbegin(); e != estados.cend(); ++e)
+        m_cores.insert(e.key(), compras::CorDaOrdem(*e));
     DBGrid1->viewport()->update();
 }
 

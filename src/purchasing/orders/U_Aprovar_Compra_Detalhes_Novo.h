@@ -53,8 +53,11 @@ public:
     TQuery Q_Aprovado;
     TQuery P_Aprova_Ordem;
     TQuery P_Aprova_Item;
-    // The colours of the listed orders, read once per list.
+    // The colours of the listed orders, read once per list: the orders'
+    // decisions with their items', and the signers' passes, each text kept
+    // prepared from list to list.
     TQuery Q_Cores;
+    TQuery Q_CoresPassagens;
 
     QToolButton* b_fornecedor;
     QToolButton* b_legenda;
