@@ -215,7 +215,7 @@ const forms::FormDeclaration kAprovarCompra{
         {.name = "GroupItens", .kind = Kind::GroupBox, .row = 2, .caption = " Itens "},
         {.name = "DBGrid2", .kind = Kind::Grid, .parent = "GroupItens", .row = 0, .dataSource = "DS_Item_Compra", .height = 150,
          .readOnly = forms::ReadOnlyRule::Always},
-        {.name = "B_COTACAO", .kind = Kind::Button, .parent = "GroupItens", .row = 1, .caption = "Exibir &Cotação"},
+        {.name = "B_COTACAO", .kind = Kind::Button, .parent = "GroupItens", .row = 1, .caption = "Exibir Co&tação"},
         {.name = "b1", .kind = Kind::Button, .parent = "GroupItens", .row = 1, .column = 1, .caption = "Não Aprovar",
          .pushRight = true},
         {.name = "b_NaoAprovarItens", .kind = Kind::Button, .parent = "GroupItens", .row = 1, .column = 2, .caption = "A&provar"},
