@@ -61,12 +61,13 @@ struct BenchNotas : bench::DemoSession {
                         : c == u"NOTA_ENTRADA"          ? QStringLiteral("N.NOTA_ENTRADA || '-' || C.I")
                                                         : QStringLiteral("N.") + c);
         const QString copias =
-            QStringLiteral("WITH RECURSIVE C(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM C WHERE I < %1 - 1),"
-                           " M(K, SEQ) AS (SELECT ROW_NUMBER() OVER (ORDER BY SEQUENCIAL_NOTA_ENTRADA) - 1,"
-                           "   SEQUENCIAL_NOTA_ENTRADA FROM \"ZELVA_MAT.NOTA_ENTRADA\" WHERE SEQUENCIAL_NOTA_ENTRADA IN (%2))"
-                           " INSERT INTO \"ZELVA_MAT.NOTA_ENTRADA\" (%3) SELECT %4"
-                           "   FROM C JOIN M ON M.K = C.I % 8 JOIN \"ZELVA_MAT.NOTA_ENTRADA\" N"
-                           "     ON N.SEQUENCIAL_NOTA_ENTRADA = M.SEQ")
+            QStringLiteral(
+                "WITH RECURSIVE C(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM C WHERE I < %1 - 1),"
+                " M(K, SEQ) AS (SELECT ROW_NUMBER() OVER (ORDER BY SEQUENCIAL_NOTA_ENTRADA) - 1,"
+                "   SEQUENCIAL_NOTA_ENTRADA FROM \"ZELVA_MAT.NOTA_ENTRADA\" WHERE SEQUENCIAL_NOTA_ENTRADA IN (%2))"
+                " INSERT INTO \"ZELVA_MAT.NOTA_ENTRADA\" (%3) SELECT %4"
+                "   FROM C JOIN M ON M.K = C.I % 8 JOIN \"ZELVA_MAT.NOTA_ENTRADA\" N"
+                "     ON N.SEQUENCIAL_NOTA_ENTRADA = M.SEQ")
                 .arg(kNotas)
                 .arg(QLatin1String(kModelos), colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
         char* erro = nullptr;
@@ -128,36 +129,41 @@ int leFisico(sqlite3* db, double inicio, double fim)
     const bench::ReadTransaction leitura(db);
     // The keys first, by position; the note's own columns after them.
     constexpr int kChaves = 19;
-    KeyStatement notas(db,
-                       "SELECT CODIGO_CLIENTE, CODIGO_INDICE, CODIGO_FORNECEDOR, ID_PROPRIEDADE_RURAL,"
-                       " SEQUENCIAL_TRANSPORTADORA, UF, CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_MODALIDADE_TRANSPORTE,"
-                       " SEQUENCIAL_CATEGORIA_ENTRADA, ID_MODELO_DOCUMENTO_EFD, ID_CONTROLE_TIMBRADO, CODIGO_TIPO_LIGACAO,"
-                       " CODIGO_GRUPO_TENSAO, ORIGEM_FRETE, DESTINO_FRETE, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO,"
-                       " SITUACAO, *"
-                       "  FROM \"ZELVA_MAT.NOTA_ENTRADA\""
-                       " WHERE DATA_LIVRO BETWEEN ?1 AND ?2 AND ORIGEM IN ('M', 'D', 'R', 'F', 'E', 'A')"
-                       "   AND SITUACAO IN ('F', 'C', 'R')");
+    KeyStatement notas(
+        db,
+        "SELECT CODIGO_CLIENTE, CODIGO_INDICE, CODIGO_FORNECEDOR, ID_PROPRIEDADE_RURAL,"
+        " SEQUENCIAL_TRANSPORTADORA, UF, CODIGO_EMPRESA, ID_NOTA_FISCAL, ID_MODALIDADE_TRANSPORTE,"
+        " SEQUENCIAL_CATEGORIA_ENTRADA, ID_MODELO_DOCUMENTO_EFD, ID_CONTROLE_TIMBRADO, CODIGO_TIPO_LIGACAO,"
+        " CODIGO_GRUPO_TENSAO, ORIGEM_FRETE, DESTINO_FRETE, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO,"
+        " SITUACAO, *"
+        "  FROM \"ZELVA_MAT.NOTA_ENTRADA\""
+        " WHERE DATA_LIVRO BETWEEN ?1 AND ?2 AND ORIGEM IN ('M', 'D', 'R', 'F', 'E', 'A')"
+        "   AND SITUACAO IN ('F', 'C', 'R')");
     // The companies of the user (none listed: every one), asked for each
     // note's company as the list's permission asks.
     KeyStatement permitida(db,
                            "SELECT COUNT(*), SUM(CASE WHEN CODIGO_EMPRESA = ?1 THEN 1 ELSE 0 END)"
                            "  FROM \"ZELVA.EMPRESA_USUARIO\" WHERE UPPER(USUARIO) = 'ZELVA'");
-    KeyStatement cliente(db,
-                         "SELECT RAZAO_SOCIAL, CGC, UF, BENEFICIO_PIS_COFINS, SUFRAMA, DATA_VALIDADE_SUFRAMA, ORGAO_PUBLICO,"
-                         " CONSUMIDOR_FINAL, ID_ENTIDADE FROM \"ZELVA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = ?1");
+    KeyStatement cliente(
+        db,
+        "SELECT RAZAO_SOCIAL, CGC, UF, BENEFICIO_PIS_COFINS, SUFRAMA, DATA_VALIDADE_SUFRAMA, ORGAO_PUBLICO,"
+        " CONSUMIDOR_FINAL, ID_ENTIDADE FROM \"ZELVA_FIN.CLIENTE\" WHERE CODIGO_CLIENTE = ?1");
     KeyStatement indice(db, "SELECT DESCRICAO FROM \"ZELVA_FIN.INDICE\" WHERE CODIGO_INDICE = ?1");
-    KeyStatement fornecedor(db,
-                            "SELECT CGC, RAZAO_SOCIAL, UF, ID_ENTIDADE, FORMA_CALCULO_DIFAL, LIMINAR_EXCLUIR_ICMS_BASE_PIS,"
-                            " NATUREZA_ESTABELECIMENTO FROM \"ZELVA_MAT.FORNECEDOR\" WHERE CODIGO_FORNECEDOR = ?1");
-    KeyStatement propriedade(db, "SELECT DESCRICAO, CEP FROM \"ZELVA_PEC.PROPRIEDADE_RURAL\" WHERE ID_PROPRIEDADE_RURAL = ?1");
+    KeyStatement fornecedor(
+        db,
+        "SELECT CGC, RAZAO_SOCIAL, UF, ID_ENTIDADE, FORMA_CALCULO_DIFAL, LIMINAR_EXCLUIR_ICMS_BASE_PIS,"
+        " NATUREZA_ESTABELECIMENTO FROM \"ZELVA_MAT.FORNECEDOR\" WHERE CODIGO_FORNECEDOR = ?1");
+    KeyStatement propriedade(
+        db, "SELECT DESCRICAO, CEP FROM \"ZELVA_PEC.PROPRIEDADE_RURAL\" WHERE ID_PROPRIEDADE_RURAL = ?1");
     KeyStatement cep(db, "SELECT CODIGO_CIDADE FROM \"ZELVA_FIN.CEP\" WHERE CEP = ?1");
     KeyStatement cidade(db, "SELECT DESCRICAO, UF FROM \"ZELVA_FIN.CIDADE\" WHERE ID_CIDADE = ?1");
-    KeyStatement transportadora(db,
-                                "SELECT RAZAO_SOCIAL FROM \"ZELVA_VEN.TRANSPORTADORA\" WHERE SEQUENCIAL_TRANSPORTADORA = ?1");
+    KeyStatement transportadora(
+        db, "SELECT RAZAO_SOCIAL FROM \"ZELVA_VEN.TRANSPORTADORA\" WHERE SEQUENCIAL_TRANSPORTADORA = ?1");
     KeyStatement estado(db, "SELECT NOME FROM \"ZELVA_MAT.ESTADO\" WHERE UF = ?1");
-    KeyStatement empresa(db,
-                         "SELECT INCIDE_IPI, DEDUZ_ICMS_PIS, DEDUZ_ICMS_COFINS, DEDUZ_FECP_BASE_PIS, DEDUZ_FECP_BASE_COFINS,"
-                         " EXIGE_BENEFICIO_FISCAL_ICMS FROM \"ZELVA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1");
+    KeyStatement empresa(
+        db,
+        "SELECT INCIDE_IPI, DEDUZ_ICMS_PIS, DEDUZ_ICMS_COFINS, DEDUZ_FECP_BASE_PIS, DEDUZ_FECP_BASE_COFINS,"
+        " EXIGE_BENEFICIO_FISCAL_ICMS FROM \"ZELVA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1");
     KeyStatement nfe(db,
                      "SELECT SITUACAO, EMITENTE, FORMA_EMISSAO, USUARIO_CRIACAO, DATA_CRIACAO,"
                      " (SELECT COUNT(*) FROM \"ZELVA_NFE.NOTA_FISCAL_CCE\" C WHERE C.ID_NOTA_FISCAL = ?1)"
@@ -165,11 +171,13 @@ int leFisico(sqlite3* db, double inicio, double fim)
     KeyStatement modalidade(db,
                             "SELECT CODIGO_MODALIDADE_TRANSPORTE, DESCRICAO, UTILIZA_PLACA"
                             "  FROM \"ZELVA_MAT.MODALIDADE_TRANSPORTE\" WHERE ID_MODALIDADE_TRANSPORTE = ?1");
-    KeyStatement categoria(db,
-                           "SELECT IMPRIME_NOTA_DEVOLUCAO, SOLICITAR_BOLETIM_OCORRENCIA, DEVOLUCAO, UTILIZA_PERMISSAO_USUARIO,"
-                           " ID_MODELO_DOCUMENTO_EFD FROM \"ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\""
-                           " WHERE ID_CATEGORIA_NOTA_ENTRADA = ?1");
-    KeyStatement modelo(db, "SELECT CODIGO, DESCRICAO FROM \"ZELVA_FIS.MODELO_DOCUMENTO_EFD\" WHERE ID_MODELO_DOCUMENTO_EFD = ?1");
+    KeyStatement categoria(
+        db,
+        "SELECT IMPRIME_NOTA_DEVOLUCAO, SOLICITAR_BOLETIM_OCORRENCIA, DEVOLUCAO, UTILIZA_PERMISSAO_USUARIO,"
+        " ID_MODELO_DOCUMENTO_EFD FROM \"ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\""
+        " WHERE ID_CATEGORIA_NOTA_ENTRADA = ?1");
+    KeyStatement modelo(
+        db, "SELECT CODIGO, DESCRICAO FROM \"ZELVA_FIS.MODELO_DOCUMENTO_EFD\" WHERE ID_MODELO_DOCUMENTO_EFD = ?1");
     KeyStatement timbrado(db,
                           "SELECT NUMERO_TIMBRADO, DATA_VALIDADE FROM \"ZELVA_FIS.CONTROLE_TIMBRADO\""
                           " WHERE ID_CONTROLE_TIMBRADO = ?1");
@@ -177,13 +185,14 @@ int leFisico(sqlite3* db, double inicio, double fim)
     KeyStatement tensao(db, "SELECT DESCRICAO FROM \"ZELVA_FIS.V_GRUPO_TENSAO\" WHERE CODIGO = ?1");
     KeyStatement entidade(db, "SELECT SIMPLES_NACIONAL FROM \"ZELVA_VEN.ENTIDADE\" WHERE ID_ENTIDADE = ?1");
     KeyStatement objeto(db, "SELECT DESCRICAO FROM \"ZELVA_GER.OBJETO_CUSTO\" WHERE CODIGO_OBJETO_CUSTO = ?1");
-    KeyStatement contagens(db,
-                           "SELECT (SELECT COUNT(*) FROM \"ZELVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA\""
-                           "         WHERE SEQUENCIAL_NOTA_ENTRADA = ?1),"
-                           "       (SELECT COUNT(*) FROM \"ZELVA_MAT.ENTRADA_TRANSFERENCIA\" WHERE SEQUENCIAL_NOTA_ENTRADA = ?1),"
-                           "       (SELECT COUNT(*) FROM \"ZELVA_PEC.ITEM_ESPECIE_NOTA\" WHERE SEQUENCIAL_NOTA_ENTRADA = ?1),"
-                           "       (SELECT MIN(ID_DEVOLUCAO_CLIENTE) FROM \"ZELVA_VEN.DEVOLUCAO_CLIENTE\""
-                           "         WHERE SEQUENCIAL_NOTA_ENTRADA = ?1)");
+    KeyStatement contagens(
+        db,
+        "SELECT (SELECT COUNT(*) FROM \"ZELVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA\""
+        "         WHERE SEQUENCIAL_NOTA_ENTRADA = ?1),"
+        "       (SELECT COUNT(*) FROM \"ZELVA_MAT.ENTRADA_TRANSFERENCIA\" WHERE SEQUENCIAL_NOTA_ENTRADA = ?1),"
+        "       (SELECT COUNT(*) FROM \"ZELVA_PEC.ITEM_ESPECIE_NOTA\" WHERE SEQUENCIAL_NOTA_ENTRADA = ?1),"
+        "       (SELECT MIN(ID_DEVOLUCAO_CLIENTE) FROM \"ZELVA_VEN.DEVOLUCAO_CLIENTE\""
+        "         WHERE SEQUENCIAL_NOTA_ENTRADA = ?1)");
     qsizetype soma = 0;
     const auto porChave = [&](KeyStatement& busca, int coluna) {
         if (notas.isNull(coluna))
@@ -253,9 +262,8 @@ void BM_PhysicalFloor(benchmark::State& state)
     for (auto _ : state)
         linhas = leFisico(b.connection->handle(), EncodeDate(2026, 12, 1), EncodeDate(2026, 12, 31));
     if (b.lidas > 0 && linhas != b.lidas)
-        state.SkipWithError(("the floor read " + std::to_string(linhas) + " notes, the list "
-                             + std::to_string(b.lidas))
-                                .c_str());
+        state.SkipWithError(
+            ("the floor read " + std::to_string(linhas) + " notes, the list " + std::to_string(b.lidas)).c_str());
     state.SetItemsProcessed(state.iterations() * linhas);
 }
 BENCHMARK(BM_PhysicalFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -92,7 +91,8 @@ const ControlClass kControlClasses[] = {
     {&TcxDBCalcEdit::staticMetaObject, ControlKind::CalcEdit, true, "TcxDBCalcEdit"},
     {&TcxDBCurrencyEdit::staticMetaObject, ControlKind::CurrencyEdit, false, "TcxDBCurrencyEdit"},
     {&AmountEdit::staticMetaObject, ControlKind::CurrencyEdit, true, "the kit's amount edit"},
-    {&DateEdit::staticMetaObject, ControlKind::DateEdit, true, "the kit's date edit"},
+    {&DateEdit::staticMetaObject, ControlKind::DateEdit, true, "the kit's date edit, data-aware or not"},
+    {&TDBTimeEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's data-aware time edit"},
     {&TDBMaskEdit::staticMetaObject, ControlKind::Edit, false, "TDBMaskEdit"},
     {&TDBEdit::staticMetaObject, ControlKind::Edit, true, "TDBEdit"},
     {&QLineEdit::staticMetaObject, ControlKind::Edit, true, "TEdit, TMaskEdit"},
@@ -107,9 +107,6 @@ const ControlClass kControlClasses[] = {
     {&TDBComboBox::staticMetaObject, ControlKind::ComboBox, true, "TDBComboBox"},
     {&TDBLookupComboBox::staticMetaObject, ControlKind::LookupCombo, true, "TDBLookupComboBox"},
     {&QComboBox::staticMetaObject, ControlKind::LookupCombo, true, "TComboBox, switched as a look-up combo box"},
-    {&TcxDBDateEdit::staticMetaObject, ControlKind::DateEdit, true, "TcxDBDateEdit"},
-    {&TDBDateEdit::staticMetaObject, ControlKind::DateEdit, true, "TDBDateEdit"},
-    {&QDateEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's date edit"},
     {&QDateTimeEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's date edit"},
     {&QDoubleSpinBox::staticMetaObject, ControlKind::CurrencyEdit, true, "pack's currency and calculator edits"},
     {&TcxDBSpinEdit::staticMetaObject, ControlKind::SpinEdit, false, "TcxDBSpinEdit"},
@@ -365,10 +362,10 @@ QColor StringToColor(const QString& nome)
         int r, g, b;
     };
     static constexpr Cor cores[] = {
-        {"clBlack", 0, 0, 0},       {"clMaroon", 128, 0, 0},   {"clGreen", 0, 128, 0},    {"clOlive", 128, 128, 0},
-        {"clNavy", 0, 0, 128},      {"clPurple", 128, 0, 128}, {"clTeal", 0, 128, 128},   {"clGray", 128, 128, 128},
-        {"clSilver", 192, 192, 192}, {"clRed", 255, 0, 0},     {"clLime", 0, 255, 0},     {"clYellow", 255, 255, 0},
-        {"clBlue", 0, 0, 255},      {"clFuchsia", 255, 0, 255}, {"clAqua", 0, 255, 255},  {"clWhite", 255, 255, 255},
+        {"clBlack", 0, 0, 0},        {"clMaroon", 128, 0, 0},    {"clGreen", 0, 128, 0},  {"clOlive", 128, 128, 0},
+        {"clNavy", 0, 0, 128},       {"clPurple", 128, 0, 128},  {"clTeal", 0, 128, 128}, {"clGray", 128, 128, 128},
+        {"clSilver", 192, 192, 192}, {"clRed", 255, 0, 0},       {"clLime", 0, 255, 0},   {"clYellow", 255, 255, 0},
+        {"clBlue", 0, 0, 255},       {"clFuchsia", 255, 0, 255}, {"clAqua", 0, 255, 255}, {"clWhite", 255, 255, 255},
     };
     const QString texto = nome.trimmed();
     for (const Cor& c : cores)

@@ -122,15 +122,31 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
 {
     forms::FormBuilder(kNotasEntradaDetalhe)
         .Outside("DS_Nota_Entrada", notas.DS_Nota_Entrada)
-        .Build(*this, {ZELVA_MEMBER(Q_ContaContabil), ZELVA_MEMBER(Q_Categorias), ZELVA_MEMBER(DS_Categorias),
-                       ZELVA_MEMBER(Q_ModalidadeTransporte), ZELVA_MEMBER(DS_ModalidadeTransporte),
-                       ZELVA_MEMBER(Panel1), ZELVA_MEMBER(DBEdit5), ZELVA_MEMBER(b_empresa),
-                       ZELVA_MEMBER(PageControl1), ZELVA_MEMBER(TabSheet1), ZELVA_MEMBER(DBEdit4),
-                       ZELVA_MEMBER(DBEdit44), ZELVA_MEMBER(DBEdit3), ZELVA_MEMBER(DBEdtModeloDocumento),
-                       ZELVA_MEMBER(DBEdit_ChaveAcessoNFe), ZELVA_MEMBER(DBDateEdit1), ZELVA_MEMBER(DBDateEdit2),
-                       ZELVA_MEMBER(DBLookupComboBox1), ZELVA_MEMBER(DBLookupComboBox2), ZELVA_MEMBER(DBEdit_Empenho),
-                       ZELVA_MEMBER(DBEdit_ObjetoCusto), ZELVA_MEMBER(b_baixar), ZELVA_MEMBER(b_empresaClick),
-                       ZELVA_MEMBER(DBEdtModeloDocumentoExit), ZELVA_MEMBER(b_baixarClick)});
+        .Build(*this, {ZELVA_MEMBER(Q_ContaContabil),
+                       ZELVA_MEMBER(Q_Categorias),
+                       ZELVA_MEMBER(DS_Categorias),
+                       ZELVA_MEMBER(Q_ModalidadeTransporte),
+                       ZELVA_MEMBER(DS_ModalidadeTransporte),
+                       ZELVA_MEMBER(Panel1),
+                       ZELVA_MEMBER(DBEdit5),
+                       ZELVA_MEMBER(b_empresa),
+                       ZELVA_MEMBER(PageControl1),
+                       ZELVA_MEMBER(TabSheet1),
+                       ZELVA_MEMBER(DBEdit4),
+                       ZELVA_MEMBER(DBEdit44),
+                       ZELVA_MEMBER(DBEdit3),
+                       ZELVA_MEMBER(DBEdtModeloDocumento),
+                       ZELVA_MEMBER(DBEdit_ChaveAcessoNFe),
+                       ZELVA_MEMBER(DBDateEdit1),
+                       ZELVA_MEMBER(DBDateEdit2),
+                       ZELVA_MEMBER(DBLookupComboBox1),
+                       ZELVA_MEMBER(DBLookupComboBox2),
+                       ZELVA_MEMBER(DBEdit_Empenho),
+                       ZELVA_MEMBER(DBEdit_ObjetoCusto),
+                       ZELVA_MEMBER(b_baixar),
+                       ZELVA_MEMBER(b_empresaClick),
+                       ZELVA_MEMBER(DBEdtModeloDocumentoExit),
+                       ZELVA_MEMBER(b_baixarClick)});
     DBLookupComboBox1->SetListSource(&DS_Categorias);
     DBLookupComboBox1->SetKeyField(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"));
     DBLookupComboBox1->SetListField(QStringLiteral("DESCRICAO"));
@@ -151,11 +167,12 @@ TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe()
 
 bool TF_NotasEntradaDetalhe::validar_emissao_compra() const
 {
-    return PegaValorConsulta(QStringLiteral("SELECT /*PRG#6773*/ NVL(VALIDAR_EMISSAO_ORDEM_COMPRA, 0)\n"
-                                            "  FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                                            " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"),
-                             {{QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"),
-                               Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}})
+    return PegaValorConsulta(
+               QStringLiteral("SELECT /*PRG#6773*/ NVL(VALIDAR_EMISSAO_ORDEM_COMPRA, 0)\n"
+                              "  FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+                              " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA"),
+               {{QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"),
+                 Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}})
                .toInt()
            == 1;
 }
@@ -165,7 +182,8 @@ void TF_NotasEntradaDetalhe::verifica_conta_contabil(const QVariant& codigo_empe
     TQuery& nota = Notas.Q_Nota_Entrada;
     Q_ContaContabil.Close();
     Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(codigo_empenho);
-    Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetValue(nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     Q_ContaContabil.Open();
     if (!nota.Editing())
         nota.Edit();
@@ -201,7 +219,8 @@ void TF_NotasEntradaDetalhe::HabilitaChaveAcesso()
 {
     const TQuery& nota = Notas.Q_Nota_Entrada;
     DBEdit_ChaveAcessoNFe->setEnabled(
-        nota.Active() && modeloEletronico(Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).AsString()));
+        nota.Active()
+        && modeloEletronico(Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).AsString()));
 }
 
 void TF_NotasEntradaDetalhe::DBEdtModeloDocumentoExit(QObject*) { HabilitaChaveAcesso(); }
