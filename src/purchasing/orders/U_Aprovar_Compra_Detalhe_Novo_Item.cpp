@@ -5,6 +5,7 @@
 #include "frame/forms/FormRules.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "purchasing/orders/U_Aprovar_Compra_Detalhes_Novo.h"
 
 namespace zelva {
@@ -90,3 +91,25 @@ void TF_Aprovar_Compra_Detalhe_Novo_Item::B_GravaClick()
 }
 
 }  // namespace zelva
+
+namespace zelva {
+namespace {
+
+// The item dialog on the first item of the first pending order, the
+// approval screen it belongs to made for it.
+class ItemDemonstracao final : private std::unique_ptr<TF_Aprovar_Compra_Detalhes_Novo>,
+                               public TF_Aprovar_Compra_Detalhe_Novo_Item {
+public:
+    ItemDemonstracao()
+        : std::unique_ptr<TF_Aprovar_Compra_Detalhes_Novo>(std::make_unique<TF_Aprovar_Compra_Detalhes_Novo>()),
+          TF_Aprovar_Compra_Detalhe_Novo_Item(**this)
+    {}
+};
+
+}  // namespace
+}  // namespace zelva
+
+ZELVA_SCREEN(TF_Aprovar_Compra_Detalhe_Novo_Item,
+             {.caption = "Detalhes do Item",
+              .openedBy = "&Modifica da aprovação de compra (TF_Aprovar_Compra_Detalhes_Novo)"},
+             [] { return std::make_unique<zelva::ItemDemonstracao>(); })

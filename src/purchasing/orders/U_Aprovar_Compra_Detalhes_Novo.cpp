@@ -760,7 +760,14 @@ void TF_Aprovar_Compra_Detalhes_Novo::b_fornecedorClick()
     lista.B_PesquisaClick();
     if (lista.qryEntidades.IsEmpty())
         return;
+    // The role form reads its entity from the open detail, which this one
+    // is until it goes; the one open before comes back then.
+    struct DetalheAberto {
+        TF_Entidade2_Detalhe* anterior = F_Entidade2_Detalhe;
+        ~DetalheAberto() { F_Entidade2_Detalhe = anterior; }
+    } devolve;
     TF_Entidade2_Detalhe detalhe(this);
+    F_Entidade2_Detalhe = &detalhe;
     detalhe.PreparaDetalhe(campo(lista.qryEntidades, "ID_ENTIDADE").AsInteger(), false);
     TF_Entidade2_Fornecedor fornecedor(this);
     fornecedor.AbreSomenteConsulta();

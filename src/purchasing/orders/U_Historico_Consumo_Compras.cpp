@@ -9,7 +9,6 @@
 #include <QRegularExpressionValidator>
 
 #include "frame/DatabaseRoutines.h"
-#include "frame/SqlRoutines.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
@@ -97,20 +96,6 @@ qint64 inteiro(const QLineEdit* edit, qint64 vazio)
         throw EConvertError(QStringLiteral("'") + texto + QStringLiteral("' não é um valor inteiro válido"));
     return valor;
 }
-
-// Empties the requests' list of the report on every way out.
-class ListaSolicitacoes {
-public:
-    explicit ListaSolicitacoes(const std::vector<qint64>& chaves)
-    {
-        LimpaClausulaIn(TF_Rel_Historico_Consumo_Compras::kChaveSolicitacoes);
-        for (qint64 chave : chaves)
-            InsereClausulaIn(TF_Rel_Historico_Consumo_Compras::kChaveSolicitacoes, double(chave));
-    }
-    ~ListaSolicitacoes() { LimpaClausulaIn(TF_Rel_Historico_Consumo_Compras::kChaveSolicitacoes); }
-    ListaSolicitacoes(const ListaSolicitacoes&) = delete;
-    ListaSolicitacoes& operator=(const ListaSolicitacoes&) = delete;
-};
 
 }  // namespace
 
@@ -219,13 +204,7 @@ void TF_Historico_Consumo_Compras::Imprime_Relatorio(QObject* Sender)
         Abort();
     }
     TF_Rel_Historico_Consumo_Compras relatorio(this);
-    PreparedReport paginas;
-    {
-        const ListaSolicitacoes lista(chaves);
-        relatorio.Q_Relatorio.Open();
-        paginas = relatorio.Prepare();
-        relatorio.Q_Relatorio.Close();
-    }
+    PreparedReport paginas = relatorio.PreparaSolicitacoes(chaves);
     if (!imprime) {
         TF_Preview visualizacao(this);
         visualizacao.Execute(std::move(paginas));

@@ -1,7 +1,10 @@
 #include "purchasing/orders/U_Rel_Historico_Consumo_Compras.h"
 
+#include "frame/SqlRoutines.h"
 #include "frame/reports/ReportElements.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/report/U_Preview.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "purchasing/orders/AprovacaoCompraRegras.h"
 
 namespace zelva {
@@ -18,6 +21,20 @@ constexpr int kLargurasPedido[] = {96, 126, 488};
 constexpr int kTopoCompras = 196;
 constexpr int kAlturaCompra = 30;
 constexpr int kTopoPedidos = kTopoCompras + 3 * kAlturaCompra + 40;
+
+// Empties the requests' list of the report on every way out.
+class ListaSolicitacoes {
+public:
+    explicit ListaSolicitacoes(const std::vector<qint64>& chaves)
+    {
+        LimpaClausulaIn(TF_Rel_Historico_Consumo_Compras::kChaveSolicitacoes);
+        for (qint64 chave : chaves)
+            InsereClausulaIn(TF_Rel_Historico_Consumo_Compras::kChaveSolicitacoes, double(chave));
+    }
+    ~ListaSolicitacoes() { LimpaClausulaIn(TF_Rel_Historico_Consumo_Compras::kChaveSolicitacoes); }
+    ListaSolicitacoes(const ListaSolicitacoes&) = delete;
+    ListaSolicitacoes& operator=(const ListaSolicitacoes&) = delete;
+};
 
 QString texto(TQuery& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).DisplayText(); }
 
@@ -191,6 +208,16 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
     DetailBand1.BeforePrint = [this](TQRBand& sender, bool& print) { DetailBand1BeforePrint(sender, print); };
 }
 
+PreparedReport TF_Rel_Historico_Consumo_Compras::PreparaSolicitacoes(const std::vector<qint64>& solicitacoes)
+{
+    const ListaSolicitacoes lista(solicitacoes);
+    Q_Relatorio.Close();
+    Q_Relatorio.Open();
+    PreparedReport paginas = Prepare();
+    Q_Relatorio.Close();
+    return paginas;
+}
+
 void TF_Rel_Historico_Consumo_Compras::DetailBand1BeforePrint(TQRBand&, bool&)
 {
     const QVariant material = Q_Relatorio.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value();
@@ -280,3 +307,12 @@ void TF_Rel_Historico_Consumo_Compras::mostraPedidos(const QVariant& material)
 }
 
 }  // namespace zelva
+
+// The demo's requests 2026/15 and 2026/20 of material 9001 in the viewer.
+ZELVA_SCREEN(TF_Rel_Historico_Consumo_Compras,
+             {.caption = "Visualização - Solicitação de Compras",
+              .openedBy = "Visualiza e Imprime da consulta de solicitações de compra (TF_Historico_Consumo_Compras)"},
+             [] {
+                 zelva::TF_Rel_Historico_Consumo_Compras relatorio;
+                 return std::make_unique<zelva::TF_Preview>(relatorio.PreparaSolicitacoes({202615, 202620}));
+             })

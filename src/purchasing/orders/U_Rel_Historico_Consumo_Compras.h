@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "frame/reports/U_Relatorio_Default.h"
 #include "platform/database/Query.h"
@@ -34,6 +35,10 @@ public:
     TQRLabel& TxLeadTime;
 
     void DetailBand1BeforePrint(TQRBand& Sender, bool& PrintBand);
+    // The pages of the requests given (their SEQUENCIAL_SOLICITACAO),
+    // listed under the key for the report's query alone: the list is
+    // emptied before the pages are shown or printed, whatever happens.
+    [[nodiscard]] PreparedReport PreparaSolicitacoes(const std::vector<qint64>& solicitacoes);
 
 private:
     static constexpr int kCompras = 3;

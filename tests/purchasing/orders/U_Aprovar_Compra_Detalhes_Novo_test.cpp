@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
+#include "entities/roles/U_Entidade2_Fornecedor.h"
 #include "payables/AprovacaoRegras.h"
 #include "payables/PortasCompras.h"
 #include "platform/ui/DataChoices.h"
@@ -228,6 +230,23 @@ TEST_F(AprovacaoCompra, QuantityChange)
     EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency(), Currency::fromCents(10750));
     EXPECT_EQ(tela->Q_Ordem_Compra.FieldByName(QStringLiteral("SUBTOTAL")).AsCurrency(), Currency::fromCents(750));
     EXPECT_EQ(tela->Q_Item_Compra.FieldByName(QStringLiteral("TOTAL_DESCONTO")).AsDecimal(), Decimal::fromInteger(0));
+}
+
+// "&Detalhes" shows the order's supplier role, read-only but its exit.
+TEST_F(AprovacaoCompra, SupplierDetailsAreShownReadOnly)
+{
+    abre();
+    vaiPara(82);
+    ASSERT_TRUE(tela->b_fornecedor->isEnabled());
+    responder.expectForm(QStringLiteral("F_Entidade2_Fornecedor"), [](QDialog& d) {
+        auto& fornecedor = static_cast<TF_Entidade2_Fornecedor&>(d);
+        EXPECT_TRUE(fornecedor.SomenteConsulta());
+        EXPECT_TRUE(fornecedor.B_Sair->isEnabled());
+        EXPECT_FALSE(fornecedor.B_Grava->isEnabled());
+        EXPECT_EQ(fornecedor.Q_Fornecedor.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsInteger(), 1);
+        return mrCancel;
+    });
+    tela->b_fornecedorClick();
 }
 
 // Who signs is the stand-in's signer list, each signer once and as the
