@@ -141,10 +141,10 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
     rotulo("LbSolicitacao", "Solicitação:", 0, 4, 78);
     rotulo("LbData", "Data:", 190, 4, 40);
     campo("TxData", "DATA", 232, 4, 80);
-    rotulo("LbNecessidade", "Data de Necessidade:", 330, 4, 110);
-    campo("TxNecessidade", "PREVISAO_ENTREGA", 442, 4, 80);
-    rotulo("LbEmpresa", "Empresa:", 530, 4, 50);
-    campo("TxEmpresa", "RAZAO_SOCIAL", 582, 4, 136);
+    rotulo("LbNecessidade", "Data de Necessidade:", 322, 4, 120);
+    campo("TxNecessidade", "PREVISAO_ENTREGA", 444, 4, 70);
+    rotulo("LbEmpresa", "Empresa:", 520, 4, 50);
+    campo("TxEmpresa", "RAZAO_SOCIAL", 572, 4, 146);
     rotulo("LbSolicitante", "Solicitante:", 0, 22, 78);
     campo("TxSolicitante", "SOLICITANTE", 80, 22, 240);
     rotulo("LbMaterial", "Material:", 330, 22, 60);
@@ -157,8 +157,8 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
     rotulo("LbQuantidade", "Quantidade:", 0, 58, 78);
     campo("TxQuantidade", "QUANTIDADE", 80, 58, 80);
     campo("TxUnidade", "CODIGO_UNIDADE_MEDIDA", 162, 58, 30);
-    rotulo("LbIcmsEntrada", "ICMS Entrada:", 200, 58, 70);
-    campo("TxIcmsEntrada", "ICMS_ENTRADA", 272, 58, 50);
+    rotulo("LbIcmsEntrada", "ICMS Entrada:", 196, 58, 78);
+    campo("TxIcmsEntrada", "ICMS_ENTRADA", 276, 58, 46);
     rotulo("LbIpiEntrada", "IPI Entrada:", 330, 58, 62);
     campo("TxIpiEntrada", "IPI_ENTRADA", 394, 58, 50);
     rotulo("LbIcmsSaida", "ICMS Saída:", 452, 58, 62);
@@ -176,8 +176,9 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
     rotulo("LbCompras", "3 Últimas Compras", 0, kTopoCompras - 32, 300);
     const char* const cabecalhoCompra[] = {"Data", "CNPJ / CPF", "Fornecedor", "Prev. Ent.", "Qtd. Req.", "Valor"};
     for (int c = 0; c < 6; ++c)
-        rotulo(QStringLiteral("LbCompra%1").arg(c + 1).toLatin1().constData(), cabecalhoCompra[c], kColunasCompra[c],
-               kTopoCompras - 16, kLargurasCompra[c]);
+        RotuloRelatorio(b, QStringLiteral("LbCompra%1").arg(c + 1), QString::fromUtf8(cabecalhoCompra[c]),
+                        kColunasCompra[c], kTopoCompras - 16, kLargurasCompra[c],
+                        c >= 4 ? taRightJustify : taLeftJustify);
     for (int l = 0; l < kCompras; ++l) {
         const int topo = kTopoCompras + l * kAlturaCompra;
         for (int c = 0; c < 6; ++c)
@@ -188,17 +189,18 @@ TF_Rel_Historico_Consumo_Compras::TF_Rel_Historico_Consumo_Compras(QObject* owne
         for (int c = 0; c < 3; ++c) {
             const int left = 20 + c * 240;
             RotuloRelatorio(b, QStringLiteral("LbContato%1_%2").arg(l + 1).arg(c + 1), QString::fromUtf8(contato[c]),
-                            left, topo + kAlturaTextoRelatorio, 70);
+                            left, topo + kAlturaTextoRelatorio, 80);
             m_compras[l][6 + c] =
-                &RotuloRelatorio(b, QStringLiteral("TxContato%1_%2").arg(l + 1).arg(c + 1), {}, left + 72,
+                &RotuloRelatorio(b, QStringLiteral("TxContato%1_%2").arg(l + 1).arg(c + 1), {}, left + 82,
                                  topo + kAlturaTextoRelatorio, 160, taLeftJustify, ReportFont(7));
         }
     }
     rotulo("LbPedidos", "4 Últimas Solicitações", 0, kTopoPedidos - 32, 300);
     const char* const cabecalhoPedido[] = {"Data", "Qtde Solicitada", "Situação"};
     for (int c = 0; c < 3; ++c)
-        rotulo(QStringLiteral("LbPedido%1").arg(c + 1).toLatin1().constData(), cabecalhoPedido[c], kColunasPedido[c],
-               kTopoPedidos - 16, kLargurasPedido[c]);
+        RotuloRelatorio(b, QStringLiteral("LbPedido%1").arg(c + 1), QString::fromUtf8(cabecalhoPedido[c]),
+                        kColunasPedido[c], kTopoPedidos - 16, kLargurasPedido[c],
+                        c == 1 ? taRightJustify : taLeftJustify);
     for (int l = 0; l < kPedidos; ++l)
         for (int c = 0; c < 3; ++c)
             m_pedidos[l][c] =
