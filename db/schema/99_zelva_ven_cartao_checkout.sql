@@ -22,12 +22,9 @@ ALTER TABLE ZELVA_FIN.ESPECIE_COBRANCA ADD ID_INTEGRACAO_API NUMBER(10);
 ALTER TABLE ZELVA_FIN.ESPECIE_COBRANCA ADD PREC_ACRESC_PRE_AUTORIZADO NUMBER(9,4) DEFAULT 0;
 ALTER TABLE ZELVA_FIN.ESPECIE_COBRANCA ADD ID_AUTO_TEXTO_INTEGRACAO NUMBER(10);
 
--- The item's unit price; a product's net and average stock weight, the
--- unit its weight is in ("KG") and whether it is sold by unit ("U" in
--- UNIDADE_MEDIDA).
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD PRECO_UNITARIO NUMBER(15,4) DEFAULT 0;
-ALTER TABLE ZELVA_VEN.PRODUTO ADD PESO_LIQUIDO NUMBER(15,3);
-ALTER TABLE ZELVA_VEN.PRODUTO ADD PESO_MEDIO_ESTOQUE NUMBER(15,3);
+-- The unit a product's weight is in ("KG"); whether it is sold by unit is
+-- "U" in its UNIDADE_MEDIDA, its weight per unit the item's average stock
+-- weight, else the product's net weight.
 ALTER TABLE ZELVA_VEN.PRODUTO ADD UNIDADE_PESO VARCHAR2(6);
 
 -- The card history as the checkout writes it: the moment of recording is

@@ -4,20 +4,17 @@
 -- others, the reception consistency of the boxes, the log of the boxes
 -- moved between orders, and the entry batches whose SIF the boxes show.
 
--- What an order is: its emission date and category; the category's
--- operation ('B' a bonus) and whether the reception of its goods is
--- checked box by box.
-ALTER TABLE ZELVA_VEN.PEDIDO ADD DATA_EMISSAO DATE;
+-- What an order is: its category (its emission date comes with the trip
+-- integrations' columns); the category's operation ('B' a bonus) and
+-- whether the reception of its goods is checked box by box.
 ALTER TABLE ZELVA_VEN.PEDIDO ADD SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(10);
 ALTER TABLE ZELVA_VEN.CATEGORIA_PEDIDO ADD OPERACAO VARCHAR2(1);
 ALTER TABLE ZELVA_VEN.CATEGORIA_PEDIDO ADD GERA_CONSISTENCIA_ENTRADA NUMBER(1) DEFAULT 0;
 
--- The product an item sells and what was shipped of it (EXPEDIDO 1 once
--- boxes reached it); products are known by their code, and one sent as the
+-- What was shipped of an item (its product, quantity, weight and EXPEDIDO
+-- flag come with the trip integrations' columns); a product sent as the
 -- sum of others (a composed product) is shipped item by item.
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE NUMBER(15,4);
 ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE_EXPEDIDO NUMBER(15,4) DEFAULT 0;
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD EXPEDIDO NUMBER(1) DEFAULT 0;
 CREATE INDEX ZELVA_VEN.IX_ITEM_PEDIDO_PEDIDO ON ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_PEDIDO);
 ALTER TABLE ZELVA_VEN.PRODUTO ADD ROMANEIO_COMPOSICAO NUMBER(1) DEFAULT 0;
 ALTER TABLE ZELVA_MAT.MATERIAL ADD COMPOSICAO_VIRTUAL NUMBER(1) DEFAULT 0;

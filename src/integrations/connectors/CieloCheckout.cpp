@@ -32,8 +32,8 @@ constexpr const char* kPedido =
 
 constexpr const char* kItensPedido =
     "SELECT PR.DESCRICAO, NVL(I.QUANTIDADE, 0) QUANTIDADE, NVL(I.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,\n"
-    "       NVL(I.EXPEDIDO, 0) EXPEDIDO, NVL(I.PRECO_UNITARIO, 0) PRECO_UNITARIO, PR.UNIDADE_MEDIDA, PR.UNIDADE_PESO,\n"
-    "       NVL(PR.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)) PESO_MEDIO\n"
+    "       NVL(I.EXPEDIDO, 0) EXPEDIDO, NVL(I.VALOR_UNITARIO, 0) VALOR_UNITARIO, PR.UNIDADE_MEDIDA, PR.UNIDADE_PESO,\n"
+    "       NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)) PESO_MEDIO\n"
     "  FROM ZELVA_VEN.ITEM_PEDIDO I, ZELVA_VEN.PRODUTO PR\n"
     " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
     "   AND PR.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
@@ -73,7 +73,7 @@ void leItens(TDatabase& database, TCieloCheckout::DadosPedido& pedido, double se
                                         : porQuilo ? quantidade.times(medio, 3)
                                                    : quantidade;
         const Currency valor =
-            q.FieldByName(QStringLiteral("PRECO_UNITARIO")).AsDecimal().times(quantidadeValor, 2).toCurrency();
+            q.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal().times(quantidadeValor, 2).toCurrency();
         const QString descricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString().left(20).leftJustified(20);
         pedido.descricaoProdutos += descricao + QStringLiteral(" - ") + quilosTexto(quilos) + QStringLiteral("(KG) - R$")
                                     + valor.formatado() + u'|';

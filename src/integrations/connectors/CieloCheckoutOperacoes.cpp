@@ -279,17 +279,19 @@ void LeRetornoPagamento(const TCieloCheckout::DadosPedido& pedido, const QString
 bool RetornaVigenciaAutorizacao(const TCieloCheckout::DadosPedido& pedido, TDatabase& database)
 {
     TQuery q(database);
-    q.SQL.Add(QStringLiteral("SELECT COUNT(*) EVENTOS, NVL(MAX(H.VIGENCIA_AUTORIZACAO), MAX(P.DATA_ENTREGA)) VIGENCIA,\n"
-                             "       SYSDATE AGORA\n"
+    q.SQL.Add(QStringLiteral("SELECT H.VIGENCIA_AUTORIZACAO, P.DATA_ENTREGA, SYSDATE AGORA\n"
                              "  FROM ZELVA_VEN.HISTORICO_TRANSACAO_CARTAO H, ZELVA_VEN.PEDIDO P\n"
                              " WHERE H.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
                              "   AND H.OPERACAO = 'A'\n"
-                             "   AND P.SEQUENCIAL_PEDIDO = H.SEQUENCIAL_PEDIDO"));
+                             "   AND P.SEQUENCIAL_PEDIDO = H.SEQUENCIAL_PEDIDO\n"
+                             " ORDER BY H.VIGENCIA_AUTORIZACAO DESC NULLS LAST"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido.sequencialPedido.toDouble());
     q.Open();
-    const TField& vigencia = q.FieldByName(QStringLiteral("VIGENCIA"));
-    return q.FieldByName(QStringLiteral("EVENTOS")).AsInteger() > 0 && !vigencia.IsNull()
-           && vigencia.AsDateTime() >= q.FieldByName(QStringLiteral("AGORA")).AsDateTime();
+    if (q.IsEmpty())
+        return false;
+    const TField& vigencia = q.FieldByName(QStringLiteral("VIGENCIA_AUTORIZACAO"));
+    const TField& limite = vigencia.IsNull() ? q.FieldByName(QStringLiteral("DATA_ENTREGA")) : vigencia;
+    return !limite.IsNull() && limite.AsDateTime() >= q.FieldByName(QStringLiteral("AGORA")).AsDateTime();
 }
 
 void exigeValorEnviado(const TCieloCheckout::DadosPedido& pedido)
@@ -338,11 +340,13 @@ QString TCieloCheckout::CriarLinkPagamento(const QString& idPedido, QString& jso
     o.antes = [](const QString& id, TDatabase& database) {
         if (id.isEmpty() || id == QLatin1String("0"))
             return;
+        bool numero = false;
+        const double chave = id.trimmed().toDouble(&numero);
         TTransaction bloco(database);
-        executaSql(database,
-                   QStringLiteral("BEGIN ZELVA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO(p_sequencial_pedido => "
-                                  "TO_NUMBER(:p_sequencial_pedido)); END;"),
-                   {{QStringLiteral("p_sequencial_pedido"), id}});
+        TQuery q(database);
+        q.SQL.Add(QStringLiteral("BEGIN ZELVA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO(:p_sequencial_pedido); END;"));
+        q.ParamByName(QStringLiteral("p_sequencial_pedido")).SetAsFloat(numero ? chave : 0);
+        q.ExecSQL();
         bloco.Commit();
     };
     return executa(idPedido, jsonRetorno, o);

@@ -144,6 +144,7 @@ TEST_F(Checkout, ChecksBeforeSendingRefuseWithTheirMessages)
         QString retorno;
         EXPECT_EQ(TCieloCheckout(parametros).CapturarTransacao(QString::fromLatin1(c.pedido), retorno).toStdString(),
                   c.resultado);
+        executa(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET VALOR = 95.5"));
     }
     EXPECT_TRUE(checkout.server().requests().empty());
     EXPECT_EQ(historico(), "-");
@@ -198,7 +199,7 @@ TEST_F(Checkout, AnEmptyNotFoundOfAnExpiredLinkCancelsTheOrder)
 {
     checkout.server().reply(404, QByteArray());
     QString retorno;
-    EXPECT_EQ(TCieloCheckout(parametros).ConsultarPagamentoIDLink(QStringLiteral("9501"), retorno), QStringLiteral("OK"));
+    EXPECT_EQ(TCieloCheckout(parametros).ConsultarPagamentoIDLink(QStringLiteral("9501"), retorno).toStdString(), "OK");
     EXPECT_EQ(checkout.server().requests().back().target, "/api/public/v1/ConsultarPagamentoIDLink/lnk-9501/payments");
     EXPECT_EQ(historico(), "C|4|0.00");
     EXPECT_EQ(cartao(), "C|C");
