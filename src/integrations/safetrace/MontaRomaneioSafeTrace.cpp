@@ -46,7 +46,8 @@ constexpr const char* kCaixas =
     "   AND EXISTS (SELECT 1 FROM ZELVA_FIN.CLIENTE G\n"
     "                WHERE G.ATIVO_SAFE_TRACE = 1\n"
     "                  AND NVL(G.CGC_MATRIZ, G.CGC) = NVL(C.CGC_MATRIZ, C.CGC))\n"
-    "   AND NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO";
+    "   AND NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    " ORDER BY LE.ID_LOTE_ENTRADA, NS.NOTA_SAIDA";
 
 // A box's raw material: a produced batch's production order, a received
 // one's reception item.
