@@ -13,7 +13,7 @@ EnvioSafeTrace*& instalado()
 
 EnvioSafeTrace* EnvioSafeTraceInstalado() { return instalado(); }
 
-EnvioSafeTraceScope::EnvioSafeTraceScope(EnvioSafeTrace& envio) : m_anterior(instalado()) { instalado() = &envio; }
+EnvioSafeTraceScope::EnvioSafeTraceScope(EnvioSafeTrace* envio) : m_anterior(instalado()) { instalado() = envio; }
 
 EnvioSafeTraceScope::~EnvioSafeTraceScope() { instalado() = m_anterior; }
 

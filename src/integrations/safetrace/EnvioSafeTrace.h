@@ -24,10 +24,11 @@ public:
 [[nodiscard]] EnvioSafeTrace* EnvioSafeTraceInstalado();
 
 // Installs a sender for the scope's life (the program's own at its start,
-// a test's recording one), the one before coming back after it.
+// a test's recording one; none with nullptr), the one before coming back
+// after it.
 class EnvioSafeTraceScope {
 public:
-    explicit EnvioSafeTraceScope(EnvioSafeTrace& envio);
+    explicit EnvioSafeTraceScope(EnvioSafeTrace* envio);
     ~EnvioSafeTraceScope();
     EnvioSafeTraceScope(const EnvioSafeTraceScope&) = delete;
     EnvioSafeTraceScope& operator=(const EnvioSafeTraceScope&) = delete;
