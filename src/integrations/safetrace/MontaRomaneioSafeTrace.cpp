@@ -26,10 +26,20 @@ constexpr const char* kPedidos =
     "                  AND NVL(G.CGC_MATRIZ, G.CGC) = NVL(C.CGC_MATRIZ, C.CGC))\n"
     " ORDER BY P.SEQUENCIAL_PEDIDO";
 
-// The order's boxes, each once per invoice of the order.
+// The order's boxes, each once per invoice of the order, with its raw
+// material: a produced batch's production order, a received one's
+// reception item (read in this one statement, not box by box).
 constexpr const char* kCaixas =
     "SELECT LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, LE.ID_TABELA_PCP, LE.CODIGO_SIF, LE.ID_PALLET_EXPEDICAO,\n"
     "       TO_CHAR(LE.DATA_ABATE, 'YYYY-MM-DD') DATA_ABATE,\n"
+    "       TO_CHAR(NVL(LE.DATA_ABATE, DECODE(LE.ID_ITEM_RECEPCAO_PRODUTO, NULL,\n"
+    "               (SELECT MIN(OP.DATA_ABATE) FROM ZELVA_PCP.ORDEM_PRODUCAO OP WHERE OP.ID_TABELA_PCP = LE.ID_TABELA_PCP),\n"
+    "               (SELECT IR.DATA_ABATE FROM ZELVA_VEN.ITEM_RECEPCAO_PRODUTO IR\n"
+    "                 WHERE IR.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO))), 'YYYY-MM-DD') DATA_MATERIA,\n"
+    "       DECODE(LE.ID_ITEM_RECEPCAO_PRODUTO, NULL,\n"
+    "              (SELECT MIN(OP.SIF) FROM ZELVA_PCP.ORDEM_PRODUCAO OP WHERE OP.ID_TABELA_PCP = LE.ID_TABELA_PCP),\n"
+    "              (SELECT IR.SIF FROM ZELVA_VEN.ITEM_RECEPCAO_PRODUTO IR\n"
+    "                WHERE IR.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO)) SIF_MATERIA,\n"
     "       TO_CHAR(LE.DATA_PRODUCAO, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' DATA_PRODUCAO, L.PESO,\n"
     "       NVL((SELECT MAX(EAN.EAN) FROM ZELVA_VEN.PRODUTO_EAN EAN\n"
     "             WHERE EAN.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO\n"
@@ -48,17 +58,6 @@ constexpr const char* kCaixas =
     "                  AND NVL(G.CGC_MATRIZ, G.CGC) = NVL(C.CGC_MATRIZ, C.CGC))\n"
     "   AND NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     " ORDER BY LE.ID_LOTE_ENTRADA, NS.NOTA_SAIDA";
-
-// A box's raw material: a produced batch's production order, a received
-// one's reception item.
-constexpr const char* kMateriaPrima =
-    "SELECT TO_CHAR(CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL THEN NVL(LE.DATA_ABATE, OP.DATA_ABATE)\n"
-    "                    ELSE NVL(LE.DATA_ABATE, IR.DATA_ABATE) END, 'YYYY-MM-DD') DATA_ABATE,\n"
-    "       CASE WHEN LE.ID_ITEM_RECEPCAO_PRODUTO IS NULL THEN OP.SIF ELSE IR.SIF END SIF\n"
-    "  FROM ZELVA_PCP.LOTE_ENTRADA LE, ZELVA_PCP.ORDEM_PRODUCAO OP, ZELVA_VEN.ITEM_RECEPCAO_PRODUTO IR\n"
-    " WHERE LE.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA\n"
-    "   AND OP.ID_TABELA_PCP(+) = LE.ID_TABELA_PCP\n"
-    "   AND IR.ID_ITEM_RECEPCAO_PRODUTO(+) = LE.ID_ITEM_RECEPCAO_PRODUTO";
 
 // The link of the unit whose slaughter the order's raw material came from:
 // received quarters boned into the boxes' tables, directly or through an
@@ -269,8 +268,6 @@ romaneio MontaRomaneioSafeTrace(double numeroPedido, double numeroRomaneio)
     pedidos.Open();
     TQuery caixas;
     caixas.SQL.Add(QString::fromLatin1(kCaixas));
-    TQuery materia;
-    materia.SQL.Add(QString::fromLatin1(kMateriaPrima));
     for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
         pedido p;
         p.numeroPedido = texto(pedidos, "SEQUENCIAL_PEDIDO");
@@ -283,21 +280,11 @@ romaneio MontaRomaneioSafeTrace(double numeroPedido, double numeroRomaneio)
         QStringList tabelas;
         for (caixas.First(); !caixas.Eof(); caixas.Next()) {
             caixa c = leCaixa(caixas, p.numeroPedido);
-            if (abate) {
-                const QString data = texto(caixas, "DATA_ABATE");
-                c.lote.inter = data.isEmpty() ? QString() : data + QStringLiteral(" UTC");
-                c.sifFrigorifico = texto(caixas, "CODIGO_SIF");
-            } else {
-                materia.ParamByName(QStringLiteral("ID_LOTE_ENTRADA"))
-                    .SetAsFloat(caixas.FieldByName(QStringLiteral("ID_LOTE_ENTRADA")).AsFloat());
-                materia.Open();
-                if (!materia.IsEmpty()) {
-                    const QString data = texto(materia, "DATA_ABATE");
-                    c.lote.inter = data.isEmpty() ? QString() : data + QStringLiteral(" UTC");
-                    c.sifFrigorifico = texto(materia, "SIF");
-                }
-                materia.Close();
-            }
+            // Slaughter mode: the batch's own slaughter date and SIF; else
+            // its raw material's.
+            const QString data = texto(caixas, abate ? "DATA_ABATE" : "DATA_MATERIA");
+            c.lote.inter = data.isEmpty() ? QString() : data + QStringLiteral(" UTC");
+            c.sifFrigorifico = texto(caixas, abate ? "CODIGO_SIF" : "SIF_MATERIA");
             const TField& tabela = caixas.FieldByName(QStringLiteral("ID_TABELA_PCP"));
             if (!tabela.IsNull())
                 tabelas << QString::number(tabela.AsLargeInt());

@@ -140,6 +140,18 @@ TEST_F(DocumentoMateriaPrima, WithoutTheUnitsLinkNoEntryIsRead)
     EXPECT_TRUE(feito.contains(QLatin1String("<entradas></entradas>"))) << feito.toStdString();
 }
 
+TEST_F(DocumentoMateriaPrima, AReceivedBatchTakesItsReceptionsSlaughter)
+{
+    executa(QStringLiteral("INSERT INTO ZELVA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, DATA_ABATE, SIF) "
+                           "VALUES (9701, TO_DATE('30/11/2026', 'DD/MM/YYYY'), '7777')"));
+    executa(QStringLiteral("UPDATE ZELVA_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 9701, DATA_ABATE = NULL "
+                           "WHERE ID_LOTE_ENTRADA = 9701"));
+    const QString feito = documento();
+    EXPECT_EQ(feito.count(QStringLiteral("<loteDesossa><inter>2026-11-30 UTC</inter></loteDesossa><sifFrigorifico>7777<")),
+              2)
+        << feito.toStdString();
+}
+
 TEST(SafeTraceRegras, WeightsAndLinkNames)
 {
     struct Peso {
