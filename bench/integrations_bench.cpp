@@ -750,9 +750,10 @@ QString pedidoSafeTraceGrande()
         "DELETE FROM ZELVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9852;\n"
         "DELETE FROM ZELVA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = 9852;\n");
     for (int t = 0; t < 50; ++t)
-        script += QStringLiteral("INSERT INTO ZELVA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_FAMILIA) VALUES (%1, 9851);\n"
-                                 "INSERT INTO ZELVA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, DATA_ABATE, SIF)"
-                                 " VALUES (%1, %1, TO_DATE('02/12/2026', 'DD/MM/YYYY'), '4321');\n")
+        script += QStringLiteral(
+                      "INSERT INTO ZELVA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_FAMILIA) VALUES (%1, 9851);\n"
+                      "INSERT INTO ZELVA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, DATA_ABATE, SIF)"
+                      " VALUES (%1, %1, TO_DATE('02/12/2026', 'DD/MM/YYYY'), '4321');\n")
                       .arg(820001 + t);
     for (int i = 0; i < kCaixasSafeTrace; ++i)
         script += QStringLiteral(

@@ -20,19 +20,21 @@ public:
     // The rows above, with the server's address.
     [[nodiscard]] QString script() const
     {
-        QString sql = QStringLiteral(
-                          "INSERT INTO ZELVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN, "
-                          "VALIDADE_TOKEN) VALUES (9500, 'CieloCheckout', '%1/', 'cliente-teste', 's3gr3do-checkout', "
-                          "'tok-guardado', TO_DATE('31/12/2099', 'DD/MM/YYYY'));\n"
-                          "INSERT INTO ZELVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
-                          "TIPO_INTEGRACAO_API, ID_INTEGRACAO_API) VALUES (9500, 'Cartão pelo checkout', 'CT', 1, 9500);\n")
-                          .arg(m_server.url(QStringLiteral("/api/public/v1")));
+        QString sql =
+            QStringLiteral(
+                "INSERT INTO ZELVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL, USUARIO, SENHA, TOKEN, "
+                "VALIDADE_TOKEN) VALUES (9500, 'CieloCheckout', '%1/', 'cliente-teste', 's3gr3do-checkout', "
+                "'tok-guardado', TO_DATE('31/12/2099', 'DD/MM/YYYY'));\n"
+                "INSERT INTO ZELVA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, "
+                "TIPO_INTEGRACAO_API, ID_INTEGRACAO_API) VALUES (9500, 'Cartão pelo checkout', 'CT', 1, 9500);\n")
+                .arg(m_server.url(QStringLiteral("/api/public/v1")));
         int id = 9500;
         for (const char* recurso : {"CriarLinkPagamento", "AtualizarLinkPagamento", "ConsultarLinkPagamento",
                                     "ExcluirLinkPagamento", "CapturarTransacao", "CancelarTransacao",
                                     "ConsultarPagamentoCheckoutOrderNumber", "ConsultarPagamentoIDLink", "Token"})
-            sql += QStringLiteral("INSERT INTO ZELVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
-                                  "NOME_RECURSO, STORED_PROCEDURE) VALUES (%1, 9500, '%2', '%2');\n")
+            sql += QStringLiteral(
+                       "INSERT INTO ZELVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
+                       "NOME_RECURSO, STORED_PROCEDURE) VALUES (%1, 9500, '%2', '%2');\n")
                        .arg(id++)
                        .arg(QString::fromLatin1(recurso));
         return sql;

@@ -19,7 +19,8 @@ constexpr const char* kPedido =
     "       NVL((SELECT H.VALOR FROM ZELVA_VEN.HISTORICO_TRANSACAO_CARTAO H\n"
     "             WHERE H.ID_HISTORICO_TRANSACAO = (SELECT MAX(H2.ID_HISTORICO_TRANSACAO)\n"
     "                                                 FROM ZELVA_VEN.HISTORICO_TRANSACAO_CARTAO H2\n"
-    "                                                WHERE H2.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)), 0) VALOR_ENVIADO,\n"
+    "                                                WHERE H2.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)), 0) "
+    "VALOR_ENVIADO,\n"
     "       (SELECT SUM(T.VALOR) FROM ZELVA_FIN.TITULO_RECEBER T, ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R\n"
     "         WHERE R.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
     "           AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER) VALOR_TITULOS,\n"
@@ -68,15 +69,16 @@ void leItens(TDatabase& database, TCieloCheckout::DadosPedido& pedido, double se
                                : porUnidade ? quantidade.times(medio, 3)
                                             : quantidade;
         pesoTotal = pesoTotal + quilos;
-        const bool porQuilo = porUnidade && q.FieldByName(QStringLiteral("UNIDADE_PESO")).AsString() == QLatin1String("KG");
+        const bool porQuilo =
+            porUnidade && q.FieldByName(QStringLiteral("UNIDADE_PESO")).AsString() == QLatin1String("KG");
         const Decimal quantidadeValor = expedido   ? (pesado.isZero() ? quantidade : pesado)
                                         : porQuilo ? quantidade.times(medio, 3)
                                                    : quantidade;
         const Currency valor =
             q.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal().times(quantidadeValor, 2).toCurrency();
         const QString descricao = q.FieldByName(QStringLiteral("DESCRICAO")).AsString().left(20).leftJustified(20);
-        pedido.descricaoProdutos += descricao + QStringLiteral(" - ") + quilosTexto(quilos) + QStringLiteral("(KG) - R$")
-                                    + valor.formatado() + u'|';
+        pedido.descricaoProdutos += descricao + QStringLiteral(" - ") + quilosTexto(quilos)
+                                    + QStringLiteral("(KG) - R$") + valor.formatado() + u'|';
         pedido.descricaoSomenteProduto += descricao;
     }
     pedido.descricaoProdutos.truncate(512);
@@ -109,9 +111,9 @@ int TraduzStatus(const QString& palavra)
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - 32);
     static const std::pair<const char*, int> palavras[] = {
-        {"PENDENTE", 1},  {"PENDING", 1},  {"PAGO", 2},         {"PAID", 2},         {"NEGADO", 3},
-        {"DENIED", 3},    {"EXPIRADO", 4}, {"EXPIRED", 4},      {"CANCELADO", 5},    {"CANCELED", 5},
-        {"ANULADO", 5},   {"VOIDED", 5},   {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7},
+        {"PENDENTE", 1},   {"PENDING", 1},   {"PAGO", 2},           {"PAID", 2},         {"NEGADO", 3},
+        {"DENIED", 3},     {"EXPIRADO", 4},  {"EXPIRED", 4},        {"CANCELADO", 5},    {"CANCELED", 5},
+        {"ANULADO", 5},    {"VOIDED", 5},    {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7},
         {"AUTHORIZED", 7}, {"CHARGEBACK", 8}};
     for (const auto& [texto, numero] : palavras)
         if (maiuscula == QString::fromUtf8(texto))
@@ -131,7 +133,8 @@ JsonOrdenado CorpoLink(const TCieloCheckout::DadosPedido& pedido, bool criacao)
         corpo.adiciona(QStringLiteral("showDescription"), QStringLiteral("true"));
     corpo.adiciona(QStringLiteral("price"), QString::number(pedido.valorTotal));
     corpo.adiciona(QStringLiteral("weight"), QString::number(pedido.peso));
-    corpo.adiciona(QStringLiteral("shipping"), JsonOrdenado::objeto()).adiciona(QStringLiteral("type"), QStringLiteral("Free"));
+    corpo.adiciona(QStringLiteral("shipping"), JsonOrdenado::objeto())
+        .adiciona(QStringLiteral("type"), QStringLiteral("Free"));
     corpo.adiciona(QStringLiteral("SoftDescriptor"), QStringLiteral("Pedido") + pedido.numeroPedido);
     return corpo;
 }
@@ -191,9 +194,8 @@ QString TCieloCheckout::executa(const QString& idPedido, QString& jsonRetorno, c
             const QString servico = conexao.RetornaNomeServico(idApi, operacao.recurso);
             int status = 0;
             resultado = conexao.RequestJson(idApi, operacao.letra, servico, operacao.recurso, idPedido,
-                                            requisicao.corpo, requisicao.parametro, status, jsonRetorno,
-                                            operacao.letra, TAutenticacao::OAUTH2, requisicao.verificaVigencia,
-                                            requisicao.dataVigente);
+                                            requisicao.corpo, requisicao.parametro, status, jsonRetorno, operacao.letra,
+                                            TAutenticacao::OAUTH2, requisicao.verificaVigencia, requisicao.dataVigente);
         }
         if (resultado == QLatin1String("OK"))
             operacao.leitor(*pedido, jsonRetorno, conexao.database());
@@ -206,8 +208,9 @@ QString TCieloCheckout::executa(const QString& idPedido, QString& jsonRetorno, c
 void TCieloCheckout::GravaToken(const QString& idPedido, const QString& idApi, TMorvenixCheckoutConn& conexao)
 {
     TQuery api(conexao.database());
-    api.SQL.Add(QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, TRIM(USUARIO) USUARIO, SENHA, TOKEN, VALIDADE_TOKEN\n"
-                               "  FROM ZELVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"));
+    api.SQL.Add(
+        QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, TRIM(USUARIO) USUARIO, SENHA, TOKEN, VALIDADE_TOKEN\n"
+                       "  FROM ZELVA_MAT.INTEGRACAO_API WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"));
     api.ParamByName(QStringLiteral("ID_INTEGRACAO_API")).SetAsFloat(chaveNumero(idApi));
     api.Open();
     const TField& validade = api.FieldByName(QStringLiteral("VALIDADE_TOKEN"));
@@ -218,7 +221,8 @@ void TCieloCheckout::GravaToken(const QString& idPedido, const QString& idApi, T
         QString token;
         qint64 segundos = 0;
         {
-            TMorvenixCheckoutConn segunda = m_parametros ? TMorvenixCheckoutConn(*m_parametros) : TMorvenixCheckoutConn();
+            TMorvenixCheckoutConn segunda =
+                m_parametros ? TMorvenixCheckoutConn(*m_parametros) : TMorvenixCheckoutConn();
             int status = 0;
             QString resposta;
             QString resultado = QStringLiteral("OK");
@@ -238,8 +242,9 @@ void TCieloCheckout::GravaToken(const QString& idPedido, const QString& idApi, T
                 throw Exception(QStringLiteral("\"expires_in\" não é um número inteiro."));
         }
         TQuery grava(conexao.database());
-        grava.SQL.Add(QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_API SET TOKEN = :TOKEN, VALIDADE_TOKEN = :VALIDADE\n"
-                                     " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"));
+        grava.SQL.Add(
+            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_API SET TOKEN = :TOKEN, VALIDADE_TOKEN = :VALIDADE\n"
+                           " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"));
         grava.ParamByName(QStringLiteral("TOKEN")).SetAsString(token);
         grava.ParamByName(QStringLiteral("VALIDADE")).SetAsDateTime(Now() + double(segundos) / 86400.0);
         grava.ParamByName(QStringLiteral("ID_INTEGRACAO_API")).SetAsFloat(chaveNumero(idApi));

@@ -35,7 +35,6 @@ struct TCieloCheckout::Operacao {
 
 // The order as the operations read it, on the connector's session; none
 // when there is no such order with a collection kind.
-[[nodiscard]] std::optional<TCieloCheckout::DadosPedido> LePedidoCheckout(TDatabase& database,
-                                                                          const QString& idPedido);
+[[nodiscard]] std::optional<TCieloCheckout::DadosPedido> LePedidoCheckout(TDatabase& database, const QString& idPedido);
 
 }  // namespace zelva::integracao

@@ -138,13 +138,14 @@ void LeRetornoLink(const TCieloCheckout::DadosPedido& pedido, const QString& res
                                   " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                    {{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido.sequencialPedido}});
     else
-        executaSql(database,
-                   QStringLiteral("UPDATE ZELVA_VEN.PEDIDO SET ID_LINK = :ID_LINK, URL_LINK = :URL_LINK, SITUACAO = 'E',\n"
-                                  "       CARTAO_SITUACAO = 'P'\n"
-                                  " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-                   {{QStringLiteral("ID_LINK"), id},
-                    {QStringLiteral("URL_LINK"), url},
-                    {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido.sequencialPedido}});
+        executaSql(
+            database,
+            QStringLiteral("UPDATE ZELVA_VEN.PEDIDO SET ID_LINK = :ID_LINK, URL_LINK = :URL_LINK, SITUACAO = 'E',\n"
+                           "       CARTAO_SITUACAO = 'P'\n"
+                           " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+            {{QStringLiteral("ID_LINK"), id},
+             {QStringLiteral("URL_LINK"), url},
+             {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido.sequencialPedido}});
     insereHistorico(database, pedido.sequencialPedido, evento);
     if (!exclusao)
         executaSql(database,
@@ -174,8 +175,9 @@ void TrataStatusTransacao(const TCieloCheckout::DadosPedido& pedido, const QStri
             throw Exception(QStringLiteral("Erro ao capturar a transação: ") + recusa);
     }
     if (status < 1 || status > 8)
-        throw Exception(QStringLiteral("O Checkout Cielo respondeu com o status %1, que não é conhecido: nada foi gravado.")
-                            .arg(status));
+        throw Exception(
+            QStringLiteral("O Checkout Cielo respondeu com o status %1, que não é conhecido: nada foi gravado.")
+                .arg(status));
     TTransaction bloco(database);
     executaSql(database,
                QStringLiteral("UPDATE ZELVA_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO\n"
@@ -200,7 +202,8 @@ std::optional<Letras> letrasDoStatus(int status, bool porLink)
 {
     switch (status) {
     case 2:
-    case 7: return Letras{QStringLiteral("A"), QStringLiteral("A"), porLink ? QStringLiteral("P") : QStringLiteral("F")};
+    case 7:
+        return Letras{QStringLiteral("A"), QStringLiteral("A"), porLink ? QStringLiteral("P") : QStringLiteral("F")};
     case 3: return Letras{QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("C")};
     case 4:
     case 5:
@@ -224,13 +227,14 @@ void LeRetornoPagamentoCheckout(const TCieloCheckout::DadosPedido& pedido, const
     if (!letras)
         return;
     const qint64 centavos = inteiro(QJsonValue(precoUnitario));
-    const EventoCartao evento{.operacao = letras->operacao,
-                              .dataEvento = momento(texto(pagamento.value(QLatin1String("createdDate")))),
-                              .vigencia = momento(texto(pagamento.value(QLatin1String("finishedDate")))) + kHorasVigencia,
-                              .valor = Currency::fromCents(centavos),
-                              .status = status,
-                              .bandeira = texto(pagamento.value(QLatin1String("brand"))),
-                              .codigoAutorizacao = texto(pagamento.value(QLatin1String("authorizationCode")))};
+    const EventoCartao evento{
+        .operacao = letras->operacao,
+        .dataEvento = momento(texto(pagamento.value(QLatin1String("createdDate")))),
+        .vigencia = momento(texto(pagamento.value(QLatin1String("finishedDate")))) + kHorasVigencia,
+        .valor = Currency::fromCents(centavos),
+        .status = status,
+        .bandeira = texto(pagamento.value(QLatin1String("brand"))),
+        .codigoAutorizacao = texto(pagamento.value(QLatin1String("authorizationCode")))};
     TTransaction bloco(database);
     executaSql(database,
                QStringLiteral("UPDATE ZELVA_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO\n"
@@ -261,15 +265,16 @@ void LeRetornoPagamento(const TCieloCheckout::DadosPedido& pedido, const QString
                               .status = status};
     TTransaction bloco(database);
     executaSql(database, QStringLiteral("BEGIN ZELVA.PKG_RPL.ENABLE_REPLICATION_MODE; END;"), {});
-    executaSql(database,
-               QStringLiteral("UPDATE ZELVA_VEN.PEDIDO\n"
-                              "   SET ORDER_NUMBER_LINK = NVL(:ORDER_NUMBER_LINK, ORDER_NUMBER_LINK), SITUACAO = :SITUACAO,\n"
-                              "       CARTAO_SITUACAO = :CARTAO_SITUACAO, DATA_ALTERACAO = SYSDATE\n"
-                              " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-               {{QStringLiteral("ORDER_NUMBER_LINK"), texto(primeiro.value(QLatin1String("orderNumber")))},
-                {QStringLiteral("SITUACAO"), letras->situacao},
-                {QStringLiteral("CARTAO_SITUACAO"), letras->cartao},
-                {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido.sequencialPedido}});
+    executaSql(
+        database,
+        QStringLiteral("UPDATE ZELVA_VEN.PEDIDO\n"
+                       "   SET ORDER_NUMBER_LINK = NVL(:ORDER_NUMBER_LINK, ORDER_NUMBER_LINK), SITUACAO = :SITUACAO,\n"
+                       "       CARTAO_SITUACAO = :CARTAO_SITUACAO, DATA_ALTERACAO = SYSDATE\n"
+                       " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
+        {{QStringLiteral("ORDER_NUMBER_LINK"), texto(primeiro.value(QLatin1String("orderNumber")))},
+         {QStringLiteral("SITUACAO"), letras->situacao},
+         {QStringLiteral("CARTAO_SITUACAO"), letras->cartao},
+         {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido.sequencialPedido}});
     insereHistorico(database, pedido.sequencialPedido, evento);
     executaSql(database, QStringLiteral("BEGIN ZELVA.PKG_RPL.DISABLE_REPLICATION_MODE; END;"), {});
     bloco.Commit();
@@ -279,12 +284,13 @@ void LeRetornoPagamento(const TCieloCheckout::DadosPedido& pedido, const QString
 bool RetornaVigenciaAutorizacao(const TCieloCheckout::DadosPedido& pedido, TDatabase& database)
 {
     TQuery q(database);
-    q.SQL.Add(QStringLiteral("SELECT H.VIGENCIA_AUTORIZACAO, P.DATA_ENTREGA, SYSDATE AGORA\n"
-                             "  FROM ZELVA_VEN.HISTORICO_TRANSACAO_CARTAO H, ZELVA_VEN.PEDIDO P\n"
-                             " WHERE H.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
-                             "   AND H.OPERACAO = 'A'\n"
-                             "   AND P.SEQUENCIAL_PEDIDO = H.SEQUENCIAL_PEDIDO\n"
-                             " ORDER BY H.VIGENCIA_AUTORIZACAO DESC NULLS LAST"));
+    q.SQL.Add(
+        QStringLiteral("SELECT H.VIGENCIA_AUTORIZACAO, P.DATA_ENTREGA, SYSDATE AGORA\n"
+                       "  FROM ZELVA_VEN.HISTORICO_TRANSACAO_CARTAO H, ZELVA_VEN.PEDIDO P\n"
+                       " WHERE H.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                       "   AND H.OPERACAO = 'A'\n"
+                       "   AND P.SEQUENCIAL_PEDIDO = H.SEQUENCIAL_PEDIDO\n"
+                       " ORDER BY H.VIGENCIA_AUTORIZACAO DESC NULLS LAST"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido.sequencialPedido.toDouble());
     q.Open();
     if (q.IsEmpty())
@@ -297,8 +303,9 @@ bool RetornaVigenciaAutorizacao(const TCieloCheckout::DadosPedido& pedido, TData
 void exigeValorEnviado(const TCieloCheckout::DadosPedido& pedido)
 {
     if (pedido.valorTotalNota > pedido.valorEnviado)
-        throw Exception(QStringLiteral("O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão "
-                                       "de Crédito, Verifique."));
+        throw Exception(
+            QStringLiteral("O Valor Total da Nota Fiscal é maior que o Valor enviado para Pagamento Cartão "
+                           "de Crédito, Verifique."));
 }
 
 QString parametroValor(const TCieloCheckout::DadosPedido& pedido, const QString& acao)
@@ -344,7 +351,8 @@ QString TCieloCheckout::CriarLinkPagamento(const QString& idPedido, QString& jso
         const double chave = id.trimmed().toDouble(&numero);
         TTransaction bloco(database);
         TQuery q(database);
-        q.SQL.Add(QStringLiteral("BEGIN ZELVA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO(:p_sequencial_pedido); END;"));
+        q.SQL.Add(
+            QStringLiteral("BEGIN ZELVA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO(:p_sequencial_pedido); END;"));
         q.ParamByName(QStringLiteral("p_sequencial_pedido")).SetAsFloat(numero ? chave : 0);
         q.ExecSQL();
         bloco.Commit();

@@ -74,7 +74,8 @@ QString TextoFalhaTransporte(const std::exception& falha)
 {
     const QString texto = QString::fromUtf8(falha.what());
     const auto* rede = dynamic_cast<const net::NetError*>(&falha);
-    if (rede && rede->kind() == net::NetError::Connect && !texto.contains(QLatin1String("resolve"), Qt::CaseInsensitive))
+    if (rede && rede->kind() == net::NetError::Connect
+        && !texto.contains(QLatin1String("resolve"), Qt::CaseInsensitive))
         return QStringLiteral("Socket Error # 10061\r\n") + texto;
     return texto;
 }

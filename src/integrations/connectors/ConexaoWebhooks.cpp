@@ -28,9 +28,10 @@ struct DadosApiWebhook {
 std::optional<DadosApiWebhook> dadosApi(TDatabase& database, const QString& nomeApi)
 {
     TQuery q(database);
-    q.SQL.Add(QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA\n"
-                             "  FROM ZELVA_MAT.INTEGRACAO_API\n"
-                             " WHERE UPPER(NOME) = :NOME_API"));
+    q.SQL.Add(
+        QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, TRIM(SENHA) SENHA\n"
+                       "  FROM ZELVA_MAT.INTEGRACAO_API\n"
+                       " WHERE UPPER(NOME) = :NOME_API"));
     q.ParamByName(QStringLiteral("NOME_API")).SetAsString(nomeApi.toUpper());
     q.Open();
     if (q.IsEmpty())
@@ -61,7 +62,8 @@ TConexao::TConexao(const TStrings& parametros) : m_conexao(parametros) {}
 bool TConexao::RecursoHabilitado(const QString& nomeApi, const QString& nomeRecurso)
 {
     TQuery q;
-    q.SQL.Add(QString::fromLatin1(kRecursoPorNome) + QStringLiteral("   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"));
+    q.SQL.Add(QString::fromLatin1(kRecursoPorNome)
+              + QStringLiteral("   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"));
     q.ParamByName(QStringLiteral("NOME_API")).SetAsString(nomeApi);
     q.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(nomeRecurso);
     q.Open();
@@ -71,7 +73,8 @@ bool TConexao::RecursoHabilitado(const QString& nomeApi, const QString& nomeRecu
 QString TConexao::RetornaNomeServico(const QString& nomeApi, const QString& nomeRecurso)
 {
     TQuery q;
-    q.SQL.Add(QString::fromLatin1(kRecursoPorNome) + QStringLiteral("   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"));
+    q.SQL.Add(QString::fromLatin1(kRecursoPorNome)
+              + QStringLiteral("   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"));
     q.ParamByName(QStringLiteral("NOME_API")).SetAsString(nomeApi);
     q.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(nomeRecurso);
     q.Open();
@@ -134,8 +137,9 @@ QString TConexao::RequestJson(const QString& nomeApi, const QString& operacao, c
             resposta.replace(onde, 10, QStringLiteral("\"message\""));
         if (!resposta.contains(QLatin1String("status")) || !resposta.contains(QLatin1String("message"))) {
             respostaGuardada = resposta;
-            throw Exception(QStringLiteral("Atenção Json fora do padrão esperado pelo Morvenix ERP! Campos esperados: "
-                                           "status e message, por favor verifique!"));
+            throw Exception(
+                QStringLiteral("Atenção Json fora do padrão esperado pelo Morvenix ERP! Campos esperados: "
+                               "status e message, por favor verifique!"));
         }
         GravaLogIntegracao(servico, metodoDoLog, statusCode, idIntegracao, enviado, resposta, QString(), nomeApi,
                            QString());
@@ -169,10 +173,11 @@ void TConexao::GravaLogIntegracao(const QString& servico, int metodoLog, int sta
     const QString texto = mensagem.isEmpty() ? jsonRetorno : mensagem;
 
     TQuery recurso(database());
-    recurso.SQL.Add(QStringLiteral("SELECT ID_INTEGRACAO_RECURSO FROM ZELVA_MAT.INTEGRACAO_RECURSO\n"
-                                   " WHERE UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
-                                   "   AND UPPER(STORED_PROCEDURE) LIKE '%' || UPPER(:STORED_PROCEDURE) || '%'\n"
-                                   " ORDER BY ID_INTEGRACAO_RECURSO"));
+    recurso.SQL.Add(
+        QStringLiteral("SELECT ID_INTEGRACAO_RECURSO FROM ZELVA_MAT.INTEGRACAO_RECURSO\n"
+                       " WHERE UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
+                       "   AND UPPER(STORED_PROCEDURE) LIKE '%' || UPPER(:STORED_PROCEDURE) || '%'\n"
+                       " ORDER BY ID_INTEGRACAO_RECURSO"));
     recurso.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(RetornaNomeRecurso(nomeApi, servico));
     recurso.ParamByName(QStringLiteral("STORED_PROCEDURE")).SetAsString(servico.toUpper());
     recurso.Open();
@@ -185,13 +190,14 @@ void TConexao::GravaLogIntegracao(const QString& servico, int metodoLog, int sta
     int resolvidas = 0;
     if (status >= 200 && status <= 299) {
         TQuery resolve(database());
-        resolve.SQL.Add(QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_LOG\n"
-                                       "   SET ID_RESOLVE_INTEGRACAO = :NOVO, RESOLVE_INTEGRACAO = 0\n"
-                                       " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO\n"
-                                       "   AND ID_INTEGRACAO_LOG < :NOVO\n"
-                                       "   AND IDENTIFICADOR = :IDENTIFICADOR\n"
-                                       "   AND CHAVE = :CHAVE\n"
-                                       "   AND RESOLVE_INTEGRACAO = 1"));
+        resolve.SQL.Add(
+            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_LOG\n"
+                           "   SET ID_RESOLVE_INTEGRACAO = :NOVO, RESOLVE_INTEGRACAO = 0\n"
+                           " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO\n"
+                           "   AND ID_INTEGRACAO_LOG < :NOVO\n"
+                           "   AND IDENTIFICADOR = :IDENTIFICADOR\n"
+                           "   AND CHAVE = :CHAVE\n"
+                           "   AND RESOLVE_INTEGRACAO = 1"));
         resolve.ParamByName(QStringLiteral("NOVO")).SetAsFloat(novo);
         resolve.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
         resolve.ParamByName(QStringLiteral("IDENTIFICADOR")).SetAsString(ident);
@@ -202,7 +208,8 @@ void TConexao::GravaLogIntegracao(const QString& servico, int metodoLog, int sta
 
     TQuery insere(database());
     insere.SQL.Add(QStringLiteral(
-        "INSERT INTO ZELVA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, IDENTIFICADOR,\n"
+        "INSERT INTO ZELVA_MAT.INTEGRACAO_LOG (ID_INTEGRACAO_LOG, ID_INTEGRACAO_RECURSO, TIMESTAMP_LOG, "
+        "IDENTIFICADOR,\n"
         "       CHAVE, SITUACAO, JSON_ENVIO, JSON_RETORNO, MENSAGEM_RETORNO, RESOLVE_INTEGRACAO)\n"
         "VALUES (:ID_INTEGRACAO_LOG, :ID_INTEGRACAO_RECURSO, :TIMESTAMP_LOG, :IDENTIFICADOR, :CHAVE, :SITUACAO,\n"
         "        :JSON_ENVIO, :JSON_RETORNO, :MENSAGEM_RETORNO, :RESOLVE_INTEGRACAO)"));
@@ -221,9 +228,10 @@ void TConexao::GravaLogIntegracao(const QString& servico, int metodoLog, int sta
     if (resolvidas > 0)
         return;
     TQuery ponteiro(database());
-    ponteiro.SQL.Add(QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO\n"
-                                    "   SET PONTEIRO_INTEGRACAO = :PONTEIRO, ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM\n"
-                                    " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
+    ponteiro.SQL.Add(
+        QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO\n"
+                       "   SET PONTEIRO_INTEGRACAO = :PONTEIRO, ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM\n"
+                       " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
     ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(TextoPonteiro(agora));
     ponteiro.ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).SetAsString(ResumoConector(status));
     ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);

@@ -53,15 +53,9 @@ QString JsonOrdenado::texto() const
 void JsonOrdenado::escreve(QString& saida) const
 {
     switch (m_tipo) {
-    case Tipo::Nulo:
-        saida += QStringLiteral("null");
-        return;
-    case Tipo::Texto:
-        saida += textoJson(m_valor);
-        return;
-    case Tipo::Numero:
-        saida += m_valor;
-        return;
+    case Tipo::Nulo: saida += QStringLiteral("null"); return;
+    case Tipo::Texto: saida += textoJson(m_valor); return;
+    case Tipo::Numero: saida += m_valor; return;
     case Tipo::Objeto:
     case Tipo::Lista: {
         const bool objeto = m_tipo == Tipo::Objeto;

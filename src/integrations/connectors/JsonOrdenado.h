@@ -25,7 +25,10 @@ public:
     // Adds a member to an object (a name) or an item to an array.
     JsonOrdenado& adiciona(const QString& nome, JsonOrdenado valor);
     JsonOrdenado& adiciona(JsonOrdenado valor);
-    JsonOrdenado& adiciona(const QString& nome, const QString& texto) { return adiciona(nome, JsonOrdenado::texto(texto)); }
+    JsonOrdenado& adiciona(const QString& nome, const QString& texto)
+    {
+        return adiciona(nome, JsonOrdenado::texto(texto));
+    }
 
     [[nodiscard]] Tipo tipo() const { return m_tipo; }
     // The compact text.

@@ -50,11 +50,12 @@ TDatabase& TMorvenixCheckoutConn::database()
 bool TMorvenixCheckoutConn::RecursoHabilitado(const QString& idApi, const QString& nomeRecurso)
 {
     TQuery q(database());
-    q.SQL.Add(QStringLiteral("SELECT 1 FROM ZELVA_MAT.INTEGRACAO_API A, ZELVA_MAT.INTEGRACAO_RECURSO R\n"
-                             " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
-                             "   AND A.URL IS NOT NULL\n"
-                             "   AND R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API\n"
-                             "   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"));
+    q.SQL.Add(
+        QStringLiteral("SELECT 1 FROM ZELVA_MAT.INTEGRACAO_API A, ZELVA_MAT.INTEGRACAO_RECURSO R\n"
+                       " WHERE A.ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
+                       "   AND A.URL IS NOT NULL\n"
+                       "   AND R.ID_INTEGRACAO_API = A.ID_INTEGRACAO_API\n"
+                       "   AND UPPER(R.NOME_RECURSO) = UPPER(:NOME_RECURSO)"));
     q.ParamByName(QStringLiteral("ID_INTEGRACAO_API")).SetAsFloat(idApiNumero(idApi));
     q.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(nomeRecurso);
     q.Open();
@@ -64,10 +65,11 @@ bool TMorvenixCheckoutConn::RecursoHabilitado(const QString& idApi, const QStrin
 QString TMorvenixCheckoutConn::RetornaNomeServico(const QString& idApi, const QString& nomeRecurso)
 {
     TQuery q(database());
-    q.SQL.Add(QStringLiteral("SELECT STORED_PROCEDURE FROM ZELVA_MAT.INTEGRACAO_RECURSO\n"
-                             " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
-                             "   AND UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
-                             " ORDER BY ID_INTEGRACAO_RECURSO"));
+    q.SQL.Add(
+        QStringLiteral("SELECT STORED_PROCEDURE FROM ZELVA_MAT.INTEGRACAO_RECURSO\n"
+                       " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
+                       "   AND UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
+                       " ORDER BY ID_INTEGRACAO_RECURSO"));
     q.ParamByName(QStringLiteral("ID_INTEGRACAO_API")).SetAsFloat(idApiNumero(idApi));
     q.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(nomeRecurso);
     q.Open();
@@ -108,9 +110,10 @@ QString TMorvenixCheckoutConn::RequestJson(const QString& idApi, const QString& 
     const int metodoDoLog = RetornaMetodo(metodoLog);
     try {
         TQuery api(database());
-        api.SQL.Add(QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, SENHA, TOKEN\n"
-                                   "  FROM ZELVA_MAT.INTEGRACAO_API\n"
-                                   " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"));
+        api.SQL.Add(
+            QStringLiteral("SELECT ID_INTEGRACAO_API, NOME, URL, TRIM(USUARIO) USUARIO, SENHA, TOKEN\n"
+                           "  FROM ZELVA_MAT.INTEGRACAO_API\n"
+                           " WHERE ID_INTEGRACAO_API = :ID_INTEGRACAO_API"));
         api.ParamByName(QStringLiteral("ID_INTEGRACAO_API")).SetAsFloat(idApiNumero(idApi));
         api.Open();
         QString url = api.IsEmpty() ? QString() : api.FieldByName(QStringLiteral("URL")).AsString();
@@ -179,10 +182,11 @@ void TMorvenixCheckoutConn::GravaLogIntegracao(const QString& idApi, const QStri
         return;
     try {
         TQuery r(database());
-        r.SQL.Add(QStringLiteral("SELECT ID_INTEGRACAO_RECURSO FROM ZELVA_MAT.INTEGRACAO_RECURSO\n"
-                                 " WHERE UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
-                                 "   AND ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
-                                 " ORDER BY ID_INTEGRACAO_RECURSO"));
+        r.SQL.Add(
+            QStringLiteral("SELECT ID_INTEGRACAO_RECURSO FROM ZELVA_MAT.INTEGRACAO_RECURSO\n"
+                           " WHERE UPPER(NOME_RECURSO) = UPPER(:NOME_RECURSO)\n"
+                           "   AND ID_INTEGRACAO_API = :ID_INTEGRACAO_API\n"
+                           " ORDER BY ID_INTEGRACAO_RECURSO"));
         r.ParamByName(QStringLiteral("NOME_RECURSO")).SetAsString(recurso);
         r.ParamByName(QStringLiteral("ID_INTEGRACAO_API")).SetAsFloat(idApiNumero(idApi));
         r.Open();
@@ -210,10 +214,11 @@ void TMorvenixCheckoutConn::GravaLogIntegracao(const QString& idApi, const QStri
         insere.ExecSQL();
 
         TQuery textos(database());
-        textos.SQL.Add(QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_LOG\n"
-                                      "   SET JSON_ENVIO = :JSON_ENVIO, JSON_RETORNO = :JSON_RETORNO,\n"
-                                      "       MENSAGEM_RETORNO = :MENSAGEM_RETORNO\n"
-                                      " WHERE ID_INTEGRACAO_LOG = :ID_INTEGRACAO_LOG"));
+        textos.SQL.Add(
+            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_LOG\n"
+                           "   SET JSON_ENVIO = :JSON_ENVIO, JSON_RETORNO = :JSON_RETORNO,\n"
+                           "       MENSAGEM_RETORNO = :MENSAGEM_RETORNO\n"
+                           " WHERE ID_INTEGRACAO_LOG = :ID_INTEGRACAO_LOG"));
         textos.ParamByName(QStringLiteral("JSON_ENVIO")).SetAsString(jsonEnvio);
         textos.ParamByName(QStringLiteral("JSON_RETORNO")).SetAsString(jsonRetorno);
         textos.ParamByName(QStringLiteral("MENSAGEM_RETORNO")).SetAsString(jsonRetorno.left(4000));
@@ -221,9 +226,10 @@ void TMorvenixCheckoutConn::GravaLogIntegracao(const QString& idApi, const QStri
         textos.ExecSQL();
 
         TQuery ponteiro(database());
-        ponteiro.SQL.Add(QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO\n"
-                                        "   SET PONTEIRO_INTEGRACAO = :PONTEIRO, ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM\n"
-                                        " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
+        ponteiro.SQL.Add(
+            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO\n"
+                           "   SET PONTEIRO_INTEGRACAO = :PONTEIRO, ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM\n"
+                           " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
         ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(TextoPonteiro(agora));
         ponteiro.ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).SetAsString(ResumoConector(status));
         ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);

@@ -42,10 +42,10 @@ public:
     // " and the answer's content, which is also jsonRetorno's. A successful
     // call is logged with the content as it came; a failed one with the
     // error object. An empty resource name logs nothing.
-    QString RequestJson(const QString& idApi, const QString& operacao, const QString& servico,
-                        const QString& recurso, const QString& idIntegracao, const JsonOrdenado& json,
-                        const QString& parametro, int& statusCode, QString& jsonRetorno, const QString& metodoLog,
-                        TAutenticacao autenticacao, bool verificaVigencia, bool dataVigente);
+    QString RequestJson(const QString& idApi, const QString& operacao, const QString& servico, const QString& recurso,
+                        const QString& idIntegracao, const JsonOrdenado& json, const QString& parametro,
+                        int& statusCode, QString& jsonRetorno, const QString& metodoLog, TAutenticacao autenticacao,
+                        bool verificaVigencia, bool dataVigente);
 
     // What an expired link's payments read: one order, its payment "EXPIRED"
     // at price "0", stamped now in ISO 8601 with "Z".

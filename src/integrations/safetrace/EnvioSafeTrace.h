@@ -16,8 +16,8 @@ namespace zelva::safetrace {
 class EnvioSafeTrace {
 public:
     virtual ~EnvioSafeTrace() = default;
-    [[nodiscard]] virtual QString envioXML(const QString& endereco, const QString& documento,
-                                           const QString& usuario, const QString& senha) = 0;
+    [[nodiscard]] virtual QString envioXML(const QString& endereco, const QString& documento, const QString& usuario,
+                                           const QString& senha) = 0;
 };
 
 // The sender in use, none when no sender was installed.

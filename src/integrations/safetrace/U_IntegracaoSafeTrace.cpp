@@ -24,9 +24,10 @@ struct AjustesSafeTrace {
 std::optional<AjustesSafeTrace> leAjustes(double codigoEmpresa)
 {
     TQuery q;
-    q.SQL.Add(QStringLiteral("SELECT INTEGRA_SAFE_TRACE, URL_SAFE_TRACE, HOST_SAFE_TRACE, USUARIO_SAFE_TRACE,\n"
-                             "       SENHA_SAFE_TRACE, DESTINATARIO_SAFE_TRACE, ID_AUTO_TEXTO_SAFE_TRACE\n"
-                             "  FROM ZELVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
+    q.SQL.Add(
+        QStringLiteral("SELECT INTEGRA_SAFE_TRACE, URL_SAFE_TRACE, HOST_SAFE_TRACE, USUARIO_SAFE_TRACE,\n"
+                       "       SENHA_SAFE_TRACE, DESTINATARIO_SAFE_TRACE, ID_AUTO_TEXTO_SAFE_TRACE\n"
+                       "  FROM ZELVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsFloat(codigoEmpresa);
     q.Open();
     if (q.IsEmpty() || q.FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() != 1)
@@ -47,8 +48,9 @@ void exigeAjustes(const AjustesSafeTrace& a)
     if (a.senha.isEmpty())
         throw Exception(QStringLiteral("A Senha do webservice não está parametrizado!"));
     if (a.destinatario.isEmpty())
-        throw Exception(QStringLiteral("O email do destinatário de Notificação em caso de falha de envio/estrutura não "
-                                       "está parametrizado!"));
+        throw Exception(
+            QStringLiteral("O email do destinatário de Notificação em caso de falha de envio/estrutura não "
+                           "está parametrizado!"));
 }
 
 void gravaDocumento(const char* tabela, const char* chave, const char* sequencia, double valor, const QString& xml,
@@ -66,8 +68,8 @@ void gravaDocumento(const char* tabela, const char* chave, const char* sequencia
                       + QStringLiteral(" SET XML_REMESSA = :XML, DATA_GERACAO = SYSDATE, USUARIO_GERACAO = USER WHERE ")
                       + c + QStringLiteral(" = :CHAVE"));
     } else {
-        grava.SQL.Add(QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + (lista ? "ID_SAFETRACE" : "ID_SAFETRACE_PEDIDO")
-                      + QStringLiteral(", ") + c
+        grava.SQL.Add(QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (")
+                      + (lista ? "ID_SAFETRACE" : "ID_SAFETRACE_PEDIDO") + QStringLiteral(", ") + c
                       + QStringLiteral(", XML_REMESSA, DATA_GERACAO, USUARIO_GERACAO, SITUACAO, ENVIADO_MANUAL)\n"
                                        "VALUES (")
                       + QString::fromLatin1(sequencia)
@@ -83,14 +85,15 @@ void gravaDocumento(const char* tabela, const char* chave, const char* sequencia
 std::optional<QString> documentoGuardado(double pedido, double romaneio)
 {
     TQuery q;
-    q.SQL.Add(QStringLiteral("SELECT S.XML_REMESSA\n"
-                             "  FROM ZELVA_VEN.SAFETRACE_PEDIDO S, ZELVA_VEN.PEDIDO P, ZELVA_FIN.CLIENTE C\n"
-                             " WHERE S.SEQUENCIAL_PEDIDO = :PEDIDO\n"
-                             "   AND P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO\n"
-                             "   AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
-                             "   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-                             "   AND C.ATIVO_SAFE_TRACE = 1\n"
-                             "   AND S.XML_REMESSA IS NOT NULL"));
+    q.SQL.Add(
+        QStringLiteral("SELECT S.XML_REMESSA\n"
+                       "  FROM ZELVA_VEN.SAFETRACE_PEDIDO S, ZELVA_VEN.PEDIDO P, ZELVA_FIN.CLIENTE C\n"
+                       " WHERE S.SEQUENCIAL_PEDIDO = :PEDIDO\n"
+                       "   AND P.SEQUENCIAL_PEDIDO = S.SEQUENCIAL_PEDIDO\n"
+                       "   AND P.SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+                       "   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                       "   AND C.ATIVO_SAFE_TRACE = 1\n"
+                       "   AND S.XML_REMESSA IS NOT NULL"));
     q.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
     q.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
     q.Open();
@@ -102,9 +105,10 @@ std::optional<QString> documentoGuardado(double pedido, double romaneio)
 bool clienteAtivo(double pedido)
 {
     TQuery q;
-    q.SQL.Add(QStringLiteral("SELECT 1 FROM ZELVA_VEN.PEDIDO P, ZELVA_FIN.CLIENTE C\n"
-                             " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
-                             "   AND C.ATIVO_SAFE_TRACE = 1"));
+    q.SQL.Add(
+        QStringLiteral("SELECT 1 FROM ZELVA_VEN.PEDIDO P, ZELVA_FIN.CLIENTE C\n"
+                       " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+                       "   AND C.ATIVO_SAFE_TRACE = 1"));
     q.ParamByName(QStringLiteral("PEDIDO")).SetAsFloat(pedido);
     q.Open();
     return !q.IsEmpty();
@@ -118,7 +122,8 @@ QString chamaEnvio(const AjustesSafeTrace& a, const QString& documento)
     try {
         return envio->envioXML(a.url, documento, a.usuario, a.senha);
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Falha na comunicação com o WebService Safe Trace ") + QString::fromUtf8(e.what()));
+        throw Exception(QStringLiteral("Falha na comunicação com o WebService Safe Trace ")
+                        + QString::fromUtf8(e.what()));
     }
 }
 
@@ -127,7 +132,8 @@ void situacaoLista(double romaneio, bool enviado)
     TQuery q;
     q.SQL.Add(enviado ? QStringLiteral("UPDATE ZELVA_VEN.SAFETRACE SET SITUACAO = 'E', DATA_ENVIO = SYSDATE, "
                                        "USUARIO_ENVIO = USER WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO")
-                      : QStringLiteral("UPDATE ZELVA_VEN.SAFETRACE SET SITUACAO = 'P' WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"));
+                      : QStringLiteral(
+                          "UPDATE ZELVA_VEN.SAFETRACE SET SITUACAO = 'P' WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"));
     q.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
     q.ExecSQL();
 }
@@ -141,36 +147,42 @@ void NotificaFalhaSafeTrace(const TStrings& parametros, const AjustesSafeTrace& 
     try {
         integracao::ConexaoPropria conexao(parametros);
         TQuery modelo(conexao.database());
-        modelo.SQL.Add(QStringLiteral("SELECT A.ID_PROCESSO_NOTIFICACAO, P.REMETENTE_DEFAULT, A.ASSUNTO, A.MENSAGEM\n"
-                                      "  FROM ZELVA.AUTO_TEXTO A, ZELVA.PROCESSO_NOTIFICACAO P\n"
-                                      " WHERE A.ID_AUTO_TEXTO = :ID_AUTO_TEXTO\n"
-                                      "   AND P.ID_PROCESSO_NOTIFICACAO = A.ID_PROCESSO_NOTIFICACAO"));
+        modelo.SQL.Add(
+            QStringLiteral("SELECT A.ID_PROCESSO_NOTIFICACAO, P.REMETENTE_DEFAULT, A.ASSUNTO, A.MENSAGEM\n"
+                           "  FROM ZELVA.AUTO_TEXTO A, ZELVA.PROCESSO_NOTIFICACAO P\n"
+                           " WHERE A.ID_AUTO_TEXTO = :ID_AUTO_TEXTO\n"
+                           "   AND P.ID_PROCESSO_NOTIFICACAO = A.ID_PROCESSO_NOTIFICACAO"));
         modelo.ParamByName(QStringLiteral("ID_AUTO_TEXTO")).SetAsFloat(a.autoTexto);
         modelo.Open();
-        const double processo = modelo.IsEmpty() ? 0 : modelo.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).AsFloat();
+        const double processo =
+            modelo.IsEmpty() ? 0 : modelo.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).AsFloat();
         const QString remetente = modelo.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).AsString();
         QString assunto = modelo.FieldByName(QStringLiteral("ASSUNTO")).AsString();
         QString mensagem = modelo.FieldByName(QStringLiteral("MENSAGEM")).AsString();
         modelo.Close();
 
         TQuery chave(conexao.database());
-        chave.SQL.Add(QStringLiteral("SELECT ID_SAFETRACE FROM ZELVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"));
+        chave.SQL.Add(
+            QStringLiteral("SELECT ID_SAFETRACE FROM ZELVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"));
         chave.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(romaneio);
         chave.Open();
         const QString idSafeTrace = chave.FieldByName(QStringLiteral("ID_SAFETRACE")).AsString();
         chave.Close();
 
         if (mensagem.isEmpty())
-            mensagem = QStringLiteral("Falha ao enviar o XML de Integração Safe Trace para o romanenio "
-                                      "<SEQUENCIAL_ROMANEIO>.");
+            mensagem = QStringLiteral(
+                "Falha ao enviar o XML de Integração Safe Trace para o romanenio "
+                "<SEQUENCIAL_ROMANEIO>.");
         mensagem += resposta;
-        mensagem.replace(QStringLiteral("<SEQUENCIAL_ROMANEIO>"), QString::number(qint64(romaneio)), Qt::CaseInsensitive);
+        mensagem.replace(QStringLiteral("<SEQUENCIAL_ROMANEIO>"), QString::number(qint64(romaneio)),
+                         Qt::CaseInsensitive);
         if (assunto.isEmpty())
             assunto = QStringLiteral("Falha envio/estrutura Integração Safe Trace");
 
         TQuery insere(conexao.database());
         insere.SQL.Add(QStringLiteral(
-            "INSERT INTO ZELVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, TIPO,\n"
+            "INSERT INTO ZELVA.NOTIFICACAO (ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, DATA_CRIACAO, USUARIO_CRIACAO, "
+            "TIPO,\n"
             "       REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, CODIGO_EMPRESA)\n"
             "VALUES (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, TRUNC(SYSDATE), TRIM(USER), 'E', :REMETENTE,\n"
             "        :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, 'ZELVA_VEN.SAFETRACE', :CHAVE, :CODIGO_EMPRESA)"));
@@ -201,14 +213,15 @@ void GravaXMLRemessaSafeTrace(const romaneio& documento, double sequencialRomane
                         + QString::fromUtf8(e.what()));
     }
     try {
-        gravaDocumento("ZELVA_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "ZELVA_VEN.SQ_SAFETRACE", sequencialRomaneio, lista,
-                       true);
+        gravaDocumento("ZELVA_VEN.SAFETRACE", "SEQUENCIAL_ROMANEIO", "ZELVA_VEN.SQ_SAFETRACE", sequencialRomaneio,
+                       lista, true);
         if (documento.pedidos)
             for (const pedido& p : *documento.pedidos)
                 gravaDocumento("ZELVA_VEN.SAFETRACE_PEDIDO", "SEQUENCIAL_PEDIDO", "ZELVA_VEN.SQ_SAFETRACE_PEDIDO",
                                p.numeroPedido.toDouble(), SerializaRomaneioSafeTrace(p), false);
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Erro na gravação do XML de Integração Safe Trace ") + QString::fromUtf8(e.what()));
+        throw Exception(QStringLiteral("Erro na gravação do XML de Integração Safe Trace ")
+                        + QString::fromUtf8(e.what()));
     }
 }
 
@@ -230,8 +243,9 @@ void EnviarRomaneioSafeTrace(double sequencialRomaneio, double codigoEmpresa, bo
     QString resposta;
     try {
         TQuery pedidos;
-        pedidos.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
-                                       " ORDER BY SEQUENCIAL_PEDIDO"));
+        pedidos.SQL.Add(
+            QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO\n"
+                           " ORDER BY SEQUENCIAL_PEDIDO"));
         pedidos.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(sequencialRomaneio);
         pedidos.Open();
         for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
@@ -243,9 +257,8 @@ void EnviarRomaneioSafeTrace(double sequencialRomaneio, double codigoEmpresa, bo
             // stored before, which the order must have. Only an order whose
             // customer is active itself goes.
             if (documento.pedidos && !documento.pedidos->empty() && clienteAtivo(numero)) {
-                const std::optional<QString> enviar = gravaXML
-                                                          ? SerializaRomaneioSafeTrace(documento.pedidos->front())
-                                                          : documentoGuardado(numero, sequencialRomaneio);
+                const std::optional<QString> enviar = gravaXML ? SerializaRomaneioSafeTrace(documento.pedidos->front())
+                                                               : documentoGuardado(numero, sequencialRomaneio);
                 if (!enviar)
                     throw Exception(QStringLiteral("O pedido %1 não tem documento de rastreabilidade gravado para "
                                                    "enviar.")

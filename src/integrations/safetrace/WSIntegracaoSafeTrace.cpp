@@ -98,7 +98,8 @@ QString FormataPesoSafeTrace(const Decimal& peso)
     const std::int64_t inteiro = absoluto / 1000;
     QString texto = QString::number(inteiro % 1000);
     if (inteiro >= 1000)
-        texto = QString::number(inteiro / 1000) + u',' + QStringLiteral("%1").arg(inteiro % 1000, 3, 10, QLatin1Char('0'));
+        texto =
+            QString::number(inteiro / 1000) + u',' + QStringLiteral("%1").arg(inteiro % 1000, 3, 10, QLatin1Char('0'));
     texto += u'.' + QStringLiteral("%1").arg(absoluto % 1000, 3, 10, QLatin1Char('0'));
     return milesimos < 0 ? u'-' + texto : texto;
 }

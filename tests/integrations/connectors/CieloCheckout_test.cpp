@@ -57,14 +57,16 @@ protected:
     std::string valor(const char* sql) { return tdb.value(QString::fromUtf8(sql)).toStdString(); }
     std::string historico()
     {
-        return valor("SELECT NVL(MAX(OPERACAO || '|' || STATUS || '|' || TO_CHAR(VALOR, 'FM9990.00')), '-') "
-                     "FROM ZELVA_VEN.HISTORICO_TRANSACAO_CARTAO WHERE SEQUENCIAL_PEDIDO = 9501 "
-                     "AND ID_HISTORICO_TRANSACAO > 9501");
+        return valor(
+            "SELECT NVL(MAX(OPERACAO || '|' || STATUS || '|' || TO_CHAR(VALOR, 'FM9990.00')), '-') "
+            "FROM ZELVA_VEN.HISTORICO_TRANSACAO_CARTAO WHERE SEQUENCIAL_PEDIDO = 9501 "
+            "AND ID_HISTORICO_TRANSACAO > 9501");
     }
     std::string cartao()
     {
-        return valor("SELECT NVL(SITUACAO, '-') || '|' || NVL(CARTAO_SITUACAO, '-') FROM ZELVA_VEN.PEDIDO "
-                     "WHERE SEQUENCIAL_PEDIDO = 9501");
+        return valor(
+            "SELECT NVL(SITUACAO, '-') || '|' || NVL(CARTAO_SITUACAO, '-') FROM ZELVA_VEN.PEDIDO "
+            "WHERE SEQUENCIAL_PEDIDO = 9501");
     }
 
     test::FakeCieloCheckout checkout;
@@ -163,9 +165,10 @@ TEST_F(Checkout, AnExpiredTokenIsRenewedWithTheClientCredentialsFirst)
     EXPECT_EQ(pedidos[0].target, "/api/public/v1/Token");
     EXPECT_EQ(pedidos[0].header("Authorization"), "Basic " + QByteArray("cliente-teste:s3gr3do-checkout").toBase64());
     EXPECT_EQ(pedidos[1].header("Authorization"), "Bearer tok-novo");
-    EXPECT_EQ(valor("SELECT TOKEN || '|' || TO_CHAR(VALIDADE_TOKEN, 'DD/MM/YYYY HH24:MI') FROM ZELVA_MAT.INTEGRACAO_API "
-                    "WHERE ID_INTEGRACAO_API = 9500"),
-              "tok-novo|15/12/2026 11:00");
+    EXPECT_EQ(
+        valor("SELECT TOKEN || '|' || TO_CHAR(VALIDADE_TOKEN, 'DD/MM/YYYY HH24:MI') FROM ZELVA_MAT.INTEGRACAO_API "
+              "WHERE ID_INTEGRACAO_API = 9500"),
+        "tok-novo|15/12/2026 11:00");
 }
 
 TEST_F(Checkout, TheOrderNumberQueryRecordsAnAuthorisationValidForFifteenDays)
@@ -178,7 +181,8 @@ TEST_F(Checkout, TheOrderNumberQueryRecordsAnAuthorisationValidForFifteenDays)
     QString retorno;
     EXPECT_EQ(TCieloCheckout(parametros).ConsultarPagamentoCheckoutOrderNumber(QStringLiteral("9501"), retorno),
               QStringLiteral("OK"));
-    EXPECT_EQ(checkout.server().requests().back().target, "/api/public/v1/ConsultarPagamentoCheckoutOrderNumber/ord-77");
+    EXPECT_EQ(checkout.server().requests().back().target,
+              "/api/public/v1/ConsultarPagamentoCheckoutOrderNumber/ord-77");
     EXPECT_EQ(historico(), "F|7|95.50");
     // Fifteen days after the payment finished, on the workstation's clock.
     const QString vigencia = QDateTime(QDate(2026, 12, 25), QTime(13, 0), QTimeZone::utc())
@@ -209,7 +213,8 @@ TEST_F(Checkout, AnEmptyNotFoundOfAnExpiredLinkCancelsTheOrder)
 
 TEST_F(Checkout, ANewLinkCarriesTheOrderAndIsRecorded)
 {
-    executa(QStringLiteral("UPDATE ZELVA_VEN.PEDIDO SET ID_LINK = NULL, VALOR_TOTAL = 1234.56 WHERE SEQUENCIAL_PEDIDO = 9501"));
+    executa(QStringLiteral(
+        "UPDATE ZELVA_VEN.PEDIDO SET ID_LINK = NULL, VALOR_TOTAL = 1234.56 WHERE SEQUENCIAL_PEDIDO = 9501"));
     checkout.server().reply(201, R"({"id":"lnk-novo","shortUrl":"https://pague.invalid/x","price":123456})",
                             "application/json");
     QString retorno;
@@ -258,9 +263,8 @@ TEST(CheckoutStatus, WordsAreUpperCasedInTheLettersAToZOnly)
         const char* palavra;
         int status;
     };
-    const Caso casos[] = {{"paid", 2},         {"Authorized", 7},      {"NÃO FINALIZADO", 6},
-                          {"não finalizado", 0}, {"voided", 5},        {"chargeback", 8},
-                          {" PAID", 0},        {"", 0}};
+    const Caso casos[] = {{"paid", 2},   {"Authorized", 7}, {"NÃO FINALIZADO", 6}, {"não finalizado", 0},
+                          {"voided", 5}, {"chargeback", 8}, {" PAID", 0},          {"", 0}};
     for (const Caso& c : casos)
         EXPECT_EQ(TraduzStatus(QString::fromUtf8(c.palavra)), c.status) << c.palavra;
     EXPECT_EQ(CentavosTexto(Currency::fromString(QStringLiteral("1234.56"))), QStringLiteral("123456"));

@@ -35,11 +35,10 @@ protected:
     {
         TMorvenixCheckoutConn conexao(parametros);
         Chamada c;
-        c.resultado = conexao.RequestJson(QStringLiteral("9500"), QString::fromLatin1(letra),
-                                          QStringLiteral("ConsultarLinkPagamento"), QString::fromLatin1(recurso),
-                                          QStringLiteral("77"), JsonOrdenado::objeto(), QString::fromLatin1(parametro),
-                                          c.status, c.retorno, QString::fromLatin1(letra), TAutenticacao::OAUTH2,
-                                          verifica, vigente);
+        c.resultado = conexao.RequestJson(
+            QStringLiteral("9500"), QString::fromLatin1(letra), QStringLiteral("ConsultarLinkPagamento"),
+            QString::fromLatin1(recurso), QStringLiteral("77"), JsonOrdenado::objeto(), QString::fromLatin1(parametro),
+            c.status, c.retorno, QString::fromLatin1(letra), TAutenticacao::OAUTH2, verifica, vigente);
         return c;
     }
 
@@ -56,8 +55,8 @@ TEST_F(ConectorCheckout, LettersChooseTheMethodAndTheLogWord)
         const char* metodo;
         const char* palavra;
     };
-    const Caso casos[] = {{"I", "POST", "INCLUSÃO"},  {"U", "PUT", "ALTERAÇÃO"}, {"G", "GET", "CONSULTA"},
-                          {"D", "DELETE", "EXCLUSÃO"}, {"P", "PATCH", "PATCH"},  {"X", "PATCH", "PATCH"}};
+    const Caso casos[] = {{"I", "POST", "INCLUSÃO"},   {"U", "PUT", "ALTERAÇÃO"}, {"G", "GET", "CONSULTA"},
+                          {"D", "DELETE", "EXCLUSÃO"}, {"P", "PATCH", "PATCH"},   {"X", "PATCH", "PATCH"}};
     for (const Caso& c : casos) {
         checkout.server().reply(200, R"({"ok":true})", "application/json");
         const Chamada ch = chama(c.letra, "ConsultarLinkPagamento", "lnk-1");
@@ -78,7 +77,9 @@ TEST_F(ConectorCheckout, AnEmptyNotFoundIsAnExpiredLinkOnlyWhenAskedAndNotValid)
         bool vigente;
         bool expirado;
     };
-    const Caso casos[] = {{"", true, false, true}, {"", true, true, false}, {"", false, false, false},
+    const Caso casos[] = {{"", true, false, true},
+                          {"", true, true, false},
+                          {"", false, false, false},
                           {"nao existe", true, false, false}};
     for (const Caso& c : casos) {
         checkout.server().reply(404, c.corpo);
@@ -92,8 +93,9 @@ TEST_F(ConectorCheckout, AnEmptyNotFoundIsAnExpiredLinkOnlyWhenAskedAndNotValid)
                             "(SELECT MAX(ID_INTEGRACAO_LOG) FROM ZELVA_MAT.INTEGRACAO_LOG)"),
                       "-");
         } else {
-            EXPECT_EQ(ch.resultado.toStdString(),
-                      RetornaJsonErro(QStringLiteral("Erro ao executar ") + QString::fromLatin1(c.corpo)).toStdString());
+            EXPECT_EQ(
+                ch.resultado.toStdString(),
+                RetornaJsonErro(QStringLiteral("Erro ao executar ") + QString::fromLatin1(c.corpo)).toStdString());
         }
     }
 }
@@ -117,8 +119,9 @@ TEST_F(ConectorCheckout, WithoutAResourceNameNothingIsLoggedAndWithoutAUrlNothin
 
 TEST(ConectorRest, HeadOfADocumentTakesDigitsOnly)
 {
-    EXPECT_EQ(RetornaHeadJson(QStringLiteral("Reclassificacao"), QStringLiteral("delete"), QStringLiteral("42")).texto(),
-              QStringLiteral(R"({"documento":"Reclassificacao","operacao":"delete","id_integracao":42})"));
+    EXPECT_EQ(
+        RetornaHeadJson(QStringLiteral("Reclassificacao"), QStringLiteral("delete"), QStringLiteral("42")).texto(),
+        QStringLiteral(R"({"documento":"Reclassificacao","operacao":"delete","id_integracao":42})"));
     for (const char* id : {"", "4 2", "42,5", "1);DROP", "-1"})
         EXPECT_THROW((void)RetornaHeadJson(QStringLiteral("d"), QStringLiteral("insert"), QString::fromLatin1(id)),
                      Exception)

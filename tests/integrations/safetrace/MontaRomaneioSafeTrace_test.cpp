@@ -13,12 +13,13 @@ namespace {
 
 QString caixaEsperada(const char* nota, const char* inter, const char* sif)
 {
-    return QStringLiteral("<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>9701</numeroPedido>"
-                          "<codigoProduto>7890000000017</codigoProduto><nomeProduto>Contrafilé resfriado emba"
-                          "</nomeProduto><pesoLiquidoProduto>12.500</pesoLiquidoProduto><idCaixa>970100000000001"
-                          "</idCaixa><dataDesossa>2026-12-03 07:15:00 UTC</dataDesossa><loteDesossa><inter>%1"
-                          "</inter></loteDesossa><sifFrigorifico>%2</sifFrigorifico><numeroNota>%3</numeroNota>"
-                          "<palete>55</palete><cnpjDestino>12345678000195</cnpjDestino></caixa>")
+    return QStringLiteral(
+               "<caixa><codigoArquivo>2</codigoArquivo><numeroPedido>9701</numeroPedido>"
+               "<codigoProduto>7890000000017</codigoProduto><nomeProduto>Contrafilé resfriado emba"
+               "</nomeProduto><pesoLiquidoProduto>12.500</pesoLiquidoProduto><idCaixa>970100000000001"
+               "</idCaixa><dataDesossa>2026-12-03 07:15:00 UTC</dataDesossa><loteDesossa><inter>%1"
+               "</inter></loteDesossa><sifFrigorifico>%2</sifFrigorifico><numeroNota>%3</numeroNota>"
+               "<palete>55</palete><cnpjDestino>12345678000195</cnpjDestino></caixa>")
         .arg(QString::fromLatin1(inter), QString::fromLatin1(sif), QString::fromLatin1(nota));
 }
 
@@ -47,7 +48,8 @@ QString pedidoEsperado(const QString& caixas)
 
 class DocumentoSafeTrace : public ::testing::Test {
 protected:
-    DocumentoSafeTrace() : DocumentoSafeTrace(QString::fromUtf8(kSafeTraceLocal) + QString::fromUtf8(kSafeTraceAbate)) {}
+    DocumentoSafeTrace() : DocumentoSafeTrace(QString::fromUtf8(kSafeTraceLocal) + QString::fromUtf8(kSafeTraceAbate))
+    {}
     explicit DocumentoSafeTrace(const QString& script) : tdb(script) {}
     void SetUp() override { database.SetHandle(&tdb.connection()); }
     void TearDown() override { database.SetHandle(nullptr); }
@@ -97,8 +99,9 @@ TEST_F(DocumentoSafeTrace, AnOrderWithoutBoxesWritesNoEntries)
 TEST_F(DocumentoSafeTrace, ACustomerWithoutCnpjFailsTheBuild)
 {
     // Its group found by the head office's CNPJ, its own left empty.
-    executa(QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET CNPJ_CPF = NULL, CGC_MATRIZ = '12.345.678/0001-95' WHERE "
-                           "CODIGO_CLIENTE = 9701"));
+    executa(
+        QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET CNPJ_CPF = NULL, CGC_MATRIZ = '12.345.678/0001-95' WHERE "
+                       "CODIGO_CLIENTE = 9701"));
     try {
         (void)GeraDadosSafeTrace(9701, 9701);
         FAIL() << "built";
@@ -142,13 +145,15 @@ TEST_F(DocumentoMateriaPrima, WithoutTheUnitsLinkNoEntryIsRead)
 
 TEST_F(DocumentoMateriaPrima, AReceivedBatchTakesItsReceptionsSlaughter)
 {
-    executa(QStringLiteral("INSERT INTO ZELVA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, DATA_ABATE, SIF) "
-                           "VALUES (9701, TO_DATE('30/11/2026', 'DD/MM/YYYY'), '7777')"));
-    executa(QStringLiteral("UPDATE ZELVA_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 9701, DATA_ABATE = NULL "
-                           "WHERE ID_LOTE_ENTRADA = 9701"));
+    executa(
+        QStringLiteral("INSERT INTO ZELVA_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, DATA_ABATE, SIF) "
+                       "VALUES (9701, TO_DATE('30/11/2026', 'DD/MM/YYYY'), '7777')"));
+    executa(
+        QStringLiteral("UPDATE ZELVA_PCP.LOTE_ENTRADA SET ID_ITEM_RECEPCAO_PRODUTO = 9701, DATA_ABATE = NULL "
+                       "WHERE ID_LOTE_ENTRADA = 9701"));
     const QString feito = documento();
-    EXPECT_EQ(feito.count(QStringLiteral("<loteDesossa><inter>2026-11-30 UTC</inter></loteDesossa><sifFrigorifico>7777<")),
-              2)
+    EXPECT_EQ(
+        feito.count(QStringLiteral("<loteDesossa><inter>2026-11-30 UTC</inter></loteDesossa><sifFrigorifico>7777<")), 2)
         << feito.toStdString();
 }
 
@@ -158,7 +163,7 @@ TEST(SafeTraceRegras, WeightsAndLinkNames)
         const char* valor;
         const char* texto;
     };
-    const Peso pesos[] = {{"12.5", "12.500"},      {"1234.5", "1,234.500"}, {"0.25", "0.250"},
+    const Peso pesos[] = {{"12.5", "12.500"},         {"1234.5", "1,234.500"}, {"0.25", "0.250"},
                           {"9999.9994", "9,999.999"}, {"10000", "##########"}, {"-3.1", "-3.100"}};
     for (const Peso& p : pesos)
         EXPECT_EQ(FormataPesoSafeTrace(Decimal::fromString(QString::fromLatin1(p.valor))).toStdString(), p.texto)
@@ -167,8 +172,9 @@ TEST(SafeTraceRegras, WeightsAndLinkNames)
         const char* nome;
         bool valido;
     };
-    const Link links[] = {{"UNIDADE2", true},      {"MASTER.ZELVA.COM", true}, {"2UNIDADE", false},
-                          {"X; DROP TABLE Y", false}, {"A@B", false},            {"", false}};
+    const Link links[] = {{"UNIDADE2", true},  {"MASTER.ZELVA.COM", true},
+                          {"2UNIDADE", false}, {"X; DROP TABLE Y", false},
+                          {"A@B", false},      {"", false}};
     for (const Link& l : links)
         EXPECT_EQ(NomeLinkValido(QString::fromLatin1(l.nome)), l.valido) << l.nome;
 }

@@ -59,7 +59,10 @@ protected:
         return {};
     }
     std::string valor(const char* sql) { return tdb.value(QString::fromUtf8(sql)).toStdString(); }
-    std::string situacao() { return valor("SELECT NVL(SITUACAO, '-') FROM ZELVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 9701"); }
+    std::string situacao()
+    {
+        return valor("SELECT NVL(SITUACAO, '-') FROM ZELVA_VEN.SAFETRACE WHERE SEQUENCIAL_ROMANEIO = 9701");
+    }
 
     test::TestDatabase tdb{QString::fromUtf8(kSafeTraceLocal) + QString::fromUtf8(kSafeTraceAbate)};
     TDatabase database{QStringLiteral("Data_Base")};
@@ -93,10 +96,12 @@ TEST_F(EnvioSafeTraceTeste, AnAcceptedSendStoresTheDocumentsAndSendsTheOneJustBu
 
 TEST_F(EnvioSafeTraceTeste, ARefusalMarksTheListPendingAndQueuesItsNotice)
 {
-    executa(QStringLiteral("INSERT INTO ZELVA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT) "
-                           "VALUES (9701, 'Safe Trace', 'nao-responda@serraazul.invalid')"));
-    executa(QStringLiteral("INSERT INTO ZELVA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM) "
-                           "VALUES (9701, 9701, NULL, 'Romaneio <SEQUENCIAL_ROMANEIO> (<sequencial_romaneio>): ')"));
+    executa(
+        QStringLiteral("INSERT INTO ZELVA.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT) "
+                       "VALUES (9701, 'Safe Trace', 'nao-responda@serraazul.invalid')"));
+    executa(
+        QStringLiteral("INSERT INTO ZELVA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM) "
+                       "VALUES (9701, 9701, NULL, 'Romaneio <SEQUENCIAL_ROMANEIO> (<sequencial_romaneio>): ')"));
     executa(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET ID_AUTO_TEXTO_SAFE_TRACE = 9701"));
     envio.resposta = QStringLiteral("Estrutura com falha: SIF inválido");
     EXPECT_EQ(envia(), "Falha no envio do XML. Erro: Estrutura com falha: SIF inválido Pedido: 9701");
@@ -119,8 +124,9 @@ TEST_F(EnvioSafeTraceTeste, AFailureOutsideTheServiceStopsTheListToo)
         {"DELETE FROM ZELVA_VEN.SAFETRACE_PEDIDO", false,
          "Falha no envio do XML. Erro: O pedido 9701 não tem documento de rastreabilidade gravado para enviar."},
         {"UPDATE ZELVA_FIN.CLIENTE SET CNPJ_CPF = NULL, CGC_MATRIZ = '12.345.678/0001-95' WHERE CODIGO_CLIENTE = 9701",
-         true, "Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: '' não é um valor "
-               "inteiro válido"}};
+         true,
+         "Falha no envio do XML. Erro: Erro na geração dos dados de Integração Safe Trace: '' não é um valor "
+         "inteiro válido"}};
     for (const Caso& c : casos) {
         executa(QStringLiteral("DELETE FROM ZELVA.NOTIFICACAO"));
         executa(QString::fromUtf8(c.preparo));
@@ -135,8 +141,9 @@ TEST_F(EnvioSafeTraceTeste, AFailureOutsideTheServiceStopsTheListToo)
 TEST_F(EnvioSafeTraceTeste, WithoutAnInstalledSenderTheListStaysPending)
 {
     const EnvioSafeTraceScope nenhum{nullptr};
-    EXPECT_EQ(envia(), "Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por favor "
-                       "verifique.");
+    EXPECT_EQ(envia(),
+              "Falha no envio do XML. Erro: DLLSafeTrace não localizada na raiz da aplicação! Por favor "
+              "verifique.");
     EXPECT_EQ(situacao(), "P");
     EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO"), "1");
 }
@@ -160,14 +167,16 @@ TEST_F(EnvioSafeTraceTeste, MissingSettingsRefuseBeforeWritingAndAnIdleCompanyDo
         guarda.Open();
         const QString antes = guarda.FieldByName(QStringLiteral("V")).AsString();
         guarda.Close();
-        executa(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET ") + QString::fromLatin1(c.coluna) + QStringLiteral(" = NULL"));
+        executa(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET ") + QString::fromLatin1(c.coluna)
+                + QStringLiteral(" = NULL"));
         EXPECT_EQ(envia(), c.mensagem);
-        executa(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET ") + QString::fromLatin1(c.coluna) + QStringLiteral(" = '")
-                + antes + u'\'');
+        executa(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET ") + QString::fromLatin1(c.coluna)
+                + QStringLiteral(" = '") + antes + u'\'');
     }
     executa(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 0"));
     EXPECT_EQ(envia(), "");
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA_VEN.SAFETRACE") + valor("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO"), "00");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELVA_VEN.SAFETRACE") + valor("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO"),
+              "00");
     EXPECT_TRUE(envio.chamadas.empty());
 }
 

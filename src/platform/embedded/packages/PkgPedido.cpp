@@ -18,19 +18,21 @@ void addPkgPedido(PackageRegistry& registry)
 {
     const QString atualiza = QStringLiteral("ZELVA_VEN.PKG_PEDIDO.ATUALIZA_PERC_PRE_AUTORIZACAO");
     registry.add(atualiza, false, [atualiza](RoutineContext& context, const QVariantList& args) {
-        context.execute("UPDATE ZELVA_VEN.PEDIDO P"
-                        "   SET PERC_PRE_AUTORIZACAO = (SELECT NVL(E.PREC_ACRESC_PRE_AUTORIZADO, 0)"
-                        "                                 FROM ZELVA_FIN.ESPECIE_COBRANCA E"
-                        "                                WHERE E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA)"
-                        " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO",
-                        {{"PEDIDO", argInteger(args, 0, atualiza)}});
+        context.execute(
+            "UPDATE ZELVA_VEN.PEDIDO P"
+            "   SET PERC_PRE_AUTORIZACAO = (SELECT NVL(E.PREC_ACRESC_PRE_AUTORIZADO, 0)"
+            "                                 FROM ZELVA_FIN.ESPECIE_COBRANCA E"
+            "                                WHERE E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA)"
+            " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO",
+            {{"PEDIDO", argInteger(args, 0, atualiza)}});
         return QVariant();
     });
     const QString busca = QStringLiteral("ZELVA_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO");
     registry.add(busca, true, [busca](RoutineContext& context, const QVariantList& args) {
-        return context.value("SELECT ROUND(NVL(VALOR_TOTAL, 0) * (1 + NVL(PERC_PRE_AUTORIZACAO, 0) / 100), 2)"
-                             "  FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
-                             {{"PEDIDO", argInteger(args, 0, busca)}});
+        return context.value(
+            "SELECT ROUND(NVL(VALOR_TOTAL, 0) * (1 + NVL(PERC_PRE_AUTORIZACAO, 0) / 100), 2)"
+            "  FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO",
+            {{"PEDIDO", argInteger(args, 0, busca)}});
     });
     const QString notifica = QStringLiteral("ZELVA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO");
     registry.add(notifica, false, [notifica](RoutineContext& context, const QVariantList& args) {
