@@ -10,6 +10,7 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "support/FakeCieloCheckout.h"
+#include "support/RecordingNetLog.h"
 #include "support/TestDatabase.h"
 
 namespace zelva::integracao {
@@ -154,6 +155,7 @@ TEST_F(Checkout, ChecksBeforeSendingRefuseWithTheirMessages)
 
 TEST_F(Checkout, AnExpiredTokenIsRenewedWithTheClientCredentialsFirst)
 {
+    const test::RecordingNetLog log;
     executa(QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_API SET VALIDADE_TOKEN = NULL"));
     checkout.server().reply(201, R"({"access_token":"tok-novo","token_type":"Bearer","expires_in":3600})",
                             "application/json");
