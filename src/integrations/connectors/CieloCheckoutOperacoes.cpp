@@ -41,7 +41,7 @@ qint64 inteiro(const QJsonValue& valor)
     return numero;
 }
 
-QString texto(const QJsonValue& valor) { return valor.isString() ? valor.toString() : valor.toVariant().toString(); }
+QString textoCheckout(const QJsonValue& valor) { return valor.isString() ? valor.toString() : valor.toVariant().toString(); }
 
 // A moment of the checkout (ISO 8601, universal time unless it says
 // otherwise) on the workstation's clock.
@@ -121,13 +121,13 @@ void LeRetornoLink(const TCieloCheckout::DadosPedido& pedido, const QString& res
     EventoCartao evento{.operacao = QStringLiteral("C"), .dataEvento = Now(), .status = 5};
     if (!exclusao) {
         const QJsonObject objeto = objetoCheckout(resposta);
-        id = texto(objeto.value(QLatin1String("id")));
-        url = texto(objeto.value(QLatin1String("shortUrl")));
+        id = textoCheckout(objeto.value(QLatin1String("id")));
+        url = textoCheckout(objeto.value(QLatin1String("shortUrl")));
         evento.operacao = QStringLiteral("A");
         evento.status = 1;
         evento.valor = Currency::fromCents(inteiro(objeto.value(QLatin1String("price"))));
         evento.vigencia = objeto.contains(QLatin1String("expirationDate"))
-                              ? momento(texto(objeto.value(QLatin1String("expirationDate"))))
+                              ? momento(textoCheckout(objeto.value(QLatin1String("expirationDate"))))
                               : Now() + kHorasVigencia;
         evento.link = url;
     }
@@ -219,22 +219,22 @@ void LeRetornoPagamentoCheckout(const TCieloCheckout::DadosPedido& pedido, const
     QString precoUnitario;
     if (!itens.isEmpty()) {
         const QJsonValue preco = itens.at(0).toObject().value(QLatin1String("unitPrice"));
-        precoUnitario = preco.isUndefined() ? QStringLiteral("0") : texto(preco);
+        precoUnitario = preco.isUndefined() ? QStringLiteral("0") : textoCheckout(preco);
     }
     const QJsonObject pagamento = objeto.value(QLatin1String("payment")).toObject();
-    const int status = TraduzStatus(texto(pagamento.value(QLatin1String("status"))));
+    const int status = TraduzStatus(textoCheckout(pagamento.value(QLatin1String("status"))));
     const std::optional<Letras> letras = letrasDoStatus(status, false);
     if (!letras)
         return;
     const qint64 centavos = inteiro(QJsonValue(precoUnitario));
     const EventoCartao evento{
         .operacao = letras->operacao,
-        .dataEvento = momento(texto(pagamento.value(QLatin1String("createdDate")))),
-        .vigencia = momento(texto(pagamento.value(QLatin1String("finishedDate")))) + kHorasVigencia,
+        .dataEvento = momento(textoCheckout(pagamento.value(QLatin1String("createdDate")))),
+        .vigencia = momento(textoCheckout(pagamento.value(QLatin1String("finishedDate")))) + kHorasVigencia,
         .valor = Currency::fromCents(centavos),
         .status = status,
-        .bandeira = texto(pagamento.value(QLatin1String("brand"))),
-        .codigoAutorizacao = texto(pagamento.value(QLatin1String("authorizationCode")))};
+        .bandeira = textoCheckout(pagamento.value(QLatin1String("brand"))),
+        .codigoAutorizacao = textoCheckout(pagamento.value(QLatin1String("authorizationCode")))};
     TTransaction bloco(database);
     executaSql(database,
                QStringLiteral("UPDATE ZELVA_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO\n"
@@ -254,12 +254,12 @@ void LeRetornoPagamento(const TCieloCheckout::DadosPedido& pedido, const QString
         return;
     const QJsonObject primeiro = pedidos.at(0).toObject();
     const QJsonObject pagamento = primeiro.value(QLatin1String("payment")).toObject();
-    const int status = TraduzStatus(texto(pagamento.value(QLatin1String("status"))));
+    const int status = TraduzStatus(textoCheckout(pagamento.value(QLatin1String("status"))));
     const std::optional<Letras> letras = letrasDoStatus(status, true);
     if (!letras)
         return;
     const EventoCartao evento{.operacao = letras->operacao,
-                              .dataEvento = momento(texto(pagamento.value(QLatin1String("createdDate")))),
+                              .dataEvento = momento(textoCheckout(pagamento.value(QLatin1String("createdDate")))),
                               .vigencia = Now() + kHorasVigencia,
                               .valor = Currency::fromCents(inteiro(pagamento.value(QLatin1String("price")))),
                               .status = status};
@@ -271,7 +271,7 @@ void LeRetornoPagamento(const TCieloCheckout::DadosPedido& pedido, const QString
                        "   SET ORDER_NUMBER_LINK = NVL(:ORDER_NUMBER_LINK, ORDER_NUMBER_LINK), SITUACAO = :SITUACAO,\n"
                        "       CARTAO_SITUACAO = :CARTAO_SITUACAO, DATA_ALTERACAO = SYSDATE\n"
                        " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
-        {{QStringLiteral("ORDER_NUMBER_LINK"), texto(primeiro.value(QLatin1String("orderNumber")))},
+        {{QStringLiteral("ORDER_NUMBER_LINK"), textoCheckout(primeiro.value(QLatin1String("orderNumber")))},
          {QStringLiteral("SITUACAO"), letras->situacao},
          {QStringLiteral("CARTAO_SITUACAO"), letras->cartao},
          {QStringLiteral("SEQUENCIAL_PEDIDO"), pedido.sequencialPedido}});

@@ -9,7 +9,7 @@
 namespace zelva::integracao {
 namespace {
 
-QString textoJson(const QString& valor)
+QString textoJsonOrdenado(const QString& valor)
 {
     // QJsonDocument's own escaping, taken from the one-element array it writes.
     const QByteArray lista = QJsonDocument(QJsonArray{valor}).toJson(QJsonDocument::Compact);
@@ -54,7 +54,7 @@ void JsonOrdenado::escreve(QString& saida) const
 {
     switch (m_tipo) {
     case Tipo::Nulo: saida += QStringLiteral("null"); return;
-    case Tipo::Texto: saida += textoJson(m_valor); return;
+    case Tipo::Texto: saida += textoJsonOrdenado(m_valor); return;
     case Tipo::Numero: saida += m_valor; return;
     case Tipo::Objeto:
     case Tipo::Lista: {
@@ -66,7 +66,7 @@ void JsonOrdenado::escreve(QString& saida) const
                 saida += u',';
             primeiro = false;
             if (objeto)
-                saida += textoJson(nome) + u':';
+                saida += textoJsonOrdenado(nome) + u':';
             valor.escreve(saida);
         }
         saida += objeto ? u'}' : u']';

@@ -52,7 +52,7 @@ constexpr const char* kItens =
 constexpr const char* kApi = "MorvenixWebhooks";
 constexpr const char* kRecurso = "Reclassificacao";
 
-void abre(TQuery& q, const char* sql, double id, const QString& tipo)
+void abreReclassificacao(TQuery& q, const char* sql, double id, const QString& tipo)
 {
     q.SQL.Add(QString::fromLatin1(sql));
     q.ParamByName(QStringLiteral("id_reclassificacao")).SetAsFloat(id);
@@ -79,11 +79,11 @@ QString TReclassificacao::Post_Reclassificacao(const QString& idReclassificacao,
         const qlonglong lido = idReclassificacao.trimmed().toLongLong(&numero);
         const double id = numero ? double(lido) : 0;
         TQuery cabecalho;
-        abre(cabecalho, kCabecalho, id, tipoReclassificacao);
+        abreReclassificacao(cabecalho, kCabecalho, id, tipoReclassificacao);
         if (cabecalho.IsEmpty())
             return QStringLiteral("OK");
         TQuery itens;
-        abre(itens, kItens, id, tipoReclassificacao);
+        abreReclassificacao(itens, kItens, id, tipoReclassificacao);
         if (itens.IsEmpty())
             throw Exception(QStringLiteral("Não foi encontrado o item para a Reclassificacao informada: ")
                             + idReclassificacao);

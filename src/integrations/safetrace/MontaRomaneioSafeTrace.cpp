@@ -178,56 +178,56 @@ QString parteDuasDesossas(const QString& tabelas)
                  .arg(tabelas);
 }
 
-QString texto(TQuery& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
+QString campoSafeTrace(TQuery& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
 
 caixa leCaixa(TQuery& q, const QString& numeroPedido)
 {
     caixa c;
     c.numeroPedido = numeroPedido.left(10);
-    c.codigoProduto = InteiroSafeTrace(texto(q, "CODIGO_PRODUTO").left(13));
-    c.nomeProduto = texto(q, "DESCRICAO").left(25);
+    c.codigoProduto = InteiroSafeTrace(campoSafeTrace(q, "CODIGO_PRODUTO").left(13));
+    c.nomeProduto = campoSafeTrace(q, "DESCRICAO").left(25);
     c.pesoLiquidoProduto = FormataPesoSafeTrace(q.FieldByName(QStringLiteral("PESO")).AsDecimal());
-    c.idCaixa = texto(q, "NUMERO_CAIXA").left(15);
-    c.dataDesossa = texto(q, "DATA_PRODUCAO");
-    c.numeroNota = texto(q, "NOTA_SAIDA");
-    c.palete = texto(q, "ID_PALLET_EXPEDICAO");
-    c.cnpjDestino = InteiroSafeTrace(texto(q, "CNPJ_DESTINO"));
+    c.idCaixa = campoSafeTrace(q, "NUMERO_CAIXA").left(15);
+    c.dataDesossa = campoSafeTrace(q, "DATA_PRODUCAO");
+    c.numeroNota = campoSafeTrace(q, "NOTA_SAIDA");
+    c.palete = campoSafeTrace(q, "ID_PALLET_EXPEDICAO");
+    c.cnpjDestino = InteiroSafeTrace(campoSafeTrace(q, "CNPJ_DESTINO"));
     return c;
 }
 
 entrada leEntrada(TQuery& q)
 {
     entrada e;
-    e.numeroPedido = texto(q, "NUMERO_PEDIDO");
-    e.dataAbate = texto(q, "DATA_ABATE");
-    e.loteAbate = texto(q, "LOTE_ABATE");
-    e.sequencialAbateLote = texto(q, "SEQUENCIAL_ABATE");
-    e.sexo = texto(q, "SEXO");
-    e.idBanda = texto(q, "BANDA");
+    e.numeroPedido = campoSafeTrace(q, "NUMERO_PEDIDO");
+    e.dataAbate = campoSafeTrace(q, "DATA_ABATE");
+    e.loteAbate = campoSafeTrace(q, "LOTE_ABATE");
+    e.sequencialAbateLote = campoSafeTrace(q, "SEQUENCIAL_ABATE");
+    e.sexo = campoSafeTrace(q, "SEXO");
+    e.idBanda = campoSafeTrace(q, "BANDA");
     e.qtdeDentes = q.FieldByName(QStringLiteral("NUMERO_DENTES")).AsInteger();
-    e.acabamento = texto(q, "ACABAMENTO");
+    e.acabamento = campoSafeTrace(q, "ACABAMENTO");
     e.pesoCarcacaQuente = FormataPesoSafeTrace(q.FieldByName(QStringLiteral("PESO_CARCACA")).AsDecimal());
-    e.dataDesossa = texto(q, "DATA_DESOSSA");
-    e.loteDesossa = texto(q, "LOTE_DESOSSA");
-    e.nomeQuarto = texto(q, "NOME_QUARTO");
-    e.sifFrigorifico = texto(q, "SIF");
-    e.razaosocialFrigorifico = texto(q, "RAZAO_SOCIAL");
-    e.cnpjFrigorifico = InteiroSafeTrace(texto(q, "CNPJ_FRIGORIFICO"));
-    e.ufFrigorifico = texto(q, "UF");
-    e.municipioFrigorifico = texto(q, "CIDADE");
-    e.nomePropriedade = texto(q, "NOME_PROPRIEDADE");
-    e.razaoSocialPropriedade = texto(q, "RAZAO_PROPRIEDADE");
-    e.cnpjPropriedade = InteiroSafeTrace(texto(q, "CNPJ_PROPRIEDADE"));
-    e.ufPropriedade = texto(q, "UF_PROPRIEDADE");
-    e.nirfPropriedade = texto(q, "NIRF");
-    e.municipioPropriedade = texto(q, "MUNICIPIO");
-    e.latitudePropriedade = texto(q, "LATITUDE");
-    e.longitudePropriedade = texto(q, "LONGITUDE");
-    e.CAR = texto(q, "NUMERO_CAR");
-    e.codPropriedade = texto(q, "COD");
-    e.nfPropriedade = texto(q, "NF");
-    e.GTA = texto(q, "GTA");
-    e.sifDesossa = texto(q, "SIF_DESOSSA");
+    e.dataDesossa = campoSafeTrace(q, "DATA_DESOSSA");
+    e.loteDesossa = campoSafeTrace(q, "LOTE_DESOSSA");
+    e.nomeQuarto = campoSafeTrace(q, "NOME_QUARTO");
+    e.sifFrigorifico = campoSafeTrace(q, "SIF");
+    e.razaosocialFrigorifico = campoSafeTrace(q, "RAZAO_SOCIAL");
+    e.cnpjFrigorifico = InteiroSafeTrace(campoSafeTrace(q, "CNPJ_FRIGORIFICO"));
+    e.ufFrigorifico = campoSafeTrace(q, "UF");
+    e.municipioFrigorifico = campoSafeTrace(q, "CIDADE");
+    e.nomePropriedade = campoSafeTrace(q, "NOME_PROPRIEDADE");
+    e.razaoSocialPropriedade = campoSafeTrace(q, "RAZAO_PROPRIEDADE");
+    e.cnpjPropriedade = InteiroSafeTrace(campoSafeTrace(q, "CNPJ_PROPRIEDADE"));
+    e.ufPropriedade = campoSafeTrace(q, "UF_PROPRIEDADE");
+    e.nirfPropriedade = campoSafeTrace(q, "NIRF");
+    e.municipioPropriedade = campoSafeTrace(q, "MUNICIPIO");
+    e.latitudePropriedade = campoSafeTrace(q, "LATITUDE");
+    e.longitudePropriedade = campoSafeTrace(q, "LONGITUDE");
+    e.CAR = campoSafeTrace(q, "NUMERO_CAR");
+    e.codPropriedade = campoSafeTrace(q, "COD");
+    e.nfPropriedade = campoSafeTrace(q, "NF");
+    e.GTA = campoSafeTrace(q, "GTA");
+    e.sifDesossa = campoSafeTrace(q, "SIF_DESOSSA");
     return e;
 }
 
@@ -277,9 +277,9 @@ romaneio MontaRomaneioSafeTrace(double numeroPedido, double numeroRomaneio)
     caixas.SQL.Add(QString::fromLatin1(kCaixas));
     for (pedidos.First(); !pedidos.Eof(); pedidos.Next()) {
         pedido p;
-        p.numeroPedido = texto(pedidos, "SEQUENCIAL_PEDIDO");
-        p.emailRetorno = texto(pedidos, "DESTINATARIO_SAFE_TRACE");
-        p.sifFrigorifico = texto(pedidos, "SIF");
+        p.numeroPedido = campoSafeTrace(pedidos, "SEQUENCIAL_PEDIDO");
+        p.emailRetorno = campoSafeTrace(pedidos, "DESTINATARIO_SAFE_TRACE");
+        p.sifFrigorifico = campoSafeTrace(pedidos, "SIF");
 
         caixas.ParamByName(QStringLiteral("PEDIDO"))
             .SetAsFloat(pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat());
@@ -290,9 +290,9 @@ romaneio MontaRomaneioSafeTrace(double numeroPedido, double numeroRomaneio)
             caixa c = leCaixa(caixas, p.numeroPedido);
             // Slaughter mode: the batch's own slaughter date and SIF; else
             // its raw material's.
-            const QString data = texto(caixas, abate ? "DATA_ABATE" : "DATA_MATERIA");
+            const QString data = campoSafeTrace(caixas, abate ? "DATA_ABATE" : "DATA_MATERIA");
             c.lote.inter = data.isEmpty() ? QString() : data + QStringLiteral(" UTC");
-            c.sifFrigorifico = texto(caixas, abate ? "CODIGO_SIF" : "SIF_MATERIA");
+            c.sifFrigorifico = campoSafeTrace(caixas, abate ? "CODIGO_SIF" : "SIF_MATERIA");
             const TField& tabela = caixas.FieldByName(QStringLiteral("ID_TABELA_PCP"));
             if (!tabela.IsNull())
                 tabelas << QString::number(tabela.AsLargeInt());
@@ -312,7 +312,7 @@ romaneio MontaRomaneioSafeTrace(double numeroPedido, double numeroRomaneio)
             std::vector<entrada> lidas;
             for (entradas.First(); !entradas.Eof(); entradas.Next()) {
                 lidas.push_back(leEntrada(entradas));
-                p.tipoProteina = texto(entradas, "TIPO_PROTEINA");
+                p.tipoProteina = campoSafeTrace(entradas, "TIPO_PROTEINA");
             }
             p.entradas = std::move(lidas);
         }
