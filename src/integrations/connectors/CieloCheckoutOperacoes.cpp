@@ -41,7 +41,10 @@ qint64 inteiro(const QJsonValue& valor)
     return numero;
 }
 
-QString textoCheckout(const QJsonValue& valor) { return valor.isString() ? valor.toString() : valor.toVariant().toString(); }
+QString textoCheckout(const QJsonValue& valor)
+{
+    return valor.isString() ? valor.toString() : valor.toVariant().toString();
+}
 
 // A moment of the checkout (ISO 8601, universal time unless it says
 // otherwise) on the workstation's clock.
