@@ -22,6 +22,8 @@ QString novoAlias()
 
 ConexaoPropria::ConexaoPropria(const TStrings& parametros) : m_database(novoAlias())
 {
+    if (parametros.Values(QStringLiteral("SERVER NAME")).trimmed().isEmpty())
+        throw Exception(QStringLiteral("Não foi possível conectar ao banco de dados."));
     m_database.LoginPrompt = false;
     for (const char* nome : {"SERVER NAME", "USER NAME", "PASSWORD", "DEFAULT COMPANY"}) {
         const QString chave = QString::fromLatin1(nome);

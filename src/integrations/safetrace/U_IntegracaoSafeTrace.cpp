@@ -227,8 +227,14 @@ void GravaXMLRemessaSafeTrace(const romaneio& documento, double sequencialRomane
 
 void EnviarRomaneioSafeTrace(double sequencialRomaneio, double codigoEmpresa, bool gravaXML, QString& retorno)
 {
-    EnviarRomaneioSafeTrace(sequencialRomaneio, codigoEmpresa, gravaXML, retorno,
-                            integracao::ConexaoPropria::ParametrosHost());
+    // Only a failure's notice needs the module's own session: without the
+    // host's parameters that notice, and not the send, is what fails.
+    TStrings parametros;
+    try {
+        parametros = integracao::ConexaoPropria::ParametrosHost();
+    } catch (const Exception&) {
+    }
+    EnviarRomaneioSafeTrace(sequencialRomaneio, codigoEmpresa, gravaXML, retorno, parametros);
 }
 
 void EnviarRomaneioSafeTrace(double sequencialRomaneio, double codigoEmpresa, bool gravaXML, QString& retorno,
