@@ -151,6 +151,10 @@ TEST_F(Checkout, ChecksBeforeSendingRefuseWithTheirMessages)
     }
     EXPECT_TRUE(checkout.server().requests().empty());
     EXPECT_EQ(historico(), "-");
+    // Without the host session's parameters there is no session to work on.
+    QString retorno;
+    EXPECT_EQ(TCieloCheckout(TStrings()).CapturarTransacao(QStringLiteral("9501"), retorno),
+              QStringLiteral("Não foi possível conectar ao banco de dados."));
 }
 
 TEST_F(Checkout, AnExpiredTokenIsRenewedWithTheClientCredentialsFirst)
