@@ -50,7 +50,6 @@ VALUES (9860, 9852, 'Reclassificacao', 'webhooks/reclassificacao');
 -- Mercado Central (active), one box of contrafilé under two invoices, boned
 -- from the left side of steer 17 of slaughter batch 3, bought from Fazenda
 -- Santa Helena (slaughter mode).
-UPDATE ZELVA_FIS.EMPRESA SET SIF = '2918' WHERE CODIGO_EMPRESA = 1;
 UPDATE ZELVA_VEN.PARAMETROS SET INTEGRA_SAFE_TRACE = 1, URL_SAFE_TRACE = 'https://safetrace.invalid/ws',
        USUARIO_SAFE_TRACE = 'demo.safetrace', SENHA_SAFE_TRACE = 'senha-demo-safetrace',
        DESTINATARIO_SAFE_TRACE = 'rastreio@demo.invalid'

@@ -21,8 +21,8 @@ END;
 -- A customer group (by head-office CNPJ) is sent for when one of its
 -- customers has the flag.
 ALTER TABLE ZELVA_FIN.CLIENTE ADD ATIVO_SAFE_TRACE NUMBER(1) DEFAULT 0;
--- The company's federal inspection number is the printed forms' column
--- (99_zelva_formularios_impressos.sql).
+-- The company's federal inspection number is EMPRESA.SIF, of the printed
+-- forms' file.
 
 -- The documents: a list's ("E" sent, "P" pending after a failure) and each
 -- order's, the one that is sent.
