@@ -1,0 +1,102 @@
+-- The ICMS rules of a purchase-note item: the CFOP's DIEF operations and
+-- tax observations, the differential-rate methods by rule, the fuels' ICMS
+-- groups, the companies' ICMS benefits and the adjustment codes of
+-- relieved ICMS.
+
+-- The header's freight flag (1: a freight note takes any CFOP).
+ALTER TABLE ZELVA_MAT.NOTA_ENTRADA ADD EH_FRETE NUMBER(1) DEFAULT 0;
+
+-- The item's DIEF operation.
+ALTER TABLE ZELVA_MAT.ITEM_ENTRADA ADD OPERACAO_ST_DIEF NUMBER(2);
+
+-- A CFOP's default DIEF operation with ICMS-ST and without it.
+ALTER TABLE ZELVA_MAT.NATUREZA_OPERACAO ADD OPERACAO_ST_DIEF NUMBER(2);
+ALTER TABLE ZELVA_MAT.NATUREZA_OPERACAO ADD OPERACAO_ST_DIEF_SEM NUMBER(2);
+
+-- The DIEF operations of ICMS-ST, and those an entry may carry.
+CREATE TABLE ZELVA_FIS.OPERACAO_ST_DIEF (
+    CODIGO     NUMBER(2) NOT NULL PRIMARY KEY,
+    DESCRICAO  VARCHAR2(100),
+    OPERACAO   VARCHAR2(1)
+);
+GRANT SELECT ON ZELVA_FIS.OPERACAO_ST_DIEF TO ZELVA_USER, ZELVA_CONSULTA;
+CREATE VIEW ZELVA_FIS.V_OP_ST_DIEF_ENTRADA AS
+SELECT CODIGO, DESCRICAO FROM ZELVA_FIS.OPERACAO_ST_DIEF WHERE OPERACAO = 'E';
+GRANT SELECT ON ZELVA_FIS.V_OP_ST_DIEF_ENTRADA TO ZELVA_USER, ZELVA_CONSULTA;
+
+-- The tax observations of a CFOP (tax type 3 PIS, 4 COFINS); a row without
+-- company serves every company.
+CREATE TABLE ZELVA_MAT.OBSERVACAO_IMPOSTO (
+    ID_OBSERVACAO_IMPOSTO         NUMBER(10) NOT NULL PRIMARY KEY,
+    SEQUENCIAL_NATUREZA_OPERACAO  NUMBER(10) NOT NULL,
+    CODIGO_TIPO_IMPOSTO           NUMBER(2) NOT NULL,
+    CODIGO_EMPRESA                NUMBER(4),
+    OBSERVACAO                    VARCHAR2(400)
+);
+GRANT SELECT ON ZELVA_MAT.OBSERVACAO_IMPOSTO TO ZELVA_USER, ZELVA_CONSULTA;
+
+-- The rules that choose an entry's differential-rate method by states,
+-- entry category and validity, each of the five keys empty (null or 0) for
+-- any; among rules of one rank the lowest key wins.
+CREATE TABLE ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS (
+    ID_PARAMETRO_IMP_ENT_ICMS      NUMBER(10) NOT NULL PRIMARY KEY,
+    UF_ORIGEM                      VARCHAR2(2),
+    UF_DESTINO                     VARCHAR2(2),
+    SEQUENCIAL_CATEGORIA_ENTRADA   NUMBER(10),
+    DATA_INICIAL                   DATE,
+    DATA_FINAL                     DATE,
+    NATUREZA_ESTABELECIMENTO       NUMBER(2),
+    ENQUADRAMENTO_ESTABELECIMENTO  NUMBER(2),
+    ID_CLASSIFICACAO_FISCAL        NUMBER(10),
+    CODIGO_NATUREZA_OPERACAO       NUMBER(10),
+    CODIGO_SITUACAO_TRIBUTARIA     VARCHAR2(5),
+    DIFAL_FORMA_CALCULO            VARCHAR2(1)
+);
+GRANT SELECT ON ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS TO ZELVA_USER, ZELVA_CONSULTA;
+CREATE INDEX ZELVA_FIS.IX_PARAMETRO_IMP_ENT_ICMS_UF ON ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS (UF_ORIGEM, UF_DESTINO);
+
+-- Whether rules are consulted: the unified entry note is on and the
+-- automatic entry taxes have a start.
+ALTER TABLE ZELVA.CONFIG_ZELVA ADD ATIVA_NOTA_ENTRADA_UNIFICADA NUMBER(1) DEFAULT 0;
+ALTER TABLE ZELVA.CONFIG_ZELVA ADD INICIO_IMPOSTO_ENTRADA_AUTO VARCHAR2(20);
+
+-- The ICMS of a fuel's group by destination region and CST: ad rem rates,
+-- reduction and its reason, deferral and destination share.
+CREATE TABLE ZELVA_VEN.ITEM_GRUPO_ICMS (
+    ID_ITEM_GRUPO_ICMS          NUMBER(10) NOT NULL PRIMARY KEY,
+    SEQUENCIAL_GRUPO_ICMS       NUMBER(10) NOT NULL,
+    DESTINO                     VARCHAR2(10),
+    CODIGO_SITUACAO_TRIBUTARIA  VARCHAR2(5),
+    ALIQUOTA                    NUMBER(15,4),
+    ADREMICMSRET                NUMBER(15,4),
+    REDUCAO                     NUMBER(7,4),
+    MOTREDADREM                 NUMBER(1),
+    ICMS_DIFERIDO               NUMBER(7,4),
+    ALIQUOTA_DESTINO            NUMBER(7,4)
+);
+GRANT SELECT ON ZELVA_VEN.ITEM_GRUPO_ICMS TO ZELVA_USER, ZELVA_CONSULTA;
+
+-- The ICMS codes under which a company holds a fiscal benefit.
+CREATE TABLE ZELVA_FIS.EMPRESA_BENEFICIO_ICMS (
+    CODIGO_BENEFICIO            NUMBER(10) NOT NULL PRIMARY KEY,
+    CODIGO_EMPRESA              NUMBER(4) NOT NULL,
+    CODIGO_SITUACAO_TRIBUTARIA  VARCHAR2(5) NOT NULL
+);
+GRANT SELECT ON ZELVA_FIS.EMPRESA_BENEFICIO_ICMS TO ZELVA_USER, ZELVA_CONSULTA;
+
+-- The fiscal-book adjustment codes of an entry category by state and
+-- purpose ('ID' relieved ICMS).
+CREATE TABLE ZELVA_MAT.CATEGORIA_AJUSTES_EFD (
+    ID_CATEGORIA_AJUSTES_EFD      NUMBER(10) NOT NULL PRIMARY KEY,
+    SEQUENCIAL_CATEGORIA_ENTRADA  NUMBER(10) NOT NULL,
+    UF                            VARCHAR2(2),
+    FINALIDADE                    VARCHAR2(2),
+    CODIGO_AJUSTE                 VARCHAR2(10),
+    ID_HISTORICO_ICMS             NUMBER(10)
+);
+GRANT SELECT ON ZELVA_MAT.CATEGORIA_AJUSTES_EFD TO ZELVA_USER, ZELVA_CONSULTA;
+
+-- The base and the value of an item's differential rate, and whether a
+-- product is a fuel taxed once at the source.
+GRANT EXECUTE ON ZELVA_MAT.PKG_ITEM_ENTRADA TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT EXECUTE ON ZELVA_VEN.PKG_PRODUTO_ORIGEM_COMBUSTIVEL TO ZELVA_USER, ZELVA_CONSULTA;
