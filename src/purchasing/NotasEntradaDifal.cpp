@@ -75,8 +75,7 @@ DifalBanco::DifalBanco()
                        "         :p_diferencial_aliquota, :p_aliquota_icms_interno, :p_aliquota_estado_origem)\n"
                        "       VALOR_DIFERENCIAL_ALIQUOTA\n"
                        "  FROM ZELVA.DUAL"))
-{
-}
+{}
 
 DifalBanco::~DifalBanco() = default;
 
@@ -84,8 +83,8 @@ QString DifalBanco::PegaFormaCalculoDifal(const ChaveFormaDifal& c)
 {
     TQuery& config = *m_config;
     config.Open();
-    const bool automatico = !config.IsEmpty() && config.Fields(0).AsFloat() > 0
-                            && !config.Fields(1).AsString().trimmed().isEmpty();
+    const bool automatico =
+        !config.IsEmpty() && config.Fields(0).AsFloat() > 0 && !config.Fields(1).AsString().trimmed().isEmpty();
     config.Close();
 
     TQuery& q = *m_forma;

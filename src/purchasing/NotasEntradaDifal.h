@@ -45,8 +45,8 @@ public:
     [[nodiscard]] double Diferencial(double aliquotaIcms, double aliquotaOrigem) override;
     [[nodiscard]] double Base(const QString& forma, double valorMercadoria, double diferencial, double aliquotaOrigem,
                               double aliquotaInterno, double liberaBase, double baseDigitada) override;
-    [[nodiscard]] double Valor(const QString& forma, double valorMercadoria, double diferencial,
-                               double aliquotaOrigem, double aliquotaInterno, double base) override;
+    [[nodiscard]] double Valor(const QString& forma, double valorMercadoria, double diferencial, double aliquotaOrigem,
+                               double aliquotaInterno, double base) override;
     void CalculaBaseEValorDifal(const QString& forma, double& valor, double& base, double valorMercadoria,
                                 double diferencialAliquota, double aliquotaEstadoOrigem, double aliquotaIcmsInterno,
                                 double liberaBase, double baseDiferencialAliquota);

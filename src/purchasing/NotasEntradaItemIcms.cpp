@@ -36,12 +36,14 @@ QString VerificaAlteracaoSituacaoIcms(bool tributacaoMonofasica, bool situacao01
     const bool mono = cst == QLatin1String("002") || cst == QLatin1String("015") || cst == QLatin1String("053")
                       || cst == QLatin1String("061");
     if (tributacaoMonofasica && !mono)
-        return QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação "
-                              "Monofásica e não pode ser modificada para outra que não seja do mesmo tipo!");
+        return QStringLiteral(
+            "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação "
+            "Monofásica e não pode ser modificada para outra que não seja do mesmo tipo!");
     if (!tributacaoMonofasica && mono)
-        return QStringLiteral("Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação "
-                              "Monofásica e não pode ser modificada para uma que seja do tipo Monofásico. A "
-                              "alteração deve ser feita para uma situação tributária do mesmo tipo.");
+        return QStringLiteral(
+            "Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação "
+            "Monofásica e não pode ser modificada para uma que seja do tipo Monofásico. A "
+            "alteração deve ser feita para uma situação tributária do mesmo tipo.");
     if (mono && situacao015Anterior != (cst == QLatin1String("015")))
         return QStringLiteral(
             "Não é permitido alterar a situação Tributária do item quando ela reflete no Valor Total da Nota!.");
@@ -89,8 +91,9 @@ QString CalculaDifalPartilha(AbaDifal& aba, const QString& forma, RotinasDifal& 
     if (f >= 1 && destino < 100)
         f = destino / 100;
     if (!unica && (reducao > 0 || pobreza > 0) && f >= 1)
-        return QStringLiteral("Atenção! A Alíquota UF Término deve ser menor que 100% para a Base Dupla. "
-                              "Por favor verifique!");
+        return QStringLiteral(
+            "Atenção! A Alíquota UF Término deve ser menor que 100% para a Base Dupla. "
+            "Por favor verifique!");
 
     const double dif = rotinas.Diferencial(destino, inter);
     const double w = rotinas.Base(forma, b, dif, inter, destino, 0, 0);
@@ -123,10 +126,7 @@ QString CalculaDifalPartilha(AbaDifal& aba, const QString& forma, RotinasDifal& 
     return {};
 }
 
-bool AbaDifalVisivel(const QString& cfop)
-{
-    return !cfop.isEmpty() && (cfop.front() == u'2' || cfop.front() == u'3');
-}
+bool AbaDifalVisivel(const QString& cfop) { return !cfop.isEmpty() && (cfop.front() == u'2' || cfop.front() == u'3'); }
 
 namespace {
 

@@ -36,8 +36,7 @@ namespace zelva {
 
 // The item's quantity in the product's taxable unit; the two units are
 // compared whatever their case.
-[[nodiscard]] double QuantidadeUnidadeTributavel(const QString& unidade, const QString& tributavel,
-                                                 double quantidade);
+[[nodiscard]] double QuantidadeUnidadeTributavel(const QString& unidade, const QString& tributavel, double quantidade);
 
 // The DIFAL tab of an item: its rates (an empty one is nothing), the ICMS
 // base (B) and the goods value, and the four values it computes.

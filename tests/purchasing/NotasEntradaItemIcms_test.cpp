@@ -49,8 +49,12 @@ TEST(ItemIcms, IcmsCodeGuardKeepsMonophasicAndOrdinaryApart)
         const char* de;
         const char* para;
         QString recusa;
-    } casos[] = {{"060", "061", paraMonofasica}, {"002", "015", de015}, {"002", "053", {}},
-                 {"015", "002", de015},          {"015", "015", {}},    {"002", "000", deMonofasica},
+    } casos[] = {{"060", "061", paraMonofasica},
+                 {"002", "015", de015},
+                 {"002", "053", {}},
+                 {"015", "002", de015},
+                 {"015", "015", {}},
+                 {"002", "000", deMonofasica},
                  {"000", "020", {}}};
     for (const Caso& c : casos) {
         const QString de = QString::fromLatin1(c.de);
@@ -73,8 +77,8 @@ TEST(ItemIcms, QuantityInTheTaxableUnit)
     struct Caso {
         const char *unidade, *tributavel;
         double quantidade, esperada;
-    } casos[] = {{"kg", "TON", 2500, 2.5},  {"KG", "TON", 0, 0},    {"KG", "KG", 2500, 2500}, {"KG", "G", 2, 2000},
-                 {"MC", "KG", -3, 0},       {"L", "L", 1000, 1000}, {"KG", "ton", 2500, 2.5}, {"UN", "L", 7, 7}};
+    } casos[] = {{"kg", "TON", 2500, 2.5}, {"KG", "TON", 0, 0},    {"KG", "KG", 2500, 2500}, {"KG", "G", 2, 2000},
+                 {"MC", "KG", -3, 0},      {"L", "L", 1000, 1000}, {"KG", "ton", 2500, 2.5}, {"UN", "L", 7, 7}};
     for (const Caso& c : casos)
         EXPECT_DOUBLE_EQ(QuantidadeUnidadeTributavel(QString::fromLatin1(c.unidade), QString::fromLatin1(c.tributavel),
                                                      c.quantidade),
@@ -171,10 +175,12 @@ TEST(ItemIcms, DifalRefusesAShareOutsideItsRangeAndADestinationRateTheDoubleBase
     } casos[] = {
         {aba(-10), "Atenção! O Percentual Partilha deve estar entre 0 e 100%. Por favor verifique!"},
         {aba(120), "Atenção! O Percentual Partilha deve estar entre 0 e 100%. Por favor verifique!"},
-        {aba(100, 0, 2, 100), "Atenção! A Alíquota UF Término deve ser menor que 100% para a Base Dupla. Por favor "
-                              "verifique!"},
-        {aba(100, 0, 2, 120), "Atenção! A Alíquota UF Término deve ser menor que 100% para a Base Dupla. Por favor "
-                              "verifique!"},
+        {aba(100, 0, 2, 100),
+         "Atenção! A Alíquota UF Término deve ser menor que 100% para a Base Dupla. Por favor "
+         "verifique!"},
+        {aba(100, 0, 2, 120),
+         "Atenção! A Alíquota UF Término deve ser menor que 100% para a Base Dupla. Por favor "
+         "verifique!"},
     };
     for (Caso& c : casos) {
         RotinasFixas r;
@@ -204,12 +210,18 @@ TEST(ItemIcms, MonophasicCasesSetTheirControls)
         C campo;
         int caso;
         E estado;
-    } casos[] = {{C::Reducao, 15, E::Ligado},          {C::Reducao, 0, E::Mantido},
-                 {C::Diferido, 53, E::Ligado},         {C::Desoneracao, 0, E::Ligado},
-                 {C::BaseIcms, 61, E::Desligado},      {C::BaseIcms, 2, E::Mantido},
-                 {C::QBCMonoReten, 15, E::CaixaColorida}, {C::QBCMonoReten, 53, E::Caixa},
-                 {C::VICMSMonoRet, 61, E::CaixaColorida}, {C::AdRemICMSRet, 61, E::Ligado},
-                 {C::PercentualDestino, 2, E::Desligado}, {C::Reducao, 41, E::Mantido}};
+    } casos[] = {{C::Reducao, 15, E::Ligado},
+                 {C::Reducao, 0, E::Mantido},
+                 {C::Diferido, 53, E::Ligado},
+                 {C::Desoneracao, 0, E::Ligado},
+                 {C::BaseIcms, 61, E::Desligado},
+                 {C::BaseIcms, 2, E::Mantido},
+                 {C::QBCMonoReten, 15, E::CaixaColorida},
+                 {C::QBCMonoReten, 53, E::Caixa},
+                 {C::VICMSMonoRet, 61, E::CaixaColorida},
+                 {C::AdRemICMSRet, 61, E::Ligado},
+                 {C::PercentualDestino, 2, E::Desligado},
+                 {C::Reducao, 41, E::Mantido}};
     for (const Caso& c : casos)
         EXPECT_EQ(EstadoPorSituacao(c.campo, c.caso), c.estado) << int(c.campo) << "/" << c.caso;
     EXPECT_EQ(CasoMonofasico(QStringLiteral("015")), 15);
@@ -218,8 +230,14 @@ TEST(ItemIcms, MonophasicCasesSetTheirControls)
 
 TEST(ItemIcms, MonophasicRatesLoadByCase)
 {
-    const AliquotasMonofasico a{.aliquota = 1.5, .adRemReten = 1.23456, .adRemRet = 1.4, .reducao = 10,
-                                .diferido = 50, .destino = 40, .mistura = 27, .motivo = 1};
+    const AliquotasMonofasico a{.aliquota = 1.5,
+                                .adRemReten = 1.23456,
+                                .adRemRet = 1.4,
+                                .reducao = 10,
+                                .diferido = 50,
+                                .destino = 40,
+                                .mistura = 27,
+                                .motivo = 1};
     ItemMonofasico item;
     item.vICMSMonoRet = 7;
     CarregaAliquotasMonofasico(item, true, 15, a);
@@ -259,8 +277,8 @@ TEST(ItemIcms, MonophasicQuantitiesAndValues)
         double destino;
         const char* anp;
         double retencao;
-    } casos[] = {{2, "420102004", 8.10}, {50, "420102004", 202.50}, {0.5, "420105001", 202.50},
-                 {50, "320102001", 405.00}};
+    } casos[] = {
+        {2, "420102004", 8.10}, {50, "420102004", 202.50}, {0.5, "420105001", 202.50}, {50, "320102001", 405.00}};
     for (const Caso& c : casos) {
         ItemMonofasico i = blend;
         i.percentualDestino = c.destino;
@@ -327,7 +345,8 @@ TEST(ItemIcms, RelievedIcmsFormulasByTaxType)
         const char* ajuste;
     } casos[] = {
         {"isenta", condicoes("METODO_E", 2), item(12), 1000 / 0.88 * 0.12, 9, "RS10000001"},
-        {"tributada com redução", [] {
+        {"tributada com redução",
+         [] {
              auto c = condicoes("METODO_H", 1);
              c.tipoReducao = 1;
              return c;
@@ -338,7 +357,8 @@ TEST(ItemIcms, RelievedIcmsFormulasByTaxType)
              return i;
          }(),
          (1 - 0.12 * 0.6) * 1000 / 0.88 - 1000, 9, "RS10000001"},
-        {"tributada diferida", [] {
+        {"tributada diferida",
+         [] {
              auto c = condicoes("METODO_P", 1);
              c.diferimento = 1;
              return c;
