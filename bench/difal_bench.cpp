@@ -138,39 +138,42 @@ private:
 // dates as day numbers, the stored functions' formulas in SQL.
 struct Diretas {
     explicit Diretas(sqlite3* db)
-        : config(db, "SELECT IFNULL(ATIVA_NOTA_ENTRADA_UNIFICADA, 0), INICIO_IMPOSTO_ENTRADA_AUTO"
-                     " FROM \"ZELVA.CONFIG_ZELVA\""),
-          forma(db,
-                "SELECT FORMA FROM ("
-                " SELECT DIFAL_FORMA_CALCULO FORMA,"
-                "  CASE (CASE WHEN IFNULL(NATUREZA_ESTABELECIMENTO, 0) = 0 THEN 0 ELSE 4 END"
-                "      + CASE WHEN IFNULL(ENQUADRAMENTO_ESTABELECIMENTO, 0) = 0 THEN 0 ELSE 2 END"
-                "      + CASE WHEN IFNULL(ID_CLASSIFICACAO_FISCAL, 0) = 0 THEN 0 ELSE 1 END)"
-                "   WHEN 7 THEN 0 WHEN 6 THEN 1 WHEN 5 THEN 2 WHEN 3 THEN 3 WHEN 4 THEN 4 WHEN 1 THEN 5"
-                "   WHEN 2 THEN 6 ELSE 7 END ORDEM,"
-                "  ID_PARAMETRO_IMP_ENT_ICMS CHAVE"
-                "  FROM \"ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS\""
-                " WHERE ?1 = 'S' AND UF_ORIGEM = ?2 AND UF_DESTINO = ?3 AND SEQUENCIAL_CATEGORIA_ENTRADA = ?4"
-                "   AND ?5 BETWEEN IFNULL(CAST(DATA_INICIAL AS INTEGER), ?5) AND IFNULL(CAST(DATA_FINAL AS INTEGER), ?5)"
-                "   AND (IFNULL(NATUREZA_ESTABELECIMENTO, 0) = 0 OR ?6 = 0 OR NATUREZA_ESTABELECIMENTO = ?6)"
-                "   AND (IFNULL(ENQUADRAMENTO_ESTABELECIMENTO, 0) = 0 OR ?7 = 0 OR ENQUADRAMENTO_ESTABELECIMENTO = ?7)"
-                "   AND (IFNULL(ID_CLASSIFICACAO_FISCAL, 0) = 0 OR ?8 = 0 OR ID_CLASSIFICACAO_FISCAL = ?8)"
-                "   AND (IFNULL(CODIGO_NATUREZA_OPERACAO, 0) = 0 OR ?9 = 0 OR CODIGO_NATUREZA_OPERACAO = ?9)"
-                "   AND (IFNULL(CODIGO_SITUACAO_TRIBUTARIA, '0') = '0' OR ?10 = '0'"
-                "        OR CODIGO_SITUACAO_TRIBUTARIA = ?10)"
-                " UNION ALL"
-                " SELECT CF.FORMA_CALCULO_DIFAL, 9, 0 FROM \"ZELVA_FIS.CLASSIFICACAO_FISCAL\" CF,"
-                "   \"ZELVA_MAT.MATERIAL\" M WHERE M.CODIGO_MATERIAL = ?11"
-                "   AND CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL AND CF.POSSUI_EXCECAO_REGRA_DIFAL = 1"
-                " UNION ALL"
-                " SELECT FORMA_CALCULO_DIFAL, 10, 0 FROM \"ZELVA_MAT.FORNECEDOR\" WHERE CODIGO_FORNECEDOR = ?12)"
-                " ORDER BY ORDEM, CHAVE"),
-          base(db, "SELECT CASE WHEN ?1 = 'D' THEN ROUND((?2 - ?2 * ?3 / 100.0) / (1 - ?4 / 100.0), 2)"
-                   " ELSE ROUND(CASE WHEN ?5 = 1 THEN ?6 ELSE ?2 END, 2) END"),
-          valor(db, "SELECT CASE WHEN ?1 = 'D' THEN ROUND(?2 * ?4 / 100.0 - ?3 * ?5 / 100.0, 2)"
-                    " ELSE ROUND(?2 * ?6 / 100.0, 2) END")
-    {
-    }
+        : config(db,
+                 "SELECT IFNULL(ATIVA_NOTA_ENTRADA_UNIFICADA, 0), INICIO_IMPOSTO_ENTRADA_AUTO"
+                 " FROM \"ZELVA.CONFIG_ZELVA\""),
+          forma(
+              db,
+              "SELECT FORMA FROM ("
+              " SELECT DIFAL_FORMA_CALCULO FORMA,"
+              "  CASE (CASE WHEN IFNULL(NATUREZA_ESTABELECIMENTO, 0) = 0 THEN 0 ELSE 4 END"
+              "      + CASE WHEN IFNULL(ENQUADRAMENTO_ESTABELECIMENTO, 0) = 0 THEN 0 ELSE 2 END"
+              "      + CASE WHEN IFNULL(ID_CLASSIFICACAO_FISCAL, 0) = 0 THEN 0 ELSE 1 END)"
+              "   WHEN 7 THEN 0 WHEN 6 THEN 1 WHEN 5 THEN 2 WHEN 3 THEN 3 WHEN 4 THEN 4 WHEN 1 THEN 5"
+              "   WHEN 2 THEN 6 ELSE 7 END ORDEM,"
+              "  ID_PARAMETRO_IMP_ENT_ICMS CHAVE"
+              "  FROM \"ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS\""
+              " WHERE ?1 = 'S' AND UF_ORIGEM = ?2 AND UF_DESTINO = ?3 AND SEQUENCIAL_CATEGORIA_ENTRADA = ?4"
+              "   AND ?5 BETWEEN IFNULL(CAST(DATA_INICIAL AS INTEGER), ?5) AND IFNULL(CAST(DATA_FINAL AS INTEGER), ?5)"
+              "   AND (IFNULL(NATUREZA_ESTABELECIMENTO, 0) = 0 OR ?6 = 0 OR NATUREZA_ESTABELECIMENTO = ?6)"
+              "   AND (IFNULL(ENQUADRAMENTO_ESTABELECIMENTO, 0) = 0 OR ?7 = 0 OR ENQUADRAMENTO_ESTABELECIMENTO = ?7)"
+              "   AND (IFNULL(ID_CLASSIFICACAO_FISCAL, 0) = 0 OR ?8 = 0 OR ID_CLASSIFICACAO_FISCAL = ?8)"
+              "   AND (IFNULL(CODIGO_NATUREZA_OPERACAO, 0) = 0 OR ?9 = 0 OR CODIGO_NATUREZA_OPERACAO = ?9)"
+              "   AND (IFNULL(CODIGO_SITUACAO_TRIBUTARIA, '0') = '0' OR ?10 = '0'"
+              "        OR CODIGO_SITUACAO_TRIBUTARIA = ?10)"
+              " UNION ALL"
+              " SELECT CF.FORMA_CALCULO_DIFAL, 9, 0 FROM \"ZELVA_FIS.CLASSIFICACAO_FISCAL\" CF,"
+              "   \"ZELVA_MAT.MATERIAL\" M WHERE M.CODIGO_MATERIAL = ?11"
+              "   AND CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL AND CF.POSSUI_EXCECAO_REGRA_DIFAL = 1"
+              " UNION ALL"
+              " SELECT FORMA_CALCULO_DIFAL, 10, 0 FROM \"ZELVA_MAT.FORNECEDOR\" WHERE CODIGO_FORNECEDOR = ?12)"
+              " ORDER BY ORDEM, CHAVE"),
+          base(db,
+               "SELECT CASE WHEN ?1 = 'D' THEN ROUND((?2 - ?2 * ?3 / 100.0) / (1 - ?4 / 100.0), 2)"
+               " ELSE ROUND(CASE WHEN ?5 = 1 THEN ?6 ELSE ?2 END, 2) END"),
+          valor(db,
+                "SELECT CASE WHEN ?1 = 'D' THEN ROUND(?2 * ?4 / 100.0 - ?3 * ?5 / 100.0, 2)"
+                " ELSE ROUND(?2 * ?6 / 100.0, 2) END")
+    {}
     Preparada config, forma, base, valor;
 };
 
@@ -237,7 +240,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int status = bench::RunWithRatios(
-        argc, argv, {{"item differential rate / floor", "BM_DiferencialAliquotaItem", "BM_DiferencialAliquotaItemFloor"}});
+        argc, argv,
+        {{"item differential rate / floor", "BM_DiferencialAliquotaItem", "BM_DiferencialAliquotaItemFloor"}});
     g_bench.reset();
     return status;
 }

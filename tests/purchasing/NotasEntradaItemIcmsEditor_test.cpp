@@ -79,8 +79,10 @@ TEST_F(ItemIcmsEditor, DifferentialRateMethodByRankedRules)
         const char* forma;
     } casos[] = {
         {"a rule with more keys set wins",
-         "UPDATE ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS SET NATUREZA_ESTABELECIMENTO = 1 WHERE ID_PARAMETRO_IMP_ENT_ICMS = 2;",
-         "UPDATE ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS SET NATUREZA_ESTABELECIMENTO = 3 WHERE ID_PARAMETRO_IMP_ENT_ICMS = 2;",
+         "UPDATE ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS SET NATUREZA_ESTABELECIMENTO = 1 WHERE ID_PARAMETRO_IMP_ENT_ICMS = "
+         "2;",
+         "UPDATE ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS SET NATUREZA_ESTABELECIMENTO = 3 WHERE ID_PARAMETRO_IMP_ENT_ICMS = "
+         "2;",
          "U"},
         {"equal ranks: the lowest key",
          "INSERT INTO ZELVA_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, UF_ORIGEM, UF_DESTINO,\n"
@@ -122,8 +124,11 @@ TEST_F(ItemIcmsEditor, DifferenceBaseAndValueInTheDatabase)
         const char* forma;
         double libera, digitada;
         double base, valor;
-    } casos[] = {{"U", 0, 0, 1000, 60},   {"U", 1, 800, 800, 48},    {"D", 0, 0, 1073.17, 73.17},
-                 {"D", 1, 800, 1073.17, 73.17}, {"", 0, 0, 1000, 60}};
+    } casos[] = {{"U", 0, 0, 1000, 60},
+                 {"U", 1, 800, 800, 48},
+                 {"D", 0, 0, 1073.17, 73.17},
+                 {"D", 1, 800, 1073.17, 73.17},
+                 {"", 0, 0, 1000, 60}};
     for (const Caso& c : casos) {
         double valor = -1, base = -1;
         difal.CalculaBaseEValorDifal(QString::fromLatin1(c.forma), valor, base, 1000, 6, 12, 18, c.libera, c.digitada);
@@ -171,7 +176,8 @@ TEST_F(ItemIcmsEditor, CfopExitChecksTheKindAndTakesItsCredits)
     item("OPERACAO_ST_DIEF").Clear();
     editor.DBEdit22Exit(editor.DBEdit22);
     EXPECT_TRUE(abaVisivel(editor, editor.tbDifal));
-    EXPECT_EQ(item("DESCRICAO_NATUREZA_OPERACAO").AsString(), QStringLiteral("Compra para comercialização de outro estado"));
+    EXPECT_EQ(item("DESCRICAO_NATUREZA_OPERACAO").AsString(),
+              QStringLiteral("Compra para comercialização de outro estado"));
     EXPECT_EQ(item("OPERACAO_ST_DIEF").AsInteger(), 5) << "no ICMS-ST: the operation without it";
     EXPECT_EQ(item("CODIGO_TIPO_CREDITO").AsInteger(), 101);
 
@@ -191,8 +197,8 @@ TEST_F(ItemIcmsEditor, IcmsCodeExitGuardsMonophasicCodes)
     TF_NotasEntradaDetalheItem& editor = abre(6302, 6311);
     EXPECT_TRUE(editor.V_TributacaoMonofasica);
     item("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(QStringLiteral("015"));
-    responder.expectMessage(
-        QStringLiteral("Não é permitido alterar a situação Tributária do item quando ela reflete no Valor Total da Nota!."));
+    responder.expectMessage(QStringLiteral(
+        "Não é permitido alterar a situação Tributária do item quando ela reflete no Valor Total da Nota!."));
     EXPECT_THROW(editor.DBEdit23Exit(editor.DBEdit23), EAbort);
 
     item("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(QStringLiteral("053"));
@@ -207,8 +213,9 @@ TEST_F(ItemIcmsEditor, IcmsCodeExitGuardsMonophasicCodes)
 
 TEST_F(ItemIcmsEditor, OrdinaryItemCannotTakeAMonophasicCode)
 {
-    run(QStringLiteral("UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '060' WHERE ID_ITEM_ENTRADA = 6301;\n"
-                       "COMMIT;\n"));
+    run(QStringLiteral(
+        "UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '060' WHERE ID_ITEM_ENTRADA = 6301;\n"
+        "COMMIT;\n"));
     TF_NotasEntradaDetalheItem& editor = abre(6301, 6301);
     item("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(QStringLiteral("061"));
     responder.expectMessage(QStringLiteral(
@@ -290,12 +297,13 @@ TEST_F(ItemIcmsEditor, FuelItemShowsItsTabAndRecomputesItsRetention)
 
 TEST_F(ItemIcmsEditor, RelievedIcmsRateOfAHundredIsRefusedWithTheValuesLeft)
 {
-    run(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET CALCULO_FATURAMENTO = 'METODO_E';\n"
-                       "UPDATE ZELVA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1 WHERE CODIGO_EMPRESA = 2;\n"
-                       "UPDATE ZELVA_FIS.SITUACAO_TRIBUTARIA SET POSSUI_RESOLUCAO_ICMS_SEFAZ = 1\n"
-                       " WHERE CODIGO_SITUACAO_TRIBUTARIA = '040';\n"
-                       "UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '040' WHERE ID_ITEM_ENTRADA = 6301;\n"
-                       "COMMIT;\n"));
+    run(QStringLiteral(
+        "UPDATE ZELVA.CONFIG_ZELVA SET CALCULO_FATURAMENTO = 'METODO_E';\n"
+        "UPDATE ZELVA_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1 WHERE CODIGO_EMPRESA = 2;\n"
+        "UPDATE ZELVA_FIS.SITUACAO_TRIBUTARIA SET POSSUI_RESOLUCAO_ICMS_SEFAZ = 1\n"
+        " WHERE CODIGO_SITUACAO_TRIBUTARIA = '040';\n"
+        "UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_SITUACAO_TRIBUTARIA = '040' WHERE ID_ITEM_ENTRADA = 6301;\n"
+        "COMMIT;\n"));
     TF_NotasEntradaDetalheItem& editor = abre(6301, 6301);
     editor.V_Codigo_TipoTributacao = 2;
     item("ALIQUOTA_DESONERACAO").SetAsFloat(12);
