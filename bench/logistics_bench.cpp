@@ -1,3 +1,11 @@
+// ">>" of the transfer of shipped boxes moving 2,000 boxes of a local order
+// (two products) to another local order: each box re-hung under the
+// destination item and given its control row, the items' shipped
+// quantities made anew, in one transaction, the lists reopened; against
+// the floor of the same box updates, control-row reads and inserts and item
+// refreshes straight through sqlite3, each statement prepared once. Prints
+// the ratio.
+//
 // The office merge of the document models: the Word contract merged into
 // one copy per row of a 500-row query, as the screens' run writes them
 // (the model read, each copy written to the run's folder, the folder
@@ -14,20 +22,174 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
 #include <zip.h>
 
 #include "DemoSession.h"
 #include "RatioReporter.h"
 #include "logistics/documents/ExecucaoOffice.h"
+#include "logistics/transfer/U_ExportacaoProdutosExpedidos.h"
+#include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/office/OfficeModel.h"
+#include "platform/ui/DataControls.h"
 
 namespace zelva {
 namespace {
 
-constexpr int kLinhas = 500;
+constexpr int kCaixas = 2000;
+constexpr int kOrigem = 900001;
+constexpr int kDestino = 900002;
 
-std::unique_ptr<bench::DemoSession> g_sessao;
+// The question of ">>" answered "Yes", as the clerk who presses it means.
+class Concorda : public DialogResponder {
+public:
+    TModalResult answer(const DialogRequest& request) override
+    {
+        return request.buttons.Contains(mbYes) ? mrYes : mrOk;
+    }
+};
+
+struct BenchTransferencia : bench::DemoSession {
+    BenchTransferencia()
+    {
+        connection->runScript(QStringLiteral(
+            "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO,"
+            "  SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (900001, 1, 801, 'P', 1);\n"
+            "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO,"
+            "  SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (900002, 1, 801, 'P', 1);\n"
+            "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
+            "  VALUES (9000011, 900001, 3101);\n"
+            "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
+            "  VALUES (9000012, 900001, 3102);\n"
+            "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
+            "  VALUES (9000021, 900002, 3101);\n"
+            "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
+            "  VALUES (9000022, 900002, 3102);\n"));
+        TTransaction tx(database);
+        TQuery caixa(database);
+        caixa.SQL.SetText(QStringLiteral(
+            "INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, NUMERO_CAIXA,"
+            "  SEQUENCIAL_PRODUTO, PESO, QUANTIDADE, DATA_PRODUCAO)"
+            " VALUES (:chave, :item, 800000000 + :chave, :produto, 20.5, 1, TO_DATE('14/12/2026', 'DD/MM/YYYY'))"));
+        for (int i = 0; i < kCaixas; ++i) {
+            caixa.ParamByName(QStringLiteral("chave")).SetAsInteger(5000000 + i);
+            caixa.ParamByName(QStringLiteral("item")).SetAsInteger(i % 2 == 0 ? 9000011 : 9000012);
+            caixa.ParamByName(QStringLiteral("produto")).SetAsInteger(i % 2 == 0 ? 3101 : 3102);
+            caixa.ExecSQL();
+        }
+        tx.Commit();
+    }
+
+    // The boxes back home, their control rows gone.
+    void desfaz()
+    {
+        sqlite3_exec(connection->handle(),
+                     "UPDATE \"ZELVA_VEN.ITEM_PEDIDO_LOTE\" SET SEQUENCIAL_ITEM_PEDIDO ="
+                     "  CASE SEQUENCIAL_PRODUTO WHEN 3101 THEN 9000011 ELSE 9000012 END"
+                     " WHERE ID_ITEM_PEDIDO_LOTE >= 5000000;"
+                     "DELETE FROM \"ZELVA_VEN.CONTROLE_ETIQUETA\";",
+                     nullptr, nullptr, nullptr);
+    }
+
+    Concorda concorda;
+    DialogResponderScope sim{concorda};
+};
+
+std::unique_ptr<BenchTransferencia> g_bench;
+
+BenchTransferencia& bench()
+{
+    if (!g_bench)
+        g_bench = std::make_unique<BenchTransferencia>();
+    return *g_bench;
+}
+
+void BM_TransfereTodas(benchmark::State& state)
+{
+    BenchTransferencia& b = bench();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tela = std::make_unique<TF_ExportacaoProdutosExpedidos>();
+        tela->nedtPedOrigem->setText(QString::number(kOrigem));
+        tela->nedtPedOrigemExit(nullptr);
+        tela->Edt_ItemOrigemExit(nullptr);
+        tela->nedtPedDestino->setText(QString::number(kDestino));
+        tela->nedtPedDestinoExit(nullptr);
+        tela->Edt_ItemDestinoExit(nullptr);
+        state.ResumeTiming();
+        tela->btnOrigemDestinoTodosClick();
+        state.PauseTiming();
+        if (tela->Q_Destino.RecordCount() != kCaixas)
+            state.SkipWithError("the boxes did not move");
+        tela.reset();
+        b.desfaz();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kCaixas);
+}
+
+// The floor: per box its item changed, its first control row read and a
+// new one written, then the four items' shipped quantities, each statement
+// prepared once, in one transaction.
+void BM_Floor(benchmark::State& state)
+{
+    BenchTransferencia& b = bench();
+    sqlite3* db = b.connection->handle();
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* move = bench::Prepara(db,
+                                            "UPDATE \"ZELVA_VEN.ITEM_PEDIDO_LOTE\" SET SEQUENCIAL_ITEM_PEDIDO = ?1"
+                                            " WHERE ID_ITEM_PEDIDO_LOTE = ?2");
+        sqlite3_stmt* le =
+            bench::Prepara(db,
+                           "SELECT ID_CONTROLE_ETIQUETA, SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO"
+                           " FROM \"ZELVA_VEN.CONTROLE_ETIQUETA\" WHERE NUMERO_CAIXA = ?1"
+                           " ORDER BY ID_CONTROLE_ETIQUETA LIMIT 1");
+        sqlite3_stmt* controle =
+            bench::Prepara(db,
+                           "INSERT INTO \"ZELVA_VEN.CONTROLE_ETIQUETA\" (ID_CONTROLE_ETIQUETA, NUMERO_CAIXA,"
+                           " SEQUENCIAL_PEDIDO_ORIGEM, SEQUENCIAL_PEDIDO_DESTINO, DATA_TRANSFERENCIA,"
+                           " USUARIO_TRANSFERENCIA) VALUES (?1, ?2, ?3, ?4, 46370.5, 'ZELVA')");
+        for (int i = 0; i < kCaixas; ++i) {
+            sqlite3_bind_int64(move, 1, i % 2 == 0 ? 9000021 : 9000022);
+            sqlite3_bind_int64(move, 2, 5000000 + i);
+            sqlite3_step(move);
+            sqlite3_reset(move);
+            sqlite3_bind_int64(le, 1, 805000000 + i);
+            sqlite3_step(le);
+            sqlite3_reset(le);
+            sqlite3_bind_int64(controle, 1, i + 1);
+            sqlite3_bind_int64(controle, 2, 805000000 + i);
+            sqlite3_bind_int64(controle, 3, kOrigem);
+            sqlite3_bind_int64(controle, 4, kDestino);
+            sqlite3_step(controle);
+            sqlite3_reset(controle);
+        }
+        sqlite3_stmt* item = bench::Prepara(
+            db,
+            "UPDATE \"ZELVA_VEN.ITEM_PEDIDO\" SET"
+            " QUANTIDADE_EXPEDIDO = (SELECT IFNULL(SUM(L.QUANTIDADE), 0) FROM \"ZELVA_VEN.ITEM_PEDIDO_LOTE\" L"
+            "                         WHERE L.SEQUENCIAL_ITEM_PEDIDO = ?1),"
+            " QUANTIDADE_PESO = (SELECT IFNULL(SUM(L.PESO), 0) FROM \"ZELVA_VEN.ITEM_PEDIDO_LOTE\" L"
+            "                     WHERE L.SEQUENCIAL_ITEM_PEDIDO = ?1)"
+            " WHERE SEQUENCIAL_ITEM_PEDIDO = ?1");
+        for (const int i : {9000011, 9000012, 9000021, 9000022}) {
+            sqlite3_bind_int64(item, 1, i);
+            sqlite3_step(item);
+            sqlite3_reset(item);
+        }
+        for (sqlite3_stmt* s : {move, le, controle, item})
+            sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        b.desfaz();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kCaixas);
+}
+
+constexpr int kLinhas = 500;
 
 QByteArray contrato()
 {
@@ -37,10 +199,13 @@ QByteArray contrato()
     return f.readAll();
 }
 
+// The transfer's session with the contract's rows added once: two demo
+// sessions at a time would fight over the session's alias.
 bench::DemoSession& sessao()
 {
-    if (!g_sessao) {
-        g_sessao = std::make_unique<bench::DemoSession>();
+    static bool comContrato = false;
+    BenchTransferencia& b = bench();
+    if (!comContrato) {
         QString script = QStringLiteral(
             "CREATE TABLE ZELVA.BENCH_CONTRATO (EMPRESA VARCHAR2(60), SUBCONTRATADO VARCHAR2(60), "
             "NUMERO_DOCUMENTO NUMBER(10), VALOR NUMBER(15,2));\n");
@@ -51,9 +216,10 @@ bench::DemoSession& sessao()
                           .arg(i)
                           .arg(1200 + i)
                           .arg(1000 + i);
-        g_sessao->connection->runScript(script);
+        b.connection->runScript(script);
+        comContrato = true;
     }
-    return *g_sessao;
+    return b;
 }
 
 void BM_MesclaContrato(benchmark::State& state)
@@ -126,10 +292,14 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zelva::bench::RegisterInTurns(
-        {{"run/mescla-contrato-500", zelva::BM_MesclaContrato}, {"floor/zip-contrato-500", zelva::BM_PisoZip}});
-    const int status = zelva::bench::RunWithRatios(
-        argc, argv, {{"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"}});
-    zelva::g_sessao.reset();
+    zelva::bench::RegisterInTurns({{"BM_TransfereTodas", zelva::BM_TransfereTodas},
+                                   {"BM_Floor", zelva::BM_Floor},
+                                   {"run/mescla-contrato-500", zelva::BM_MesclaContrato},
+                                   {"floor/zip-contrato-500", zelva::BM_PisoZip}});
+    const int status =
+        zelva::bench::RunWithRatios(argc, argv,
+                                    {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
+                                     {"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"}});
+    zelva::g_bench.reset();
     return status;
 }

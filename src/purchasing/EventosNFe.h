@@ -12,7 +12,8 @@ namespace zelva {
 
 // The fields the events query asks the server for, in the order its
 // answer gives them.
-inline constexpr const char* kCamposEventosServidor = "handle,datahoraevento,tipo,protocolo,situacao,motivo,xmldestinatario";
+inline constexpr const char* kCamposEventosServidor =
+    "handle,datahoraevento,tipo,protocolo,situacao,motivo,xmldestinatario";
 
 // One event of the server's answer.
 struct EventoServidor {

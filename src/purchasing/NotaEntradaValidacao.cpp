@@ -8,7 +8,7 @@
 namespace zelva {
 namespace {
 
-using Recusa = std::optional<RecusaNotaEntrada>;
+using RecusaOuNada = std::optional<RecusaNotaEntrada>;
 
 RecusaNotaEntrada erro(const char* mensagem, CampoNotaEntrada campo = CampoNotaEntrada::Nenhum, bool abaDados = false)
 {
@@ -38,7 +38,7 @@ std::optional<int> inteiro(const QString& texto)
 // A note already sent to the authority keeps its number; one whose
 // category prints (and so transmits) return notes keeps its series and
 // species too.
-Recusa numeracaoTransmitida(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada numeracaoTransmitida(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     const auto gravada = fatos.NotaComNfe(nota.sequencial);
     if (!gravada)
@@ -50,9 +50,10 @@ Recusa numeracaoTransmitida(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& 
         return erro("Esta nota já foi transmitida, impossível alterar sua numeração!", CampoNotaEntrada::NumeroNota);
     if ((numeroMudou || gravada->especieNfe != nota.especie || gravada->serieNfe != nota.serie)
         && gravada->imprimeNotaDevolucao == 1)
-        return erro("Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota "
-                    "Devolução! Pois notas com esta opção são transmitidas!",
-                    CampoNotaEntrada::NumeroNota);
+        return erro(
+            "Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota "
+            "Devolução! Pois notas com esta opção são transmitidas!",
+            CampoNotaEntrada::NumeroNota);
     return std::nullopt;
 }
 
@@ -64,7 +65,7 @@ void codigosDoCnpj(CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
         nota.cliente = fatos.ClienteDoCnpj(*nota.cgcCliente);
 }
 
-Recusa datas(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada datas(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     if (nota.emissaoAlterada && nota.emissao && fatos.ValidarEmissaoCompra()
         && fatos.OrdemEmitidaDepois(nota.sequencial, *nota.emissao))
@@ -83,7 +84,7 @@ Recusa datas(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     return std::nullopt;
 }
 
-Recusa planoDeContas(CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada planoDeContas(CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     if (!fatos.PlanoContasUnificado())
         return std::nullopt;
@@ -94,12 +95,13 @@ Recusa planoDeContas(CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     if (conta.possuiCentroCusto == 0)
         nota.objetoCusto.reset();
     if (nota.empenho && !fatos.EmpenhoDaEmpresa(*nota.empenho, nota.empresa))
-        return erro("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-                    "necessário configurá-la no cadastro de Plano de Contas! ");
+        return erro(
+            "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+            "necessário configurá-la no cadastro de Plano de Contas! ");
     return std::nullopt;
 }
 
-Recusa categoria(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada categoria(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     if (!nota.categoriaAlterada || !nota.categoria || !nota.categoriaAnterior)
         return std::nullopt;
@@ -112,17 +114,17 @@ Recusa categoria(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     if (nova.imprimeNotaDevolucao != antiga.imprimeNotaDevolucao)
         return erro(nova.imprimeNotaDevolucao == 0
                         ? de + QStringLiteral(" que imprime nota, para a ") + para + QStringLiteral(" que não imprime!")
-                        : de + QStringLiteral(" que não imprime nota, para a ") + para + QStringLiteral(" que imprime!"));
+                        : de + QStringLiteral(" que não imprime nota, para a ") + para
+                              + QStringLiteral(" que imprime!"));
     if (nova.controlePatrimonial != antiga.controlePatrimonial)
-        return erro(nova.controlePatrimonial == 0
-                        ? de + QStringLiteral(" que Gera Patrimonio/Bem, para a ") + para
-                              + QStringLiteral(" que Não Gera Patrimonio/Bem!")
-                        : de + QStringLiteral(" que Não Gera Patrimonio/Bem, para a ") + para
-                              + QStringLiteral(" que Gera Patrimonio/Bem!"));
+        return erro(nova.controlePatrimonial == 0 ? de + QStringLiteral(" que Gera Patrimonio/Bem, para a ") + para
+                                                        + QStringLiteral(" que Não Gera Patrimonio/Bem!")
+                                                  : de + QStringLiteral(" que Não Gera Patrimonio/Bem, para a ") + para
+                                                        + QStringLiteral(" que Gera Patrimonio/Bem!"));
     return std::nullopt;
 }
 
-Recusa chaveAcesso(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
+RecusaOuNada chaveAcesso(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
 {
     if (!fatos.ChaveAcessoHabilitada())
         return std::nullopt;
@@ -131,8 +133,9 @@ Recusa chaveAcesso(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
                      CampoNotaEntrada::ChaveAcesso);
     const std::optional<int> serie = inteiro(nota.serie);
     if (!serie)
-        return aviso(QStringLiteral("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"),
-                     CampoNotaEntrada::Serie);
+        return aviso(
+            QStringLiteral("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!"),
+            CampoNotaEntrada::Serie);
     const QString uf = nota.ufClienteFornecedor;
     const std::optional<int> orgao = fatos.CodigoOrgaoSefaz(uf);
     if (!orgao)
@@ -153,9 +156,10 @@ Recusa chaveAcesso(const CabecalhoNotaEntrada& nota, FatosNotaEntrada& fatos)
     // producer's goods) carries the company's CNPJ, not the sender's: the
     // key's CNPJ is refused only when it is neither.
     // The key holds the documents' digits alone.
-    const QString divergencias = ValidaChaveAcesso(nota.chaveAcesso, *orgao, SomenteNumeros(nota.cgcFornecedor),
-                                                   nota.emissao.value_or(0), inteiro(nota.modeloDocumento).value_or(0),
-                                                   *serie, *numeroNota, SomenteNumeros(fatos.CnpjEmpresa(nota.empresa)));
+    const QString divergencias =
+        ValidaChaveAcesso(nota.chaveAcesso, *orgao, SomenteNumeros(nota.cgcFornecedor), nota.emissao.value_or(0),
+                          inteiro(nota.modeloDocumento).value_or(0), *serie, *numeroNota,
+                          SomenteNumeros(fatos.CnpjEmpresa(nota.empresa)));
     if (!divergencias.isEmpty())
         return aviso(divergencias, CampoNotaEntrada::ChaveAcesso);
     return std::nullopt;
@@ -168,14 +172,14 @@ std::optional<RecusaNotaEntrada> ValidaCabecalhoNotaEntrada(CabecalhoNotaEntrada
     if (nota.modeloDocumento.trimmed().isEmpty())
         return erro("É necessário informar o Modelo do Documento na Aba Dados! ", CampoNotaEntrada::ModeloDocumento,
                     true);
-    if (Recusa r = numeracaoTransmitida(nota, fatos))
+    if (RecusaOuNada r = numeracaoTransmitida(nota, fatos))
         return r;
     codigosDoCnpj(nota, fatos);
-    if (Recusa r = datas(nota, fatos))
+    if (RecusaOuNada r = datas(nota, fatos))
         return r;
-    if (Recusa r = planoDeContas(nota, fatos))
+    if (RecusaOuNada r = planoDeContas(nota, fatos))
         return r;
-    if (Recusa r = categoria(nota, fatos))
+    if (RecusaOuNada r = categoria(nota, fatos))
         return r;
     return chaveAcesso(nota, fatos);
 }

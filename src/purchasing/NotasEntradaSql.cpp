@@ -9,94 +9,96 @@ namespace zelva {
 // sent the note, the origin and the customer return differ and stand in
 // each branch. The index is joined from outside: a note without one is
 // listed too.
-#define ZELVA_COLUNAS_NOTA_ENTRADA                                                                              \
-    "       DECODE(N.DATA_BAIXA_DIVERGENCIA, NULL,\n"                                                          \
-    "              DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', 'DIVERGÊNCIAS',\n"   \
-    "                     'V', 'ADVERTÊNCIAS', 'FECHADA'),\n"                                                  \
-    "              'FECHADA') DESCRICAO_SITUACAO,\n"                                                           \
-    "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,\n"                                         \
-    "       DECODE((SELECT COUNT(1) FROM ZELVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA H\n"                         \
-    "                WHERE H.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0, 0, 1) HISTORICO,\n"      \
-    "       DECODE(N.CGC_FORNECEDOR, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) CODIGO_CLIENTE_FORNECEDOR,\n"   \
-    "       DECODE(N.CGC_FORNECEDOR, NULL, C.RAZAO_SOCIAL, N.RAZAO_SOCIAL_FORNECEDOR) NOME_CLIENTE_FORNECEDOR,\n" \
-    "       (SELECT COUNT(1) FROM ZELVA_MAT.ENTRADA_TRANSFERENCIA ET\n"                                        \
-    "         WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"                  \
-    "       DECODE((SELECT COUNT(1) FROM ZELVA_PEC.ITEM_ESPECIE_NOTA IE\n"                                     \
-    "                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0, 0, 1) AUTOMATICA,\n"    \
-    "       I.DESCRICAO DESCRICAO_INDICE,\n"                                                                   \
-    "       F.ID_ENTIDADE,\n"                                                                                  \
-    "       PR.DESCRICAO PROPRIEDADE_RURAL,\n"                                                                 \
-    "       T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,\n"                                                     \
-    "       ES.NOME DESCRICAO_UF,\n"                                                                           \
-    "       N.USUARIO_BAIXA_AJUSTE || ' - ' || TO_CHAR(N.DATA_BAIXA_AJUSTE, 'DD/MM/YYYY') AJUSTE,\n"           \
-    "       NVL(C.BENEFICIO_PIS_COFINS, 0) BENEFICIO_PIS_COFINS, C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA,\n"         \
-    "       C.ORGAO_PUBLICO,\n"                                                                                \
-    "       E.UF UF_EMPRESA,\n"                                                                               \
+#define ZELVA_COLUNAS_NOTA_ENTRADA                                                                                   \
+    "       DECODE(N.DATA_BAIXA_DIVERGENCIA, NULL,\n"                                                                \
+    "              DECODE(N.SITUACAO, 'A', 'ABERTA', 'C', 'CANCELADA', 'R', 'DENEGADA', 'D', 'DIVERGÊNCIAS',\n"     \
+    "                     'V', 'ADVERTÊNCIAS', 'FECHADA'),\n"                                                       \
+    "              'FECHADA') DESCRICAO_SITUACAO,\n"                                                                 \
+    "       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,\n"                                               \
+    "       DECODE((SELECT COUNT(1) FROM ZELVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA H\n"                               \
+    "                WHERE H.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0, 0, 1) HISTORICO,\n"            \
+    "       DECODE(N.CGC_FORNECEDOR, NULL, N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) CODIGO_CLIENTE_FORNECEDOR,\n"      \
+    "       DECODE(N.CGC_FORNECEDOR, NULL, C.RAZAO_SOCIAL, N.RAZAO_SOCIAL_FORNECEDOR) NOME_CLIENTE_FORNECEDOR,\n"    \
+    "       (SELECT COUNT(1) FROM ZELVA_MAT.ENTRADA_TRANSFERENCIA ET\n"                                              \
+    "         WHERE ET.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA) TRANSFERENCIA,\n"                        \
+    "       DECODE((SELECT COUNT(1) FROM ZELVA_PEC.ITEM_ESPECIE_NOTA IE\n"                                           \
+    "                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0, 0, 1) AUTOMATICA,\n"          \
+    "       I.DESCRICAO DESCRICAO_INDICE,\n"                                                                         \
+    "       F.ID_ENTIDADE,\n"                                                                                        \
+    "       PR.DESCRICAO PROPRIEDADE_RURAL,\n"                                                                       \
+    "       T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,\n"                                                           \
+    "       ES.NOME DESCRICAO_UF,\n"                                                                                 \
+    "       N.USUARIO_BAIXA_AJUSTE || ' - ' || TO_CHAR(N.DATA_BAIXA_AJUSTE, 'DD/MM/YYYY') AJUSTE,\n"                 \
+    "       NVL(C.BENEFICIO_PIS_COFINS, 0) BENEFICIO_PIS_COFINS, C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA,\n"              \
+    "       C.ORGAO_PUBLICO,\n"                                                                                      \
+    "       E.UF UF_EMPRESA,\n"                                                                                      \
     "       E.INCIDE_IPI, NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n" \
-    "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) "               \
-    "DEDUZ_FECP_BASE_COFINS,\n"                                                                                \
-    "       NVL(E.EXIGE_BENEFICIO_FISCAL_ICMS, 0) EXIGE_BENEFICIO_FISCAL_ICMS,\n"                              \
-    "       NF.SITUACAO SITUACAO_NFE,\n"                                                                       \
-    "       MT.CODIGO_MODALIDADE_TRANSPORTE, MT.DESCRICAO DESCRICAO_MODALIDADE_TRANSP, MT.UTILIZA_PLACA,\n"      \
-    "       NVL(CT.IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA,\n"                                                 \
-    "       NVL(CT.SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA,\n"                           \
-    "       NVL(MD.CODIGO, MC.CODIGO) CODIGO_MODELO_DOCUMENTO, MD.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,\n"      \
-    "       TB.NUMERO_TIMBRADO, TB.DATA_VALIDADE,\n"                                                           \
-    "       TL.DESCRICAO DESC_TIPO_LIGACAO, GT.DESCRICAO DESC_GRUPO_TENSAO,\n"                                 \
-    "       CO.DESCRICAO CID_ORIG_DESC, CD.DESCRICAO CID_DEST_DESC,\n"                                         \
-    "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"                                            \
-    "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"                          \
-    "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"                                    \
-    "       DECODE(NVL(CT.DEVOLUCAO, 0), 1,\n"                                                                 \
-    "              DECODE(NVL(EC.SIMPLES_NACIONAL, 0), 1, 2, DECODE(NVL(C.CONSUMIDOR_FINAL, 0), 1, 1, 0)),\n"   \
+    "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) "                    \
+    "DEDUZ_FECP_BASE_COFINS,\n"                                                                                      \
+    "       NVL(E.EXIGE_BENEFICIO_FISCAL_ICMS, 0) EXIGE_BENEFICIO_FISCAL_ICMS,\n"                                    \
+    "       NF.SITUACAO SITUACAO_NFE,\n"                                                                             \
+    "       MT.CODIGO_MODALIDADE_TRANSPORTE, MT.DESCRICAO DESCRICAO_MODALIDADE_TRANSP, MT.UTILIZA_PLACA,\n"          \
+    "       NVL(CT.IMPRIME_NOTA_DEVOLUCAO, 0) IMPRIME_NOTA,\n"                                                       \
+    "       NVL(CT.SOLICITAR_BOLETIM_OCORRENCIA, 0) SOLICITAR_BOLETIM_OCORRENCIA,\n"                                 \
+    "       NVL(MD.CODIGO, MC.CODIGO) CODIGO_MODELO_DOCUMENTO, MD.DESCRICAO DESCRICAO_MODELO_DOCUMENTO,\n"           \
+    "       TB.NUMERO_TIMBRADO, TB.DATA_VALIDADE,\n"                                                                 \
+    "       TL.DESCRICAO DESC_TIPO_LIGACAO, GT.DESCRICAO DESC_GRUPO_TENSAO,\n"                                       \
+    "       CO.DESCRICAO CID_ORIG_DESC, CD.DESCRICAO CID_DEST_DESC,\n"                                               \
+    "       NVL(F.FORMA_CALCULO_DIFAL, 'U') FORMA_CALCULO_DIFAL,\n"                                                  \
+    "       NVL(F.LIMINAR_EXCLUIR_ICMS_BASE_PIS, 0) LIMINAR_EXCLUIR_ICMS_BASE_PIS,\n"                                \
+    "       NVL(F.NATUREZA_ESTABELECIMENTO, 0) NATUREZA_ESTABELECIMENTO,\n"                                          \
+    "       DECODE(NVL(CT.DEVOLUCAO, 0), 1,\n"                                                                       \
+    "              DECODE(NVL(EC.SIMPLES_NACIONAL, 0), 1, 2, DECODE(NVL(C.CONSUMIDOR_FINAL, 0), 1, 1, 0)),\n"        \
     "              DECODE(NVL(EF.SIMPLES_NACIONAL, 0), 1, 2, 0)) ENQUADRAMENTO,\n"
 
-#define ZELVA_TABELAS_NOTA_ENTRADA                                                                      \
-    "  FROM ZELVA_MAT.V_NOTA_ENTRADA N, ZELVA_FIN.CLIENTE C, ZELVA_FIN.INDICE I, ZELVA_MAT.FORNECEDOR F,\n" \
-    "       ZELVA_PEC.PROPRIEDADE_RURAL PR, ZELVA_VEN.TRANSPORTADORA T, ZELVA_MAT.ESTADO ES,\n"             \
-    "       ZELVA_FIS.EMPRESA E, ZELVA_NFE.NOTA_FISCAL NF, ZELVA_MAT.MODALIDADE_TRANSPORTE MT,\n"           \
-    "       ZELVA_MAT.CATEGORIA_NOTA_ENTRADA CT, ZELVA_FIS.MODELO_DOCUMENTO_EFD MD,\n"                      \
+#define ZELVA_TABELAS_NOTA_ENTRADA                                                                             \
+    "  FROM ZELVA_MAT.V_NOTA_ENTRADA N, ZELVA_FIN.CLIENTE C, ZELVA_FIN.INDICE I, ZELVA_MAT.FORNECEDOR F,\n"    \
+    "       ZELVA_PEC.PROPRIEDADE_RURAL PR, ZELVA_VEN.TRANSPORTADORA T, ZELVA_MAT.ESTADO ES,\n"                \
+    "       ZELVA_FIS.EMPRESA E, ZELVA_NFE.NOTA_FISCAL NF, ZELVA_MAT.MODALIDADE_TRANSPORTE MT,\n"              \
+    "       ZELVA_MAT.CATEGORIA_NOTA_ENTRADA CT, ZELVA_FIS.MODELO_DOCUMENTO_EFD MD,\n"                         \
     "       ZELVA_FIS.MODELO_DOCUMENTO_EFD MC, ZELVA_FIS.CONTROLE_TIMBRADO TB, ZELVA_FIS.V_TIPO_LIGACAO TL,\n" \
-    "       ZELVA_FIS.V_GRUPO_TENSAO GT, ZELVA_FIN.CIDADE CO, ZELVA_FIN.CIDADE CD, ZELVA_VEN.ENTIDADE EC,\n" \
+    "       ZELVA_FIS.V_GRUPO_TENSAO GT, ZELVA_FIN.CIDADE CO, ZELVA_FIN.CIDADE CD, ZELVA_VEN.ENTIDADE EC,\n"   \
     "       ZELVA_VEN.ENTIDADE EF"
 
-#define ZELVA_FILTROS_NOTA_ENTRADA                                                                          \
-    "   AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE\n"                                                       \
-    "   AND I.CODIGO_INDICE(+) = N.CODIGO_INDICE\n"                                                         \
-    "   AND F.CODIGO_FORNECEDOR(+) = N.CODIGO_FORNECEDOR\n"                                                 \
-    "   AND PR.ID_PROPRIEDADE_RURAL(+) = N.ID_PROPRIEDADE_RURAL\n"                                          \
-    "   AND T.SEQUENCIAL_TRANSPORTADORA(+) = N.SEQUENCIAL_TRANSPORTADORA\n"                                 \
-    "   AND ES.UF(+) = N.UF\n"                                                                              \
-    "   AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"                                                          \
-    "   AND NF.ID_NOTA_FISCAL(+) = N.ID_NOTA_FISCAL\n"                                                      \
-    "   AND MT.ID_MODALIDADE_TRANSPORTE(+) = N.ID_MODALIDADE_TRANSPORTE\n"                                  \
-    "   AND CT.SEQUENCIAL_CATEGORIA_ENTRADA(+) = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"                          \
-    "   AND MD.ID_MODELO_DOCUMENTO_EFD(+) = N.ID_MODELO_DOCUMENTO_EFD\n"                                    \
-    "   AND MC.ID_MODELO_DOCUMENTO_EFD(+) = CT.ID_MODELO_DOCUMENTO_EFD\n"                                   \
-    "   AND TB.ID_CONTROLE_TIMBRADO(+) = N.ID_CONTROLE_TIMBRADO\n"                                          \
-    "   AND TL.CODIGO(+) = N.CODIGO_TIPO_LIGACAO\n"                                                         \
-    "   AND GT.CODIGO(+) = N.CODIGO_GRUPO_TENSAO\n"                                                         \
-    "   AND CO.ID_CIDADE(+) = N.ORIGEM_FRETE\n"                                                             \
-    "   AND CD.ID_CIDADE(+) = N.DESTINO_FRETE\n"                                                            \
-    "   AND EC.ID_ENTIDADE(+) = C.ID_ENTIDADE\n"                                                            \
-    "   AND EF.ID_ENTIDADE(+) = F.ID_ENTIDADE\n"                                                            \
-    "   AND N.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, N.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"             \
-    "   AND N.DATA_LIVRO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"                                           \
-    "   AND N.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ZELVA.EMPRESAS_PERMITIDAS P)\n"              \
-    "   /* Quem só quer ver os detalhes de uma nota passa a sua chave neste parâmetro */\n"                  \
-    "   AND N.SEQUENCIAL_NOTA_ENTRADA = DECODE(:CHAVE, 0, N.SEQUENCIAL_NOTA_ENTRADA, :CHAVE)\n"             \
-    "   AND (NVL(CT.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"                                                    \
-    "        OR EXISTS (SELECT 1 FROM ZELVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"                              \
-    "                    WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"           \
+#define ZELVA_FILTROS_NOTA_ENTRADA                                                                \
+    "   AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE\n"                                             \
+    "   AND I.CODIGO_INDICE(+) = N.CODIGO_INDICE\n"                                               \
+    "   AND F.CODIGO_FORNECEDOR(+) = N.CODIGO_FORNECEDOR\n"                                       \
+    "   AND PR.ID_PROPRIEDADE_RURAL(+) = N.ID_PROPRIEDADE_RURAL\n"                                \
+    "   AND T.SEQUENCIAL_TRANSPORTADORA(+) = N.SEQUENCIAL_TRANSPORTADORA\n"                       \
+    "   AND ES.UF(+) = N.UF\n"                                                                    \
+    "   AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"                                                \
+    "   AND NF.ID_NOTA_FISCAL(+) = N.ID_NOTA_FISCAL\n"                                            \
+    "   AND MT.ID_MODALIDADE_TRANSPORTE(+) = N.ID_MODALIDADE_TRANSPORTE\n"                        \
+    "   AND CT.SEQUENCIAL_CATEGORIA_ENTRADA(+) = N.SEQUENCIAL_CATEGORIA_ENTRADA\n"                \
+    "   AND MD.ID_MODELO_DOCUMENTO_EFD(+) = N.ID_MODELO_DOCUMENTO_EFD\n"                          \
+    "   AND MC.ID_MODELO_DOCUMENTO_EFD(+) = CT.ID_MODELO_DOCUMENTO_EFD\n"                         \
+    "   AND TB.ID_CONTROLE_TIMBRADO(+) = N.ID_CONTROLE_TIMBRADO\n"                                \
+    "   AND TL.CODIGO(+) = N.CODIGO_TIPO_LIGACAO\n"                                               \
+    "   AND GT.CODIGO(+) = N.CODIGO_GRUPO_TENSAO\n"                                               \
+    "   AND CO.ID_CIDADE(+) = N.ORIGEM_FRETE\n"                                                   \
+    "   AND CD.ID_CIDADE(+) = N.DESTINO_FRETE\n"                                                  \
+    "   AND EC.ID_ENTIDADE(+) = C.ID_ENTIDADE\n"                                                  \
+    "   AND EF.ID_ENTIDADE(+) = F.ID_ENTIDADE\n"                                                  \
+    "   AND N.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA, 0, N.CODIGO_EMPRESA, :CODIGO_EMPRESA)\n"   \
+    "   AND N.DATA_LIVRO BETWEEN :DATA_INICIAL AND :DATA_FINAL\n"                                 \
+    "   AND N.CODIGO_EMPRESA IN (SELECT P.CODIGO_EMPRESA FROM ZELVA.EMPRESAS_PERMITIDAS P)\n"     \
+    "   /* Quem só quer ver os detalhes de uma nota passa a sua chave neste parâmetro */\n"     \
+    "   AND N.SEQUENCIAL_NOTA_ENTRADA = DECODE(:CHAVE, 0, N.SEQUENCIAL_NOTA_ENTRADA, :CHAVE)\n"   \
+    "   AND (NVL(CT.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"                                          \
+    "        OR EXISTS (SELECT 1 FROM ZELVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"                    \
+    "                    WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA\n" \
     "                      AND U.USUARIO = USER))\n"
 
 const char* const kSqlListaNotasEntrada =
     "SELECT * FROM (\n"
     "SELECT /*PRG#6773*/ V.*,\n"
-    "       NVL((SELECT COUNT(1) FROM ZELVA_NFE.NOTA_FISCAL_CCE CC WHERE CC.ID_NOTA_FISCAL = V.ID_NOTA_FISCAL), 0) CCE,\n"
+    "       NVL((SELECT COUNT(1) FROM ZELVA_NFE.NOTA_FISCAL_CCE CC WHERE CC.ID_NOTA_FISCAL = V.ID_NOTA_FISCAL), 0) "
+    "CCE,\n"
     "       SUBSTR(DECODE(NVL(NFE.EMITENTE, 1), 0, ZELVA_NFE.DESCRICAO_SITUACAO(NFE.SITUACAO, 'NF'),\n"
     "                     ZELVA_NFE.DESCRICAO_SITUACAO(V.SITUACAO, 'NE')), 1, 255) DESC_SITUACAO,\n"
-    "       DECODE(NVL(NFE.EMITENTE, 1), 0, SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NFE.FORMA_EMISSAO, 1)), 1, 255),\n"
+    "       DECODE(NVL(NFE.EMITENTE, 1), 0, SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(NVL(NFE.FORMA_EMISSAO, 1)), 1, "
+    "255),\n"
     "              NULL) DESC_FORMA_EMISSAO,\n"
     "       NFE.USUARIO_CRIACAO || ' ' || TO_CHAR(NFE.DATA_CRIACAO, 'DD/MM/YYYY HH24:MI') CRIACAO,\n"
     "       NVL(NFE.EMITENTE, 1) EMITENTE,\n"
@@ -105,15 +107,18 @@ const char* const kSqlListaNotasEntrada =
     "               NVL((SELECT CI.UF FROM ZELVA_FIN.CEP CP, ZELVA_FIN.CIDADE CI\n"
     "                     WHERE CP.CEP = PR.CEP AND CI.ID_CIDADE = CP.CODIGO_CIDADE),\n"
     "                   DECODE(N.CGC_FORNECEDOR, NULL, C.UF, N.UF_FORNECEDOR)) UF_CLIENTE_FORNECEDOR,\n"
-    "               NULL DESC_ORIGEM, 0 ID_DEVOLUCAO_CLIENTE\n" ZELVA_TABELAS_NOTA_ENTRADA "\n"
+    "               NULL DESC_ORIGEM, 0 ID_DEVOLUCAO_CLIENTE\n" ZELVA_TABELAS_NOTA_ENTRADA
+    "\n"
     "         WHERE N.ORIGEM IN ('M', 'D', 'R', 'F', 'E', 'A')\n"
     "           AND N.SITUACAO IN ('F', 'D', 'C', 'R')\n"
     "           AND NOT EXISTS (SELECT 1 FROM ZELVA_VEN.DEVOLUCAO_CLIENTE DV\n"
-    "                            WHERE DV.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)\n" ZELVA_FILTROS_NOTA_ENTRADA
+    "                            WHERE DV.SEQUENCIAL_NOTA_ENTRADA = "
+    "N.SEQUENCIAL_NOTA_ENTRADA)\n" ZELVA_FILTROS_NOTA_ENTRADA
     "        UNION ALL\n"
     "        SELECT N.*,\n" ZELVA_COLUNAS_NOTA_ENTRADA
     "               DECODE(N.CGC_FORNECEDOR, NULL, C.UF, N.UF_FORNECEDOR) UF_CLIENTE_FORNECEDOR,\n"
-    "               'DEVOLUCAO' DESC_ORIGEM, DV.ID_DEVOLUCAO_CLIENTE\n" ZELVA_TABELAS_NOTA_ENTRADA ",\n"
+    "               'DEVOLUCAO' DESC_ORIGEM, DV.ID_DEVOLUCAO_CLIENTE\n" ZELVA_TABELAS_NOTA_ENTRADA
+    ",\n"
     "               ZELVA_VEN.DEVOLUCAO_CLIENTE DV\n"
     "         WHERE N.ORIGEM IN ('M', 'D', 'R', 'F')\n"
     "           AND DV.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA\n" ZELVA_FILTROS_NOTA_ENTRADA
@@ -143,7 +148,8 @@ const char* const kSqlGravaNotaEntrada =
     "       OBSERVACOES = :OBSERVACOES, FRETE = NVL(:FRETE, 0), SITUACAO = :SITUACAO,\n"
     "       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO,\n"
     "       SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA, DOCUMENTO = :DOCUMENTO,\n"
-    "       SUBSTITUICAO_ICMS = NVL(:SUBSTITUICAO_ICMS, 0), CODIGO_CLIENTE = DECODE(:CODIGO_CLIENTE, 0, NULL, :CODIGO_CLIENTE),\n"
+    "       SUBSTITUICAO_ICMS = NVL(:SUBSTITUICAO_ICMS, 0), CODIGO_CLIENTE = DECODE(:CODIGO_CLIENTE, 0, NULL, "
+    ":CODIGO_CLIENTE),\n"
     "       SEQUENCIAL_TRANSPORTADORA = DECODE(ORIGEM, 'D', SEQUENCIAL_TRANSPORTADORA, :SEQUENCIAL_TRANSPORTADORA),\n"
     "       CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR, VALOR_SERVICO = NVL(:VALOR_SERVICO, 0),\n"
     "       NUMERO_COMPLEMENTO = :NUMERO_COMPLEMENTO, CODIGO_INDICE = :CODIGO_INDICE,\n"
@@ -215,10 +221,11 @@ double FatosNotaEntradaBanco::ClienteDoCnpj(const QString& cgc)
 
 bool FatosNotaEntradaBanco::OrdemEmitidaDepois(double sequencial, TDateTime emissao)
 {
-    return existe(QStringLiteral("SELECT /*PRG#6773*/ 1 FROM ZELVA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
-                                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND DATA_EMISSAO > :DATA_EMISSAO"),
-                  {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencial},
-                   {QStringLiteral("DATA_EMISSAO"), toQDateTime(emissao)}});
+    return existe(
+        QStringLiteral("SELECT /*PRG#6773*/ 1 FROM ZELVA_MAT.V_ORDEM_COMPRA_ENTREGUE\n"
+                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND DATA_EMISSAO > :DATA_EMISSAO"),
+        {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencial},
+         {QStringLiteral("DATA_EMISSAO"), toQDateTime(emissao)}});
 }
 
 std::vector<FatosNotaEntrada::PedidoDevolvido> FatosNotaEntradaBanco::PedidosDevolvidos(double sequencial)
@@ -252,12 +259,13 @@ std::vector<FatosNotaEntrada::PedidoDevolvido> FatosNotaEntradaBanco::PedidosDev
 
 bool FatosNotaEntradaBanco::ObjetoCustoDaConta(double contaContabil, double objetoCusto)
 {
-    return existe(QStringLiteral("SELECT /*PRG#6773*/ 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C, ZELVA_GER.OBJETO_CUSTO O\n"
-                                 " WHERE C.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL\n"
-                                 "   AND C.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO\n"
-                                 "   AND O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1"),
-                  {{QStringLiteral("CODIGO_CONTA_CONTABIL"), contaContabil},
-                   {QStringLiteral("CODIGO_OBJETO_CUSTO"), objetoCusto}});
+    return existe(
+        QStringLiteral("SELECT /*PRG#6773*/ 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C, ZELVA_GER.OBJETO_CUSTO O\n"
+                       " WHERE C.CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL\n"
+                       "   AND C.CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO\n"
+                       "   AND O.CODIGO_OBJETO_CUSTO = C.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1"),
+        {{QStringLiteral("CODIGO_CONTA_CONTABIL"), contaContabil},
+         {QStringLiteral("CODIGO_OBJETO_CUSTO"), objetoCusto}});
 }
 
 bool FatosNotaEntradaBanco::EmpenhoDaEmpresa(const QString& empenho, int empresa)
@@ -273,8 +281,8 @@ bool FatosNotaEntradaBanco::EmpenhoDaEmpresa(const QString& empenho, int empresa
         {{QStringLiteral("CODIGO_EMPENHO"), empenho}, {QStringLiteral("CODIGO_EMPRESA"), empresa}});
 }
 
-std::optional<std::pair<FatosNotaEntrada::Categoria, FatosNotaEntrada::Categoria>>
-FatosNotaEntradaBanco::Categorias(double nova, double antiga)
+std::optional<std::pair<FatosNotaEntrada::Categoria, FatosNotaEntrada::Categoria>> FatosNotaEntradaBanco::Categorias(
+    double nova, double antiga)
 {
     const std::vector<QVariant> linha = PegaLinhaConsulta(
         QStringLiteral("SELECT /*PRG#6773*/ NVL(N.IMPRIME_NOTA_DEVOLUCAO, 0), NVL(N.CONTROLE_PATRIMONIAL, 0),\n"
@@ -289,9 +297,9 @@ FatosNotaEntradaBanco::Categorias(double nova, double antiga)
 
 std::optional<int> FatosNotaEntradaBanco::CodigoOrgaoSefaz(const QString& uf)
 {
-    const std::vector<QVariant> linha = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#1754*/ CODIGO_ORGAO_SEFAZ FROM ZELVA_MAT.ESTADO WHERE UF = :UF"),
-        {{QStringLiteral("UF"), uf}});
+    const std::vector<QVariant> linha =
+        PegaLinhaConsulta(QStringLiteral("SELECT /*PRG#1754*/ CODIGO_ORGAO_SEFAZ FROM ZELVA_MAT.ESTADO WHERE UF = :UF"),
+                          {{QStringLiteral("UF"), uf}});
     if (linha.empty())
         return std::nullopt;
     return linha[0].isNull() ? 0 : linha[0].toInt();
@@ -299,8 +307,9 @@ std::optional<int> FatosNotaEntradaBanco::CodigoOrgaoSefaz(const QString& uf)
 
 QString FatosNotaEntradaBanco::CnpjEmpresa(int empresa)
 {
-    return PegaValorConsulta(QStringLiteral("SELECT /*PRG#6773*/ CGC FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-                             {{QStringLiteral("CODIGO_EMPRESA"), empresa}})
+    return PegaValorConsulta(
+               QStringLiteral("SELECT /*PRG#6773*/ CGC FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+               {{QStringLiteral("CODIGO_EMPRESA"), empresa}})
         .toString();
 }
 

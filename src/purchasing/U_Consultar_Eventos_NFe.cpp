@@ -30,17 +30,17 @@ using forms::Event;
 using forms::Kind;
 
 #define ZELVA_NFE_EVENTOS(PAIS)                                                                                  \
-    "SELECT /*PRG#6773*/ N.*, V.CNPJ_EMIT,\n"                                                                   \
+    "SELECT /*PRG#6773*/ N.*, V.CNPJ_EMIT,\n"                                                                    \
     "       DECODE(N.TIPO_DOCUMENTO, 1, 'Saída', 'Entrada') TIPO,\n"                                            \
     "       SUBSTR(ZELVA_NFE.DESCRICAO_SITUACAO(N.SITUACAO), 1, 100) SITUACAO_NOTA,\n"                           \
     "       SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(N.FORMA_EMISSAO), 1, 100) MODO,\n"                          \
-    "       N.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(N.DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') PROTOCOLO,\n"      \
+    "       N.NUMERO_PROTOCOLO || ' - ' || TO_CHAR(N.DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') PROTOCOLO,\n"    \
     "       N.NUMERO_PROTOCOLO_CANCELAMENTO || ' - ' || TO_CHAR(N.DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI:SS')\n" \
     "         PROTOCOLO_CANCELAMENTO,\n"                                                                         \
-    "       ZELVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(N.SEQUENCIAL_NOTA) LINHA_DIGITAVEL\n"                \
-    "  FROM ZELVA_NFE.NOTA_FISCAL N, ZELVA_NFE.VW_NFE2 V\n"                                                     \
-    " WHERE V.ID_NOTA = N.ID_NOTA_FISCAL\n"                                                                     \
-    "   AND N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"                                                               \
+    "       ZELVA_NFE.PKG_NOTA_FISCAL.LINHA_DIGITAVEL_NOTA(N.SEQUENCIAL_NOTA) LINHA_DIGITAVEL\n"                 \
+    "  FROM ZELVA_NFE.NOTA_FISCAL N, ZELVA_NFE.VW_NFE2 V\n"                                                      \
+    " WHERE V.ID_NOTA = N.ID_NOTA_FISCAL\n"                                                                      \
+    "   AND N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"                                                                \
     "   AND (SELECT NVL(C.CODIGO_PAIS_EMPRESA, 0) FROM ZELVA.CONFIG_ZELVA C) " PAIS "\n"
 
 // clang-format off
@@ -161,15 +161,32 @@ const forms::FormDeclaration kConsultarEventosNFe{
 TF_Consultar_Eventos_NFe::TF_Consultar_Eventos_NFe(QWidget* parent) : TForm(parent)
 {
     forms::FormBuilder(kConsultarEventosNFe)
-        .Build(*this, {ZELVA_MEMBER(Q_NFe), ZELVA_MEMBER(DS_NFe), ZELVA_MEMBER(Q_Eventos), ZELVA_MEMBER(Up_Eventos),
-                       ZELVA_MEMBER(DS_Eventos), ZELVA_MEMBER(Q_EventoProtocolo), ZELVA_MEMBER(Q_EventoHandle),
-                       ZELVA_MEMBER(Q_InsereEvento), ZELVA_MEMBER(B_Visualiza), ZELVA_MEMBER(B_Imprime),
-                       ZELVA_MEMBER(B_Exportar), ZELVA_MEMBER(PanelNFe), ZELVA_MEMBER(GroupCancelamento),
-                       ZELVA_MEMBER(GroupEventos), ZELVA_MEMBER(b_SelecionarTodos), ZELVA_MEMBER(b_DesmarcarTodos),
-                       ZELVA_MEMBER(b_InverterSelecao), ZELVA_MEMBER(cxGridEventos), ZELVA_MEMBER(B_VisualizaClick),
-                       ZELVA_MEMBER(B_ImprimeClick), ZELVA_MEMBER(B_ExportarClick), ZELVA_MEMBER(b_SelecionarTodosClick),
-                       ZELVA_MEMBER(b_DesmarcarTodosClick), ZELVA_MEMBER(b_InverterSelecaoClick),
-                       ZELVA_MEMBER(Q_EventosNewRecord), ZELVA_MEMBER(Q_NFeAfterOpen)});
+        .Build(*this, {ZELVA_MEMBER(Q_NFe),
+                       ZELVA_MEMBER(DS_NFe),
+                       ZELVA_MEMBER(Q_Eventos),
+                       ZELVA_MEMBER(Up_Eventos),
+                       ZELVA_MEMBER(DS_Eventos),
+                       ZELVA_MEMBER(Q_EventoProtocolo),
+                       ZELVA_MEMBER(Q_EventoHandle),
+                       ZELVA_MEMBER(Q_InsereEvento),
+                       ZELVA_MEMBER(B_Visualiza),
+                       ZELVA_MEMBER(B_Imprime),
+                       ZELVA_MEMBER(B_Exportar),
+                       ZELVA_MEMBER(PanelNFe),
+                       ZELVA_MEMBER(GroupCancelamento),
+                       ZELVA_MEMBER(GroupEventos),
+                       ZELVA_MEMBER(b_SelecionarTodos),
+                       ZELVA_MEMBER(b_DesmarcarTodos),
+                       ZELVA_MEMBER(b_InverterSelecao),
+                       ZELVA_MEMBER(cxGridEventos),
+                       ZELVA_MEMBER(B_VisualizaClick),
+                       ZELVA_MEMBER(B_ImprimeClick),
+                       ZELVA_MEMBER(B_ExportarClick),
+                       ZELVA_MEMBER(b_SelecionarTodosClick),
+                       ZELVA_MEMBER(b_DesmarcarTodosClick),
+                       ZELVA_MEMBER(b_InverterSelecaoClick),
+                       ZELVA_MEMBER(Q_EventosNewRecord),
+                       ZELVA_MEMBER(Q_NFeAfterOpen)});
     for (int i = 1; i < cxGridEventos->ColumnCount(); ++i)
         cxGridEventos->Column(i).ReadOnly = true;
     setDesignSize(QSize(880, 560));
@@ -218,7 +235,8 @@ void TF_Consultar_Eventos_NFe::B_ImprimeClick()
 bool TF_Consultar_Eventos_NFe::eventoGuardado(TQuery& consulta, const char* campo, const QVariant& valor)
 {
     consulta.Close();
-    consulta.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetValue(Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
+    consulta.ParamByName(QStringLiteral("ID_NOTA_FISCAL"))
+        .SetValue(Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
     consulta.ParamByName(QString::fromLatin1(campo)).SetValue(valor);
     consulta.Open();
     const bool guardado = !consulta.IsEmpty();
@@ -230,8 +248,11 @@ void TF_Consultar_Eventos_NFe::guardaEvento(const QVariant& handle, TDateTime da
                                             const QString& protocolo, const QString& situacao, const QString& motivo,
                                             const QByteArray& xml)
 {
-    const auto valor = [this](const char* nome) -> TParam& { return Q_InsereEvento.ParamByName(QString::fromLatin1(nome)); };
-    valor("ID_NOTA_FISCAL_EVENTOS").SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_NFE.SQ_NOTA_FISCAL_EVENTOS")));
+    const auto valor = [this](const char* nome) -> TParam& {
+        return Q_InsereEvento.ParamByName(QString::fromLatin1(nome));
+    };
+    valor("ID_NOTA_FISCAL_EVENTOS")
+        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_NFE.SQ_NOTA_FISCAL_EVENTOS")));
     valor("ID_NOTA_FISCAL").SetValue(Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value());
     valor("HANDLE_EDOC").SetValue(handle);
     valor("DATA_HORA").SetAsDateTime(dataHora);
@@ -285,9 +306,9 @@ void TF_Consultar_Eventos_NFe::LocalizarEventosManager()
     const auto parametros = LerParametrosEdocEmpresa(Q_NFe.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
     const TParametrosEdocEmpresa p = parametros.value_or(TParametrosEdocEmpresa{});
     const std::pair<const QString*, const char*> obrigatorios[] = {
-        {&p.host, "Atenção! Host não configurado!"},       {&p.porta, "Atenção! Porta não configurada!"},
-        {&p.grupo, "Atenção! Grupo não configurado!"},     {&p.usuario, "Atenção! Usuario não configurado!"},
-        {&p.senha, "Atenção! Senha não configurada!"},     {&p.delimitador, "Atenção! Delimitador não configurado!"},
+        {&p.host, "Atenção! Host não configurado!"},   {&p.porta, "Atenção! Porta não configurada!"},
+        {&p.grupo, "Atenção! Grupo não configurado!"}, {&p.usuario, "Atenção! Usuario não configurado!"},
+        {&p.senha, "Atenção! Senha não configurada!"}, {&p.delimitador, "Atenção! Delimitador não configurado!"},
     };
     for (const auto& [valor, mensagem] : obrigatorios)
         if (valor->trimmed().isEmpty()) {
@@ -307,7 +328,8 @@ void TF_Consultar_Eventos_NFe::LocalizarEventosManager()
             http.secrets << p.senha;
             http.secretHeaders << QByteArrayLiteral("Cookie");
             net::HttpRequest pedido;
-            pedido.url = ServerURL + CaminhoConsultaEventos(Q_NFe.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
+            pedido.url =
+                ServerURL + CaminhoConsultaEventos(Q_NFe.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
             pedido.headers = {{"Cookie", CookieManagerEdoc(p.cnpj, p.grupo, p.usuario, p.senha).toUtf8()},
                               {"Content-Type", "text/html"},
                               {"Content-Language", "pt-br"},
@@ -332,8 +354,8 @@ void TF_Consultar_Eventos_NFe::LocalizarEventosManager()
             if (!numero || eventoGuardado(Q_EventoHandle, "HANDLE_EDOC", handle))
                 continue;
             const std::optional<QDate> dia = DataEventoServidor(evento.dataHora);
-            guardaEvento(handle, dia ? fromQDate(*dia) : 0, evento.tipo, evento.protocolo, evento.situacao, evento.motivo,
-                         XmlEventoServidor(evento.xml).toUtf8());
+            guardaEvento(handle, dia ? fromQDate(*dia) : 0, evento.tipo, evento.protocolo, evento.situacao,
+                         evento.motivo, XmlEventoServidor(evento.xml).toUtf8());
         }
     }
     Q_Eventos.Reopen();
@@ -369,7 +391,8 @@ void TF_Consultar_Eventos_NFe::B_ExportarClick()
     Q_Eventos.SetRecNo(linha);
     Q_Eventos.EnableControls();
     if (salvos > 0
-        && MessageDlg(QStringLiteral("Arquivos salvos na pasta selecionada. Deseja abrir a pasta?"), mtConfirmation, mbYesNo)
+        && MessageDlg(QStringLiteral("Arquivos salvos na pasta selecionada. Deseja abrir a pasta?"), mtConfirmation,
+                      mbYesNo)
                == mrYes)
         (void)OpenFolderWithDesktop(*pasta);
 }

@@ -20,6 +20,7 @@ using forms::Kind;
 // clang-format off
 const forms::FormDeclaration kExportarDocumentos{
     .name = "F_ExportarDocumentos",
+    .caption = "Exportar Documentos",
     .controls = {
         {.name = "rgTipoArquivo", .kind = Kind::RadioGroup, .row = 0, .caption = "Tipo de Arquivo", .items = "XML;PDF",
          .values = "0;1"},
@@ -60,7 +61,8 @@ void TF_ExportarDocumentos::FormShow()
 
 void TF_ExportarDocumentos::btnPesquisaClick()
 {
-    const auto pasta = ChooseFolder(QStringLiteral("Pasta"), edtCaminho->text().isEmpty() ? QDir::homePath() : edtCaminho->text());
+    const auto pasta =
+        ChooseFolder(QStringLiteral("Pasta"), edtCaminho->text().isEmpty() ? QDir::homePath() : edtCaminho->text());
     if (pasta)
         edtCaminho->setText(QDir::toNativeSeparators(*pasta));
 }
@@ -69,7 +71,8 @@ void TF_ExportarDocumentos::btnExportarClick()
 {
     const QString pasta = edtCaminho->text().trimmed();
     if (pasta.isEmpty())
-        Recusa(QStringLiteral("Atenção! Informe a pasta para onde os arquivos serão exportados."), mtWarning, edtCaminho);
+        Recusa(QStringLiteral("Atenção! Informe a pasta para onde os arquivos serão exportados."), mtWarning,
+               edtCaminho);
     if (!QDir(pasta).exists())
         Recusa(QStringLiteral("Atenção! A pasta \"%1\" não existe.").arg(pasta), mtWarning, edtCaminho);
     edoc::ImprimirDanfeCompactarXml(true, rgTipoArquivo->ItemIndex() == 1 ? 1 : 0, vCodigoEmpresa, vQtdRegistros, pasta,
@@ -79,5 +82,6 @@ void TF_ExportarDocumentos::btnExportarClick()
 }  // namespace zelva
 
 ZELVA_SCREEN(TF_ExportarDocumentos,
-             {.caption = "Exportar Documentos", .openedBy = "Exportar da consulta de notas de entrada (TF_NotasEntrada)"},
+             {.caption = "Exportar Documentos",
+              .openedBy = "Exportar da consulta de notas de entrada (TF_NotasEntrada)"},
              [] { return std::make_unique<zelva::TF_ExportarDocumentos>(); })

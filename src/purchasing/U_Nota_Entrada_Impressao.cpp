@@ -89,8 +89,8 @@ void TF_Nota_Entrada_Impressao::FormShow()
         const double cliente = nota.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsString().toDouble(&numero);
         Notas.situacao_impressao = numero && cliente != 0 ? QStringLiteral("I") : QStringLiteral("G");
     } else if (m_metodo == u"METODO_C") {
-        for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(b_Cliente),
-                           static_cast<QWidget*>(DBText1)})
+        for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(DBEdit1),
+                           static_cast<QWidget*>(b_Cliente), static_cast<QWidget*>(DBText1)})
             w->setVisible(false);
         Edit_Propriedade->setText(propriedade);
     } else {
@@ -106,10 +106,10 @@ void TF_Nota_Entrada_Impressao::FormShow()
 
 void TF_Nota_Entrada_Impressao::b_ClienteClick()
 {
-    const QVariant cliente =
-        pesquisa(QStringLiteral("SELECT /*PRG#6773*/ RAZAO_SOCIAL \"Razão Social\", CODIGO_CLIENTE \"Código\", CGC \"CGC\",\n"
-                                "       NOME_FANTAZIA \"Fantasia\" FROM ZELVA_FIN.CLIENTE"),
-                 2);
+    const QVariant cliente = pesquisa(
+        QStringLiteral("SELECT /*PRG#6773*/ RAZAO_SOCIAL \"Razão Social\", CODIGO_CLIENTE \"Código\", CGC \"CGC\",\n"
+                       "       NOME_FANTAZIA \"Fantasia\" FROM ZELVA_FIN.CLIENTE"),
+        2);
     if (!escolhido(cliente))
         return;
     TQuery& nota = Notas.Q_Nota_Entrada;
@@ -134,20 +134,22 @@ void TF_Nota_Entrada_Impressao::b_propriedadeClick()
 {
     QVariant propriedade;
     if (m_metodo == u"METODO_A") {
-        QString sql = QStringLiteral("SELECT /*PRG#6773*/ ENDERECO \"Endereço\", ID_PROPRIEDADE_RURAL \"Código\"\n"
-                                     "  FROM ZELVA_COOP.PROPRIEDADE_RURAL");
+        QString sql = QStringLiteral(
+            "SELECT /*PRG#6773*/ ENDERECO \"Endereço\", ID_PROPRIEDADE_RURAL \"Código\"\n"
+            "  FROM ZELVA_COOP.PROPRIEDADE_RURAL");
         // The customer's own properties; the entity is the database's
         // number, written as such.
-        const QVariant entidade = PegaValorCampo(QStringLiteral("ZELVA_FIN.CLIENTE"), QStringLiteral("ID_ENTIDADE"),
-                                                 QStringLiteral("CODIGO_CLIENTE"), QString(),
-                                                 Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsString());
+        const QVariant entidade = PegaValorCampo(
+            QStringLiteral("ZELVA_FIN.CLIENTE"), QStringLiteral("ID_ENTIDADE"), QStringLiteral("CODIGO_CLIENTE"),
+            QString(), Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsString());
         if (!Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_CLIENTE")).IsNull())
             sql += QStringLiteral("\n WHERE ID_ENTIDADE = ") + QString::number(entidade.toLongLong());
         propriedade = pesquisa(sql, 2);
     } else {
-        propriedade = pesquisa(QStringLiteral("SELECT /*PRG#6773*/ DESCRICAO \"Descrição\", ID_PROPRIEDADE_RURAL \"Código\"\n"
-                                              "  FROM ZELVA_PEC.PROPRIEDADE_RURAL"),
-                               2);
+        propriedade =
+            pesquisa(QStringLiteral("SELECT /*PRG#6773*/ DESCRICAO \"Descrição\", ID_PROPRIEDADE_RURAL \"Código\"\n"
+                                    "  FROM ZELVA_PEC.PROPRIEDADE_RURAL"),
+                     2);
     }
     if (!escolhido(propriedade))
         return;
@@ -159,8 +161,9 @@ void TF_Nota_Entrada_Impressao::Edit_PropriedadeExit(QObject*)
 {
     const QString codigo = Edit_Propriedade->text().trimmed();
     if (m_metodo == u"METODO_A") {
-        Lb_Propriedade->setText(PegaValorCampo(QStringLiteral("ZELVA_COOP.PROPRIEDADE_RURAL"), QStringLiteral("ENDERECO"),
-                                               QStringLiteral("ID_PROPRIEDADE_RURAL"), QString(), codigo)
+        Lb_Propriedade->setText(PegaValorCampo(QStringLiteral("ZELVA_COOP.PROPRIEDADE_RURAL"),
+                                               QStringLiteral("ENDERECO"), QStringLiteral("ID_PROPRIEDADE_RURAL"),
+                                               QString(), codigo)
                                     .toString());
         return;
     }
@@ -196,9 +199,10 @@ void TF_Nota_Entrada_Impressao::b_transportadoraClick()
 
 void TF_Nota_Entrada_Impressao::DBEdit2Exit(QObject*)
 {
-    const QVariant nome = PegaValorCampo(
-        QStringLiteral("ZELVA_VEN.TRANSPORTADORA"), QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("SEQUENCIAL_TRANSPORTADORA"),
-        QString(), Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsString());
+    const QVariant nome =
+        PegaValorCampo(QStringLiteral("ZELVA_VEN.TRANSPORTADORA"), QStringLiteral("RAZAO_SOCIAL"),
+                       QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), QString(),
+                       Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsString());
     Lb_Transportadora->setText(nome.isNull() ? QStringLiteral("-") : nome.toString());
 }
 
@@ -208,15 +212,17 @@ void TF_Nota_Entrada_Impressao::B_OKClick()
     TQuery& nota = Notas.Q_Nota_Entrada;
     if (m_metodo != u"METODO_C"
         && PegaValorCampo(QStringLiteral("ZELVA_FIN.CLIENTE"), QStringLiteral("CODIGO_CLIENTE"),
-                          QStringLiteral("CODIGO_CLIENTE"), QString(), nota.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsString())
+                          QStringLiteral("CODIGO_CLIENTE"), QString(),
+                          nota.FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsString())
                .isNull())
         Recusa(QStringLiteral("Cliente não cadastrado !"), mtError, DBEdit1);
     if (!nota.Editing())
         nota.Edit();
     TField& cgcCliente = nota.FieldByName(QStringLiteral("CGC_CLIENTE"));
     if (cgcCliente.AsString().isEmpty())
-        cgcCliente.SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIN.CLIENTE"), QStringLiteral("CGC"), QStringLiteral("CGC"),
-                                           QString(), nota.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString()));
+        cgcCliente.SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIN.CLIENTE"), QStringLiteral("CGC"),
+                                           QStringLiteral("CGC"), QString(),
+                                           nota.FieldByName(QStringLiteral("CGC_FORNECEDOR")).AsString()));
     const QString propriedade = Edit_Propriedade->text().trimmed();
     TField& idPropriedade = nota.FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"));
     if (propriedade.isEmpty()) {
@@ -250,5 +256,6 @@ public:
 
 // The dialog on the demo's first note of December 2026.
 ZELVA_SCREEN(TF_Nota_Entrada_Impressao,
-             {.caption = "Impressão", .openedBy = "a impressão da nota da consulta de notas de entrada (b_imprime_nota)"},
+             {.caption = "Impressão",
+              .openedBy = "a impressão da nota da consulta de notas de entrada (b_imprime_nota)"},
              [] { return std::make_unique<zelva::ImpressaoNotaDemonstracao>(); })

@@ -48,9 +48,9 @@ using forms::Kind;
 constexpr const char* kMascaraChaveAcesso = "99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_";
 
 // The amounts of the header in the lists' format; the ICMS-ST in its own.
-constexpr const char* kValoresNota[] = {"TOTAL_PRODUTOS", "DESCONTOS",     "FRETE",      "DESPESAS_ACESSORIAS",
-                                        "VALOR_TOTAL",    "VALOR_IPI",     "VALOR_SERVICO", "PESO_BRUTO",
-                                        "PESO_LIQUIDO"};
+constexpr const char* kValoresNota[] = {"TOTAL_PRODUTOS",      "DESCONTOS",   "FRETE",
+                                        "DESPESAS_ACESSORIAS", "VALOR_TOTAL", "VALOR_IPI",
+                                        "VALOR_SERVICO",       "PESO_BRUTO",  "PESO_LIQUIDO"};
 
 // clang-format off
 const forms::FormDeclaration kNotasEntrada{
@@ -107,7 +107,7 @@ const forms::FormDeclaration kNotasEntrada{
         {.name = "btnExportar", .kind = Kind::Button, .parent = "PanelBotoes", .row = 0, .column = 4,
          .caption = "E&xportar"},
         {.name = "btnVisualizar", .kind = Kind::Button, .parent = "PanelBotoes", .row = 0, .column = 5,
-         .caption = "Vi&sualizar"},
+         .caption = "Vis&ualizar"},
         {.name = "btnSelecionarTodos", .kind = Kind::Button, .parent = "PanelBotoes", .row = 0, .column = 6,
          .caption = "Selecionar Todos", .pushRight = true},
         {.name = "btnDesmarcarTodos", .kind = Kind::Button, .parent = "PanelBotoes", .row = 0, .column = 7,
@@ -228,26 +228,55 @@ public:
 TF_NotasEntrada::TF_NotasEntrada(QWidget* parent) : TF_EntryGrid2(parent)
 {
     forms::FormBuilder(kNotasEntrada)
-        .Build(*this,
-               {ZELVA_MEMBER(Q_Nota_Entrada), ZELVA_MEMBER(Upd_Nota_Entrada), ZELVA_MEMBER(DS_Nota_Entrada),
-                ZELVA_MEMBER(qryGrid), ZELVA_MEMBER(updGrid), ZELVA_MEMBER(dsGrid), ZELVA_MEMBER(Q_Categoria),
-                ZELVA_MEMBER(Q_ConfigZelva), ZELVA_MEMBER(Q_NotaEntradaParametro), ZELVA_MEMBER(Q_ParametrosNFe),
-                ZELVA_MEMBER(SP_DESCRICAO_SITUACAO_TELAS), ZELVA_MEMBER(PanelFiltros), ZELVA_MEMBER(PanelBotoes),
-                ZELVA_MEMBER(cbEmpresa), ZELVA_MEMBER(edtDataInicial),
-                ZELVA_MEMBER(edtDataFinal), ZELVA_MEMBER(chkFechadas), ZELVA_MEMBER(chkCanceladas),
-                ZELVA_MEMBER(chkDenegadas), ZELVA_MEMBER(b_executa), ZELVA_MEMBER(BtneDoc),
-                ZELVA_MEMBER(btnCartaCorrecao), ZELVA_MEMBER(btnHistorico), ZELVA_MEMBER(btnEventos),
-                ZELVA_MEMBER(btnExportar), ZELVA_MEMBER(btnVisualizar), ZELVA_MEMBER(btnSelecionarTodos),
-                ZELVA_MEMBER(btnDesmarcarTodos), ZELVA_MEMBER(btnInverterSelecao), ZELVA_MEMBER(cxDBTNotas),
-                ZELVA_MEMBER(b_executaClick), ZELVA_MEMBER(BtneDocClick), ZELVA_MEMBER(btnCartaCorrecaoClick),
-                ZELVA_MEMBER(btnHistoricoClick), ZELVA_MEMBER(btnEventosClick), ZELVA_MEMBER(btnExportarClick),
-                ZELVA_MEMBER(btnVisualizarClick), ZELVA_MEMBER(btnSelecionarTodosClick),
-                ZELVA_MEMBER(btnDesmarcarTodosClick), ZELVA_MEMBER(btnInverterSelecaoClick),
-                ZELVA_MEMBER(cxDBTNotasCellDblClick), ZELVA_MEMBER(cxDBTNotasTitleClick),
-                ZELVA_MEMBER(Q_Nota_EntradaBeforeOpen), ZELVA_MEMBER(Q_Nota_EntradaAfterOpen),
-                ZELVA_MEMBER(Q_Nota_EntradaBeforePost), ZELVA_MEMBER(Q_Nota_EntradaAfterPost),
-                ZELVA_MEMBER(Q_Nota_EntradaAfterScroll), ZELVA_MEMBER(qryGridBeforeOpen),
-                ZELVA_MEMBER(qryGridAfterScroll)});
+        .Build(*this, {ZELVA_MEMBER(Q_Nota_Entrada),
+                       ZELVA_MEMBER(Upd_Nota_Entrada),
+                       ZELVA_MEMBER(DS_Nota_Entrada),
+                       ZELVA_MEMBER(qryGrid),
+                       ZELVA_MEMBER(updGrid),
+                       ZELVA_MEMBER(dsGrid),
+                       ZELVA_MEMBER(Q_Categoria),
+                       ZELVA_MEMBER(Q_ConfigZelva),
+                       ZELVA_MEMBER(Q_NotaEntradaParametro),
+                       ZELVA_MEMBER(Q_ParametrosNFe),
+                       ZELVA_MEMBER(SP_DESCRICAO_SITUACAO_TELAS),
+                       ZELVA_MEMBER(PanelFiltros),
+                       ZELVA_MEMBER(PanelBotoes),
+                       ZELVA_MEMBER(cbEmpresa),
+                       ZELVA_MEMBER(edtDataInicial),
+                       ZELVA_MEMBER(edtDataFinal),
+                       ZELVA_MEMBER(chkFechadas),
+                       ZELVA_MEMBER(chkCanceladas),
+                       ZELVA_MEMBER(chkDenegadas),
+                       ZELVA_MEMBER(b_executa),
+                       ZELVA_MEMBER(BtneDoc),
+                       ZELVA_MEMBER(btnCartaCorrecao),
+                       ZELVA_MEMBER(btnHistorico),
+                       ZELVA_MEMBER(btnEventos),
+                       ZELVA_MEMBER(btnExportar),
+                       ZELVA_MEMBER(btnVisualizar),
+                       ZELVA_MEMBER(btnSelecionarTodos),
+                       ZELVA_MEMBER(btnDesmarcarTodos),
+                       ZELVA_MEMBER(btnInverterSelecao),
+                       ZELVA_MEMBER(cxDBTNotas),
+                       ZELVA_MEMBER(b_executaClick),
+                       ZELVA_MEMBER(BtneDocClick),
+                       ZELVA_MEMBER(btnCartaCorrecaoClick),
+                       ZELVA_MEMBER(btnHistoricoClick),
+                       ZELVA_MEMBER(btnEventosClick),
+                       ZELVA_MEMBER(btnExportarClick),
+                       ZELVA_MEMBER(btnVisualizarClick),
+                       ZELVA_MEMBER(btnSelecionarTodosClick),
+                       ZELVA_MEMBER(btnDesmarcarTodosClick),
+                       ZELVA_MEMBER(btnInverterSelecaoClick),
+                       ZELVA_MEMBER(cxDBTNotasCellDblClick),
+                       ZELVA_MEMBER(cxDBTNotasTitleClick),
+                       ZELVA_MEMBER(Q_Nota_EntradaBeforeOpen),
+                       ZELVA_MEMBER(Q_Nota_EntradaAfterOpen),
+                       ZELVA_MEMBER(Q_Nota_EntradaBeforePost),
+                       ZELVA_MEMBER(Q_Nota_EntradaAfterPost),
+                       ZELVA_MEMBER(Q_Nota_EntradaAfterScroll),
+                       ZELVA_MEMBER(qryGridBeforeOpen),
+                       ZELVA_MEMBER(qryGridAfterScroll)});
     DefineSqlEmpresasPermitidas(Q_Empresa);
     DS_Empresa.SetDataSet(&Q_Empresa);
     cbEmpresa->SetListSource(&DS_Empresa);
@@ -263,7 +292,9 @@ TF_NotasEntrada::TF_NotasEntrada(QWidget* parent) : TF_EntryGrid2(parent)
     }
     cxDBTNotas->GetColumnByFieldName(QStringLiteral("ID_NOTA_FISCAL"))->Visible = false;
     cxDBTNotas->OptionsView.Footer = true;
-    cxDBTNotas->Model()->RowTextColor = [this](TQuery& dados, int linha) { return cxDBTNotasCustomDrawCell(dados, linha); };
+    cxDBTNotas->Model()->RowTextColor = [this](TQuery& dados, int linha) {
+        return cxDBTNotasCustomDrawCell(dados, linha);
+    };
     QPalette selecao = cxDBTNotas->palette();
     selecao.setColor(QPalette::Highlight, QColor(0x0A, 0x24, 0x6A));
     selecao.setColor(QPalette::HighlightedText, Qt::white);
@@ -377,7 +408,9 @@ void TF_NotasEntrada::Q_Nota_EntradaBeforeOpen(TQuery& DataSet)
     };
     data(edtDataInicial, DataSet.ParamByName(QStringLiteral("DATA_INICIAL")));
     data(edtDataFinal, DataSet.ParamByName(QStringLiteral("DATA_FINAL")));
-    const auto marca = [](const TDBCheckBox* caixa) { return caixa->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); };
+    const auto marca = [](const TDBCheckBox* caixa) {
+        return caixa->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    };
     DataSet.ParamByName(QStringLiteral("FECHADA")).SetAsString(marca(chkFechadas));
     DataSet.ParamByName(QStringLiteral("CANCELADA")).SetAsString(marca(chkCanceladas));
     DataSet.ParamByName(QStringLiteral("DENEGADA")).SetAsString(marca(chkDenegadas));
@@ -400,8 +433,9 @@ void TF_NotasEntrada::Q_Nota_EntradaAfterOpen(TQuery& DataSet)
     if (!Q_ConfigZelva.Active())
         Q_ConfigZelva.Open();
     const bool exterior = Q_ConfigZelva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsInteger() == 5860;
-    const QString mascara = exterior ? Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).AsString()
-                                     : QString();
+    const QString mascara =
+        exterior ? Q_NotaEntradaParametro.FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).AsString()
+                 : QString();
     if (exterior)
         DataSet.SetDisplayFormat(QStringLiteral("NOTA_ENTRADA"), mascara);
     F_NotasEntradaDetalhe->DBEdit4->SetEditMask(MascaraEdicao(mascara));
@@ -415,7 +449,9 @@ void TF_NotasEntrada::Q_Nota_EntradaAfterOpen(TQuery& DataSet)
 void TF_NotasEntrada::Q_Nota_EntradaBeforePost(TQuery& DataSet)
 {
     CabecalhoNotaEntrada nota;
-    const auto campo = [&DataSet](const char* nome) -> TField& { return DataSet.FieldByName(QString::fromLatin1(nome)); };
+    const auto campo = [&DataSet](const char* nome) -> TField& {
+        return DataSet.FieldByName(QString::fromLatin1(nome));
+    };
     nota.sequencial = campo("SEQUENCIAL_NOTA_ENTRADA").AsFloat();
     nota.modeloDocumento = campo("CODIGO_MODELO_DOCUMENTO").AsString();
     nota.numero = campo("NOTA_ENTRADA").AsString();
@@ -507,7 +543,8 @@ void TF_NotasEntrada::Q_Nota_EntradaAfterScroll(TQuery& DataSet)
     if (DataSet.IsEmpty())
         return;
     TField& historico = DataSet.FieldByName(QStringLiteral("HISTORICO"));
-    if (historico.AsInteger() == 0 && ExisteHistoricoAlteracao(DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat())) {
+    if (historico.AsInteger() == 0
+        && ExisteHistoricoAlteracao(DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat())) {
         DataSet.Edit();
         historico.SetAsInteger(1);
         try {
@@ -523,9 +560,10 @@ void TF_NotasEntrada::Q_Nota_EntradaAfterScroll(TQuery& DataSet)
 
 bool TF_NotasEntrada::ExisteHistoricoAlteracao(double sequencial)
 {
-    return PegaValorConsulta(QStringLiteral("SELECT /*PRG#6773*/ COUNT(1) FROM ZELVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA\n"
-                                            " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
-                             {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencial}})
+    return PegaValorConsulta(
+               QStringLiteral("SELECT /*PRG#6773*/ COUNT(1) FROM ZELVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA\n"
+                              " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"),
+               {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), sequencial}})
                .toInt()
            != 0;
 }
@@ -573,8 +611,8 @@ void TF_NotasEntrada::B_AlteraClick()
     Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))
         .SetValue(Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value());
     Q_Categoria.Open();
-    const bool empresaFixa =
-        Q_Categoria.FieldByName(QStringLiteral("ATUALIZA_ESTOQUE_ENTRADA")).AsString() == u"N" || v_AprovacaoTituloPagar;
+    const bool empresaFixa = Q_Categoria.FieldByName(QStringLiteral("ATUALIZA_ESTOQUE_ENTRADA")).AsString() == u"N"
+                             || v_AprovacaoTituloPagar;
     editor.DBEdit5->setEnabled(!empresaFixa);
     editor.b_empresa->setEnabled(!empresaFixa);
     const double chave = Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsFloat();
@@ -614,7 +652,8 @@ void TF_NotasEntrada::BtneDocClick()
     localizaNotaDaGrade();
     const TField& id = Q_Nota_Entrada.FieldByName(QStringLiteral("ID_NOTA_FISCAL"));
     if (Q_Nota_Entrada.IsEmpty() || id.IsNull())
-        Recusa(QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"), mtInformation);
+        Recusa(QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"),
+               mtInformation);
     // The note's own company's manager, also when the list shows every
     // company.
     {
@@ -632,10 +671,11 @@ void TF_NotasEntrada::btnCartaCorrecaoClick()
     localizaNotaDaGrade();
     if (Q_Nota_Entrada.IsEmpty())
         return;
-    const QString mensageiro = edoc::BuscarMensageiroEmpresa(Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+    const QString mensageiro =
+        edoc::BuscarMensageiroEmpresa(Q_Nota_Entrada.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     short qtde = 0;
-    edoc::GerenciarCartaCorrecao(mensageiro != u"M", Q_Nota_Entrada.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(),
-                                 qtde);
+    edoc::GerenciarCartaCorrecao(mensageiro != u"M",
+                                 Q_Nota_Entrada.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(), qtde);
     try {
         MainTable->Edit();
         MainTable->FieldByName(QStringLiteral("CCE")).SetAsInteger(qtde);
@@ -652,7 +692,8 @@ void TF_NotasEntrada::btnEventosClick()
     if (Q_Nota_Entrada.IsEmpty())
         return;
     if (Q_Nota_Entrada.FieldByName(QStringLiteral("EMITENTE")).AsInteger() > 0)
-        Recusa(QStringLiteral("Atenção! somente é possível visualizar eventos de NF-e com emissão própria."), mtWarning);
+        Recusa(QStringLiteral("Atenção! somente é possível visualizar eventos de NF-e com emissão própria."),
+               mtWarning);
     TF_Consultar_Eventos_NFe eventos(this);
     eventos.ConsultaEventosNFe(Q_Nota_Entrada.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
 }
@@ -694,10 +735,11 @@ void TF_NotasEntrada::ProcessaNotasSelecionadas(bool visualizar)
         if (qryGrid.RowText(i, selecao) != u"1")
             continue;
         const QVariant id = qryGrid.RowValue(i, idNfe);
-        const QString xml = id.isNull() ? QString()
-                                        : PegaValorCampo(QStringLiteral("ZELVA_NFE.NOTA_FISCAL"), QStringLiteral("ARQUIVO_NFE"),
-                                                         QStringLiteral("ID_NOTA_FISCAL"), QString(), id)
-                                              .toString();
+        const QString xml = id.isNull()
+                                ? QString()
+                                : PegaValorCampo(QStringLiteral("ZELVA_NFE.NOTA_FISCAL"), QStringLiteral("ARQUIVO_NFE"),
+                                                 QStringLiteral("ID_NOTA_FISCAL"), QString(), id)
+                                      .toString();
         if (xml.isEmpty()) {
             semXml = true;
             continue;
@@ -707,7 +749,8 @@ void TF_NotasEntrada::ProcessaNotasSelecionadas(bool visualizar)
             empresaDasNotas = qryGrid.RowValue(i, empresa).toInt();
     }
     if (semXml) {
-        MessageDlg(QStringLiteral("Existe(m) Nota(s) selecionada(s) sem arquivo XML, por favor verifique."), mtWarning, {mbOK});
+        MessageDlg(QStringLiteral("Existe(m) Nota(s) selecionada(s) sem arquivo XML, por favor verifique."), mtWarning,
+                   {mbOK});
         LimpaClausulaIn(25);
         Abort();
     }
@@ -802,7 +845,8 @@ void TF_NotasEntrada::b_imprime_notaClick()
         const QString nome = PegaConfiguracao(QStringLiteral("IMPRIME_NOTA_ENTRADA")).toString().trimmed();
         // Only a note printout of this library may be named: a value of
         // the table picks which, never just any routine.
-        const auto rotina = nome.isEmpty() ? std::nullopt : ExportRegistry::instance().find(ExportKind::NotePrintout, nome);
+        const auto rotina =
+            nome.isEmpty() ? std::nullopt : ExportRegistry::instance().find(ExportKind::NotePrintout, nome);
         if (!rotina || !rotina->notePrintout)
             throw ErroCarregandoDll(QStringLiteral("erro tratado"));
         rotina->notePrintout(reinterpret_cast<std::intptr_t>(static_cast<QDialog*>(this)),

@@ -55,11 +55,11 @@ TF_RelNotasEntradaUnica::TF_RelNotasEntradaUnica(TF_NotasEntrada& notas, QWidget
     : TF_Print_Form(parent), Notas(notas)
 {
     forms::FormBuilder(kRelNotasEntradaUnica)
-        .Build(*this, {ZELVA_MEMBER(BuscaEmpresa), ZELVA_MEMBER(NotaEntradaID), ZELVA_MEMBER(GroupEmpresa),
-                       ZELVA_MEMBER(EmpresaOrigemID), ZELVA_MEMBER(EmpresaOrigemRazaoSocial),
-                       ZELVA_MEMBER(EmpresaDestinoID), ZELVA_MEMBER(BtnPesquisaEmpresaDestino),
-                       ZELVA_MEMBER(EmpresaDestinoRazaoSocial), ZELVA_MEMBER(BtnPesquisaEmpresaDestinoClick),
-                       ZELVA_MEMBER(EmpresaDestinoIDExit)});
+        .Build(*this,
+               {ZELVA_MEMBER(BuscaEmpresa), ZELVA_MEMBER(NotaEntradaID), ZELVA_MEMBER(GroupEmpresa),
+                ZELVA_MEMBER(EmpresaOrigemID), ZELVA_MEMBER(EmpresaOrigemRazaoSocial), ZELVA_MEMBER(EmpresaDestinoID),
+                ZELVA_MEMBER(BtnPesquisaEmpresaDestino), ZELVA_MEMBER(EmpresaDestinoRazaoSocial),
+                ZELVA_MEMBER(BtnPesquisaEmpresaDestinoClick), ZELVA_MEMBER(EmpresaDestinoIDExit)});
     setDesignSize(QSize(460, 200));
 }
 
@@ -77,8 +77,9 @@ void TF_RelNotasEntradaUnica::BtnPesquisaEmpresaDestinoClick()
 {
     EmpresaDestinoID->setFocus();
     const QVariant empresa = PesquisaGlobal2Aberta().Open(
-        QStringLiteral("SELECT CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\" FROM ZELVA_FIS.EMPRESA "), 1, 2,
-        1, pgWordSearch);
+        QStringLiteral(
+            "SELECT CODIGO_EMPRESA \"Código Empresa\", RAZAO_SOCIAL \"Razão Social\" FROM ZELVA_FIS.EMPRESA "),
+        1, 2, 1, pgWordSearch);
     if (!empresa.isValid() || empresa.isNull())
         return;
     EmpresaDestinoID->setText(empresa.toString());
@@ -109,8 +110,8 @@ void TF_RelNotasEntradaUnica::EmpresaDestinoIDExit(QObject*)
         // up by it.
         return;
     }
-    EmpresaDestinoRazaoSocial->setText(BuscaEmpresa.IsEmpty() ? QString()
-                                                               : BuscaEmpresa.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
+    EmpresaDestinoRazaoSocial->setText(
+        BuscaEmpresa.IsEmpty() ? QString() : BuscaEmpresa.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString());
     EmpresaDestinoOK = !BuscaEmpresa.IsEmpty();
     if (!EmpresaDestinoOK)
         MessageDlg(QStringLiteral("Atenção! A empresa %1 não está cadastrada.").arg(codigo), mtWarning, {mbOK});

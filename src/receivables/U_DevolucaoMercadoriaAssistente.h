@@ -5,9 +5,11 @@
 namespace zelva {
 
 // What the receivable screens read of the goods-return wizard: whether it
-// is driving them now. The wizard itself belongs to the goods returns; the
-// title editor keeps an instance of its own, which drives nothing, so the
-// flag stays false and the editor saves and closes as it always does.
+// is driving them now. The wizard itself belongs to the goods returns
+// (logistics/returns), which holds one of these as its flag and makes it
+// F_DevolucaoMercadoriaAssistente while it lives; the title editor consults
+// that one, and keeps an instance of its own, which drives nothing, where
+// no wizard opened it, so that it saves and closes as it always does.
 class TF_DevolucaoMercadoriaAssistente : public QObject {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
     [[nodiscard]] static QString SqlTitulosDevolucao();
 };
 
+// The flag of the goods-return wizard living now; null when none is.
 extern TF_DevolucaoMercadoriaAssistente* F_DevolucaoMercadoriaAssistente;
 
 }  // namespace zelva

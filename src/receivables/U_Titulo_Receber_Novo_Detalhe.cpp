@@ -166,8 +166,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(TF_Titulo_Receber
     // Creation: the companion forms, the origins, the boleto state.
     F_GerarParcelasContasReceber = new TF_GerarParcelasContasReceber(*this, this);
     zelva::F_GerarParcelasContasReceber = F_GerarParcelasContasReceber;
-    F_DevolucaoMercadoriaAssistente = new TF_DevolucaoMercadoriaAssistente(this);
-    zelva::F_DevolucaoMercadoriaAssistente = F_DevolucaoMercadoriaAssistente;
+    // What it consults is the flag of the goods-return wizard that opened
+    // the title list, when one did; else one of its own, never set.
+    F_DevolucaoMercadoriaAssistente = zelva::F_DevolucaoMercadoriaAssistente
+                                          ? zelva::F_DevolucaoMercadoriaAssistente
+                                          : new TF_DevolucaoMercadoriaAssistente(this);
     QStringList origens{QStringLiteral("Diversos"), QStringLiteral("Previsões"), QStringLiteral("Faturamento"),
                         QStringLiteral("Contrato"), QStringLiteral("Adiantamento")};
     QStringList valores{QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("A")};
@@ -197,8 +200,6 @@ TF_Titulo_Receber_Novo_Detalhe::~TF_Titulo_Receber_Novo_Detalhe()
 {
     if (zelva::F_GerarParcelasContasReceber == F_GerarParcelasContasReceber)
         zelva::F_GerarParcelasContasReceber = nullptr;
-    if (zelva::F_DevolucaoMercadoriaAssistente == F_DevolucaoMercadoriaAssistente)
-        zelva::F_DevolucaoMercadoriaAssistente = nullptr;
     if (F_Titulo_Receber_Novo_Detalhe == this)
         F_Titulo_Receber_Novo_Detalhe = nullptr;
 }
@@ -795,8 +796,9 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaObservacoes()
 
 void TF_Titulo_Receber_Novo_Detalhe::b_add_pagarClick()
 {
-    // A new title is saved first, so the row has its key.
-    if (Lista.Q_Titulo_Receber.State() == dsInsert) {
+    // A new title is saved first, so the row has its key; not for a
+    // return, whose title is saved by its own step.
+    if (Lista.Q_Titulo_Receber.State() == dsInsert && !F_DevolucaoMercadoriaAssistente->titulo_devolucao) {
         Grava();
         editaTitulo();
     }

@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "receivables/InstrucaoTituloRegras.h"
+#include "receivables/U_DevolucaoMercadoriaAssistente.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
@@ -190,7 +191,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(TQuery& q)
 void TF_Titulo_Receber_Novo_Detalhe::b_add_instrucaoClick()
 {
     if (editando()) {
-        if (Lista.Q_Titulo_Receber.Modified())
+        if (Lista.Q_Titulo_Receber.Modified() && !F_DevolucaoMercadoriaAssistente->titulo_devolucao)
             Grava();
         editaTitulo();
     }

@@ -25,7 +25,8 @@ class DialogosNota : public SessaoNotas {
 protected:
     QStringList listadas()
     {
-        return firstColumn(tdb.connection(), QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 25 ORDER BY NUMERO"));
+        return firstColumn(tdb.connection(),
+                           QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 25 ORDER BY NUMERO"));
     }
     void marca(double nota)
     {
@@ -90,7 +91,8 @@ TEST_F(DialogosNota, TwoNotesAreExportedZippedIntoTheFolderTyped)
         responder.expectMessage(QStringLiteral("Atenção! Informe a pasta para onde os arquivos serão exportados."));
         EXPECT_THROW(exportar.btnExportarClick(), EAbort);
         exportar.edtCaminho->setText(pasta.filePath(QStringLiteral("nao-existe")));
-        responder.expectMessage(QStringLiteral("Atenção! A pasta \"%1\" não existe.").arg(pasta.filePath(QStringLiteral("nao-existe"))));
+        responder.expectMessage(
+            QStringLiteral("Atenção! A pasta \"%1\" não existe.").arg(pasta.filePath(QStringLiteral("nao-existe"))));
         EXPECT_THROW(exportar.btnExportarClick(), EAbort);
         exportar.edtCaminho->setText(pasta.path());
         responder.expectMessage(QStringLiteral("XML(s) exportado(s) com sucesso!"));
@@ -116,9 +118,11 @@ TEST_F(DialogosNota, TheHistoryOfANote)
     historico.SetSequencialNota(6001);
     historico.FormShow();
     ASSERT_EQ(historico.Q_Historico.RecordCount(), 2);
-    EXPECT_EQ(historico.Q_Historico.FieldByName(QStringLiteral("VALOR_ANTERIOR")).AsString(), QStringLiteral("07/12/2026"));
+    EXPECT_EQ(historico.Q_Historico.FieldByName(QStringLiteral("VALOR_ANTERIOR")).AsString(),
+              QStringLiteral("07/12/2026"));
     historico.DBGrid1TitleClick(historico.DBGrid1->Column(3));
-    EXPECT_EQ(historico.Q_Historico.FieldByName(QStringLiteral("NOME_CAMPO")).AsString(), QStringLiteral("DATA_ENTRADA"));
+    EXPECT_EQ(historico.Q_Historico.FieldByName(QStringLiteral("NOME_CAMPO")).AsString(),
+              QStringLiteral("DATA_ENTRADA"));
     EXPECT_EQ(historico.Q_Historico.RecordCount(), 2);
 }
 
@@ -150,7 +154,8 @@ TEST_F(DialogosNota, TheWriteOffsJustification)
     editor.b_baixarClick();
     EXPECT_EQ(campo("USUARIO_BAIXA_DIVERGENCIA").AsString(), QStringLiteral("DEMO"));
     EXPECT_EQ(campo("DATA_BAIXA_DIVERGENCIA").AsDateTime(), EncodeDate(2026, 12, 17) + 0.4);
-    EXPECT_EQ(campo("JUSTIFICATIVA_BAIXA_DIVERGEN").AsString(), QStringLiteral("Diferença de frete aceita pela compradora."));
+    EXPECT_EQ(campo("JUSTIFICATIVA_BAIXA_DIVERGEN").AsString(),
+              QStringLiteral("Diferença de frete aceita pela compradora."));
     notas->Q_Nota_Entrada.Cancel();
 }
 

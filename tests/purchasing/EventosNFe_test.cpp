@@ -10,15 +10,16 @@ namespace {
 TEST(EventosNFe, TheServersRecordsAreReadFieldByField)
 {
     const QString resposta = QStringLiteral(
-        "880201|2026-12-16 10:41:02|Carta de Correção|135260000045102|135|Evento registrado|<![CDATA[<procEventoNFe/>]]>\r\n"
+        "880201|2026-12-16 10:41:02|Carta de Correção|135260000045102|135|Evento "
+        "registrado|<![CDATA[<procEventoNFe/>]]>\r\n"
         "ignorada\r\n"
         "880202|2026-12-17 09:00:00|Cancelamento|135260000045300|135|Evento registrado|<![CDATA[<x/>]]>\r\n");
     const std::vector<EventoServidor> eventos = LeEventosServidor(resposta, QStringLiteral("|"));
     ASSERT_EQ(eventos.size(), 2U);
-    EXPECT_EQ(eventos[0],
-              (EventoServidor{QStringLiteral("880201"), QStringLiteral("2026-12-16 10:41:02"), QStringLiteral("Carta de Correção"),
-                              QStringLiteral("135260000045102"), QStringLiteral("135"), QStringLiteral("Evento registrado"),
-                              QStringLiteral("<![CDATA[<procEventoNFe/>]]>")}));
+    EXPECT_EQ(eventos[0], (EventoServidor{QStringLiteral("880201"), QStringLiteral("2026-12-16 10:41:02"),
+                                          QStringLiteral("Carta de Correção"), QStringLiteral("135260000045102"),
+                                          QStringLiteral("135"), QStringLiteral("Evento registrado"),
+                                          QStringLiteral("<![CDATA[<procEventoNFe/>]]>")}));
     EXPECT_EQ(eventos[1].handle, QStringLiteral("880202"));
     EXPECT_EQ(XmlEventoServidor(eventos[0].xml), QStringLiteral("<procEventoNFe/>"));
 }
@@ -27,8 +28,8 @@ TEST(EventosNFe, TheServersRecordsAreReadFieldByField)
 // empty field moved every later field into the place before it.
 TEST(EventosNFe, AnEmptyFieldKeepsTheOthersInTheirPlaces)
 {
-    const std::vector<EventoServidor> eventos =
-        LeEventosServidor(QStringLiteral("880301;2026-12-16 10:41:02;Cancelamento;;135;Evento registrado;<x/>"), QStringLiteral(";"));
+    const std::vector<EventoServidor> eventos = LeEventosServidor(
+        QStringLiteral("880301;2026-12-16 10:41:02;Cancelamento;;135;Evento registrado;<x/>"), QStringLiteral(";"));
     ASSERT_EQ(eventos.size(), 1U);
     EXPECT_EQ(eventos[0].protocolo, QString());
     EXPECT_EQ(eventos[0].situacao, QStringLiteral("135"));
@@ -56,9 +57,11 @@ TEST(EventosNFe, TheDayOfTheServersDate)
 TEST(EventosNFe, TheRequestAsksTheEventsOfTheKey)
 {
     EXPECT_EQ(CaminhoConsultaEventos(QStringLiteral("35261211222333000181550010000045011123456783")),
-              QStringLiteral("/ManagerAPIWeb/nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo,situacao,motivo,"
-                             "xmldestinatario&Visao=TspdVWEventos&Filtro=chavenota=35261211222333000181550010000045011123456783"));
-    EXPECT_TRUE(CaminhoConsultaEventos(QStringLiteral("1&Visao=x")).endsWith(QStringLiteral("chavenota=1%26Visao%3Dx")));
+              QStringLiteral(
+                  "/ManagerAPIWeb/nfe/consulta?Campos=handle,datahoraevento,tipo,protocolo,situacao,motivo,"
+                  "xmldestinatario&Visao=TspdVWEventos&Filtro=chavenota=35261211222333000181550010000045011123456783"));
+    EXPECT_TRUE(
+        CaminhoConsultaEventos(QStringLiteral("1&Visao=x")).endsWith(QStringLiteral("chavenota=1%26Visao%3Dx")));
 }
 
 // An event's kind comes from outside (the server): a name made of it never

@@ -96,8 +96,12 @@ CabecalhoNotaEntrada notaBoa()
 
 FatosNotaEntrada::NotaTransmitida transmitida(const char* situacao, int imprime = 0)
 {
-    return {.numeroGravado = QStringLiteral("7787"), .fornecedorGravado = 1, .situacaoNfe = QString::fromLatin1(situacao),
-            .serieNfe = QStringLiteral("1"), .especieNfe = QStringLiteral("NFE"), .empresaNfe = 1,
+    return {.numeroGravado = QStringLiteral("7787"),
+            .fornecedorGravado = 1,
+            .situacaoNfe = QString::fromLatin1(situacao),
+            .serieNfe = QStringLiteral("1"),
+            .especieNfe = QStringLiteral("NFE"),
+            .empresaNfe = 1,
             .imprimeNotaDevolucao = imprime};
 }
 
@@ -128,9 +132,9 @@ TEST(NotaEntradaValidacao, EachCheckRefusesWithItsMessageAndPlace)
          "", false, C::Nenhum},
         {"2.1 an NF-e in another situation is renumbered freely", [](auto&, auto& f) { f.nfe = transmitida("D"); }, "",
          false, C::Nenhum},
-        {"2.2 a category that prints return notes",
-         [](auto&, auto& f) { f.nfe = transmitida("D", 1); },
-         "Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota Devolução! Pois notas "
+        {"2.2 a category that prints return notes", [](auto&, auto& f) { f.nfe = transmitida("D", 1); },
+         "Não é permitido alterar série, espécie ou numeração de notas quando Categoria Imprime Nota Devolução! Pois "
+         "notas "
          "com esta opção são transmitidas!",
          false, C::NumeroNota},
         {"2.2 number and series at once, authorised, category prints",
@@ -162,7 +166,9 @@ TEST(NotaEntradaValidacao, EachCheckRefusesWithItsMessageAndPlace)
         {"5 entry before emission", [](auto& n, auto&) { n.entrada = EncodeDate(2026, 12, 6); },
          "ATENÇÃO: A data emissão da nota não pode ser maior que a data entrada!", false, C::Nenhum},
         {"6 a returned order billed after the return's emission",
-         [](auto&, auto& f) { f.pedidos = {{QStringLiteral("55012"), EncodeDate(2026, 12, 9)}}; },
+         [](auto&, auto& f) {
+             f.pedidos = {{QStringLiteral("55012"), EncodeDate(2026, 12, 9)}};
+         },
          "ATENÇÃO: A data emissão da nota de devolução não pode ser menor que a data faturamento do pedido devolvido! "
          "Pedido: 55012 Data Faturamento: 09/12/2026",
          false, C::Nenhum},
@@ -220,7 +226,8 @@ TEST(NotaEntradaValidacao, EachCheckRefusesWithItsMessageAndPlace)
          },
          "Não é possível alterar a categoria 1 que Não Gera Patrimonio/Bem, para a 3 que Gera Patrimonio/Bem!", false,
          C::Nenhum},
-        {"9.1 no key", [](auto& n, auto& f) {
+        {"9.1 no key",
+         [](auto& n, auto& f) {
              f.chaveHabilitada = true;
              n.chaveAcesso.clear();
          },
@@ -244,7 +251,8 @@ TEST(NotaEntradaValidacao, EachCheckRefusesWithItsMessageAndPlace)
              f.chaveHabilitada = true;
              f.orgao = 0;
          },
-         "É Necessário informar o Código do Orgão Sefaz para o Estado SP, Essa Código deve ser informado no Cadastro de "
+         "É Necessário informar o Código do Orgão Sefaz para o Estado SP, Essa Código deve ser informado no Cadastro "
+         "de "
          "estado!",
          true, C::Nenhum},
         {"9.4 the key of another number",
@@ -278,7 +286,8 @@ TEST(NotaEntradaValidacao, EachCheckRefusesWithItsMessageAndPlace)
             continue;
         }
         ASSERT_TRUE(recusa) << c.caso;
-        EXPECT_TRUE(recusa->mensagem.startsWith(QString::fromUtf8(c.mensagem))) << c.caso << ": " << recusa->mensagem.toStdString();
+        EXPECT_TRUE(recusa->mensagem.startsWith(QString::fromUtf8(c.mensagem)))
+            << c.caso << ": " << recusa->mensagem.toStdString();
         EXPECT_EQ(recusa->aviso, c.aviso) << c.caso;
         EXPECT_EQ(recusa->campo, c.campo) << c.caso;
         EXPECT_EQ(recusa->abaDados, c.campo == C::ModeloDocumento || (c.aviso && c.campo != C::Nenhum)) << c.caso;
@@ -291,7 +300,8 @@ TEST(NotaEntradaValidacao, EveryReturnedOrderIsCompared)
 {
     CabecalhoNotaEntrada nota = notaBoa();
     Fatos fatos;
-    fatos.pedidos = {{QStringLiteral("55010"), EncodeDate(2026, 12, 1)}, {QStringLiteral("55011"), EncodeDate(2026, 12, 7)},
+    fatos.pedidos = {{QStringLiteral("55010"), EncodeDate(2026, 12, 1)},
+                     {QStringLiteral("55011"), EncodeDate(2026, 12, 7)},
                      {QStringLiteral("55013"), EncodeDate(2026, 12, 10)}};
     const auto recusa = ValidaCabecalhoNotaEntrada(nota, fatos);
     ASSERT_TRUE(recusa);

@@ -24,8 +24,7 @@ class SessaoNotas : public ::testing::Test {
 protected:
     explicit SessaoNotas(const QString& script = QString())
         : tdb{QStringLiteral("ALTER ROLE ZELVA_USER IDENTIFIED BY papel1;\nGRANT ZELVA_USER TO DEMO;\n") + script, true}
-    {
-    }
+    {}
 
     void SetUp() override
     {

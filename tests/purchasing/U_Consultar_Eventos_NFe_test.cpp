@@ -26,9 +26,9 @@ class ConsultarEventos : public SessaoNotas {
 protected:
     ConsultarEventos()
         : SessaoNotas(QStringLiteral(
-              "INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE, SITUACAO, CODIGO_EMPRESA,"
-              " CHAVE_ACESSO, EMITENTE, TIPO_DOCUMENTO, FORMA_EMISSAO)"
-              " VALUES (9402, 98500, '3', 'A', 2, '43261244555666000181550030000985001777777773', 0, 1, 1);\n"))
+            "INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE, SITUACAO, CODIGO_EMPRESA,"
+            " CHAVE_ACESSO, EMITENTE, TIPO_DOCUMENTO, FORMA_EMISSAO)"
+            " VALUES (9402, 98500, '3', 'A', 2, '43261244555666000181550030000985001777777773', 0, 1, 1);\n"))
     {
         run(QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1;\nCOMMIT;\n")
                 .arg(servidor.porta()));
@@ -58,11 +58,12 @@ protected:
     }
     QStringList eventos(int id)
     {
-        return values(QStringLiteral("SELECT HANDLE_EDOC || '|' || TO_CHAR(DATA_HORA, 'DD/MM/YYYY HH24:MI:SS') || '|' || TIPO"
-                                     " || '|' || PROTOCOLO || '|' || SITUACAO || '|' || MOTIVO"
-                                     "  FROM ZELVA_NFE.NOTA_FISCAL_EVENTOS WHERE ID_NOTA_FISCAL = %1"
-                                     " ORDER BY ID_NOTA_FISCAL_EVENTOS")
-                          .arg(id));
+        return values(
+            QStringLiteral("SELECT HANDLE_EDOC || '|' || TO_CHAR(DATA_HORA, 'DD/MM/YYYY HH24:MI:SS') || '|' || TIPO"
+                           " || '|' || PROTOCOLO || '|' || SITUACAO || '|' || MOTIVO"
+                           "  FROM ZELVA_NFE.NOTA_FISCAL_EVENTOS WHERE ID_NOTA_FISCAL = %1"
+                           " ORDER BY ID_NOTA_FISCAL_EVENTOS")
+                .arg(id));
     }
     QStringList values(const QString& sql) { return firstColumn(tdb.connection(), sql); }
     // The XML kept with the event of the condition.
@@ -85,7 +86,8 @@ protected:
 TEST_F(ConsultarEventos, TheServersEventsAreStoredOnceByTheirHandle)
 {
     const QByteArray resposta =
-        "880102|2026-12-16 10:41:02|Carta de Correção|135260000045102|135|Evento registrado e vinculado a NF-e|<![CDATA[<a/>]]>\r\n"
+        "880102|2026-12-16 10:41:02|Carta de Correção|135260000045102|135|Evento registrado e vinculado a "
+        "NF-e|<![CDATA[<a/>]]>\r\n"
         "\r\n"
         "880103|2026-12-17 09:12:30|Carta de Correção|135260000045230|135|Evento registrado e vinculado a NF-e|"
         "<![CDATA[<procEventoNFe versao=\"1.00\"><evento/></procEventoNFe>]]>\r\n";
@@ -96,12 +98,14 @@ TEST_F(ConsultarEventos, TheServersEventsAreStoredOnceByTheirHandle)
         EXPECT_EQ(form.Q_Eventos.RecordCount(), 3) << "the grid read again";
     });
     const QStringList depois = eventos(9301);
-    EXPECT_EQ(depois, QStringList({"880101|16/12/2026 08:16:44|Autorização|135260000045011|100|Autorizado o uso da NF-e",
-                                   "880102|16/12/2026 10:41:02|Carta de Correção|135260000045102|135|Evento registrado e "
-                                   "vinculado a NF-e",
-                                   "880103|17/12/2026 00:00:00|Carta de Correção|135260000045230|135|Evento registrado e "
-                                   "vinculado a NF-e"}));
-    EXPECT_EQ(xml(QStringLiteral("HANDLE_EDOC = 880103")), QByteArray("<procEventoNFe versao=\"1.00\"><evento/></procEventoNFe>"));
+    EXPECT_EQ(depois,
+              QStringList({"880101|16/12/2026 08:16:44|Autorização|135260000045011|100|Autorizado o uso da NF-e",
+                           "880102|16/12/2026 10:41:02|Carta de Correção|135260000045102|135|Evento registrado e "
+                           "vinculado a NF-e",
+                           "880103|17/12/2026 00:00:00|Carta de Correção|135260000045230|135|Evento registrado e "
+                           "vinculado a NF-e"}));
+    EXPECT_EQ(xml(QStringLiteral("HANDLE_EDOC = 880103")),
+              QByteArray("<procEventoNFe versao=\"1.00\"><evento/></procEventoNFe>"));
 
     const auto pedidos = servidor.pedidos();
     ASSERT_EQ(pedidos.size(), 1U);
@@ -125,8 +129,10 @@ TEST_F(ConsultarEventos, TheNfesCompanysServerAnswersForIt)
                       "880901|2026-12-18 08:00:00|Cancelamento|135260000098500|135|Cancelamento homologado|<x/>\r\n");
     localiza(9402);
     ASSERT_EQ(servidor.pedidos().size(), 1U);
-    EXPECT_EQ(servidor.pedidos()[0].cookie, "ManagerAPIWeb=cnpj=44555666000181&grupo=serra&usuario=demo&senha=demo-edoc-2;");
-    EXPECT_EQ(eventos(9402), QStringList({"880901|18/12/2026 00:00:00|Cancelamento|135260000098500|135|Cancelamento homologado"}));
+    EXPECT_EQ(servidor.pedidos()[0].cookie,
+              "ManagerAPIWeb=cnpj=44555666000181&grupo=serra&usuario=demo&senha=demo-edoc-2;");
+    EXPECT_EQ(eventos(9402),
+              QStringList({"880901|18/12/2026 00:00:00|Cancelamento|135260000098500|135|Cancelamento homologado"}));
 }
 
 // The server's exception, an answer with no events and a setting missing
@@ -152,31 +158,41 @@ TEST_F(ConsultarEventos, TheKitsEventsAreReadAndStoredOnceByTheirProtocol)
 {
     run(QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET MENSAGEIRO = 'N' WHERE CODIGO_EMPRESA = 1;\nCOMMIT;\n"));
     localiza(9301, QStringLiteral("Erro ao executar consulta:O componente fiscal ainda não está disponível nesta "
-                                           "versão: a NF-e não pode ser consultada por ele."));
+                                  "versão: a NF-e não pode ser consultada por ele."));
 
     edoc::KitGravador kit;
     const edoc::FabricaComponenteKitScope fabrica(kit.fabrica());
     const QString resposta = QStringLiteral(
         "<retConsSitNFe versao=\"4.00\"><cStat>100</cStat>"
-        "<procEventoNFe><retEvento><infEvento><tpEvento>110110</tpEvento><cStat>135</cStat><xMotivo>Evento registrado</xMotivo>"
-        "<nProt>135260000045102</nProt><dhRegEvento>2026-12-16T10:41:02-03:00</dhRegEvento></infEvento></retEvento></procEventoNFe>"
-        "<procEventoNFe><retEvento><infEvento><tpEvento>110111</tpEvento><cStat>135</cStat><xMotivo>Cancelamento homologado</xMotivo>"
-        "<nProt>135260000045400</nProt><dhRegEvento>2026-12-18T15:00:00-03:00</dhRegEvento></infEvento></retEvento></procEventoNFe>"
-        "<procEventoNFe><retEvento><infEvento><tpEvento>110112</tpEvento><cStat>135</cStat><xMotivo>Encerramento registrado</xMotivo>"
-        "<nProt>135260000045500</nProt><dhRegEvento>2026-12-19T07:30:10-03:00</dhRegEvento></infEvento></retEvento></procEventoNFe>"
+        "<procEventoNFe><retEvento><infEvento><tpEvento>110110</tpEvento><cStat>135</cStat><xMotivo>Evento "
+        "registrado</xMotivo>"
+        "<nProt>135260000045102</nProt><dhRegEvento>2026-12-16T10:41:02-03:00</dhRegEvento></infEvento></retEvento></"
+        "procEventoNFe>"
+        "<procEventoNFe><retEvento><infEvento><tpEvento>110111</tpEvento><cStat>135</cStat><xMotivo>Cancelamento "
+        "homologado</xMotivo>"
+        "<nProt>135260000045400</nProt><dhRegEvento>2026-12-18T15:00:00-03:00</dhRegEvento></infEvento></retEvento></"
+        "procEventoNFe>"
+        "<procEventoNFe><retEvento><infEvento><tpEvento>110112</tpEvento><cStat>135</cStat><xMotivo>Encerramento "
+        "registrado</xMotivo>"
+        "<nProt>135260000045500</nProt><dhRegEvento>2026-12-19T07:30:10-03:00</dhRegEvento></infEvento></retEvento></"
+        "procEventoNFe>"
         "</retConsSitNFe>");
     kit.respostasConsulta = {resposta};
     localiza(9301);
-    EXPECT_TRUE(kit.chamadas.contains(QStringLiteral("NFe.ConsultarNF(") + kChave9301 + u')')) << kit.chamadas.join(u'\n').toStdString();
+    EXPECT_TRUE(kit.chamadas.contains(QStringLiteral("NFe.ConsultarNF(") + kChave9301 + u')'))
+        << kit.chamadas.join(u'\n').toStdString();
     const QStringList guardados = eventos(9301);
     ASSERT_EQ(guardados.size(), 4) << guardados.join(u'\n').toStdString();
-    EXPECT_EQ(guardados[2], QStringLiteral("|18/12/2026 15:00:00|Cancelamento|135260000045400|135|Cancelamento homologado"));
-    EXPECT_EQ(guardados[3], QStringLiteral("|19/12/2026 07:30:10|Encerramento|135260000045500|135|Encerramento registrado"));
+    EXPECT_EQ(guardados[2],
+              QStringLiteral("|18/12/2026 15:00:00|Cancelamento|135260000045400|135|Cancelamento homologado"));
+    EXPECT_EQ(guardados[3],
+              QStringLiteral("|19/12/2026 07:30:10|Encerramento|135260000045500|135|Encerramento registrado"));
     EXPECT_EQ(xml(QStringLiteral("PROTOCOLO = '135260000045500'")), resposta.toUtf8());
     localiza(9301);
     EXPECT_EQ(eventos(9301), guardados) << "fetched twice, stored once";
 
-    kit.respostasConsulta = {QStringLiteral("<retConsSitNFe><cStat>656</cStat><xMotivo>Consumo Indevido</xMotivo></retConsSitNFe>")};
+    kit.respostasConsulta = {
+        QStringLiteral("<retConsSitNFe><cStat>656</cStat><xMotivo>Consumo Indevido</xMotivo></retConsSitNFe>")};
     localiza(9301, QStringLiteral("Erro ao executar consulta:656 - Consumo Indevido"));
     kit.respostasConsulta = {QStringLiteral("<retConsSitNFe><cStat>100</cStat></retConsSitNFe>")};
     localiza(9301, QStringLiteral("Nenhum registro encontrado."));
@@ -189,8 +205,9 @@ TEST_F(ConsultarEventos, TheMarkedEventsXmlIsSavedIntoTheFolder)
 {
     {
         TQuery q(QStringLiteral("Data_Base"));
-        q.SQL.Add(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL_EVENTOS SET XML = :XML, TIPO = 'Carta de Correção/1'"
-                                 " WHERE HANDLE_EDOC = 880102"));
+        q.SQL.Add(
+            QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL_EVENTOS SET XML = :XML, TIPO = 'Carta de Correção/1'"
+                           " WHERE HANDLE_EDOC = 880102"));
         q.ParamByName(QStringLiteral("XML")).SetValue(QByteArray("<procEventoNFe>cce</procEventoNFe>"));
         q.ExecSQL();
     }

@@ -29,7 +29,11 @@ QStringList g_impressas;
 
 void ImprimeNotaTeste(QDialog& form, TRDprint& rdprint, double nota)
 {
-    g_impressas << QStringLiteral("%1|%2x%3|%4").arg(form.objectName()).arg(rdprint.TamanhoQteLinhas).arg(rdprint.TamanhoQteColunas).arg(nota);
+    g_impressas << QStringLiteral("%1|%2x%3|%4")
+                       .arg(form.objectName())
+                       .arg(rdprint.TamanhoQteLinhas)
+                       .arg(rdprint.TamanhoQteColunas)
+                       .arg(nota);
 }
 
 }  // namespace
@@ -50,7 +54,8 @@ protected:
     }
     void configura(const char* rotina, const char* metodo = nullptr)
     {
-        run(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET IMPRIME_NOTA_ENTRADA = %1, CALCULO_FATURAMENTO = %2;\nCOMMIT;\n")
+        run(QStringLiteral(
+                "UPDATE ZELVA.CONFIG_ZELVA SET IMPRIME_NOTA_ENTRADA = %1, CALCULO_FATURAMENTO = %2;\nCOMMIT;\n")
                 .arg(rotina ? u'\'' + QString::fromLatin1(rotina) + u'\'' : QStringLiteral("NULL"),
                      metodo ? u'\'' + QString::fromLatin1(metodo) + u'\'' : QStringLiteral("NULL")));
     }
@@ -81,7 +86,8 @@ TEST_F(ImpressaoNota, TheConfiguredNotePrintoutIsCalled)
     const struct {
         const char* rotina;
         bool imprime;
-    } casos[] = {{nullptr, false}, {"DBSync", false}, {"rotina_qualquer", false}, {"ex_imprime_nota_entrada_teste", true}};
+    } casos[] = {
+        {nullptr, false}, {"DBSync", false}, {"rotina_qualquer", false}, {"ex_imprime_nota_entrada_teste", true}};
     for (const auto& c : casos) {
         configura(c.rotina);
         imprime(6008, ok, c.imprime ? QString() : QStringLiteral("Não foi possível executar a impressão da nota!"));
@@ -115,9 +121,11 @@ TEST_F(ImpressaoNota, CancelKeepsTheHeaderAndOkSavesWhatWasCompleted)
         },
         QStringLiteral("Não foi possível executar a impressão da nota!"));
     // A customer's return keeps the carrier stored with it.
-    EXPECT_EQ(value(QStringLiteral("SELECT SEQUENCIAL_TRANSPORTADORA FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6008")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT SEQUENCIAL_TRANSPORTADORA FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6008")),
               QStringLiteral("null"));
-    run(QStringLiteral("UPDATE ZELVA_MAT.NOTA_ENTRADA SET CODIGO_CLIENTE = 801 WHERE SEQUENCIAL_NOTA_ENTRADA = 6004;\nCOMMIT;\n"));
+    run(QStringLiteral(
+        "UPDATE ZELVA_MAT.NOTA_ENTRADA SET CODIGO_CLIENTE = 801 WHERE SEQUENCIAL_NOTA_ENTRADA = 6004;\nCOMMIT;\n"));
     lista();
     imprime(
         6004,
@@ -126,7 +134,8 @@ TEST_F(ImpressaoNota, CancelKeepsTheHeaderAndOkSavesWhatWasCompleted)
             return ok(d);
         },
         QStringLiteral("Não foi possível executar a impressão da nota!"));
-    EXPECT_EQ(value(QStringLiteral("SELECT SEQUENCIAL_TRANSPORTADORA FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6004")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT SEQUENCIAL_TRANSPORTADORA FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6004")),
               QStringLiteral("9061"));
 }
 
@@ -135,9 +144,7 @@ TEST_F(ImpressaoNota, CancelKeepsTheHeaderAndOkSavesWhatWasCompleted)
 TEST_F(ImpressaoNota, ANoteWithoutARegisteredCustomerDoesNotPrint)
 {
     configura("ex_imprime_nota_entrada_teste");
-    imprime(6001, [](TF_Nota_Entrada_Impressao& d) {
-        return TModalResult(mrCancel);
-    });
+    imprime(6001, [](TF_Nota_Entrada_Impressao& d) { return TModalResult(mrCancel); });
     imprime(6001, [this](TF_Nota_Entrada_Impressao& d) {
         responder.expectMessage(QStringLiteral("Cliente não cadastrado !"));
         EXPECT_THROW(d.B_OKClick(), EAbort);
@@ -159,10 +166,11 @@ TEST_F(ImpressaoNota, ANoteWithoutARegisteredCustomerDoesNotPrint)
 TEST_F(ImpressaoNota, TheCooperativesMethodTellsHowTheNotePrints)
 {
     configura(nullptr, "METODO_A");
-    run(QStringLiteral("INSERT INTO ZELVA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ENDERECO)"
-                       " VALUES (77, 'Sítio Boa Vista', 'Estrada do Pinhal, km 4');\n"
-                       "UPDATE ZELVA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 77 WHERE SEQUENCIAL_NOTA_ENTRADA = 6001;\n"
-                       "COMMIT;\n"));
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_COOP.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ENDERECO)"
+        " VALUES (77, 'Sítio Boa Vista', 'Estrada do Pinhal, km 4');\n"
+        "UPDATE ZELVA_MAT.NOTA_ENTRADA SET ID_PROPRIEDADE_RURAL = 77 WHERE SEQUENCIAL_NOTA_ENTRADA = 6001;\n"
+        "COMMIT;\n"));
     lista();
     imprime(6001, [this](TF_Nota_Entrada_Impressao& d) {
         EXPECT_TRUE(d.Edit_Propriedade->isVisible());

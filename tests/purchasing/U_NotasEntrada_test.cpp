@@ -33,15 +33,15 @@ protected:
 TEST_F(NotasEntrada, ListsThePeriodsNotesButTheOpenDivergentAndWarnedOnes)
 {
     lista();
-    EXPECT_EQ(chaves(), QStringList({"6009", "6002", "6102", "6003", "501", "503", "505", "6001", "6004", "6008", "6010",
-                                     "6101"}));
+    EXPECT_EQ(chaves(), QStringList({"6009", "6002", "6102", "6003", "501", "503", "505", "6001", "6004", "6008",
+                                     "6010", "6101"}));
     const struct {
         double nota;
         const char* situacao;
         const char* descricao;
     } linhas[] = {
-        {6009, "Autorizada", "FECHADA"},  {6002, "Cancelada", "CANCELADA"}, {6003, "Denegada", "DENEGADA"},
-        {6001, "Fechada", "FECHADA"},     {6004, "Fechada", "FECHADA"},
+        {6009, "Autorizada", "FECHADA"}, {6002, "Cancelada", "CANCELADA"}, {6003, "Denegada", "DENEGADA"},
+        {6001, "Fechada", "FECHADA"},    {6004, "Fechada", "FECHADA"},
     };
     for (const auto& l : linhas) {
         vaiPara(l.nota);
@@ -68,7 +68,8 @@ TEST_F(NotasEntrada, ListsThePeriodsNotesButTheOpenDivergentAndWarnedOnes)
 // is still divergent; a customer's return once, as a return.
 TEST_F(NotasEntrada, TheFiltersOfTheList)
 {
-    run(QStringLiteral("UPDATE ZELVA_MAT.NOTA_ENTRADA SET DATA_BAIXA_DIVERGENCIA = TO_DATE('15/12/2026', 'DD/MM/YYYY')"
+    run(
+        QStringLiteral("UPDATE ZELVA_MAT.NOTA_ENTRADA SET DATA_BAIXA_DIVERGENCIA = TO_DATE('15/12/2026', 'DD/MM/YYYY')"
                        " WHERE SEQUENCIAL_NOTA_ENTRADA = 6006;\n"
                        "DELETE FROM ZELVA_MAT.CATEGORIA_ENTRADA_USUARIO;\nCOMMIT;\n"));
     TF_NotasEntrada& l = lista(2);
@@ -122,14 +123,17 @@ TEST_F(NotasEntrada, RowsAreColouredAsTheirSituationsBox)
     const QColor azul(0, 0, 255), vermelho(255, 0, 0), roxo(128, 0, 128);
     EXPECT_EQ(l.chkFechadas->palette().color(QPalette::WindowText), azul);
     const QStringList lidas = chaves();
-    const auto cor = [&](const char* nota) { return l.cxDBTNotasCustomDrawCell(l.qryGrid, int(lidas.indexOf(QLatin1String(nota)))); };
+    const auto cor = [&](const char* nota) {
+        return l.cxDBTNotasCustomDrawCell(l.qryGrid, int(lidas.indexOf(QLatin1String(nota))));
+    };
     EXPECT_EQ(cor("6009"), azul);
     EXPECT_EQ(cor("6001"), azul);
     EXPECT_EQ(cor("6002"), vermelho);
     EXPECT_EQ(cor("6003"), roxo);
     QAbstractItemModel& modelo = *l.cxDBTNotas->model();
-    EXPECT_EQ(modelo.data(modelo.index(int(lidas.indexOf(QStringLiteral("6002"))), 5), Qt::ForegroundRole).value<QColor>(),
-              vermelho);
+    EXPECT_EQ(
+        modelo.data(modelo.index(int(lidas.indexOf(QStringLiteral("6002"))), 5), Qt::ForegroundRole).value<QColor>(),
+        vermelho);
 }
 
 // A note opens in the header editor for editing (also by a double click on
@@ -156,8 +160,9 @@ TEST_F(NotasEntrada, TheEditorWritesTheKeysDigitsAlone)
         EXPECT_EQ(campo("CHAVE_ACESSO_NFE").AsString(), QStringLiteral("41261245678901000175550010000001301123456783"));
         // A key that does not agree with the note is refused by the checks.
         campo("DATA_EMISSAO").SetAsDateTime(EncodeDate(2026, 11, 10));
-        responder.expectMessage(QStringLiteral("Divergencia entre Chave de Acesso e Informação Digitada na Nota: \r\n"
-                                               "   Mês Inválido\r\nPor Favor Corrija a Informação e Tente Novamente!"));
+        responder.expectMessage(
+            QStringLiteral("Divergencia entre Chave de Acesso e Informação Digitada na Nota: \r\n"
+                           "   Mês Inválido\r\nPor Favor Corrija a Informação e Tente Novamente!"));
         EXPECT_THROW(editor.B_GravaClick(), EAbort);
         EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheet1);
         campo("DATA_EMISSAO").SetAsDateTime(EncodeDate(2026, 12, 10));
@@ -165,7 +170,8 @@ TEST_F(NotasEntrada, TheEditorWritesTheKeysDigitsAlone)
         return mrOk;
     });
     l.cxDBTNotasCellDblClick();
-    EXPECT_EQ(value(QStringLiteral("SELECT CHAVE_ACESSO_NFE FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6003")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT CHAVE_ACESSO_NFE FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6003")),
               QStringLiteral("41261245678901000175550010000001301123456783"));
     EXPECT_EQ(campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 6003) << "back on the note after the save";
 }
@@ -173,7 +179,8 @@ TEST_F(NotasEntrada, TheEditorWritesTheKeysDigitsAlone)
 // A company abroad writes its document numbers with the company's mask.
 TEST_F(NotasEntrada, ACompanyAbroadNumbersItsNotesWithItsMask)
 {
-    run(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET CODIGO_PAIS_EMPRESA = 5860;\n"
+    run(
+        QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET CODIGO_PAIS_EMPRESA = 5860;\n"
                        "INSERT INTO ZELVA_MAT.NOTA_ENTRADA_PARAMETROS (CODIGO_EMPRESA, MASCARA_NUMERO_DOCUMENTO)"
                        " VALUES (1, '000-000-0000000;1;_');\nCOMMIT;\n"));
     lista(1);
@@ -220,9 +227,10 @@ TEST_F(NotasEntrada, TheNoteIsRecomputedFromTheRowAsSavedInTheSameTransaction)
 // why and nothing opens; a closed note opens read-only.
 TEST_F(NotasEntrada, TheApprovalsNoteOpensReadOnlyOrNotAtAll)
 {
-    responder.expectMessage(QStringLiteral("Atenção! A nota de entrada não está disponível para consulta: ela está aberta, "
-                                           "com divergências ou advertências, ou a sua categoria é reservada a outros "
-                                           "usuários."));
+    responder.expectMessage(
+        QStringLiteral("Atenção! A nota de entrada não está disponível para consulta: ela está aberta, "
+                       "com divergências ou advertências, ou a sua categoria é reservada a outros "
+                       "usuários."));
     {
         TF_NotasEntrada aberta;
         aberta.MostraNotaAprovacao(1, EncodeDate(2026, 12, 5), 502);
@@ -303,9 +311,10 @@ struct CartaDeTeste final : public TForm, public edoc::GerenciadorCartaCorrecao 
 // kit's for company 2 ("m"), the server's for company 1 ("M").
 TEST_F(NotasEntrada, TheManagerAndTheLettersAreTheNotesCompanys)
 {
-    run(QStringLiteral("INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE, SITUACAO, CODIGO_EMPRESA)"
-                       " VALUES (9401, 98410, '3', 'A', 2);\n"
-                       "UPDATE ZELVA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 9401 WHERE SEQUENCIAL_NOTA_ENTRADA = 6101;\nCOMMIT;\n"));
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE, SITUACAO, CODIGO_EMPRESA)"
+        " VALUES (9401, 98410, '3', 'A', 2);\n"
+        "UPDATE ZELVA_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 9401 WHERE SEQUENCIAL_NOTA_ENTRADA = 6101;\nCOMMIT;\n"));
     GerenciadorDeTeste::chamadas.clear();
     const edoc::RegistroCriadorGerenciador kit(edoc::RamoGerenciador::Componente,
                                                [] { return std::make_shared<GerenciadorDeTeste>(); });
@@ -330,8 +339,9 @@ TEST_F(NotasEntrada, TheManagerAndTheLettersAreTheNotesCompanys)
     EXPECT_EQ(CartaDeTeste::abertas, QStringList({"kit 9401", "servidor 9301"}));
     vaiPara(6001);
     run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 9302;\nCOMMIT;\n"));
-    responder.expectMessage(QStringLiteral("Somente é possível gerar carta de correção eletrônica para NFe Autorizada!"),
-                            mrOk, QStringLiteral("Atenção"));
+    responder.expectMessage(
+        QStringLiteral("Somente é possível gerar carta de correção eletrônica para NFe Autorizada!"), mrOk,
+        QStringLiteral("Atenção"));
     EXPECT_THROW(l.btnCartaCorrecaoClick(), EAbort);
 }
 
@@ -341,20 +351,24 @@ TEST_F(NotasEntrada, WhatTheBrowserCannotOpenIsSaid)
 {
     TF_NotasEntrada& l = lista();
     vaiPara(6009);
-    responder.expectMessage(QStringLiteral("Atenção! A carta de correção eletrônica (TF_CartaCorrecaoEletronica) ainda não "
-                                           "está disponível nesta versão."));
+    responder.expectMessage(
+        QStringLiteral("Atenção! A carta de correção eletrônica (TF_CartaCorrecaoEletronica) ainda não "
+                       "está disponível nesta versão."));
     EXPECT_THROW(l.btnCartaCorrecaoClick(), EAbort);
     try {
         l.BtneDocClick();
         ADD_FAILURE() << "no manager of the server";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("O gerenciador de documentos eletrônicos pelo servidor (TF_eDoc) ainda não está "
-                                              "disponível nesta versão."));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("O gerenciador de documentos eletrônicos pelo servidor (TF_eDoc) ainda não está "
+                                 "disponível nesta versão."));
     }
     vaiPara(6002);
-    responder.expectMessage(QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"));
+    responder.expectMessage(
+        QStringLiteral("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!"));
     EXPECT_THROW(l.BtneDocClick(), EAbort);
-    responder.expectMessage(QStringLiteral("Atenção! somente é possível visualizar eventos de NF-e com emissão própria."));
+    responder.expectMessage(
+        QStringLiteral("Atenção! somente é possível visualizar eventos de NF-e com emissão própria."));
     EXPECT_THROW(l.btnEventosClick(), EAbort);
 }
 
@@ -368,14 +382,16 @@ TEST_F(NotasEntrada, TheHistoryButtonFollowsTheNotesChanges)
     responder.expectForm(QStringLiteral("F_HistoricoAlteracaoNFEntrada"), [](QDialog& d) {
         auto& grade = *d.findChild<TDBGrid*>(QStringLiteral("DBGrid1"));
         EXPECT_EQ(grade.DataSet()->RecordCount(), 2);
-        EXPECT_EQ(grade.DataSet()->FieldByName(QStringLiteral("NOME_CAMPO")).AsString(), QStringLiteral("DATA_ENTRADA"));
+        EXPECT_EQ(grade.DataSet()->FieldByName(QStringLiteral("NOME_CAMPO")).AsString(),
+                  QStringLiteral("DATA_ENTRADA"));
         return mrOk;
     });
     l.btnHistoricoClick();
     vaiPara(6003);
     EXPECT_FALSE(l.btnHistorico->isEnabled());
-    run(QStringLiteral("INSERT INTO ZELVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA (ID_HISTORICO_ALTERACAO, SEQUENCIAL_NOTA_ENTRADA,"
-                       " DATA, USUARIO, NOME_TABELA, NOME_CAMPO) VALUES (9, 6004, SYSDATE, 'DEMO', 'N', 'SERIE');\nCOMMIT;\n"));
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_MAT.HISTORICO_ALTERACAO_NF_ENTRADA (ID_HISTORICO_ALTERACAO, SEQUENCIAL_NOTA_ENTRADA,"
+        " DATA, USUARIO, NOME_TABELA, NOME_CAMPO) VALUES (9, 6004, SYSDATE, 'DEMO', 'N', 'SERIE');\nCOMMIT;\n"));
     vaiPara(6004);
     EXPECT_EQ(campo("HISTORICO").AsInteger(), 1);
     EXPECT_TRUE(l.btnHistorico->isEnabled());
@@ -386,8 +402,9 @@ TEST_F(NotasEntrada, CancellingANoteNeedsTheRightAndAYes)
 {
     TF_NotasEntrada& l = lista();
     vaiPara(6001);
-    responder.expectMessage(QStringLiteral("Usuário sem permissão para cancelar notas de entrada! Verificar com o "
-                                           "Administrador do Sistema as permissões no cadastro de Funcionário."));
+    responder.expectMessage(
+        QStringLiteral("Usuário sem permissão para cancelar notas de entrada! Verificar com o "
+                       "Administrador do Sistema as permissões no cadastro de Funcionário."));
     EXPECT_THROW(l.b_cancela_notaClick(), EAbort);
     run(QStringLiteral("UPDATE ZELVA_RH.FUNCIONARIO SET CANCELAR_PEDIDO = 1 WHERE USERNAME = 'DEMO';\nCOMMIT;\n"));
     responder.expectMessage(QStringLiteral("Confirma o cancelamento da Nota de Entrada? "), mrNo);

@@ -15,8 +15,9 @@ namespace zelva::edoc {
 void GerenciarCartaCorrecao(bool componente, int idNotaFiscal, short& quantidade)
 {
     const QString situacao =
-        PegaValorConsulta(QStringLiteral("SELECT SITUACAO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
-                          {{QStringLiteral("ID_NOTA_FISCAL"), idNotaFiscal}})
+        PegaValorConsulta(
+            QStringLiteral("SELECT SITUACAO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL"),
+            {{QStringLiteral("ID_NOTA_FISCAL"), idNotaFiscal}})
             .toString();
     if (situacao != u"A") {
         MessageBox(QStringLiteral("Somente é possível gerar carta de correção eletrônica para NFe Autorizada!"),

@@ -33,8 +33,9 @@ public:
     }
     QString ConsultarNF(const QString&) override
     {
-        throw Exception(QStringLiteral("O componente fiscal ainda não está disponível nesta versão: a NF-e não pode ser "
-                                       "consultada por ele."));
+        throw Exception(
+            QStringLiteral("O componente fiscal ainda não está disponível nesta versão: a NF-e não pode ser "
+                           "consultada por ele."));
     }
 
 private:

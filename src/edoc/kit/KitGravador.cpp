@@ -54,7 +54,8 @@ public:
             throw Exception(m_kit.falhaConsulta);
         if (m_kit.respostasConsulta.isEmpty())
             return {};
-        return m_kit.respostasConsulta.size() > 1 ? m_kit.respostasConsulta.takeFirst() : m_kit.respostasConsulta.front();
+        return m_kit.respostasConsulta.size() > 1 ? m_kit.respostasConsulta.takeFirst()
+                                                  : m_kit.respostasConsulta.front();
     }
 
 private:

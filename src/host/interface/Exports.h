@@ -121,13 +121,13 @@ inline ExportEntry notePrintoutEntry(const char* name, const char* caption, Note
 // A purchase-note printout, which the note browser calls by the name its
 // configuration gives: (the browser form, its dot-matrix print component,
 // the note's key); the routine takes the form and the component.
-#define ZELVA_NOTE_PRINTOUT_EXPORT(exportName, menuCaption, routine)                                              \
-    ZELVA_EXPORT_FUNCTION void exportName(std::intptr_t form, std::intptr_t rdprint, double key)                  \
-    {                                                                                                             \
-        routine(*::zelva::exports::hostObject<QDialog>(form), *::zelva::exports::hostObject<::zelva::TRDprint>(rdprint), \
-                key);                                                                                             \
-    }                                                                                                             \
-    static const ::zelva::ExportRegistration zelvaExport_##exportName{                                           \
+#define ZELVA_NOTE_PRINTOUT_EXPORT(exportName, menuCaption, routine)                             \
+    ZELVA_EXPORT_FUNCTION void exportName(std::intptr_t form, std::intptr_t rdprint, double key) \
+    {                                                                                            \
+        routine(*::zelva::exports::hostObject<QDialog>(form),                                    \
+                *::zelva::exports::hostObject<::zelva::TRDprint>(rdprint), key);                 \
+    }                                                                                            \
+    static const ::zelva::ExportRegistration zelvaExport_##exportName{                           \
         ::zelva::exports::notePrintoutEntry(#exportName, menuCaption, &exportName)};
 
 // A printout from the host's invoice form.

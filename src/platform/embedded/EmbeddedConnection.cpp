@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <random>
@@ -22,11 +23,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringEncoder>
 
 #include <sqlite3.h>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
 #include "platform/database/ConnectionFactory.h"
 #include "platform/embedded/Dictionary.h"
 #include "platform/embedded/OracleDateFormat.h"
@@ -413,6 +416,13 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     std::unique_ptr<ViewRows> viewRows;
     bool explicitTransaction = false;
     Catalog catalog = PackageRegistry::instance().catalog();
+    // The database links of the session: each another database file
+    // attached under the link's name (see EmbeddedConnection::attachLink),
+    // and the catalog its routines' statements are translated with.
+    QStringList links;
+    QHash<QString, Catalog> linkCatalogs;
+    // By the Oracle text, and by the link and the text for what a routine
+    // called over a link runs (linkedKey).
     QHash<QString, std::shared_ptr<const Translation>> translations;
     QHash<QString, std::vector<sqlite3_stmt*>> idle;  // prepared, reset, not in use
     // The same for what was prepared with the owner's rights (a routine's
@@ -508,6 +518,19 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             sqlite3_close_v2(db);
     }
 
+    // One of the engine's own statements that a block runs for every row
+    // of a list (its savepoint and its release): prepared once.
+    void execPrepared(const char* sql)
+    {
+        forgetReadAnswers();
+        SessionAccess::DefinerRights engine(access);
+        sqlite3_stmt* stmt = takeEngineStatement(sql);
+        const int rc = sqlite3_step(stmt);
+        giveBackEngineStatement(sql, stmt);
+        if (rc != SQLITE_DONE)
+            fail(connectionFailure(db));
+    }
+
     // The engine's own statements (transactions, savepoints, settings).
     void exec(const char* sql)
     {
@@ -520,20 +543,55 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         }
     }
 
-    std::shared_ptr<const Translation> translation(const QString& oracleSql)
+    // A text as a routine called over a link runs it: no statement of the
+    // session's own begins with '@'.
+    static QString linkedKey(const QString& link, const QString& oracleSql)
     {
-        const auto it = translations.constFind(oracleSql);
-        if (it != translations.cend())
-            return it.value();
-        std::shared_ptr<const Translation> made;
-        try {
-            made = std::make_shared<const Translation>(translate(oracleSql, catalog));
-        } catch (const Exception& e) {
-            fail(e.Message(), oracleSql);
+        return link.isEmpty() ? oracleSql : u'@' + link + u'\n' + oracleSql;
+    }
+
+    const Catalog& catalogOver(const QString& link)
+    {
+        if (link.isEmpty())
+            return catalog;
+        auto it = linkCatalogs.find(link);
+        if (it == linkCatalogs.end()) {
+            Catalog over = catalog;
+            over.link = link;
+            it = linkCatalogs.insert(link, std::move(over));
         }
-        if (translations.size() >= kCacheLimit)
-            forgetTranslations();
-        translations.insert(oracleSql, made);
+        return *it;
+    }
+
+    // A statement over a link the session does not have fails as Oracle's
+    // does, before anything runs.
+    void requireLinks(const Translation& t, const QString& oracleSql) const
+    {
+        for (const QString& link : t.links)
+            if (!links.contains(link))
+                fail(QStringLiteral("ORA-02019: descrição de conexão para banco de dados remoto não encontrada: ")
+                         + link,
+                     oracleSql);
+    }
+
+    std::shared_ptr<const Translation> translation(const QString& oracleSql, const QString& link = {})
+    {
+        const QString key = linkedKey(link, oracleSql);
+        std::shared_ptr<const Translation> made;
+        if (const auto it = translations.constFind(key); it != translations.cend()) {
+            made = it.value();
+        } else {
+            try {
+                made = std::make_shared<const Translation>(translate(oracleSql, catalogOver(link)));
+            } catch (const Exception& e) {
+                fail(e.Message(), oracleSql);
+            }
+            if (translations.size() >= kCacheLimit)
+                forgetTranslations();
+            translations.insert(key, made);
+        }
+        if (!made->links.isEmpty())
+            requireLinks(*made, oracleSql);
         return made;
     }
 
@@ -617,12 +675,14 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         return sessionFailure(db, access, limits, stmt, state.user);
     }
 
-    [[nodiscard]] RoutineContext context(const QString& routine = {}, bool callerRights = false)
+    [[nodiscard]] RoutineContext context(const QString& routine = {}, bool callerRights = false,
+                                         const QString& link = {})
     {
-        return RoutineContext(db, state, access, limits, *this, routine, callerRights);
+        return RoutineContext(db, state, access, limits, *this, routine, callerRights, link);
     }
 
-    std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed) override;
+    std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed,
+                                                  const QString& link) override;
 
     void forgetRowReads()
     {
@@ -762,17 +822,15 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             const std::vector<BindValue>& values, std::vector<QVariantList>* rows = nullptr,
             const QStringList& insteadTriggers = {})
     {
-        const QByteArray utf8 = sqliteSql.toUtf8();
         int changed = 0;
         {
-            sqlite3_stmt* stmt = nullptr;
-            const char* rest = nullptr;
-            if (prepareForSession(utf8.constData(), int(utf8.size()), &stmt, &rest) != SQLITE_OK)
-                fail(failure(), oracleSql);
-            refuseRest(stmt, rest, oracleSql);
+            // A block run for every row of a list runs the same steps again:
+            // each is prepared once, kept as the session's statements are.
+            const bool definer = access.definerRightsInForce();
+            sqlite3_stmt* stmt = acquire(sqliteSql, oracleSql, definer);
             if (!stmt)
                 return 0;
-            std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(stmt, sqlite3_finalize);
+            const auto guard = qScopeGuard([&] { release(sqliteSql, stmt, definer); });
             const std::vector<int> positions = bindPositions(stmt, names);
             for (std::size_t i = 0; i < positions.size(); ++i)
                 if (positions[i] > 0 && i < values.size() && bindOne(stmt, positions[i], values[i]) != SQLITE_OK)
@@ -826,6 +884,8 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // meanwhile reads no row and is resolved anew.
     qint64 nextValue(const QString& written)
     {
+        if (written.contains(u'@'))
+            return nextValueOverLink(written);
         QString name = sequenceNames.value(written);
         std::optional<qint64> value;
         if (!name.isEmpty()) {
@@ -928,8 +988,41 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             fail(SessionAccess::refusal(Select, sequence));
     }
 
+    // A sequence of the database a link reaches, named as the system's
+    // statements name theirs, with its schema. Its number is drawn there
+    // each time, in the session's transaction as the rest of the statement.
+    qint64 nextValueOverLink(const QString& written)
+    {
+        const auto [sequence, link] = splitLink(written.toUpper());
+        if (!links.contains(link))
+            fail(QStringLiteral("ORA-02019: descrição de conexão para banco de dados remoto não encontrada: ") + link);
+        requireSelect(sequence);
+        const QByteArray table = '"' + link.toUtf8() + "\".\"SYS.SEQ$\"";
+        RoutineContext context = this->context();
+        (void)context.run(
+            ("UPDATE " + table + " SET LAST_NUMBER = COALESCE(LAST_NUMBER + INCREMENT_BY, START_WITH) WHERE NAME = ?1")
+                .constData(),
+            {sequence});
+        const std::vector<QVariantList> rows =
+            context.run(("SELECT LAST_NUMBER FROM " + table + " WHERE NAME = ?1").constData(), {sequence});
+        if (rows.empty())
+            fail(QStringLiteral("ORA-02289: a sequência não existe: ") + written.toUpper());
+        const qint64 value = rows.front().at(0).toLongLong();
+        currentValues.insert(sequence + u'@' + link, value);
+        return value;
+    }
+
     qint64 currentValue(const QString& written)
     {
+        if (written.contains(u'@')) {
+            const QString name = written.toUpper();
+            requireSelect(splitLink(name).name);
+            const auto it = currentValues.constFind(name);
+            if (it == currentValues.cend())
+                fail(QStringLiteral("ORA-08002: sequência ") + name
+                     + QStringLiteral(".CURRVAL ainda não definida nesta sessão"));
+            return it.value();
+        }
         const QString name = resolveSequence(written);
         requireSelect(name);
         const auto it = currentValues.constFind(name);
@@ -1069,21 +1162,26 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     // Every call asks for EXECUTE on what the routine belongs to, as
     // Oracle's does, unless the routine calling it runs with its definer's
     // rights; the owner's own routines take the owner himself.
-    [[nodiscard]] RoutineContext contextToCall(const RoutineDef& routine)
+    // A routine called over a link runs its statements in the database the
+    // link reaches, with the session's grants there as here.
+    [[nodiscard]] RoutineContext contextToCall(const RoutineDef& routine, const QString& link = {})
     {
         if (routine.ownerOnly ? !access.isOwner() : !access.permits(routine.grantedAs, Execute))
             fail(SessionAccess::refusal(Execute, routine.grantedAs));
-        return context(routine.name, routine.callerRights);
+        if (!link.isEmpty() && !links.contains(link))
+            fail(QStringLiteral("ORA-02019: descrição de conexão para banco de dados remoto não encontrada: ") + link);
+        return context(routine.name, routine.callerRights, link);
     }
 
-    void callRoutine(const QString& routine, const QVariantList& args, bool asStatement)
+    void callRoutine(const QString& written, const QVariantList& args, bool asStatement)
     {
+        const auto [routine, link] = splitLink(written);
         const RoutineDef* def = PackageRegistry::instance().find(routine);
         if (!def)
-            fail(QStringLiteral("ORA-00904: ") + routine + QStringLiteral(": identificador inválido"));
+            fail(QStringLiteral("ORA-00904: ") + written + QStringLiteral(": identificador inválido"));
         if (asStatement && def->isFunction)
-            fail(QStringLiteral("PLS-00221: '") + routine + QStringLiteral("' não é um procedimento"));
-        RoutineContext context = contextToCall(*def);
+            fail(QStringLiteral("PLS-00221: '") + written + QStringLiteral("' não é um procedimento"));
+        RoutineContext context = contextToCall(*def, link);
         (void)def->run(context, args);
     }
 
@@ -1101,7 +1199,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         BlockRun r{t, values, oracleSql, {QStringLiteral("ora_block")}, -1, !explicitTransaction};
         if (r.ownTransaction)
             beginWriting();
-        exec("SAVEPOINT ora_block");
+        execPrepared("SAVEPOINT ora_block");
         const auto undo = [&] {
             sqlite3_exec(db, "ROLLBACK TO ora_block; RELEASE ora_block", nullptr, nullptr, nullptr);
             if (r.ownTransaction)
@@ -1120,7 +1218,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             undo();
             throw;
         }
-        exec("RELEASE ora_block");
+        execPrepared("RELEASE ora_block");
         if (r.ownTransaction)
             exec("COMMIT");
     }
@@ -1135,6 +1233,9 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
         int lastChanged;  // rows of the last DML (SQL%ROWCOUNT), -1 before any
         // The block runs in a transaction it began (not the session's).
         bool ownTransaction;
+        // What the handlers running now caught, innermost last: a RAISE
+        // there raises it again.
+        std::vector<std::exception_ptr> caught = {};
     };
 
     // After a COMMIT or ROLLBACK inside: the rest of the block runs in a
@@ -1185,6 +1286,9 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
                 continueBlock(r);
                 break;
             case BlockStep::Kind::Null: break;
+            case BlockStep::Kind::Raise:
+                // Only a handler holds one (the translator sees to it).
+                std::rethrow_exception(r.caught.back());
             case BlockStep::Kind::IfNotFound:
             case BlockStep::Kind::IfFound:
                 if ((r.lastChanged > 0) == (step.kind == BlockStep::Kind::IfFound))
@@ -1208,6 +1312,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
     {
         const QString name = QStringLiteral("ora_inner") + QString::number(r.savepoints.size());
         bool failed = false;
+        std::exception_ptr failure;
         for (const BlockStep& inner : step.body) {
             savepoint(name);
             r.savepoints.append(name);
@@ -1215,6 +1320,7 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
                 runSteps(r, {inner});
             } catch (const Exception&) {
                 failed = true;
+                failure = std::current_exception();
             }
             r.savepoints.removeLast();
             if (failed) {
@@ -1223,8 +1329,11 @@ struct Core final : RoutineStatements, std::enable_shared_from_this<Core> {
             }
             exec(("RELEASE " + name).toUtf8().constData());
         }
-        if (failed)
-            runSteps(r, step.handler);
+        if (!failed)
+            return;
+        r.caught.push_back(failure);
+        const auto handled = qScopeGuard([&r] { r.caught.pop_back(); });
+        runSteps(r, step.handler);
     }
 };
 
@@ -1260,6 +1369,12 @@ void oraCurrval(sqlite3_context* context, int, sqlite3_value** argv)
     guarded(context, [&] { sqlite3_result_int64(context, core->currentValue(sqliteValue(argv[0]).toString())); });
 }
 
+// The routine an ora_call names, and the link it is called over.
+struct CallTarget {
+    const RoutineDef* def;
+    QString link;
+};
+
 void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     auto* core = static_cast<Core*>(sqlite3_user_data(context));
@@ -1267,18 +1382,26 @@ void oraCall(sqlite3_context* context, int argc, sqlite3_value** argv)
         if (argc < 1)
             fail(QStringLiteral("ora_call sem rotina"));
         // The name is the call's constant: looked up once per statement.
-        const auto* def = static_cast<const RoutineDef*>(sqlite3_get_auxdata(context, 0));
-        if (!def) {
-            const QString routine = sqliteValue(argv[0]).toString().toUpper();
-            def = PackageRegistry::instance().find(routine);
-            if (!def)
-                fail(QStringLiteral("ORA-00904: ") + routine + QStringLiteral(": identificador inválido"));
-            if (!def->isFunction)
-                fail(QStringLiteral("ORA-06553: PLS-221: '") + routine + QStringLiteral("' não é uma função"));
-            sqlite3_set_auxdata(context, 0, const_cast<RoutineDef*>(def), nullptr);
+        const auto* target = static_cast<const CallTarget*>(sqlite3_get_auxdata(context, 0));
+        if (!target) {
+            const QString written = sqliteValue(argv[0]).toString().toUpper();
+            const auto [routine, link] = splitLink(written);
+            const RoutineDef* found = PackageRegistry::instance().find(routine);
+            if (!found)
+                fail(QStringLiteral("ORA-00904: ") + written + QStringLiteral(": identificador inválido"));
+            if (!found->isFunction)
+                fail(QStringLiteral("ORA-06553: PLS-221: '") + written + QStringLiteral("' não é uma função"));
+            auto* made = new CallTarget{found, link};
+            sqlite3_set_auxdata(context, 0, made, [](void* p) { delete static_cast<CallTarget*>(p); });
+            target = static_cast<const CallTarget*>(sqlite3_get_auxdata(context, 0));
+            if (!target)
+                fail(QStringLiteral("Memória insuficiente para chamar ") + written);
         }
-        RoutineContext routineContext = core->contextToCall(*def);
-        const bool keeps = core->keepsRowReads;
+        const RoutineDef* def = target->def;
+        RoutineContext routineContext = core->contextToCall(*def, target->link);
+        // What a function answers over a link is the other database's: kept
+        // apart from nothing here, so it is not kept.
+        const bool keeps = core->keepsRowReads && target->link.isEmpty();
         std::string key;
         if (keeps) {
             const std::string_view call =
@@ -1849,8 +1972,11 @@ private:
 // A routine's statement runs as the session's would, on a statement of its
 // own prepared once per connection; a bind the text does not use, or a
 // parameter left unbound, is the stand-in's mistake and is refused.
-std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Binds binds, int& changed)
+std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Binds binds, int& changed,
+                                                    const QString& link)
 {
+    // A text run over a link reads the other database: kept apart.
+    const QString key = linkedKey(link, oracleSql);
     const bool definer = access.definerRightsInForce();
     const auto sameBinds = [&](const RoutineRead& read) {
         if (read.binds.size() != binds.size())
@@ -1867,14 +1993,14 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
     // without looking its translation up.
     if (keepsRowReads)
         for (const RoutineRead& read : rowReads)
-            if (read.definer == definer && read.sql == oracleSql && sameBinds(read)) {
+            if (read.definer == definer && read.sql == key && sameBinds(read)) {
                 if (read.ownerOnly)
                     requireOwner();
                 ++keptReads;
                 changed = 0;
                 return read.rows;
             }
-    auto translation = this->translation(oracleSql);
+    auto translation = this->translation(oracleSql, link);
     const bool ownerOnly = translation->ownerOnly;
     if (ownerOnly)
         requireOwner();
@@ -1918,7 +2044,7 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
     if (remembered) {
         if (rowReads.size() >= kRowReadsLimit)
             forgetRowReads();
-        RoutineRead read{oracleSql, definer, ownerOnly, {}, rows};
+        RoutineRead read{key, definer, ownerOnly, {}, rows};
         for (const Bind& bind : binds)
             read.binds.emplace_back(bind.name, bind.value);
         rowReads.push_back(std::move(read));
@@ -2018,7 +2144,53 @@ std::unique_ptr<EmbeddedConnection> EmbeddedConnection::open(const QString& file
     core->applyRights(dictionary::rightsAtLogin(core->engine(), account->number));
     auto impl = std::make_unique<Impl>();
     impl->core = std::move(core);
-    return std::unique_ptr<EmbeddedConnection>(new EmbeddedConnection(std::move(impl)));
+    std::unique_ptr<EmbeddedConnection> connection(new EmbeddedConnection(std::move(impl)));
+    if (const QString master = masterDatabaseFor(file); QFileInfo(master).isFile())
+        connection->attachLink(QStringLiteral("MASTER"), master);
+    return connection;
+}
+
+QString EmbeddedConnection::masterDatabaseFor(const QString& file)
+{
+    const QString named = Settings::value(QStringLiteral("database"), QStringLiteral("master")).trimmed();
+    if (!named.isEmpty())
+        return named;
+    const QFileInfo info(file);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral("-master")
+                               + (info.suffix().isEmpty() ? QString() : u'.' + info.suffix()));
+}
+
+void EmbeddedConnection::attachLink(const QString& link, const QString& file)
+{
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,29}$"));
+    const QString name = link.toUpper();
+    if (!word.match(link).hasMatch() || name == u"MAIN" || name == u"TEMP")
+        fail(QStringLiteral("Nome de link de banco de dados inválido: ") + link);
+    Core& core = *d->core;
+    if (core.links.contains(name))
+        fail(QStringLiteral("O link de banco de dados ") + name + QStringLiteral(" já existe nesta sessão"));
+    if (core.explicitTransaction)
+        fail(QStringLiteral("O link de banco de dados ") + name
+             + QStringLiteral(" não pode ser criado dentro de uma transação"));
+    // ATTACH would make an empty file of a name that is not there.
+    if (!QFileInfo(file).isFile())
+        fail(QStringLiteral("Banco de dados do link ") + name + QStringLiteral(" não encontrado: ") + file);
+    if (!hasCurrentSchema(file))
+        fail(QStringLiteral("O banco de dados do link ") + name + QStringLiteral(" (") + file
+             + QStringLiteral(") foi criado por outra versão de db/schema: refaça-o"));
+    core.finishHalfRead();
+    SessionAccess::DefinerRights engine(core.access);
+    sqlite3_stmt* attach = nullptr;
+    const QByteArray sql = "ATTACH DATABASE ?1 AS \"" + name.toUtf8() + '"';
+    if (sqlite3_prepare_v2(core.db, sql.constData(), -1, &attach, nullptr) != SQLITE_OK)
+        fail(sqliteError(core.db));
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(attach, sqlite3_finalize);
+    const QByteArray path = QFile::encodeName(file);
+    sqlite3_bind_text(attach, 1, path.constData(), int(path.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(attach) != SQLITE_DONE)
+        fail(QStringLiteral("Não foi possível abrir o banco de dados do link ") + name + QStringLiteral(": ")
+             + sqliteError(core.db));
+    core.links << name;
 }
 
 void EmbeddedConnection::create(const QString& file, const QStringList& scriptFiles, const QString& ownerPassword)

@@ -54,6 +54,19 @@ public:
     // Runs every statement of a script text (see splitScript).
     void runScript(const QString& script);
 
+    // The database link "@link" of the session's statements: another
+    // database file made for this schema, attached under the link's name
+    // (a word of letters, digits and '_'), whose tables, sequences and
+    // routines the statements reach as TABELA@LINK, SEQ.NEXTVAL@LINK and
+    // PKG.PROC@LINK. The session keeps its user and grants there. Outside a
+    // transaction only. open() attaches the master database of the
+    // installation as MASTER when its file is there (see masterDatabaseFor).
+    void attachLink(const QString& link, const QString& file);
+    // The file the link MASTER reaches from the database file: the setting
+    // [database] master, else the file beside it named with "-master"
+    // before its extension (data/zelva.db: data/zelva-master.db).
+    [[nodiscard]] static QString masterDatabaseFor(const QString& file);
+
     [[nodiscard]] SessionState& state();
     [[nodiscard]] const QString& file() const;
     [[nodiscard]] sqlite3* handle() const;

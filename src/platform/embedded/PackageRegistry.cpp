@@ -104,13 +104,14 @@ std::vector<QVariantList> RoutineContext::runOracle(const QString& oracleSql, Bi
     if (!m_callerRights)
         definer.emplace(m_access);
     try {
-        return m_statements.runRoutineStatement(oracleSql, binds, changed);
+        return m_statements.runRoutineStatement(oracleSql, binds, changed, m_link);
     } catch (const EDatabaseError& e) {
         if (m_routine.isEmpty())
             throw;
         // As Oracle's error stack tells where in a package it was raised.
-        throw EDatabaseError(e.Message() + QStringLiteral("\nORA-06512: em \"") + m_routine + u'"', e.Statement(),
-                             e.Refusal());
+        throw EDatabaseError(e.Message() + QStringLiteral("\nORA-06512: em \"") + m_routine
+                                 + (m_link.isEmpty() ? QString() : u'@' + m_link) + u'"',
+                             e.Statement(), e.Refusal());
     }
 }
 

@@ -34,8 +34,10 @@ using Binds = std::initializer_list<Bind>;
 class RoutineStatements {
 public:
     // Runs one statement to its end: every row, and in changed the rows an
-    // INSERT, UPDATE or DELETE changed.
-    virtual std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed) = 0;
+    // INSERT, UPDATE or DELETE changed. Over a link, the statement's tables,
+    // sequences and routines are those of the database it reaches.
+    virtual std::vector<QVariantList> runRoutineStatement(const QString& oracleSql, Binds binds, int& changed,
+                                                          const QString& link) = 0;
     // The engine's own SQLite statements (RoutineContext::run), prepared
     // once per connection and the rights in force: taken while one runs
     // and given back reset.
@@ -55,13 +57,23 @@ protected:
 class RoutineContext {
 public:
     RoutineContext(sqlite3* db, SessionState& state, SessionAccess& access, const StatementLimits& limits,
-                   RoutineStatements& statements, QString routine = {}, bool callerRights = false)
-        : m_db(db), m_state(state), m_access(access), m_limits(limits), m_statements(statements),
-          m_routine(std::move(routine)), m_callerRights(callerRights)
+                   RoutineStatements& statements, QString routine = {}, bool callerRights = false, QString link = {})
+        : m_db(db),
+          m_state(state),
+          m_access(access),
+          m_limits(limits),
+          m_statements(statements),
+          m_routine(std::move(routine)),
+          m_callerRights(callerRights),
+          m_link(std::move(link))
     {
     }
     [[nodiscard]] SessionState& state() const { return m_state; }
     [[nodiscard]] sqlite3* db() const { return m_db; }
+    // The database link the routine was called over ("MASTER" for
+    // PKG.PROC@MASTER), empty when called in the session's own database:
+    // its Oracle statements then reach the tables of that database.
+    [[nodiscard]] const QString& link() const { return m_link; }
 
     // The system's Oracle text, run as a screen's statement runs: qualified
     // names (ZELVA_FIN.TITULO_RECEBER), NVL, DECODE, SYSDATE, USER, a
@@ -92,6 +104,7 @@ private:
     RoutineStatements& m_statements;
     QString m_routine;  // "ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO"; empty for the engine's own
     bool m_callerRights;
+    QString m_link;
 };
 
 // A routine returns its value (functions) or an invalid QVariant (procedures).

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QStringList>
@@ -24,6 +25,11 @@ struct SessionState {
     // collections), by qualified package name: they outlive a rollback,
     // as package state does.
     QHash<QString, QList<QVariantList>> packageRows;
+    // ZELVA.PKG_RPL: the databases the session writes in replication mode,
+    // by the link it reaches them over ("" for its own database), so what
+    // it writes there is not sent on again by the replication. Package
+    // state: a rollback leaves it as it is.
+    QSet<QString> replicationMode;
     QString nlsDateFormat = QStringLiteral("DD/MM/RRRR");
     QString nlsNumericCharacters = QStringLiteral(".,");  // decimal, then group
     // SYSDATE; tests set it to put the server clock where they need it.

@@ -164,6 +164,10 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
         if ((k != TokenKind::Identifier && k != TokenKind::QuotedName) || w.isPunct(i - 1, u'.'))
             continue;
         const int last = w.chainEnd(i);
+        // Only what a schema holds is reached over a link.
+        if (!w.linkOf(last).isEmpty() && (last == i || !isSchema(w.nameOf(i))))
+            unsupported(QStringLiteral("@") + w.linkOf(last) + QStringLiteral(" (link de banco de dados) depois de ")
+                        + w.text(i).toString() + QStringLiteral(": só tabelas, sequências e rotinas de um esquema"));
         if (last == i) {
             if (k == TokenKind::Identifier)
                 translateWord(w, i, mode);
@@ -177,18 +181,22 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
         // A quoted part keeps its case in Oracle: "zelva_fin" is no schema
         // of ours, "ZELVA_FIN" is.
         const bool schema = isSchema(parts[0]) && (k == TokenKind::Identifier || parts[0] == parts[0].toUpper());
+        // The link the name reaches, written "@LINK" where the engine's
+        // routines take the name as text.
+        const QString& link = w.linkFor(last);
+        const QString overLink = link.isEmpty() ? QString() : u'@' + link;
         if (size > 1 && size <= 3 && (parts.back() == u"NEXTVAL" || parts.back() == u"CURRVAL")) {
             const QString fn = parts.back() == u"NEXTVAL" ? QStringLiteral("ora_nextval('") : QStringLiteral("ora_currval('");
             parts.removeLast();
             w.blank(i, last);
-            w.replace(i, fn + parts.join(u'.') + QStringLiteral("')"));
+            w.replace(i, fn + parts.join(u'.') + overLink + QStringLiteral("')"));
             i = last;
             continue;
         }
         if (size == 3) {
             const QString owner = parts[0] + u'.' + parts[1];
             if (isPackage(owner) || (call && schema)) {
-                emitCall(w, i, last, owner + u'.' + parts[2]);
+                emitCall(w, i, last, owner + u'.' + parts[2] + overLink);
             } else if (schema) {
                 // schema.table.column: through the alias the table gets.
                 w.blank(i, last);
@@ -201,7 +209,7 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
             const QString qualified = parts[0] + u'.' + parts[1];
             // schema.name( is a table only where a column list follows it.
             if (isProcedure(qualified) || (call && mode == Mode::Dml && schema && !w.is(i - 1, u"INTO"))) {
-                emitCall(w, i, last, qualified);
+                emitCall(w, i, last, qualified + overLink);
             } else if (schema) {
                 w.blank(i, last);
                 // DUAL is one table whatever schema names it.
@@ -210,7 +218,11 @@ void translateNames(Work& w, Mode mode, QStringList& binds)
                 } else if (w.isPunct(last + 1, u'.')) {  // schema.table.*
                     w.replace(i, aliasFor(parts[1]));
                 } else {
-                    QString ref = quoteName(w.kind(last) == TokenKind::QuotedName ? qualified : tableNameFor(parts[0], parts[1]));
+                    // Over a link, the table of the database attached
+                    // under the link's name.
+                    QString ref = (link.isEmpty() ? QString() : quoteName(link) + u'.')
+                                  + quoteName(w.kind(last) == TokenKind::QuotedName ? qualified
+                                                                                    : tableNameFor(parts[0], parts[1]));
                     if (mode == Mode::Dml && endsTableRef(w, last + 1)) {
                         const bool target = w.is(i - 1, u"INTO") || w.is(i - 1, u"UPDATE") || w.is(i - 1, u"DELETE")
                                             || (w.is(i - 1, u"FROM") && w.is(i - 2, u"DELETE"));
@@ -326,6 +338,22 @@ QStringList insteadTriggersWritten(const Work& w, const Catalog& catalog)
 // Names the result columns as Oracle does unless the caller reads them by
 // position only (the arguments of a call in a block). A stepped statement
 // is a query the session reads row by row (not a view's, nor an INSERT's).
+// The links a statement reaches: its own, and the one it runs over.
+QStringList linksOf(const Work& w)
+{
+    QStringList links = w.linksUsed();
+    if (!w.catalog.link.isEmpty() && !links.contains(w.catalog.link))
+        links << w.catalog.link;
+    return links;
+}
+
+void addLinks(Translation& t, const QStringList& links)
+{
+    for (const QString& link : links)
+        if (!t.links.contains(link))
+            t.links << link;
+}
+
 Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNames = true, bool stepped = false)
 {
     Work w(text, catalog);
@@ -366,6 +394,7 @@ Translation translateDml(QStringView text, const Catalog& catalog, bool oracleNa
     t.insteadTriggers = insteadTriggersWritten(w, catalog);
     t.kind = Translation::Kind::Sql;
     t.sql = w.output();
+    t.links = linksOf(w);
     t.columnHints = detail::describeColumns(w);
     t.writesAsItReads = query && (t.sql.contains(QLatin1String("ora_nextval(")) || t.sql.contains(QLatin1String("ora_call(")));
     t.readsOnly = query && !t.writesAsItReads;
@@ -1121,6 +1150,9 @@ Translation translateAlter(Work& w)
 
 // The locals of the block being translated (DECLARE), upper case.
 thread_local const QStringList* g_locais = nullptr;
+// Exception handlers the statement being translated stands in: a bare
+// RAISE raises again what the innermost one caught.
+thread_local int g_handlers = 0;
 
 // One plain statement of a block, tokens a..e.
 BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translation& t)
@@ -1149,13 +1181,18 @@ BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translat
         step.kind = BlockStep::Kind::Sql;
         step.sql = sub.sql;
         step.insteadTriggers = sub.insteadTriggers;
+        addLinks(t, sub.links);
         t.parameterNames += sub.parameterNames;
         t.parameterNames.removeDuplicates();
     } else if (u == u"SELECT") {
         unsupported(QStringLiteral("SELECT INTO"));
-    } else if (anyOf(u, {u"IF", u"LOOP", u"WHILE", u"FOR", u"CASE", u"EXCEPTION", u"DECLARE", u"BEGIN", u"RAISE",
-                         u"RETURN", u"GOTO", u"EXIT", u"EXECUTE", u"OPEN", u"FETCH", u"CLOSE", u"SAVEPOINT",
-                         u"MERGE", u"PRAGMA", u"FORALL", u"CONTINUE"})) {
+    } else if (u == u"RAISE" && e == a) {
+        if (g_handlers == 0)
+            unsupported(QStringLiteral("RAISE fora de um tratador EXCEPTION WHEN OTHERS"));
+        step.kind = BlockStep::Kind::Raise;
+    } else if (anyOf(u, {u"IF",    u"LOOP",  u"WHILE",     u"FOR",   u"CASE",   u"EXCEPTION", u"DECLARE",
+                         u"BEGIN", u"RAISE", u"RETURN",    u"GOTO",  u"EXIT",   u"EXECUTE",   u"OPEN",
+                         u"FETCH", u"CLOSE", u"SAVEPOINT", u"MERGE", u"PRAGMA", u"FORALL",    u"CONTINUE"})) {
         unsupported(w.text(a).toString().toUpper() + QStringLiteral(" (PL/SQL)"));
     } else if (w.kind(a) == TokenKind::Identifier) {
         const int nameEnd = w.chainEnd(a);
@@ -1169,6 +1206,10 @@ BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translat
         }
         step.kind = BlockStep::Kind::Call;
         step.routine = qualifiedName(w, a, nameEnd);
+        if (const QString& link = w.linkFor(nameEnd); !link.isEmpty()) {
+            step.routine += u'@' + link;
+            addLinks(t, {link});
+        }
         if (argsFirst >= 0 && argsFirst <= argsLast) {
             for (int i = argsFirst; i <= argsLast; ++i) {
                 if (w.isOp(i, u"=>"))
@@ -1181,6 +1222,7 @@ BlockStep blockStatement(Work& w, int a, int e, const Catalog& catalog, Translat
             Translation sub =
                 translateDml(QStringLiteral("SELECT ") + sourceOf(w, argsFirst, argsLast).toString(), catalog, false);
             step.sql = sub.sql;
+            addLinks(t, sub.links);
             t.parameterNames += sub.parameterNames;
             t.parameterNames.removeDuplicates();
         }
@@ -1251,6 +1293,8 @@ int blockSteps(Work& w, int a, int last, const Catalog& catalog, Translation& t,
             if (w.is(close, u"EXCEPTION")) {
                 expectWhenOthers(w, close);
                 step.guarded = true;
+                ++g_handlers;
+                const auto leaveHandler = qScopeGuard([] { --g_handlers; });
                 close = blockSteps(w, close + 4, last, catalog, t, step.handler);
                 if (!w.is(close, u"END"))
                     throw EDatabaseError(QStringLiteral("END esperado no bloco PL/SQL"));
@@ -1306,6 +1350,8 @@ Translation translateBlock(Work& w, const Catalog& catalog)
         whole.kind = BlockStep::Kind::Inner;
         whole.guarded = true;
         whole.body = std::move(t.steps);
+        ++g_handlers;
+        const auto leaveHandler = qScopeGuard([] { --g_handlers; });
         close = blockSteps(w, close + 4, last, catalog, t, whole.handler);
         t.steps.clear();
         t.steps.push_back(std::move(whole));
@@ -1339,6 +1385,14 @@ bool isSchema(const QString& name)
 QString tableNameFor(const QString& schema, const QString& table)
 {
     return schema.toUpper() + u'.' + table.toUpper();
+}
+
+LinkedName splitLink(const QString& written)
+{
+    const qsizetype at = written.lastIndexOf(u'@');
+    if (at < 0)
+        return {written, QString()};
+    return {written.left(at), written.mid(at + 1).toUpper()};
 }
 
 // A block or a stored unit, whose ';'s end its own statements.

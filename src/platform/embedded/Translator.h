@@ -43,6 +43,10 @@ struct Catalog {
     // "DELETE"), by their SQLite names; none for a table, or with no
     // database to ask.
     std::function<QStringList(const QString& sqliteTable, const QString& event)> insteadTriggers = {};
+    // The database link every table, sequence and routine of a schema is
+    // reached over when the statement names none of its own ("MASTER" for a
+    // routine called as PKG.PROC@MASTER); empty: the session's own database.
+    QString link = {};
 };
 
 // The fourteen schemas of the system, and SYS for the dictionary.
@@ -50,10 +54,19 @@ struct Catalog {
 // The one SQLite table a qualified Oracle name lives in: ZELVA_FIN.BANCO ->
 // ZELVA_FIN.BANCO, upper case, without quotes (SQL text quotes it).
 [[nodiscard]] QString tableNameFor(const QString& schema, const QString& table);
+// A routine or sequence named over a database link, "ZELVA.PKG_RPL.X@MASTER":
+// the name and the link apart (no link: the name and an empty one).
+struct LinkedName {
+    QString name;
+    QString link;
+};
+[[nodiscard]] LinkedName splitLink(const QString& written);
 
 // One statement of an anonymous block, run in order.
 struct BlockStep {
-    enum class Kind { Sql, Call, Commit, Rollback, Null, IfNotFound, IfFound, Inner };
+    // Raise: a bare RAISE in an exception handler, which raises again the
+    // failure the handler caught.
+    enum class Kind { Sql, Call, Commit, Rollback, Null, IfNotFound, IfFound, Inner, Raise };
     Kind kind = Kind::Null;
     // IfNotFound/IfFound: run when the block's last INSERT, UPDATE or DELETE
     // changed no row (or some). Inner: a nested BEGIN ... END; when guarded
@@ -64,7 +77,8 @@ struct BlockStep {
     // Sql: the translated statement. Call: "SELECT arg1, arg2, ..." translated,
     // evaluating the arguments with the block's binds (empty when none).
     QString sql;
-    // Call: the upper-case qualified routine, "ZELVA.PKG_ZELVA.SET_EMPRESA".
+    // Call: the upper-case qualified routine, "ZELVA.PKG_ZELVA.SET_EMPRESA",
+    // followed by "@LINK" when it is called over a database link.
     QString routine;
     // Call: a function whose value goes into a local declared in the block
     // ("v := pkg.f(x);"); no statement of the block reads the local.
@@ -146,6 +160,9 @@ struct Translation {
     bool role = false;
     qint64 start = 1;
     qint64 increment = 1;
+    // The database links the statement reaches (TABELA@MASTER), each once:
+    // the session must have each of them.
+    QStringList links;
     // Binds in order of first appearance, upper case without the colon.
     QStringList parameterNames;
     // Sql: the result columns holding ROWNUM, whose value is the row's

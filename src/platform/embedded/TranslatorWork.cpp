@@ -138,10 +138,28 @@ QString quoteName(const QString& name)
 Work::Work(QStringView sql, const Catalog& cat) : catalog(cat), m_src(sql), m_all(db::tokenize(sql))
 {
     m_sig.reserve(m_all.size());
-    for (std::size_t k = 0; k < m_all.size(); ++k)
-        if (m_all[k].kind != TokenKind::Space && m_all[k].kind != TokenKind::Comment)
-            m_sig.push_back(int(k));
     m_edit.resize(m_all.size());
+    const auto isName = [this](std::size_t k) {
+        return k < m_all.size() && (m_all[k].kind == TokenKind::Identifier || m_all[k].kind == TokenKind::QuotedName);
+    };
+    for (std::size_t k = 0; k < m_all.size(); ++k) {
+        if (m_all[k].kind == TokenKind::Space || m_all[k].kind == TokenKind::Comment)
+            continue;
+        // "NAME@LINK", written together: the link belongs to the name.
+        const bool link = m_all[k].kind == TokenKind::Operator && m_all[k].length == 1 && m_src[m_all[k].begin] == u'@'
+                          && !m_sig.empty() && std::size_t(m_sig.back()) == k - 1 && isName(k - 1)
+                          && k + 1 < m_all.size() && m_all[k + 1].kind == TokenKind::Identifier;
+        if (link) {
+            const int name = int(m_sig.size()) - 1;
+            m_links[name] = m_src.mid(m_all[k + 1].begin, m_all[k + 1].length).toString().toUpper();
+            m_linkEnds[name] = k + 1;
+            for (const std::size_t blanked : {k, k + 1})
+                m_edit[blanked].replaced = true;
+            ++k;
+            continue;
+        }
+        m_sig.push_back(int(k));
+    }
     m_up.resize(m_sig.size());
     m_depth.assign(m_sig.size(), 0);
     m_match.assign(m_sig.size(), -1);
@@ -174,6 +192,15 @@ Work::Work(QStringView sql, const Catalog& cat) : catalog(cat), m_src(sql), m_al
     }
     if (!parens.empty())
         throw EDatabaseError(QStringLiteral("Parênteses não balanceados no comando SQL"));
+}
+
+QStringList Work::linksUsed() const
+{
+    QStringList links;
+    for (const auto& [token, link] : m_links)
+        if (!links.contains(link))
+            links << link;
+    return links;
 }
 
 QStringView Work::text(int i) const

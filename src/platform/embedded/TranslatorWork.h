@@ -5,6 +5,7 @@
 // The working state shared by the translator's units: the tokens of one
 // statement and the edits made on them. Not part of the engine's interface.
 
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -96,6 +97,25 @@ public:
     // A name as Oracle resolves it: upper case unless quoted, and then
     // exactly as written without its quotes.
     [[nodiscard]] QString nameOf(int i) const;
+    // The database link written right after the name ending at token i
+    // ("TABELA@MASTER", "SEQ.NEXTVAL@MASTER", "PKG.PROC@MASTER(...)"), upper
+    // case; empty when there is none. The '@' and the link are no tokens of
+    // their own: every rewrite sees the name alone, and the rewrite of the
+    // name itself takes its link from here.
+    [[nodiscard]] const QString& linkOf(int i) const
+    {
+        const auto it = m_links.find(i);
+        return it == m_links.end() ? m_none : it->second;
+    }
+    // The link a name ending at token i reaches: its own, else the one the
+    // whole statement runs over (a routine's statement run over a link).
+    [[nodiscard]] const QString& linkFor(int i) const
+    {
+        const QString& own = linkOf(i);
+        return own.isEmpty() ? catalog.link : own;
+    }
+    // Every link the statement reaches, each once.
+    [[nodiscard]] QStringList linksUsed() const;
     // The last significant token of the dotted name starting at i.
     [[nodiscard]] int chainEnd(int i) const
     {
@@ -135,11 +155,14 @@ public:
     // Source position of significant token i, and past its end; the end of
     // the text past the last token.
     [[nodiscard]] qsizetype begin(int i) const { return has(i) ? m_all[std::size_t(m_sig[std::size_t(i)])].begin : m_src.size(); }
+    // A name's end is its link's, so a statement cut out of the text
+    // keeps the link of its last name.
     [[nodiscard]] qsizetype end(int i) const
     {
         if (!has(i))
             return m_src.size();
-        const auto& t = m_all[std::size_t(m_sig[std::size_t(i)])];
+        const auto link = m_linkEnds.find(i);
+        const auto& t = m_all[link == m_linkEnds.end() ? std::size_t(m_sig[std::size_t(i)]) : link->second];
         return t.begin + t.length;
     }
     [[nodiscard]] QStringView source() const { return m_src; }
@@ -162,6 +185,8 @@ private:
     std::vector<int> m_depth;
     std::vector<int> m_match;
     std::vector<Edit> m_edit;
+    std::map<int, QString> m_links;         // significant token -> the link after it
+    std::map<int, std::size_t> m_linkEnds;  // significant token -> the link's token
     const QString m_none;
 };
 

@@ -189,8 +189,69 @@ TGridView::TGridView(QWidget* parent) : QTableView(parent), m_model(new GridMode
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex&) { selectionMoved(currentIndex()); });
     connect(m_model, &TQueryModel::currentRowChanged, this, [this](int row) { followRow(row); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { readAllForFooter(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_chosen.clear();
+        m_chosenRows.clear();
+        readAllForFooter();
+    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                if (!m_multiSelect)
+                    return;
+                for (const QItemSelectionRange& range : deselected)
+                    for (int row = range.top(); row <= range.bottom(); ++row)
+                        if (m_chosenRows.contains(row) && !selectionModel()->isRowSelected(row, QModelIndex())) {
+                            std::erase(m_chosen, row);
+                            m_chosenRows.remove(row);
+                        }
+                for (const QItemSelectionRange& range : selected)
+                    for (int row = range.top(); row <= range.bottom(); ++row)
+                        if (!m_chosenRows.contains(row)) {
+                            m_chosen.push_back(row);
+                            m_chosenRows.insert(row);
+                        }
+            });
     connect(qApp, &QApplication::focusChanged, this, &TGridView::focusMoved);
+}
+
+void TGridView::SetMultiSelect(bool on)
+{
+    m_multiSelect = on;
+    m_chosen.clear();
+    m_chosenRows.clear();
+    clearSelection();
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+std::vector<int> TGridView::SelectedRows() const
+{
+    std::vector<int> rows;
+    rows.reserve(m_chosen.size());
+    for (const int row : m_chosen)
+        if (row < m_model->rowCount())
+            rows.push_back(row);
+    return rows;
+}
+
+void TGridView::SetRowSelected(int row, bool selected)
+{
+    if (row < 0 || row >= m_model->rowCount() || m_model->columnCount() == 0)
+        return;
+    const QItemSelection line(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+    selectionModel()->select(line, selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+// One range for them all: a selection of as many ranges as rows would be
+// searched range by range for each row.
+void TGridView::SelectAllRows()
+{
+    while (m_model->canFetchMore(QModelIndex()))
+        m_model->fetchMore(QModelIndex());
+    if (m_model->rowCount() == 0 || m_model->columnCount() == 0)
+        return;
+    const QItemSelection all(m_model->index(0, 0), m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
+    selectionModel()->select(all, QItemSelectionModel::Select);
 }
 
 // A window losing the focus leaves none of its controls.
@@ -404,7 +465,9 @@ void TGridView::followRow(int row)
         if (!currentIndex().isValid())
             while (column < int(m_sections.size()) && !m_sections[std::size_t(column)].visible)
                 ++column;
-        if (column < m_model->columnCount())
+        if (column < m_model->columnCount() && m_multiSelect)
+            selectionModel()->setCurrentIndex(m_model->index(row, column), QItemSelectionModel::NoUpdate);
+        else if (column < m_model->columnCount())
             setCurrentIndex(m_model->index(row, column));
     }
     m_syncing = false;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include <QSet>
 #include <QString>
 #include <QTableView>
 
@@ -313,6 +314,20 @@ public:
     // post or cancel as a spreadsheet-like list does.
     void SetEditsByRow(bool byRow);
 
+    // Several rows chosen at once: CTRL and a click add a row to the choice
+    // or take it away, Shift and a click a range. The query's cursor still
+    // follows the row clicked, and moving it leaves the choice as it is.
+    // Off (the default): the current row alone.
+    void SetMultiSelect(bool on);
+    [[nodiscard]] bool MultiSelect() const { return m_multiSelect; }
+    // The rows chosen, by their place in the query (0 the first), in the
+    // order the user chose them; reopening the query empties the choice.
+    [[nodiscard]] std::vector<int> SelectedRows() const;
+    // Adds a row to the choice or takes it away, as CTRL and a click do.
+    void SetRowSelected(int row, bool selected);
+    // Every row of the query, read to the last first, in their order.
+    void SelectAllRows();
+
     // A column or band changed: the columns are laid out again.
     void settingChanged() override;
 
@@ -383,6 +398,9 @@ private:
     bool m_showingHeader = false;
     bool m_placing = false;    // the footer being placed
     bool m_leavingColumn = false;  // OnColExit running
+    bool m_multiSelect = false;
+    std::vector<int> m_chosen;  // the rows chosen, in the order chosen
+    QSet<int> m_chosenRows;     // the same, to look one up
 };
 
 // The plain data-aware grid. With no columns added it shows one column per

@@ -965,7 +965,8 @@ TEST_F(DataControls, AMaskWithoutLiteralsStoresTheTypedCharactersAlone)
     sai();
     EXPECT_EQ(field("OBS").AsString(), QStringLiteral("35261211222333000181550010000045011123456783"));
     EXPECT_EQ(edit->displayText(), QStringLiteral("35-2612-11.222.333/0001-81-55-001-000004501-112345678-3"));
-    EXPECT_EQ(TEditMask(MascaraEdicao(chave)).TypedWithoutLiterals(QStringLiteral("35-26__-__.___.___/____-__-__-___-_________-_________-_")),
+    EXPECT_EQ(TEditMask(MascaraEdicao(chave))
+                  .TypedWithoutLiterals(QStringLiteral("35-26__-__.___.___/____-__-__-___-_________-_________-_")),
               QStringLiteral("3526"));
     delete edit;
 }

@@ -9,15 +9,18 @@ namespace {
 QVariant descricaoSituacao(const QVariantList& args)
 {
     static const QHash<QString, QString> nfe{
-        {QStringLiteral("D"), QStringLiteral("Digitação")},     {QStringLiteral("P"), QStringLiteral("Processamento")},
-        {QStringLiteral("A"), QStringLiteral("Autorizada")},    {QStringLiteral("C"), QStringLiteral("Cancelada")},
-        {QStringLiteral("G"), QStringLiteral("Denegada")},      {QStringLiteral("E"), QStringLiteral("Encerrada")},
+        {QStringLiteral("D"), QStringLiteral("Digitação")},
+        {QStringLiteral("P"), QStringLiteral("Processamento")},
+        {QStringLiteral("A"), QStringLiteral("Autorizada")},
+        {QStringLiteral("C"), QStringLiteral("Cancelada")},
+        {QStringLiteral("G"), QStringLiteral("Denegada")},
+        {QStringLiteral("E"), QStringLiteral("Encerrada")},
         {QStringLiteral("X"), QStringLiteral("Consumo Indevido")},
     };
     static const QHash<QString, QString> notaEntrada{
-        {QStringLiteral("A"), QStringLiteral("Aberta")},        {QStringLiteral("F"), QStringLiteral("Fechada")},
-        {QStringLiteral("C"), QStringLiteral("Cancelada")},     {QStringLiteral("R"), QStringLiteral("Denegada")},
-        {QStringLiteral("D"), QStringLiteral("Divergências")},  {QStringLiteral("V"), QStringLiteral("Advertências")},
+        {QStringLiteral("A"), QStringLiteral("Aberta")},       {QStringLiteral("F"), QStringLiteral("Fechada")},
+        {QStringLiteral("C"), QStringLiteral("Cancelada")},    {QStringLiteral("R"), QStringLiteral("Denegada")},
+        {QStringLiteral("D"), QStringLiteral("Divergências")}, {QStringLiteral("V"), QStringLiteral("Advertências")},
     };
     const QHash<QString, QString>& nomes = argText(args, 1).trimmed().toUpper() == u"NE" ? notaEntrada : nfe;
     const auto nome = nomes.constFind(argText(args, 0).trimmed().toUpper());
@@ -36,12 +39,8 @@ QVariant descricaoSituacaoTelas(const QVariantList& args)
         const char* cor;
     };
     static constexpr Tela telas[] = {
-        {"F", "* Fechadas", "clBlue"},
-        {"C", "* Canceladas", "clRed"},
-        {"R", "* Denegadas", "clPurple"},
-        {"A", "* Abertas", "clBlack"},
-        {"D", "* Divergências", "clOlive"},
-        {"V", "* Advertências", "clTeal"},
+        {"F", "* Fechadas", "clBlue"}, {"C", "* Canceladas", "clRed"},     {"R", "* Denegadas", "clPurple"},
+        {"A", "* Abertas", "clBlack"}, {"D", "* Divergências", "clOlive"}, {"V", "* Advertências", "clTeal"},
     };
     const QString situacao = argText(args, 0).trimmed().toUpper();
     const bool cor = argText(args, 1).trimmed().toUpper() == u"COR_LABEL";
@@ -56,10 +55,10 @@ QVariant descricaoSituacaoTelas(const QVariantList& args)
 QVariant descricaoFormaEmissao(const QVariantList& args)
 {
     static const QHash<QString, QString> formas{
-        {QStringLiteral("1"), QStringLiteral("Normal")},        {QStringLiteral("2"), QStringLiteral("Contingência FS")},
-        {QStringLiteral("3"), QStringLiteral("SCAN")},          {QStringLiteral("4"), QStringLiteral("EPEC")},
-        {QStringLiteral("5"), QStringLiteral("FS-DA")},         {QStringLiteral("6"), QStringLiteral("SVC-AN")},
-        {QStringLiteral("7"), QStringLiteral("SVC-RS")},        {QStringLiteral("9"), QStringLiteral("Off-line NFC-e")},
+        {QStringLiteral("1"), QStringLiteral("Normal")}, {QStringLiteral("2"), QStringLiteral("Contingência FS")},
+        {QStringLiteral("3"), QStringLiteral("SCAN")},   {QStringLiteral("4"), QStringLiteral("EPEC")},
+        {QStringLiteral("5"), QStringLiteral("FS-DA")},  {QStringLiteral("6"), QStringLiteral("SVC-AN")},
+        {QStringLiteral("7"), QStringLiteral("SVC-RS")}, {QStringLiteral("9"), QStringLiteral("Off-line NFC-e")},
     };
     const auto forma = formas.constFind(argText(args, 0).trimmed());
     return forma == formas.constEnd() ? QVariant() : QVariant(*forma);

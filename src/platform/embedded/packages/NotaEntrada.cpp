@@ -10,24 +10,29 @@ namespace {
 // that has no item keeps the totals typed into it.
 void addAtualizaNotaEntrada(PackageRegistry& registry)
 {
-    registry.add(QStringLiteral("ZELVA_MAT.ATUALIZA_NOTA_ENTRADA"), false, [](RoutineContext& context, const QVariantList& args) {
-        context.execute(
-            "UPDATE ZELVA_MAT.NOTA_ENTRADA N"
-            "   SET (TOTAL_PRODUTOS, VALOR_IPI, SUBSTITUICAO_ICMS) ="
-            "       (SELECT NVL(SUM(I.VALOR_TOTAL), 0), NVL(SUM(I.VALOR_IPI), 0), NVL(SUM(I.VALOR_ICMS_ST), 0)"
-            "          FROM ZELVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
-            " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA"
-            "   AND EXISTS (SELECT 1 FROM ZELVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)",
-            {{"NOTA", args.value(0)}});
-        context.execute(
-            "UPDATE ZELVA_MAT.NOTA_ENTRADA N"
-            "   SET VALOR_TOTAL = NVL(TOTAL_PRODUTOS, 0) + NVL(VALOR_IPI, 0) + NVL(SUBSTITUICAO_ICMS, 0) + NVL(FRETE, 0)"
-            "                   + NVL(DESPESAS_ACESSORIAS, 0) + NVL(VALOR_SERVICO, 0) - NVL(DESCONTOS, 0)"
-            " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA"
-            "   AND EXISTS (SELECT 1 FROM ZELVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)",
-            {{"NOTA", args.value(0)}});
-        return QVariant();
-    });
+    registry.add(
+        QStringLiteral("ZELVA_MAT.ATUALIZA_NOTA_ENTRADA"), false,
+        [](RoutineContext& context, const QVariantList& args) {
+            context.execute(
+                "UPDATE ZELVA_MAT.NOTA_ENTRADA N"
+                "   SET (TOTAL_PRODUTOS, VALOR_IPI, SUBSTITUICAO_ICMS) ="
+                "       (SELECT NVL(SUM(I.VALOR_TOTAL), 0), NVL(SUM(I.VALOR_IPI), 0), NVL(SUM(I.VALOR_ICMS_ST), 0)"
+                "          FROM ZELVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA)"
+                " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+                "   AND EXISTS (SELECT 1 FROM ZELVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = "
+                "N.SEQUENCIAL_NOTA_ENTRADA)",
+                {{"NOTA", args.value(0)}});
+            context.execute(
+                "UPDATE ZELVA_MAT.NOTA_ENTRADA N"
+                "   SET VALOR_TOTAL = NVL(TOTAL_PRODUTOS, 0) + NVL(VALOR_IPI, 0) + NVL(SUBSTITUICAO_ICMS, 0) + "
+                "NVL(FRETE, 0)"
+                "                   + NVL(DESPESAS_ACESSORIAS, 0) + NVL(VALOR_SERVICO, 0) - NVL(DESCONTOS, 0)"
+                " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+                "   AND EXISTS (SELECT 1 FROM ZELVA_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = "
+                "N.SEQUENCIAL_NOTA_ENTRADA)",
+                {{"NOTA", args.value(0)}});
+            return QVariant();
+        });
 }
 
 // ZELVA_MAT.CUSTO_MEDIO (material, date, company): the material's average
