@@ -9,7 +9,7 @@
 namespace zelva {
 namespace {
 
-struct Fatos final : FatosTributos {
+struct FatosDoItem final : FatosTributos {
     TiposSituacao tipos{.tipoIcms = 1};
     QString natureza = QStringLiteral("DE");
     Deducoes deducoes;
@@ -48,7 +48,7 @@ TEST(NotasEntradaItemTributos, ReducedBaseFreshAndReprocessed)
         {"sem pergunta", 500, {.atualiza_valor_imposto = true}, true, 500.00, 60.00},
     };
     for (const Caso& c : casos) {
-        Fatos fatos;
+        FatosDoItem fatos;
         fatos.tipos.tipoReducao = 1;
         ItemTributos item = itemReduzido();
         item.baseCalculoIcms = c.baseAntes;
@@ -108,7 +108,7 @@ TEST(NotasEntradaItemTributos, IcmsByTaxSituation)
         {"isento em transferência", "040", 2, 0, 1, 0, 0, 0, 0, false},
     };
     for (const Caso& c : casos) {
-        Fatos fatos;
+        FatosDoItem fatos;
         fatos.tipos = {.tipoIcms = c.tipo, .diferimento = c.diferimento};
         ItemTributos item;
         item.valorMercadoria = item.valorTotal = 1000;
@@ -128,7 +128,7 @@ TEST(NotasEntradaItemTributos, IcmsByTaxSituation)
 
 TEST(NotasEntradaItemTributos, OtherTaxesFollowTheirSwitches)
 {
-    Fatos fatos;
+    FatosDoItem fatos;
     fatos.tipos = {.tipoIcms = 1, .substituicaoTributaria = 0, .tipoIpi = 1, .tipoPisCofins = 1};
     ItemTributos item;
     item.valorMercadoria = item.valorTotal = 1000;
@@ -166,7 +166,7 @@ TEST(NotasEntradaItemTributos, OtherTaxesFollowTheirSwitches)
 
 TEST(NotasEntradaItemTributos, PisCofinsBasesWithoutTheHighlightedIcms)
 {
-    Fatos fatos;
+    FatosDoItem fatos;
     fatos.deducoes = {.icmsPis = 1, .icmsCofins = 0, .fecpPis = 0, .fecpCofins = 1};
     ItemTributos item;
     item.valorIcmsDestacadoNfe = 120;
