@@ -416,6 +416,8 @@ void TF_NotasEntradaDetalhe::FormShow()
         if (!lista->Active())
             lista->Open();
     HabilitaChaveAcesso();
+    if (Notas.Q_Nota_Entrada.Active() && !Notas.Q_Nota_Entrada.IsEmpty())
+        AbreItens();
     FirstTabField = DBEdit4;
     TF_DetailGrid2::FormShow();
 }

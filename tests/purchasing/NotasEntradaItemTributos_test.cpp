@@ -9,7 +9,7 @@
 namespace zelva {
 namespace {
 
-struct FatosDoItem final : FatosTributos {
+struct FatosDosTributos final : FatosTributos {
     TiposSituacao tipos{.tipoIcms = 1};
     QString natureza = QStringLiteral("DE");
     Deducoes deducoes;
@@ -19,7 +19,7 @@ struct FatosDoItem final : FatosTributos {
 };
 
 // Goods 1000.00 with 100.00 of IPI, 10 % off the base, ICMS at 12 %.
-ItemTributos itemReduzido()
+ItemTributos itemReduzidoDosTributos()
 {
     ItemTributos i;
     i.valorMercadoria = 1000;
@@ -48,9 +48,9 @@ TEST(NotasEntradaItemTributos, ReducedBaseFreshAndReprocessed)
         {"sem pergunta", 500, {.atualiza_valor_imposto = true}, true, 500.00, 60.00},
     };
     for (const Caso& c : casos) {
-        FatosDoItem fatos;
+        FatosDosTributos fatos;
         fatos.tipos.tipoReducao = 1;
-        ItemTributos item = itemReduzido();
+        ItemTributos item = itemReduzidoDosTributos();
         item.baseCalculoIcms = c.baseAntes;
         int perguntas = 0;
         verifica_situacao(
@@ -108,7 +108,7 @@ TEST(NotasEntradaItemTributos, IcmsByTaxSituation)
         {"isento em transferência", "040", 2, 0, 1, 0, 0, 0, 0, false},
     };
     for (const Caso& c : casos) {
-        FatosDoItem fatos;
+        FatosDosTributos fatos;
         fatos.tipos = {.tipoIcms = c.tipo, .diferimento = c.diferimento};
         ItemTributos item;
         item.valorMercadoria = item.valorTotal = 1000;
@@ -128,7 +128,7 @@ TEST(NotasEntradaItemTributos, IcmsByTaxSituation)
 
 TEST(NotasEntradaItemTributos, OtherTaxesFollowTheirSwitches)
 {
-    FatosDoItem fatos;
+    FatosDosTributos fatos;
     fatos.tipos = {.tipoIcms = 1, .substituicaoTributaria = 0, .tipoIpi = 1, .tipoPisCofins = 1};
     ItemTributos item;
     item.valorMercadoria = item.valorTotal = 1000;
@@ -166,7 +166,7 @@ TEST(NotasEntradaItemTributos, OtherTaxesFollowTheirSwitches)
 
 TEST(NotasEntradaItemTributos, PisCofinsBasesWithoutTheHighlightedIcms)
 {
-    FatosDoItem fatos;
+    FatosDosTributos fatos;
     fatos.deducoes = {.icmsPis = 1, .icmsCofins = 0, .fecpPis = 0, .fecpCofins = 1};
     ItemTributos item;
     item.valorIcmsDestacadoNfe = 120;

@@ -10,7 +10,7 @@
 namespace zelva {
 namespace {
 
-Decimal d(const char* texto) { return Decimal::fromString(QString::fromLatin1(texto)); }
+Decimal decimalDoTexto(const char* texto) { return Decimal::fromString(QString::fromLatin1(texto)); }
 
 TEST(NotasEntradaItemValores, GoodsValueFromQuantityPriceAndDiscount)
 {
@@ -24,22 +24,24 @@ TEST(NotasEntradaItemValores, GoodsValueFromQuantityPriceAndDiscount)
         {"2.0000", "0.0000000", "0.0000", "0.00", "50.00", "50.00"},
     };
     for (const Caso& c : casos) {
-        ValoresItem v{.quantidadeConversao = d(c.quantidade),
-                      .valorUnitarioItem = d(c.preco),
-                      .percentualDescontoItem = d(c.percentual),
-                      .valorDescontoItem = d(c.desconto),
-                      .valorMercadoria = d(c.antes)};
+        ValoresItem v{.quantidadeConversao = decimalDoTexto(c.quantidade),
+                      .valorUnitarioItem = decimalDoTexto(c.preco),
+                      .percentualDescontoItem = decimalDoTexto(c.percentual),
+                      .valorDescontoItem = decimalDoTexto(c.desconto),
+                      .valorMercadoria = decimalDoTexto(c.antes)};
         Valor_Total_Item(v);
-        EXPECT_EQ(v.valorMercadoria, d(c.mercadoria))
+        EXPECT_EQ(v.valorMercadoria, decimalDoTexto(c.mercadoria))
             << c.quantidade << " x " << c.preco << ": " << v.valorMercadoria.toString().toStdString();
     }
 }
 
 TEST(NotasEntradaItemValores, TotalAndUnitPriceBack)
 {
-    ValoresItem v{.valorMercadoria = d("89.991"), .valorIpi = d("10.00"), .valorIcmsSt = d("0.01")};
+    ValoresItem v{.valorMercadoria = decimalDoTexto("89.991"),
+                  .valorIpi = decimalDoTexto("10.00"),
+                  .valorIcmsSt = decimalDoTexto("0.01")};
     Valor_Total(v);
-    EXPECT_EQ(v.valorTotal, d("100.001"));
+    EXPECT_EQ(v.valorTotal, decimalDoTexto("100.001"));
 
     struct Caso {
         const char *quantidade, *percentual, *desconto, *preco, *mercadoria, *depois;
@@ -52,24 +54,24 @@ TEST(NotasEntradaItemValores, TotalAndUnitPriceBack)
         {"3.0000", "100.0000", "0.00", "0", "99.99", "0"},
     };
     for (const Caso& c : casos) {
-        ValoresItem u{.quantidadeConversao = d(c.quantidade),
-                      .valorUnitarioItem = d(c.preco),
-                      .percentualDescontoItem = d(c.percentual),
-                      .valorDescontoItem = d(c.desconto),
-                      .valorMercadoria = d(c.mercadoria)};
+        ValoresItem u{.quantidadeConversao = decimalDoTexto(c.quantidade),
+                      .valorUnitarioItem = decimalDoTexto(c.preco),
+                      .percentualDescontoItem = decimalDoTexto(c.percentual),
+                      .valorDescontoItem = decimalDoTexto(c.desconto),
+                      .valorMercadoria = decimalDoTexto(c.mercadoria)};
         Valor_Unitario_Item(u);
-        EXPECT_EQ(u.valorUnitarioItem, d(c.depois))
+        EXPECT_EQ(u.valorUnitarioItem, decimalDoTexto(c.depois))
             << c.quantidade << " " << c.percentual << ": " << u.valorUnitarioItem.toString().toStdString();
     }
 }
 
 TEST(NotasEntradaItemValores, StockQuantityAtTheUnitsFactor)
 {
-    EXPECT_EQ(QuantidadeConvertida(d("12"), d("10.0000")), d("120.0000"));
-    EXPECT_EQ(QuantidadeConvertida(d("0.333333"), d("3.0000")), d("1.0000"));
+    EXPECT_EQ(QuantidadeConvertida(decimalDoTexto("12"), decimalDoTexto("10.0000")), decimalDoTexto("120.0000"));
+    EXPECT_EQ(QuantidadeConvertida(decimalDoTexto("0.333333"), decimalDoTexto("3.0000")), decimalDoTexto("1.0000"));
 }
 
-LinhaCusto linha(double quantidade, double mercadoria)
+LinhaCusto linhaDeCusto(double quantidade, double mercadoria)
 {
     LinhaCusto l;
     l.quantidadeUnd = quantidade;
@@ -85,11 +87,11 @@ TEST(NotasEntradaItemValores, NetCostOfAnItem)
         LinhaCusto l;
         double custo;
     } casos[] = {
-        {"só mercadoria", linha(10, 1000), 1000},
+        {"só mercadoria", linhaDeCusto(10, 1000), 1000},
         // Goods 1000 at 18 % reduced by 100 %: the credit is the ICMS of the whole base.
         {"redução total",
          [] {
-             LinhaCusto l = linha(10, 1000);
+             LinhaCusto l = linhaDeCusto(10, 1000);
              l.icms = 18;
              l.reducaoIcms = 100;
              l.creditaIcms = 1;
@@ -98,7 +100,7 @@ TEST(NotasEntradaItemValores, NetCostOfAnItem)
          820},
         {"IPI creditado pela alíquota",
          [] {
-             LinhaCusto l = linha(10, 1000);
+             LinhaCusto l = linhaDeCusto(10, 1000);
              l.valorIpi = 100;
              l.ipi = 10;
              l.creditaIpi = 1;
@@ -107,7 +109,7 @@ TEST(NotasEntradaItemValores, NetCostOfAnItem)
          1000},
         {"desconto, despesas e frete da nota",
          [] {
-             LinhaCusto l = linha(10, 500);
+             LinhaCusto l = linhaDeCusto(10, 500);
              l.totalProdutosNota = 1000;
              l.descontosNota = 100;
              l.despesasAcessoriasNota = 40;
@@ -117,7 +119,7 @@ TEST(NotasEntradaItemValores, NetCostOfAnItem)
          500},
         {"nota sem total de produtos",
          [] {
-             LinhaCusto l = linha(10, 500);
+             LinhaCusto l = linhaDeCusto(10, 500);
              l.totalProdutosNota = 0;
              l.freteNota = 60;
              return l;
@@ -125,7 +127,7 @@ TEST(NotasEntradaItemValores, NetCostOfAnItem)
          500},
         {"ST sempre entra",
          [] {
-             LinhaCusto l = linha(10, 500);
+             LinhaCusto l = linhaDeCusto(10, 500);
              l.valorIcmsSt = 36;
              l.creditaIcms = 0;
              return l;
@@ -140,7 +142,7 @@ TEST(NotasEntradaItemValores, NetCostOfAnItem)
 }
 
 // Notes by key, each naming the one it complements.
-struct Cadeia final : CadeiaComplementar {
+struct CadeiaDeTeste final : CadeiaComplementar {
     std::map<double, double> complementa;  // complement -> note complemented
     std::map<double, LinhaCusto> itens;
     std::optional<EloNota> Complementar(const EloNota& n) override
@@ -174,18 +176,18 @@ TEST(NotasEntradaItemValores, AverageCostOverTheComplementChain)
         LinhaCusto editado;
         double custo;
     } casos[] = {
-        {"sem complemento", {}, {}, 1, linha(10, 1000), 100},
-        {"quantidade zero divide por um", {}, {}, 1, linha(0, 250), 250},
+        {"sem complemento", {}, {}, 1, linhaDeCusto(10, 1000), 100},
+        {"quantidade zero divide por um", {}, {}, 1, linhaDeCusto(0, 250), 250},
         // A price complement: its goods raise the cost, its quantity of 0 adds nothing.
-        {"editando a nota complementada", {{2, 1}}, {{2, linha(0, 100)}}, 1, linha(10, 1000), 110},
-        {"editando o complemento", {{2, 1}}, {{1, linha(10, 1000)}}, 2, linha(0, 100), 110},
-        {"complemento sem item do material", {{2, 1}}, {}, 1, linha(10, 1000), 100},
+        {"editando a nota complementada", {{2, 1}}, {{2, linhaDeCusto(0, 100)}}, 1, linhaDeCusto(10, 1000), 110},
+        {"editando o complemento", {{2, 1}}, {{1, linhaDeCusto(10, 1000)}}, 2, linhaDeCusto(0, 100), 110},
+        {"complemento sem item do material", {{2, 1}}, {}, 1, linhaDeCusto(10, 1000), 100},
         // Complements that lead back to a note already met end the walk.
-        {"cadeia circular", {{2, 1}, {1, 2}}, {{2, linha(0, 100)}}, 1, linha(10, 1000), 110},
-        {"nota que complementa a si mesma", {{1, 1}}, {}, 1, linha(10, 1000), 100},
+        {"cadeia circular", {{2, 1}, {1, 2}}, {{2, linhaDeCusto(0, 100)}}, 1, linhaDeCusto(10, 1000), 110},
+        {"nota que complementa a si mesma", {{1, 1}}, {}, 1, linhaDeCusto(10, 1000), 100},
     };
     for (const Caso& c : casos) {
-        Cadeia cadeia;
+        CadeiaDeTeste cadeia;
         cadeia.complementa = c.complementa;
         cadeia.itens = c.itens;
         EXPECT_NEAR(CustoMedioCadeia(EloNota{c.propria, 1, 3, 0}, c.editado, 9001, cadeia), c.custo, 1e-9) << c.nome;

@@ -11,12 +11,12 @@
 namespace zelva {
 namespace {
 
-struct Campo final : CampoRegras {
+struct CampoDasRegras final : CampoRegras {
     std::optional<double> valor;
     bool habilitado = true;
     bool somenteLeitura = false;
     std::optional<CorCampo> cor;
-    explicit Campo(std::optional<double> v = std::nullopt) : valor(v) {}
+    explicit CampoDasRegras(std::optional<double> v = std::nullopt) : valor(v) {}
     std::optional<double> Valor() const override { return valor; }
     void Zera() override { valor = 0; }
     void Habilita(bool h) override { habilitado = h; }
@@ -24,27 +24,27 @@ struct Campo final : CampoRegras {
     void Colore(CorCampo c) override { cor = c; }
 };
 
-struct Caixa final : CaixaRegras {
+struct CaixaDasRegras final : CaixaRegras {
     bool marcada = false;
     bool habilitada = true;
-    explicit Caixa(bool m = false) : marcada(m) {}
+    explicit CaixaDasRegras(bool m = false) : marcada(m) {}
     bool Marcada() const override { return marcada; }
     void Marca(bool m) override { marcada = m; }
     void Habilita(bool h) override { habilitada = h; }
 };
 
-struct Rotulo final : RotuloRegras {
+struct RotuloDasRegras final : RotuloRegras {
     QString texto = QStringLiteral("antes");
     void Descricao(const QString& t) override { texto = t; }
 };
 
-struct Avisos final : AvisosRegras {
+struct AvisosDasRegras final : AvisosRegras {
     QStringList ditos;
     void Erro(const QString& t) override { ditos << t; }
     void Aviso(const QString& titulo, const QString& t) override { ditos << titulo + u'|' + t; }
 };
 
-struct Fatos final : FatosRegras {
+struct FatosDasRegras final : FatosRegras {
     std::map<QString, SituacaoIcms> icms{{QStringLiteral("000"), {1, 0}},
                                          {QStringLiteral("051"), {1, 1}},
                                          {QStringLiteral("040"), {2, 0}},
@@ -86,7 +86,7 @@ struct Fatos final : FatosRegras {
     }
 };
 
-struct IcmsCaso {
+struct CasoIcmsDasRegras {
     const char* nome;
     const char* cst;
     bool validar;
@@ -102,7 +102,7 @@ struct IcmsCaso {
 
 TEST(NotasEntradaRegras, SituacaoIcmsSetsTheRateAndTheBox)
 {
-    const IcmsCaso casos[] = {
+    const CasoIcmsDasRegras casos[] = {
         {"tributado com valores", "000", true, 0, 0, 12, 120, true, "", true, 12, true},
         {"tributado sem alíquota", "000", true, 0, 0, 0, 120, false,
          "A alíquota de ICMS deve ser maior que zero. Por favor verifique!", true, 0, true},
@@ -117,12 +117,12 @@ TEST(NotasEntradaRegras, SituacaoIcmsSetsTheRateAndTheBox)
         {"sem cadastro", "999", true, 0, 0, 7, 5, false,
          "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!", true, 7, true},
     };
-    for (const IcmsCaso& c : casos) {
-        Fatos fatos;
+    for (const CasoIcmsDasRegras& c : casos) {
+        FatosDasRegras fatos;
         fatos.ressarcimento = int(c.ressarcimento);
-        Avisos avisos;
-        Campo aliquota(c.aliquota), valor(c.valor);
-        Caixa caixa(true);
+        AvisosDasRegras avisos;
+        CampoDasRegras aliquota(c.aliquota), valor(c.valor);
+        CaixaDasRegras caixa(true);
         RegrasNotasEntrada regras(fatos, avisos);
         const bool r = regras.ValidaSituacaoIcms(QString::fromLatin1(c.cst), c.validar, aliquota, c.transferencia,
                                                  valor, &caixa, QStringLiteral("1"), 0);
@@ -141,11 +141,11 @@ TEST(NotasEntradaRegras, SituacaoIcmsSetsTheRateAndTheBox)
 
 TEST(NotasEntradaRegras, SituacaoIpiOfAnExitRefusesAndLeavesTheEdits)
 {
-    Fatos fatos;
-    Avisos avisos;
-    Campo aliquota(10), valor(100);
+    FatosDasRegras fatos;
+    AvisosDasRegras avisos;
+    CampoDasRegras aliquota(10), valor(100);
     aliquota.cor = CorCampo::Janela;
-    Caixa caixa(true);
+    CaixaDasRegras caixa(true);
     RegrasNotasEntrada regras(fatos, avisos);
     EXPECT_FALSE(regras.ValidaSituacaoIpi(QStringLiteral("50"), true, aliquota, valor, &caixa));
     EXPECT_EQ(avisos.ditos,
@@ -157,7 +157,7 @@ TEST(NotasEntradaRegras, SituacaoIpiOfAnExitRefusesAndLeavesTheEdits)
     EXPECT_TRUE(caixa.habilitada);
 }
 
-struct PisCaso {
+struct CasoPisDasRegras {
     const char* cst;
     bool resultado;
     bool editsHabilitados;
@@ -167,22 +167,22 @@ struct PisCaso {
 
 TEST(NotasEntradaRegras, SituacaoPisCofinsByTaxType)
 {
-    const PisCaso casos[] = {
+    const CasoPisDasRegras casos[] = {
         {"50", true, true, 5, true},    // taxed: edits open, values kept
         {"70", true, false, 0, false},  // no credit: every rate and value 0, closed
         {"98", false, true, 5, false},  // type 4: false without a word, edits as they were
     };
-    for (const PisCaso& c : casos) {
-        Fatos fatos;
-        Avisos avisos;
-        Campo ap(5), vp(5), ac(5), vc(5);
-        Caixa cp(true), cc(true);
+    for (const CasoPisDasRegras& c : casos) {
+        FatosDasRegras fatos;
+        AvisosDasRegras avisos;
+        CampoDasRegras ap(5), vp(5), ac(5), vc(5);
+        CaixaDasRegras cp(true), cc(true);
         RegrasNotasEntrada regras(fatos, avisos);
         EXPECT_EQ(regras.ValidaSituacaoPisCofins(QString::fromLatin1(c.cst), false, ap, vp, ac, vc, &cp, &cc),
                   c.resultado)
             << c.cst;
         EXPECT_TRUE(avisos.ditos.isEmpty()) << c.cst << avisos.ditos.join(u'/').toStdString();
-        for (const Campo* e : {&ap, &vp, &ac, &vc}) {
+        for (const CampoDasRegras* e : {&ap, &vp, &ac, &vc}) {
             EXPECT_EQ(e->habilitado, c.editsHabilitados) << c.cst;
             EXPECT_EQ(e->valor, c.depois) << c.cst;
         }
@@ -194,10 +194,10 @@ TEST(NotasEntradaRegras, SituacaoPisCofinsByTaxType)
 
 TEST(NotasEntradaRegras, CfopAndCreditChecksTellTheCfop)
 {
-    Fatos fatos;
-    Avisos avisos;
+    FatosDasRegras fatos;
+    AvisosDasRegras avisos;
     RegrasNotasEntrada regras(fatos, avisos);
-    Rotulo tipo, base;
+    RotuloDasRegras tipo, base;
     EXPECT_TRUE(regras.ValidaCfopEntrada(1102));
     EXPECT_FALSE(regras.ValidaCfopEntrada(5102));
     EXPECT_FALSE(regras.ValidaCfopEntrada(1999));
@@ -224,9 +224,9 @@ TEST(NotasEntradaRegras, NaturalPersonSupplierNeedsACodeThatAllowsIt)
         {FatosRegras::PessoaFisica{QStringLiteral("F"), 0}, false},
     };
     for (const Caso& c : casos) {
-        Fatos fatos;
+        FatosDasRegras fatos;
         fatos.pessoa = c.linha;
-        Avisos avisos;
+        AvisosDasRegras avisos;
         RegrasNotasEntrada regras(fatos, avisos);
         EXPECT_EQ(regras.ValidaPisCofinsPessoaFisica(QStringLiteral("50"), 3), c.resultado);
         EXPECT_EQ(avisos.ditos.isEmpty(), c.resultado);
@@ -247,8 +247,8 @@ TEST(NotasEntradaRegras, IssBoxStaysCheckedOnlyWithBaseAndRate)
         bool marcada, livre;
     } casos[] = {{100, 5, true, true}, {0, 5, false, false}, {100, std::nullopt, false, false}};
     for (const Caso& c : casos) {
-        Campo base(c.base), aliquota(c.aliquota), valor(1);
-        Caixa caixa(true);
+        CampoDasRegras base(c.base), aliquota(c.aliquota), valor(1);
+        CaixaDasRegras caixa(true);
         EXPECT_TRUE(RegrasNotasEntrada::HabilitaEdicaoPorValores(base, aliquota, valor, &caixa));
         EXPECT_EQ(caixa.marcada, c.marcada);
         EXPECT_EQ(valor.somenteLeitura, !c.livre);
