@@ -10,6 +10,7 @@
 #include <QToolBar>
 
 #include "frame/DatabaseRoutines.h"
+#include "frame/FiscalRoutines.h"
 #include "frame/Recusa.h"
 #include "frame/ScreenControls.h"
 #include "platform/core/Decimal.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "payables/RateioCusto.h"
 #include "purchasing/NotasEntradaDemonstracao.h"
+#include "purchasing/NotasEntradaDifal.h"
 #include "purchasing/NotasEntradaItemControles.h"
 #include "purchasing/NotasEntradaItemValores.h"
 #include "purchasing/U_NotasEntrada.h"
@@ -102,10 +104,37 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                 "UNION ALL\n"
                 "SELECT LVT.QUANTIDADE FROM ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA LVT\n"
                 " WHERE LVT.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA)",
-         .params = "SEQUENCIAL_ITEM_ENTRADA"}},
+         .params = "SEQUENCIAL_ITEM_ENTRADA"},
+        {.name = "qryDief",
+         .sql = "SELECT /*PRG#6775*/ CODIGO, DESCRITIVO FROM (\n"
+                "SELECT NULL CODIGO, 'NULL' DESCRITIVO, 0 ORDEM FROM DUAL WHERE :p_operacao = 'E'\n"
+                "UNION ALL\n"
+                "SELECT D.CODIGO, D.CODIGO || ' - ' || D.DESCRICAO, 1 FROM ZELVA_FIS.V_OP_ST_DIEF_ENTRADA D\n"
+                " WHERE :p_operacao = 'E'\n"
+                "   AND ((:p_tipo = 'DE' AND ((:p_valor > 0 AND D.CODIGO = 1) OR (:p_valor = 0 AND D.CODIGO IN (3, 4, 5))))\n"
+                "        OR (:p_tipo = 'FE' AND ((:p_valor > 0 AND D.CODIGO = 1)\n"
+                "                                OR (:p_valor = 0 AND D.CODIGO IN (2, 3, 4, 5))))))\n"
+                " ORDER BY ORDEM, CODIGO",
+         .params = "p_tipo;p_valor;p_operacao"},
+        {.name = "Q_BaseCreditoCFOP",
+         .sql = "SELECT /*PRG#6775*/ B.CODIGO_BASE_CREDITO, BC.DESCRICAO DESCRICAO_BASE_CREDITO,\n"
+                "       T.CODIGO_TIPO_CREDITO, TC.DESCRICAO DESCRICAO_TIPO_CREDITO\n"
+                "  FROM (SELECT MIN(BCF.CODIGO_BASE_CREDITO) CODIGO_BASE_CREDITO\n"
+                "          FROM ZELVA_MAT.NATUREZA_OPERACAO N, ZELVA_FIS.BASE_CREDITO_CFOP BCF\n"
+                "         WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
+                "           AND BCF.CODIGO_NATUREZA_OPERACAO(+) = N.CODIGO_NATUREZA_OPERACAO) B,\n"
+                "       (SELECT MIN(TCF.CODIGO_TIPO_CREDITO) CODIGO_TIPO_CREDITO\n"
+                "          FROM ZELVA_MAT.NATUREZA_OPERACAO N, ZELVA_FIS.TIPO_CREDITO_CFOP TCF\n"
+                "         WHERE N.CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO\n"
+                "           AND TCF.CODIGO_NATUREZA_OPERACAO(+) = N.CODIGO_NATUREZA_OPERACAO) T,\n"
+                "       ZELVA_FIS.BASE_CREDITO_PIS_COFINS BC, ZELVA_FIS.TIPO_CREDITO_PIS_COFINS TC\n"
+                " WHERE BC.CODIGO_CREDITO(+) = B.CODIGO_BASE_CREDITO AND TC.CODIGO_CREDITO(+) = T.CODIGO_TIPO_CREDITO\n"
+                "   AND (B.CODIGO_BASE_CREDITO IS NOT NULL OR T.CODIGO_TIPO_CREDITO IS NOT NULL)",
+         .params = "CODIGO_NATUREZA_OPERACAO"}},
     .dataSources = {{.name = "DS_Unidade", .dataset = "Q_Unidade"},
                     {.name = "DS_UndEquivalente", .dataset = "Q_UndEquivalente"},
-                    {.name = "DS_TotalLote", .dataset = "Q_TotalLote"}},
+                    {.name = "DS_TotalLote", .dataset = "Q_TotalLote"},
+                    {.name = "dsDief", .dataset = "qryDief"}},
     .controls = {
         {.name = "Panel1", .kind = Kind::Panel, .row = 0, .grid = true},
         {.name = "DBEdit11", .parent = "Panel1", .row = 0, .column = 1, .dataSource = ITEM, .field = "CODIGO_ALMOXARIFADO",
@@ -178,23 +207,33 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
         {.name = "GroupBox4", .kind = Kind::GroupBox, .parent = "TabSheet1", .row = 1, .column = 1, .caption = "Tributação",
          .grid = true},
         {.name = "DBEdit22", .parent = "GroupBox4", .row = 0, .column = 1, .dataSource = ITEM, .field = "CODIGO_NATUREZA_OPERACAO",
-         .caption = "CFOP", .width = 60},
+         .caption = "CFOP", .width = 60, .lookup = "b_cfop"},
+        {.name = "b_cfop", .kind = Kind::LookupButton, .parent = "GroupBox4", .row = 0, .column = 1},
         {.name = "DBEdit24", .parent = "GroupBox4", .row = 0, .column = 3, .dataSource = ITEM, .field = "NCM_ITEM",
          .caption = "NCM", .width = 90},
+        {.name = "DBText5", .kind = Kind::Text, .parent = "GroupBox4", .row = 0, .column = 4, .dataSource = ITEM,
+         .field = "DESCRICAO_NATUREZA_OPERACAO"},
         {.name = "PageControl2", .kind = Kind::PageControl, .parent = "GroupBox4", .row = 1, .column = 0, .columnSpan = 4},
         {.name = "TabSheet3", .kind = Kind::Page, .parent = "PageControl2", .caption = "ICMS", .grid = true},
         {.name = "DBEdit23", .parent = "TabSheet3", .row = 0, .column = 1, .dataSource = ITEM, .field = "CODIGO_SITUACAO_TRIBUTARIA",
-         .caption = "CST", .width = 50},
+         .caption = "CST", .width = 50, .lookup = "b_STributaria"},
+        {.name = "b_STributaria", .kind = Kind::LookupButton, .parent = "TabSheet3", .row = 0, .column = 1},
+        {.name = "DBText6", .kind = Kind::Text, .parent = "TabSheet3", .row = 0, .column = 4, .dataSource = ITEM,
+         .field = "DESCRICAO_SITUACAO_TRIBUTARIA", .columnSpan = 2},
         {.name = "DBEdit20", .parent = "TabSheet3", .row = 0, .column = 3, .dataSource = ITEM, .field = "REDUCAO_ICMS",
          .caption = "% Redução", .width = 70, .alignRight = true},
+        {.name = "lblBaseIcms", .kind = Kind::Label, .parent = "TabSheet3", .row = 1, .column = 0, .caption = "Base Cálculo"},
         {.name = "DBEdit4", .parent = "TabSheet3", .row = 1, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_ICMS",
-         .caption = "Base Cálculo", .width = 100, .alignRight = true},
+         .width = 100, .alignRight = true},
         {.name = "chkLiberadaBaseICMS", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 1, .column = 2, .dataSource = ITEM,
          .field = "TRIBUTACAO_ALTERADA_MANUAL", .values = "1;0", .hint = "Alterar o valor da base de cálculo"},
+        {.name = "lblAliquotaIcms", .kind = Kind::Label, .parent = "TabSheet3", .row = 1, .column = 3, .caption = "Alíquota"},
         {.name = "DBEdit18", .parent = "TabSheet3", .row = 1, .column = 4, .dataSource = ITEM, .field = "ICMS",
-         .caption = "% ICMS", .width = 70, .alignRight = true},
+         .width = 70, .alignRight = true},
+        {.name = "lblPercentualIcms", .kind = Kind::Label, .parent = "TabSheet3", .row = 1, .column = 5, .caption = "%"},
+        {.name = "lblValorIcms", .kind = Kind::Label, .parent = "TabSheet3", .row = 2, .column = 0, .caption = "Valor Imposto"},
         {.name = "DBEdit5", .parent = "TabSheet3", .row = 2, .column = 1, .dataSource = ITEM, .field = "VALOR_ICMS_NFE",
-         .caption = "Valor ICMS", .width = 100, .alignRight = true},
+         .width = 100, .alignRight = true},
         {.name = "chkLiberadoICMS", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 2, .column = 2, .dataSource = ITEM,
          .field = "LIBERADO_VALOR_ICMS_NFE", .values = "1;0", .hint = "Alterar o valor do imposto"},
         {.name = "edtIcmsDiferido", .parent = "TabSheet3", .row = 2, .column = 4, .dataSource = ITEM, .field = "ICMS_DIFERIDO",
@@ -245,6 +284,9 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .dataSource = ITEM, .field = "LIBERA_VICMSMONORET", .values = "1;0"},
         {.name = "Edt_PercentualDestino", .parent = "TbS_TributacaoMonofasica", .row = 3, .column = 4, .dataSource = ITEM,
          .field = "PERCENTUAL_DESTINO", .caption = "% Destino", .width = 80, .alignRight = true},
+        {.name = "rgMotRedAdRem", .kind = Kind::RadioGroup, .parent = "TbS_TributacaoMonofasica", .row = 4, .column = 0,
+         .dataSource = ITEM, .field = "MOTREDADREM", .caption = "Motivo Redução Ad Rem",
+         .items = "Transporte coletivo de passageiros;Outros", .values = "1;9", .columnSpan = 5},
         {.name = "TabSheet4", .kind = Kind::Page, .parent = "PageControl2", .caption = "ICMS ST", .grid = true},
         {.name = "gbIcmsStCredito", .kind = Kind::GroupBox, .parent = "TabSheet4", .row = 0, .column = 0,
          .caption = "Aproveitamento de Crédito", .grid = true},
@@ -260,6 +302,8 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "ANULACAO_PROPORCIONAL", .caption = "Anulação Proporcional", .width = 100, .alignRight = true},
         {.name = "gbIcmsStSemCredito", .kind = Kind::GroupBox, .parent = "TabSheet4", .row = 0, .column = 1,
          .caption = "Sem Aproveitamento de Crédito", .grid = true},
+        {.name = "lkpcb_Dief", .kind = Kind::LookupComboBox, .parent = "TabSheet4", .row = 1, .column = 1, .dataSource = ITEM,
+         .field = "OPERACAO_ST_DIEF", .caption = "Operação DIEF", .width = 260},
         {.name = "DBLCBFormatoICMSST", .parent = "gbIcmsStSemCredito", .row = 0, .column = 1, .dataSource = ITEM,
          .field = "FORMATO_ICMS_ST_RETIDO", .caption = "Formato", .width = 50},
         {.name = "DBEditBaseIcmsStRetido", .parent = "gbIcmsStSemCredito", .row = 1, .column = 1, .dataSource = ITEM,
@@ -328,23 +372,24 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .caption = "Valor IVA", .width = 100, .alignRight = true},
         {.name = "tbDifal", .kind = Kind::Page, .parent = "PageControl2", .caption = "DIFAL", .grid = true},
         {.name = "DBEditDifalBase", .parent = "tbDifal", .row = 0, .column = 1, .dataSource = ITEM,
-         .field = "DIFAL_BASE_ICMS_DESTINO", .caption = "Base Destino", .width = 100, .alignRight = true},
+         .field = "DIFAL_BASE_ICMS_DESTINO", .caption = "Base Calc. UF Término", .width = 100, .alignRight = true},
         {.name = "DBEditDifalAliquotaDestino", .parent = "tbDifal", .row = 0, .column = 4, .dataSource = ITEM,
-         .field = "DIFAL_ALIQUOTA_ICMS_DESTINO", .caption = "% Destino", .width = 70, .alignRight = true},
+         .field = "DIFAL_ALIQUOTA_ICMS_DESTINO", .caption = "Alíquota UF Término", .width = 70, .alignRight = true},
         {.name = "DBEditDifalReducaoDestino", .parent = "tbDifal", .row = 1, .column = 1, .dataSource = ITEM,
-         .field = "DIFAL_ALIQUOTA_REDUCAO_DESTINO", .caption = "% Redução Destino", .width = 70, .alignRight = true},
+         .field = "DIFAL_ALIQUOTA_REDUCAO_DESTINO", .caption = "Alíq. Redução UF Término", .width = 70, .alignRight = true},
         {.name = "DBEditDifalPartilha", .parent = "tbDifal", .row = 1, .column = 4, .dataSource = ITEM,
-         .field = "DIFAL_PERCENTUAL_PARTILHA", .caption = "% Partilha", .width = 70, .alignRight = true},
+         .field = "DIFAL_PERCENTUAL_PARTILHA", .caption = "Percentual Partilha", .width = 70, .alignRight = true},
         {.name = "DBEditDifalInterestadual", .parent = "tbDifal", .row = 2, .column = 1, .dataSource = ITEM,
-         .field = "DIFAL_ALIQUOTA_INTERESTADUAL", .caption = "% Interestadual", .width = 70, .alignRight = true},
+         .field = "DIFAL_ALIQUOTA_INTERESTADUAL", .caption = "Alíquota InterEstadual", .width = 70, .alignRight = true},
         {.name = "DBEditDifalValorInicio", .parent = "tbDifal", .row = 2, .column = 4, .dataSource = ITEM,
-         .field = "DIFAL_VALOR_ICMS_INICIO", .caption = "ICMS Origem", .width = 100, .alignRight = true},
+         .field = "DIFAL_VALOR_ICMS_INICIO", .caption = "Valor ICMS Início", .width = 100, .alignRight = true},
         {.name = "DBEditDifalValorDestino", .parent = "tbDifal", .row = 3, .column = 1, .dataSource = ITEM,
-         .field = "DIFAL_VALOR_ICMS_DESTINO", .caption = "ICMS Destino", .width = 100, .alignRight = true},
+         .field = "DIFAL_VALOR_ICMS_DESTINO", .caption = "Valor ICMS Término", .width = 100, .alignRight = true},
         {.name = "DBEditDifalPobreza", .parent = "tbDifal", .row = 3, .column = 4, .dataSource = ITEM,
-         .field = "DIFAL_PERCENTUAL_POBREZA", .caption = "% Pobreza", .width = 70, .alignRight = true},
+         .field = "DIFAL_PERCENTUAL_POBREZA", .caption = "% Combate Pobreza", .width = 70, .alignRight = true},
         {.name = "DBEditDifalValorPobreza", .parent = "tbDifal", .row = 4, .column = 1, .dataSource = ITEM,
-         .field = "DIFAL_VALOR_COMBATE_POBREZA", .caption = "Valor Pobreza", .width = 100, .alignRight = true},
+         .field = "DIFAL_VALOR_COMBATE_POBREZA", .caption = "Valor Combate Pobreza", .width = 100, .alignRight = true},
+        {.name = "btnCalculoDifal", .kind = Kind::Button, .parent = "tbDifal", .row = 4, .column = 4, .caption = "Calcular"},
         {.name = "TabSheet2", .kind = Kind::Page, .parent = "PageControl1", .caption = "Distribuição Financeira"},
         {.name = "TabLoteValidade", .kind = Kind::Page, .parent = "PageControl1", .caption = "Lote Validade"},
         {.kind = Kind::Edit, .parent = "TabLoteValidade", .row = 0, .dataSource = "DS_TotalLote", .field = "QUANTIDADE",
@@ -384,7 +429,30 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                  {.control = "CkB_Libera_qBCMonoReten", .event = Event::Click, .handler = "CkB_Libera_qBCMonoRetenClick"},
                  {.control = "CkB_LiberavICMSMonoReten", .event = Event::Click, .handler = "CkB_Libera_qBCMonoRetenClick"},
                  {.control = "CkB_LiberaqBCMonoRet", .event = Event::Click, .handler = "CkB_Libera_qBCMonoRetenClick"},
-                 {.control = "CkB_LiberavICMSMonoRet", .event = Event::Click, .handler = "CkB_Libera_qBCMonoRetenClick"}},
+                 {.control = "CkB_LiberavICMSMonoRet", .event = Event::Click, .handler = "CkB_Libera_qBCMonoRetenClick"},
+                 {.control = "b_cfop", .event = Event::Click, .handler = "b_cfopClick"},
+                 {.control = "b_STributaria", .event = Event::Click, .handler = "b_STributariaClick"},
+                 {.control = "DBEdit22", .event = Event::Exit, .handler = "DBEdit22Exit"},
+                 {.control = "DBEdit24", .event = Event::Exit, .handler = "DBEdit22Exit"},
+                 {.control = "DBEdit23", .event = Event::Exit, .handler = "DBEdit23Exit"},
+                 {.control = "DBEdit4", .event = Event::Exit, .handler = "DBEdit4Exit"},
+                 {.control = "DBEdit5", .event = Event::Exit, .handler = "DBEdit5Exit"},
+                 {.control = "DBEdit25", .event = Event::Exit, .handler = "DBEdit25Exit"},
+                 {.control = "edtIcmsDiferido", .event = Event::Exit, .handler = "edtIcmsDiferidoExit"},
+                 {.control = "DBEditDifalValorPobreza", .event = Event::Exit, .handler = "edtDifaValorCombatePobrezaExit"},
+                 {.control = "Edt_ValorIcmsDestacadoNfe", .event = Event::Exit, .handler = "Edt_ValorIcmsDestacadoNfeExit"},
+                 {.control = "Edt_BaseCalculoCofins", .event = Event::Exit, .handler = "Edt_BaseCalculoCofinsExit"},
+                 {.control = "Edt_AliquotaEstadoOrigem", .event = Event::Exit, .handler = "Edt_AliquotaEstadoOrigemExit"},
+                 {.control = "DBEdit37", .event = Event::Exit, .handler = "DBEdit37Exit"},
+                 {.control = "DBEditbasedif", .event = Event::Exit, .handler = "DBEditbasedifExit"},
+                 {.control = "Edt_qBCMonoReten", .event = Event::Exit, .handler = "Edt_qBCMonoRetenExit"},
+                 {.control = "Edt_adRemICMSReten", .event = Event::Exit, .handler = "Edt_adRemICMSRetenExit"},
+                 {.control = "Edt_adRemICMSRet", .event = Event::Exit, .handler = "Edt_adRemICMSRetExit"},
+                 {.control = "Edt_qBCMonoRet", .event = Event::Exit, .handler = "Edt_qBCMonoRetExit"},
+                 {.control = "Edt_PercentualDestino", .event = Event::Exit, .handler = "Edt_PercentualDestinoExit"},
+                 {.control = "Edt_vICMSMonoRet", .event = Event::Exit, .handler = "Edt_vICMSMonoRetExit"},
+                 {.control = "Edt_vICMSMonoReten", .event = Event::Exit, .handler = "Edt_vICMSMonoRetExit"},
+                 {.control = "btnCalculoDifal", .event = Event::Click, .handler = "btnCalculoDifalClick"}},
 };
 #undef ITEM
 // clang-format on
@@ -497,7 +565,7 @@ Decimal decimal(const TField& campo) { return campo.IsNull() ? Decimal() : campo
 namespace zelva {
 
 TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& detalhe, QWidget* parent)
-    : TF_DetailGrid2(parent), Detalhe(detalhe)
+    : TF_DetailGrid2(parent), Detalhe(detalhe), m_difal(std::make_unique<DifalBanco>())
 {
     forms::FormBuilder(kNotasEntradaDetalheItem)
         .Outside("DS_Item_Entrada", detalhe.DS_Item_Entrada)
@@ -510,6 +578,9 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(Q_NF_Item),
                        ZELVA_MEMBER(Q_TotalLote),
                        ZELVA_MEMBER(DS_TotalLote),
+                       ZELVA_MEMBER(qryDief),
+                       ZELVA_MEMBER(dsDief),
+                       ZELVA_MEMBER(Q_BaseCreditoCFOP),
                        ZELVA_MEMBER(Panel1),
                        ZELVA_MEMBER(DBEdit11),
                        ZELVA_MEMBER(b_almoxarifado),
@@ -552,9 +623,17 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(GroupBox4),
                        ZELVA_MEMBER(DBEdit22),
                        ZELVA_MEMBER(DBEdit24),
+                       ZELVA_MEMBER(b_cfop),
+                       ZELVA_MEMBER(DBText5),
                        ZELVA_MEMBER(PageControl2),
                        ZELVA_MEMBER(TabSheet3),
                        ZELVA_MEMBER(DBEdit23),
+                       ZELVA_MEMBER(b_STributaria),
+                       ZELVA_MEMBER(DBText6),
+                       ZELVA_MEMBER(lblBaseIcms),
+                       ZELVA_MEMBER(lblAliquotaIcms),
+                       ZELVA_MEMBER(lblPercentualIcms),
+                       ZELVA_MEMBER(lblValorIcms),
                        ZELVA_MEMBER(DBEdit4),
                        ZELVA_MEMBER(chkLiberadaBaseICMS),
                        ZELVA_MEMBER(DBEdit20),
@@ -585,7 +664,9 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(Edt_vICMSMonoRet),
                        ZELVA_MEMBER(CkB_LiberavICMSMonoRet),
                        ZELVA_MEMBER(Edt_PercentualDestino),
+                       ZELVA_MEMBER(rgMotRedAdRem),
                        ZELVA_MEMBER(TabSheet4),
+                       ZELVA_MEMBER(lkpcb_Dief),
                        ZELVA_MEMBER(gbIcmsStCredito),
                        ZELVA_MEMBER(DBEditBaseIcmsSt),
                        ZELVA_MEMBER(DBEditAliquotaIcmsSt),
@@ -638,6 +719,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(DBEditDifalValorDestino),
                        ZELVA_MEMBER(DBEditDifalPobreza),
                        ZELVA_MEMBER(DBEditDifalValorPobreza),
+                       ZELVA_MEMBER(btnCalculoDifal),
                        ZELVA_MEMBER(DBEdit1Exit),
                        ZELVA_MEMBER(Edit1Exit),
                        ZELVA_MEMBER(edtNotaRemessaExit),
@@ -658,7 +740,28 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(CBICMSSTClick),
                        ZELVA_MEMBER(chkLiberadoICMSClick),
                        ZELVA_MEMBER(chkliberadifaliqClick),
-                       ZELVA_MEMBER(CkB_Libera_qBCMonoRetenClick)});
+                       ZELVA_MEMBER(CkB_Libera_qBCMonoRetenClick),
+                       ZELVA_MEMBER(b_cfopClick),
+                       ZELVA_MEMBER(b_STributariaClick),
+                       ZELVA_MEMBER(DBEdit22Exit),
+                       ZELVA_MEMBER(DBEdit23Exit),
+                       ZELVA_MEMBER(DBEdit4Exit),
+                       ZELVA_MEMBER(DBEdit5Exit),
+                       ZELVA_MEMBER(DBEdit25Exit),
+                       ZELVA_MEMBER(edtIcmsDiferidoExit),
+                       ZELVA_MEMBER(edtDifaValorCombatePobrezaExit),
+                       ZELVA_MEMBER(Edt_ValorIcmsDestacadoNfeExit),
+                       ZELVA_MEMBER(Edt_BaseCalculoCofinsExit),
+                       ZELVA_MEMBER(Edt_AliquotaEstadoOrigemExit),
+                       ZELVA_MEMBER(DBEdit37Exit),
+                       ZELVA_MEMBER(DBEditbasedifExit),
+                       ZELVA_MEMBER(Edt_qBCMonoRetenExit),
+                       ZELVA_MEMBER(Edt_adRemICMSRetenExit),
+                       ZELVA_MEMBER(Edt_adRemICMSRetExit),
+                       ZELVA_MEMBER(Edt_qBCMonoRetExit),
+                       ZELVA_MEMBER(Edt_PercentualDestinoExit),
+                       ZELVA_MEMBER(Edt_vICMSMonoRetExit),
+                       ZELVA_MEMBER(btnCalculoDifalClick)});
     for (TDBLookupComboBox* combo : {DBLookupComboBox1, DBLookupComboBox2}) {
         combo->SetListSource(combo == DBLookupComboBox1 ? &DS_Unidade : &DS_UndEquivalente);
         combo->SetKeyField(QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
@@ -666,6 +769,10 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
     }
     for (QWidget* edit : std::initializer_list<QWidget*>{DBEdit12, DBEdit14})
         edit->installEventFilter(this);
+    instalaEntradas();
+    lkpcb_Dief->SetListSource(&dsDief);
+    lkpcb_Dief->SetKeyField(QStringLiteral("CODIGO"));
+    lkpcb_Dief->SetListField(QStringLiteral("DESCRITIVO"));
     DBEdit10->setEnabled(false);
     for (QAction* acao : ToolBar1->actions())
         if (ToolBar1->widgetForAction(acao) == B_Novo)
@@ -678,6 +785,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
 
 TF_NotasEntradaDetalheItem::~TF_NotasEntradaDetalheItem()
 {
+    m_difal.reset();
     if (F_NotasEntradaDetalheItem == this)
         F_NotasEntradaDetalheItem = nullptr;
 }
@@ -709,6 +817,8 @@ bool TF_NotasEntradaDetalheItem::eventFilter(QObject* watched, QEvent* event)
             valor_total_Old = numero("VALOR_MERCADORIA");
         else if (watched == DBEdit12)
             desconto_Old = numero("PERCENTUAL_DESCONTO_ITEM");
+        else
+            lembraValorEntrada(watched);
     }
     return TF_DetailGrid2::eventFilter(watched, event);
 }
@@ -805,6 +915,11 @@ void TF_NotasEntradaDetalheItem::verifica_situacao(const QString& situacao_icms,
         (this->*handler)(caixa);
     }
     sit_trib_Old = sit_trib_New;
+    // What depends on the recomputed base: the differential rate and, for
+    // a fuel, its monophasic quantities and values.
+    RecalculaDiferencialAliquota();
+    if (V_TributacaoMonofasica)
+        CalculaIcmsMonofasico();
 }
 
 // The value routines work on the panel's numbers at their columns' places.
@@ -1258,6 +1373,9 @@ void TF_NotasEntradaDetalheItem::FormShow()
     adRemICMSRet_Old = adRemICMSRet_New = numero("ADREMICMSRET");
     vICMSMonoRet_Old = vICMSMonoRet_New = numero("VICMSMONORET");
     PercentualDestino_Old = PercentualDestino_New = numero("PERCENTUAL_DESTINO");
+    Valor_Icms_Destacado_Nfe_Old = Valor_Icms_Destacado_Nfe_New = numero("VALOR_ICMS_DESTACADO_NFE");
+    Base_Calculo_Cofins_old = Base_Calculo_Cofins_new = numero("BASE_CALCULO_COFINS");
+    Cfop_Old = campo("CODIGO_NATUREZA_OPERACAO").AsString();
 
     TF_DetailGrid2::FormShow();
     if (editando() && campo("UTILIZACAO").AsString().trimmed().isEmpty())
@@ -1314,6 +1432,11 @@ void TF_NotasEntradaDetalheItem::FormShow()
         caixa->setEnabled(false);
     }
     pinta(DBEdit26, chkLiberadaValorDesoneracao->isChecked() ? CorCampo::Liberado : CorCampo::Travado);
+
+    configurarDief(campo("OPERACAO").AsString(), campo("TIPO_NATUREZA").AsString(), numero("VALOR_ICMS_ST"));
+    ConfiguraTributacaoMonofasica(
+        PegaTributacaoMonofasicaProduto(QStringLiteral("P"), PegaSequencialProduto(numero("CODIGO_MATERIAL"))) == 1);
+    MostraAbaDifal();
 }
 
 bool TF_NotasEntradaDetalheItem::verificaLotes()
@@ -1675,6 +1798,15 @@ public:
     {
         MainTable = &m_detalhe->Q_Item_Entrada;
         FormShow();
+    }
+    // A fuel opens on its monophasic tab, an interstate entry on its DIFAL
+    // tab.
+    void FormShow() override
+    {
+        TF_NotasEntradaDetalheItem::FormShow();
+        for (QWidget* aba : {TbS_TributacaoMonofasica, tbDifal})
+            if (PageControl2->isTabVisible(PageControl2->indexOf(aba)))
+                PageControl2->setCurrentWidget(aba);
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 #include "frame/forms/C_DetailGrid2.h"
@@ -20,8 +22,11 @@ class LookupButton;
 class TDBCheckBox;
 class TDBEdit;
 class TDBLookupComboBox;
+class TDBRadioGroup;
 class TDBText;
 class TF_NotasEntradaDetalhe;
+class DifalBanco;
+struct ItemMonofasico;
 
 // The item editor of a purchase note: one item of the header editor's item
 // list (DS_Item_Entrada), its identity, quantities and values, its stock
@@ -47,6 +52,9 @@ public:
     TQuery Q_NF_Item;
     TQuery Q_TotalLote;
     TDataSource DS_TotalLote;
+    TQuery qryDief;
+    TDataSource dsDief;
+    TQuery Q_BaseCreditoCFOP;
 
     QFrame* Panel1;
     TDBEdit* DBEdit11;
@@ -90,9 +98,17 @@ public:
     QGroupBox* GroupBox4;
     TDBEdit* DBEdit22;
     TDBEdit* DBEdit24;
+    LookupButton* b_cfop;
+    TDBText* DBText5;
     QTabWidget* PageControl2;
     QWidget* TabSheet3;
     TDBEdit* DBEdit23;
+    LookupButton* b_STributaria;
+    TDBText* DBText6;
+    QLabel* lblBaseIcms;
+    QLabel* lblAliquotaIcms;
+    QLabel* lblPercentualIcms;
+    QLabel* lblValorIcms;
     TDBEdit* DBEdit4;
     TDBCheckBox* chkLiberadaBaseICMS;
     TDBEdit* DBEdit20;
@@ -123,7 +139,9 @@ public:
     TDBEdit* Edt_vICMSMonoRet;
     TDBCheckBox* CkB_LiberavICMSMonoRet;
     TDBEdit* Edt_PercentualDestino;
+    TDBRadioGroup* rgMotRedAdRem;
     QWidget* TabSheet4;
+    TDBLookupComboBox* lkpcb_Dief;
     QGroupBox* gbIcmsStCredito;
     TDBEdit* DBEditBaseIcmsSt;
     TDBEdit* DBEditAliquotaIcmsSt;
@@ -176,6 +194,7 @@ public:
     TDBEdit* DBEditDifalValorDestino;
     TDBEdit* DBEditDifalPobreza;
     TDBEdit* DBEditDifalValorPobreza;
+    QPushButton* btnCalculoDifal;
 
     // The values on entry ("old") and on leaving ("new") of the fields whose
     // change recomputes the taxes; an empty field counts as 0.
@@ -197,6 +216,9 @@ public:
     double vICMSMonoReten_Old = 0, vICMSMonoReten_New = 0, qBCMonoRet_Old = 0, qBCMonoRet_New = 0;
     double adRemICMSRet_Old = 0, adRemICMSRet_New = 0, vICMSMonoRet_Old = 0, vICMSMonoRet_New = 0;
     double PercentualDestino_Old = 0, PercentualDestino_New = 0;
+    double Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0;
+    double Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0;
+    QString Cfop_Old;
     int V_CodigoTipoTributacao = -1;
     bool V_TributacaoMonofasica = false;
     bool Old_SituacaoTributariaIcms_015 = false;
@@ -265,6 +287,59 @@ public:
     void HabilitaIcmsDestacadoNFe(int tipoTributacao);
     void HabilitaCamposDesoneracao(TDBEdit* edAliquota, TDBEdit* edValor, double regimeEspecial);
 
+    // The CFOP, its DIEF operations and the ICMS code.
+    void configurarDief(const QString& p_operacao, const QString& p_localOperacao, double p_valorImposto);
+    void PegaOperacaoDief(QString& operacao);
+    [[nodiscard]] static bool ExisteObservacaoImposto(double codigoEmpresa, double sequencialNaturezaOperacao,
+                                                      double tipoImposto);
+    void VerificaAlteracaoSituacaoIcms();
+    void b_cfopClick();
+    void b_STributariaClick();
+    void DBEdit22Exit(QObject* Sender);
+    void DBEdit23Exit(QObject* Sender);
+
+    // The differential rate and the DIFAL tab.
+    void MostraAbaDifal();
+    void CalculaDifalPartilha();
+    void btnCalculoDifalClick();
+    void CalculaDiferencialAliquotaItem();
+    void RecalculaDiferencialAliquota();
+    void AtualizaDiferencialAliquota();
+    void DBEdit37Exit(QObject* Sender);
+    void DBEditbasedifExit(QObject* Sender);
+
+    // The monophasic fuel ICMS.
+    void ConfiguraTributacaoMonofasica(bool mostrarAba);
+    void AjustaRotulosMonofasico(bool monofasico);
+    void HabilitaCamposPorSituacao(const QString& codigo);
+    void CarregaAliquotasMonofasico();
+    void CalculaIcmsMonofasico();
+    void Edt_qBCMonoRetenExit(QObject* Sender);
+    void Edt_adRemICMSRetenExit(QObject* Sender);
+
+    // The relieved ICMS.
+    void CalculaDesoneracaoIcms();
+
+    // The tax value entries.
+    void DBEdit4Exit(QObject* Sender);
+    void DBEdit5Exit(QObject* Sender);
+    void DBEdit25Exit(QObject* Sender);
+    void edtIcmsDiferidoExit(QObject* Sender);
+    void edtDifaValorCombatePobrezaExit(QObject* Sender);
+    void Edt_ValorIcmsDestacadoNfeExit(QObject* Sender);
+    void Edt_BaseCalculoCofinsExit(QObject* Sender);
+    void Edt_AliquotaEstadoOrigemExit(QObject* Sender);
+    void Edt_adRemICMSRetExit(QObject* Sender);
+    void Edt_qBCMonoRetExit(QObject* Sender);
+    void Edt_PercentualDestinoExit(QObject* Sender);
+    void Edt_vICMSMonoRetExit(QObject* Sender);
+
+    // The look-ups of the tax rules.
+    [[nodiscard]] static double PegaSequencialProduto(double material);
+    [[nodiscard]] double QuantidadeUnidadeTributavel(double material) const;
+    [[nodiscard]] static bool PossuiBeneficioIcms(const QString& cst, double empresa);
+    static void PegaCodigoAjusteIcmsDesonerado(const QString& uf, double categoria, QString& codigo);
+
     // The item dataset of the header editor.
     [[nodiscard]] TQuery& Item() const;
 
@@ -281,9 +356,16 @@ private:
     void unidadeCompra();
     void liberaMonofasico(TDBCheckBox* caixa);
     void regraDesconto(double& velho, double& novo, const char* coluna, bool desoneracao);
+    // The value on entry of an edit whose exit compares it.
+    void lembraValorEntrada(QObject* edit);
+    void instalaEntradas();
+    [[nodiscard]] ItemMonofasico leMonofasico() const;
+    void gravaMonofasico(const ItemMonofasico& antes, const ItemMonofasico& depois);
+    void recalculaPisCofins();
 
     FatosRegrasBanco m_fatosRegras;
     FatosTributosBanco m_fatosTributos;
+    std::unique_ptr<DifalBanco> m_difal;
 };
 
 extern TF_NotasEntradaDetalheItem* F_NotasEntradaDetalheItem;
