@@ -12,9 +12,15 @@
 // statements, translated once, each note's and each delivery's statement
 // run with the keys its rows give.
 //
+// And "Envia" of a Ravex invoiced list of 50 orders, 100 notes and 1,000
+// items against the fake Ravex REST service, every layer sent and logged,
+// against the same requests posted by a bare client and the same ids
+// written straight through sqlite3.
+//
 // Prints run / floor.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -140,6 +146,13 @@ struct Banco {
     }
 };
 
+// The benches' databases share the one alias the screens' queries name:
+// each bench points it at its own database when it starts.
+void usaBanco(embedded::EmbeddedConnection& connection)
+{
+    TDatabase::FindDatabase(QStringLiteral("Data_Base"))->SetHandle(&connection);
+}
+
 std::unique_ptr<Banco> g_banco;
 
 Banco& banco()
@@ -152,6 +165,7 @@ Banco& banco()
 void BM_Envia(benchmark::State& state)
 {
     Banco& b = banco();
+    usaBanco(*b.connection);
     for (auto _ : state) {
         state.PauseTiming();
         b.reinicia();
@@ -237,6 +251,7 @@ void executa(sqlite3_stmt* stmt)
 void BM_Floor(benchmark::State& state)
 {
     Banco& b = banco();
+    usaBanco(*b.connection);
     b.reinicia();
     const auto antes = b.servidor.requests().size();
     TF_IntegracaoMonitoramentoViagens tela;
@@ -415,7 +430,7 @@ BancoRavex& bancoRavex()
 
 void BM_ViagemRavex(benchmark::State& state)
 {
-    bancoRavex();
+    usaBanco(*bancoRavex().connection);
     for (auto _ : state) {
         ravex::Viagem viagem;
         if (!ravex::MontaViagemRavex(viagem, 5006) || viagem.Entregas.size() != std::size_t(kEntregasRavex)) {
@@ -498,6 +513,225 @@ void BM_ViagemRavexFloor(benchmark::State& state)
         sqlite3_finalize(s);
 }
 
+// Demo list 5003 of the Ravex company with its orders replaced by
+// kPedidosRavex, each invoiced by kNotasPorPedido notes of kItensPorNota
+// items, all for the demo's butcher Ravex knows.
+constexpr int kPedidosRavex = 50;
+constexpr int kNotasPorPedido = 2;
+constexpr int kItensPorNota = 10;
+
+QString romaneioRavexGrande()
+{
+    QString script = QStringLiteral(
+        "DELETE FROM ZELVA_FIS.CTE_VIAGEM_PEDIDO WHERE ID_CTE_VIAGEM = 5003;\n"
+        "DELETE FROM ZELVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL IN (500301, 500302);\n"
+        "DELETE FROM ZELVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO = 5003;\n"
+        "DELETE FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (500301, 500302);\n"
+        "DELETE FROM ZELVA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 5003;\n");
+    for (int p = 0; p < kPedidosRavex; ++p) {
+        const int pedido = 700001 + p;
+        script += QStringLiteral(
+                      "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
+                      " SEQUENCIAL_ROMANEIO, TIPO_PEDIDO, VALOR_TOTAL, SITUACAO, ORDEM_CARREGAMENTO)"
+                      " VALUES (%1, 4, 6311, 5003, 'V', %2, 'F', %3);\n")
+                      .arg(pedido)
+                      .arg(1000 + p)
+                      .arg(p + 1);
+        for (int n = 0; n < kNotasPorPedido; ++n) {
+            const int nota = 710001 + p * kNotasPorPedido + n;
+            script +=
+                QStringLiteral(
+                    "INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SERIE, SITUACAO,"
+                    " CODIGO_EMPRESA, VALOR_TOTAL) VALUES (%1, %1, '1', 'A', 4, 500);\n"
+                    "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, ESPECIE,"
+                    " SERIE, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, VALOR_TOTAL, SITUACAO,"
+                    " ID_NOTA_FISCAL, PESO_BRUTO, PESO_LIQUIDO, QUANTIDADE_VOLUMES)"
+                    " VALUES (%1, 4, %1, 'NFE', '1', 6311, 5003, %2, 500, 'A', %1, 51.5, 50.25, 10);\n")
+                    .arg(nota)
+                    .arg(pedido);
+            for (int i = 0; i < kItensPorNota; ++i)
+                script += QStringLiteral(
+                              "INSERT INTO ZELVA_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, NUMERO_ITEM,"
+                              " SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE_MEDIDA, QUANTIDADE,"
+                              " VALOR_UNITARIO, VALOR_TOTAL, QUANTIDADE_VOLUMES)"
+                              " VALUES (%1, %2, %3, 6311, '20311', 'Alcatra bovina resfriada', 'KG', 5.15,"
+                              " 9.7, 49.96, 1);\n")
+                              .arg(nota * 100 + i)
+                              .arg(nota)
+                              .arg(i + 1);
+        }
+    }
+    return script + QStringLiteral("COMMIT;\n");
+}
+
+// Ravex knowing none of the list: a look-up finds nothing, a record sent
+// gets the next id.
+class RavexRestFalso {
+public:
+    Reply responde(const Request& r)
+    {
+        if (r.target == "/rx/token")
+            return json(200, R"({"access_token":"rvx-bench","token_type":"bearer"})");
+        if (r.method == "GET")
+            return json(200, R"({"success": false})");
+        return json(200, R"({"success": true, "data": )" + QByteArray::number(++m_id) + "}");
+    }
+
+private:
+    std::atomic<int> m_id = 800000;
+};
+
+struct BancoRestRavex {
+    QTemporaryDir dir;
+    std::unique_ptr<embedded::EmbeddedConnection> connection;
+    TDatabase database{QStringLiteral("Data_Base")};
+    NoLog semLog;
+    std::unique_ptr<net::NetLogScope> log;
+    RavexRestFalso ravex;
+    test::FakeHttpServer servidor;
+
+    BancoRestRavex()
+    {
+        connection = bench::BaseDemo(dir);
+        connection->runScript(romaneioRavexGrande());
+        connection->runScript(
+            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_API SET URL = '%1' WHERE ID_INTEGRACAO_API = 6303;\n"
+                           "COMMIT;\n")
+                .arg(servidor.url(QStringLiteral("/rx/"))));
+        database.SetHandle(connection.get());
+        log = std::make_unique<net::NetLogScope>(semLog);
+        servidor.respondWith([this](const Request& r) { return ravex.responde(r); });
+    }
+
+    // Every layer without its Ravex id again, and no call logged.
+    void reinicia()
+    {
+        connection->runScript(QStringLiteral(
+            "UPDATE ZELVA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 5003;\n"
+            "UPDATE ZELVA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = NULL WHERE SEQUENCIAL_ROMANEIO = 5003;\n"
+            "UPDATE ZELVA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = NULL WHERE ID_NOTA_FISCAL >= 710001;\n"
+            "UPDATE ZELVA_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = NULL WHERE ID_NOTA_FISCAL >= 710001;\n"
+            "DELETE FROM ZELVA_MAT.INTEGRACAO_LOG;\n"
+            "COMMIT;\n"));
+    }
+
+    [[nodiscard]] bool enviou()
+    {
+        TQuery q;
+        q.SQL.Add(
+            QStringLiteral("SELECT COUNT(*) N FROM ZELVA_NFE.ITEM_NOTA WHERE ID_NOTA_FISCAL >= 710001"
+                           " AND ID_INTEGRACAO_MONITORAMENTO IS NOT NULL"));
+        q.Open();
+        return q.FieldByName(QStringLiteral("N")).AsInteger() == kPedidosRavex * kNotasPorPedido * kItensPorNota;
+    }
+};
+
+std::unique_ptr<BancoRestRavex> g_restRavex;
+
+BancoRestRavex& bancoRestRavex()
+{
+    if (!g_restRavex)
+        g_restRavex = std::make_unique<BancoRestRavex>();
+    return *g_restRavex;
+}
+
+void BM_EnviaRavex(benchmark::State& state)
+{
+    BancoRestRavex& b = bancoRestRavex();
+    usaBanco(*b.connection);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.reinicia();
+        state.ResumeTiming();
+        TF_IntegracaoMonitoramentoViagens tela;
+        tela.vCodigoEmpresa = 4;
+        tela.vSequencialRomaneio = 5003;
+        tela.FormShow();
+        tela.btn_EnviaClick();
+        state.PauseTiming();
+        const bool enviou = b.enviou();
+        state.ResumeTiming();
+        if (!enviou) {
+            state.SkipWithError("the list's items were not all sent");
+            return;
+        }
+    }
+}
+
+// The requests of one "Envia" as the fake read them, sent again by a bare
+// client with their headers, and the ids the replies gave written straight
+// through sqlite3, each committing by itself as the screen's writes do on
+// the host's session.
+void BM_FloorRavex(benchmark::State& state)
+{
+    BancoRestRavex& b = bancoRestRavex();
+    usaBanco(*b.connection);
+    b.reinicia();
+    const auto antes = b.servidor.requests().size();
+    {
+        TF_IntegracaoMonitoramentoViagens tela;
+        tela.vCodigoEmpresa = 4;
+        tela.vSequencialRomaneio = 5003;
+        tela.FormShow();
+        tela.btn_EnviaClick();
+    }
+    const auto todos = b.servidor.requests();
+    std::vector<Request> pedidos;
+    for (auto p = todos.begin() + qsizetype(antes); p != todos.end(); ++p)
+        if (p->target != "/rx/token")
+            pedidos.push_back(*p);
+    if (!b.enviou()) {
+        state.SkipWithError("the list's items were not all sent");
+        return;
+    }
+    sqlite3* db = b.connection->handle();
+    sqlite3_stmt* viagem = bench::Prepara(
+        db, "UPDATE \"ZELVA_VEN.ROMANEIO\" SET ID_VIAGEM_MONITORAMENTO = ?1 WHERE SEQUENCIAL_ROMANEIO = 5003");
+    sqlite3_stmt* entrega = bench::Prepara(
+        db, "UPDATE \"ZELVA_VEN.PEDIDO\" SET ID_ENTREGA_MONITORAMENTO = ?1 WHERE SEQUENCIAL_PEDIDO = ?2");
+    sqlite3_stmt* nota = bench::Prepara(
+        db, "UPDATE \"ZELVA_NFE.NOTA_FISCAL\" SET ID_INTEGRACAO_MONITORAMENTO = ?1 WHERE ID_NOTA_FISCAL = ?2");
+    sqlite3_stmt* item = bench::Prepara(
+        db, "UPDATE \"ZELVA_NFE.ITEM_NOTA\" SET ID_INTEGRACAO_MONITORAMENTO = ?1 WHERE ID_ITEM_NOTA = ?2");
+    const auto grava = [](sqlite3_stmt* stmt, qint64 id, qint64 chave) {
+        sqlite3_bind_int64(stmt, 1, id);
+        sqlite3_bind_int64(stmt, 2, chave);
+        executa(stmt);
+    };
+    net::ClientSettings ajustes;
+    ajustes.timeoutMs = 10000;
+    for (auto _ : state) {
+        qint64 id = 0;
+        for (const Request& p : pedidos) {
+            net::HttpClient cliente(ajustes);
+            net::HttpRequest pedido;
+            pedido.method = p.method;
+            pedido.url = b.servidor.url(QString::fromUtf8(p.target));
+            pedido.body = p.body;
+            for (const auto& [nome, valor] : p.headers)
+                if (nome.compare("Host", Qt::CaseInsensitive) != 0
+                    && nome.compare("Content-Length", Qt::CaseInsensitive) != 0)
+                    pedido.headers.append({nome, valor});
+            const net::HttpResponse resposta = cliente.send(pedido);
+            benchmark::DoNotOptimize(resposta.body.size());
+            ++id;
+        }
+        // The trip, each order's delivery, each note and each of its items.
+        grava(viagem, id, 0);
+        for (int p = 0; p < kPedidosRavex; ++p) {
+            grava(entrega, id, 700001 + p);
+            for (int n = 0; n < kNotasPorPedido; ++n) {
+                const int chaveNota = 710001 + p * kNotasPorPedido + n;
+                grava(nota, id, chaveNota);
+                for (int i = 0; i < kItensPorNota; ++i)
+                    grava(item, id, qint64(chaveNota) * 100 + i);
+            }
+        }
+    }
+    for (sqlite3_stmt* stmt : {viagem, entrega, nota, item})
+        sqlite3_finalize(stmt);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -510,10 +744,15 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(3);
     benchmark::RegisterBenchmark("run/viagem_ravex", BM_ViagemRavex)->Unit(benchmark::kMillisecond)->Repetitions(3);
+    // The Ravex send and its floor take turns: the machine's speed changes
+    // over the sitting fall on both alike.
+    bench::RegisterInTurns({{"floor/envia_ravex", BM_FloorRavex}, {"run/envia_ravex", BM_EnviaRavex}}, 5);
     const int status = bench::RunWithRatios(argc, argv,
                                             {{"envia / floor", "run/envia", "floor/envia"},
-                                             {"viagem ravex / floor", "run/viagem_ravex", "floor/viagem_ravex"}});
+                                             {"viagem ravex / floor", "run/viagem_ravex", "floor/viagem_ravex"},
+                                             {"envia ravex / floor", "run/envia_ravex", "floor/envia_ravex"}});
     g_banco.reset();
     g_bancoRavex.reset();
+    g_restRavex.reset();
     return status;
 }

@@ -4,25 +4,18 @@
 -- others, the reception consistency of the boxes, the log of the boxes
 -- moved between orders, and the entry batches whose SIF the boxes show.
 
--- What an order is: its emission date and category; the category's
--- operation ('B' a bonus) and whether the reception of its goods is
--- checked box by box.
-ALTER TABLE ZELVA_VEN.PEDIDO ADD DATA_EMISSAO DATE;
+-- What an order is: its category (its emission date comes with the trip
+-- integrations' columns); the category's operation ('B' a bonus) and
+-- whether the reception of its goods is checked box by box.
 ALTER TABLE ZELVA_VEN.PEDIDO ADD SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(10);
 ALTER TABLE ZELVA_VEN.CATEGORIA_PEDIDO ADD OPERACAO VARCHAR2(1);
 ALTER TABLE ZELVA_VEN.CATEGORIA_PEDIDO ADD GERA_CONSISTENCIA_ENTRADA NUMBER(1) DEFAULT 0;
 
--- The product an item sells and what was shipped of it (EXPEDIDO 1 once
--- boxes reached it); products are known by their code, and one sent as the
+-- What was shipped of an item (its product, quantity, weight and EXPEDIDO
+-- flag come with the trip integrations' columns); a product sent as the
 -- sum of others (a composed product) is shipped item by item.
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD SEQUENCIAL_PRODUTO NUMBER(10);
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE NUMBER(15,4);
 ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE_EXPEDIDO NUMBER(15,4) DEFAULT 0;
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE_PESO NUMBER(15,3) DEFAULT 0;
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD QUANTIDADE_FATURAR NUMBER(15,4) DEFAULT 0;
-ALTER TABLE ZELVA_VEN.ITEM_PEDIDO ADD EXPEDIDO NUMBER(1) DEFAULT 0;
 CREATE INDEX ZELVA_VEN.IX_ITEM_PEDIDO_PEDIDO ON ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_PEDIDO);
-ALTER TABLE ZELVA_VEN.PRODUTO ADD CODIGO_PRODUTO NUMBER(10);
 ALTER TABLE ZELVA_VEN.PRODUTO ADD ROMANEIO_COMPOSICAO NUMBER(1) DEFAULT 0;
 ALTER TABLE ZELVA_MAT.MATERIAL ADD COMPOSICAO_VIRTUAL NUMBER(1) DEFAULT 0;
 
@@ -55,13 +48,17 @@ GRANT SELECT ON ZELVA_VEN.SQ_MOTIVO_DEVOLUCAO_VENDA TO ZELVA_USER;
 -- The shipped boxes: one row per labelled box (NUMERO_CAIXA) of one
 -- product, under the order item it was shipped for. LIBERADO 1 the box may
 -- be invoiced; the current account, return and reception columns are set
--- by the steps that invoice, return or receive it.
+-- by the steps that invoice, return or receive it. The trip integrations
+-- reach the box's production batch by ID_LOTE_ENTRADA, the box transfer
+-- copies ID_LOTE: both are kept, and a row that only links an item to a
+-- batch has no box number.
 CREATE TABLE ZELVA_VEN.ITEM_PEDIDO_LOTE (
     ID_ITEM_PEDIDO_LOTE       NUMBER(10) NOT NULL PRIMARY KEY,
     SEQUENCIAL_ITEM_PEDIDO    NUMBER(10) NOT NULL,
     ID_LOTE                   NUMBER(10),
-    PESO                      NUMBER(15,3),
-    NUMERO_CAIXA              NUMBER(15) NOT NULL,
+    ID_LOTE_ENTRADA           NUMBER(10),
+    PESO                      NUMBER(15,4),
+    NUMERO_CAIXA              NUMBER(15),
     DATA_PRODUCAO             DATE,
     SEQUENCIAL_PRODUTO        NUMBER(10),
     QUANTIDADE                NUMBER(15,4),
@@ -152,12 +149,19 @@ CREATE TABLE ZELVA_PCP.ITEM_TABELA_PCP (
 );
 GRANT SELECT ON ZELVA_PCP.ITEM_TABELA_PCP TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_PCP.ITEM_TABELA_PCP TO ZELVA_USER;
+-- The production batches: a labelled box's entry (its SIF, its
+-- production-table item) and the dates, quantity and tare the trip
+-- integrations read.
 CREATE TABLE ZELVA_PCP.LOTE_ENTRADA (
     ID_LOTE_ENTRADA     NUMBER(10) NOT NULL PRIMARY KEY,
-    NUMERO_CAIXA        NUMBER(15) NOT NULL,
+    NUMERO_CAIXA        NUMBER(15),
     ID_ITEM_TABELA_PCP  NUMBER(10),
     CODIGO_SIF          NUMBER(6),
-    DATA_ENTRADA        DATE
+    DATA_ENTRADA        DATE,
+    DATA_PRODUCAO       DATE,
+    DATA_VALIDADE       DATE,
+    QUANTIDADE          NUMBER(15,4),
+    TARA_TOTAL          NUMBER(15,4)
 );
 CREATE INDEX ZELVA_PCP.IX_LOTE_ENTRADA_CAIXA ON ZELVA_PCP.LOTE_ENTRADA (NUMERO_CAIXA);
 GRANT SELECT ON ZELVA_PCP.LOTE_ENTRADA TO ZELVA_USER, ZELVA_CONSULTA;

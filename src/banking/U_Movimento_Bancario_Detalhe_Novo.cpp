@@ -18,7 +18,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -64,7 +64,7 @@ TF_Movimento_Bancario_Detalhe_Novo::TF_Movimento_Bancario_Detalhe_Novo(TF_Movime
       LabelCambio(new QLabel(QStringLiteral("Valor Câmbio"), this)),
       DBEdit9(campoEdit("DBEdit9", "TC_VALOR", lista.DS_Movimento_Bancario, this)),
       LabelVencimento(new QLabel(QStringLiteral("Data Vencimento"), this)),
-      DBDateEdit1(new TDBDateEdit(this)),
+      DBDateEdit1(new DateEdit(this)),
       Panel3(new QGroupBox(QStringLiteral("Conta Contábil"), this)),
       m_lista(lista)
 {

@@ -11,7 +11,7 @@ class QLabel;
 
 namespace zelva {
 
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TDBText;
 class TF_Movimento_Bancario_Novo;
@@ -48,7 +48,7 @@ public:
     QLabel* LabelCambio;
     TDBEdit* DBEdit9;  // exchange rate
     QLabel* LabelVencimento;
-    TDBDateEdit* DBDateEdit1;
+    DateEdit* DBDateEdit1;
     QGroupBox* Panel3;
 
     int plano_contas_unificado = 0;

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
@@ -92,7 +91,8 @@ const ControlClass kControlClasses[] = {
     {&TcxDBCalcEdit::staticMetaObject, ControlKind::CalcEdit, true, "TcxDBCalcEdit"},
     {&TcxDBCurrencyEdit::staticMetaObject, ControlKind::CurrencyEdit, false, "TcxDBCurrencyEdit"},
     {&AmountEdit::staticMetaObject, ControlKind::CurrencyEdit, true, "the kit's amount edit"},
-    {&DateEdit::staticMetaObject, ControlKind::DateEdit, true, "the kit's date edit"},
+    {&DateEdit::staticMetaObject, ControlKind::DateEdit, true, "the kit's date edit, data-aware or not"},
+    {&TDBTimeEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's data-aware time edit"},
     {&TDBMaskEdit::staticMetaObject, ControlKind::Edit, false, "TDBMaskEdit"},
     {&TDBEdit::staticMetaObject, ControlKind::Edit, true, "TDBEdit"},
     {&QLineEdit::staticMetaObject, ControlKind::Edit, true, "TEdit, TMaskEdit"},
@@ -107,9 +107,6 @@ const ControlClass kControlClasses[] = {
     {&TDBComboBox::staticMetaObject, ControlKind::ComboBox, true, "TDBComboBox"},
     {&TDBLookupComboBox::staticMetaObject, ControlKind::LookupCombo, true, "TDBLookupComboBox"},
     {&QComboBox::staticMetaObject, ControlKind::LookupCombo, true, "TComboBox, switched as a look-up combo box"},
-    {&TcxDBDateEdit::staticMetaObject, ControlKind::DateEdit, true, "TcxDBDateEdit"},
-    {&TDBDateEdit::staticMetaObject, ControlKind::DateEdit, true, "TDBDateEdit"},
-    {&QDateEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's date edit"},
     {&QDateTimeEdit::staticMetaObject, ControlKind::DateEdit, true, "pack's date edit"},
     {&QDoubleSpinBox::staticMetaObject, ControlKind::CurrencyEdit, true, "pack's currency and calculator edits"},
     {&TcxDBSpinEdit::staticMetaObject, ControlKind::SpinEdit, false, "TcxDBSpinEdit"},

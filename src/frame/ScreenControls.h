@@ -24,7 +24,7 @@ enum class ControlKind {
     CheckBox,      // QCheckBox, TDBCheckBox
     LookupCombo,   // look-up combo boxes: TDBLookupComboBox, a plain QComboBox
     ComboBox,      // the data-aware combo box TDBComboBox
-    DateEdit,      // date edits: QDateEdit, QDateTimeEdit, TDBDateEdit, TcxDBDateEdit
+    DateEdit,      // date and time edits: the kit's (data-aware or not), TDBTimeEdit, QDateTimeEdit
     CurrencyEdit,  // currency edits: TcxDBCurrencyEdit, a plain QDoubleSpinBox
     CalcEdit,      // the calculator edit TcxDBCalcEdit
     SpinEdit,      // QSpinBox, TcxDBSpinEdit

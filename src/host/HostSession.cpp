@@ -104,40 +104,51 @@ QStringList creationScripts(const QString& scriptsDir)
 
 void createDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword)
 {
-    createMasterDatabase(file, scriptsDir, ownerPassword);
     const QStringList scripts = creationScripts(scriptsDir);
     const QFileInfo target(file);
     if (!QDir().mkpath(target.absolutePath()))
         throw Exception(QStringLiteral("Não foi possível criar a pasta ") + target.absolutePath());
     // Built under a temporary name beside the target, so that a half-made
-    // database is never taken for a whole one.
+    // database is never taken for a whole one; its master goes with it.
     const QString building = target.absoluteFilePath() + QStringLiteral(".criando");
+    QString master;
+    const auto discard = [&] {
+        QFile::remove(building);
+        if (!master.isEmpty())
+            removeDatabase(master);
+        forgetApplicationRolePassword(target.absoluteFilePath());
+    };
     QFile::remove(building);
     try {
         embedded::EmbeddedConnection::create(building, scripts, ownerPassword);
         setApplicationRolePassword(building, ownerPassword, newApplicationRolePassword(target.absoluteFilePath()));
+        master = createMasterDatabase(file, scriptsDir, ownerPassword);
     } catch (...) {
-        QFile::remove(building);
-        forgetApplicationRolePassword(target.absoluteFilePath());
+        discard();
         throw;
     }
     if (!QFile::rename(building, target.absoluteFilePath())) {
-        QFile::remove(building);
-        forgetApplicationRolePassword(target.absoluteFilePath());
+        discard();
         throw Exception(QStringLiteral("Não foi possível gravar o banco de dados em ") + target.absoluteFilePath());
     }
 }
 
-void createMasterDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword)
+QString createMasterDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword)
 {
     const QStringList demo = sqlFilesIn(QDir(scriptsDir).filePath(QStringLiteral("demo/master")));
     const bool named = !Settings::value(QStringLiteral("database"), QStringLiteral("master")).trimmed().isEmpty();
     if (demo.isEmpty() || named)
-        return;
+        return {};
     const QString master = embedded::EmbeddedConnection::masterDatabaseFor(QFileInfo(file).absoluteFilePath());
     removeDatabase(master);
-    embedded::EmbeddedConnection::create(master, sqlFilesIn(QDir(scriptsDir).filePath(QStringLiteral("schema"))) + demo,
-                                         ownerPassword);
+    try {
+        embedded::EmbeddedConnection::create(
+            master, sqlFilesIn(QDir(scriptsDir).filePath(QStringLiteral("schema"))) + demo, ownerPassword);
+    } catch (...) {
+        removeDatabase(master);
+        throw;
+    }
+    return master;
 }
 
 QString ownerPassword()

@@ -35,9 +35,11 @@ void createDatabase(const QString& file, const QString& scriptsDir, const QStrin
 // The demo's master database beside the file (the one the link MASTER
 // reaches, see EmbeddedConnection::masterDatabaseFor), made anew from
 // schema/*.sql and demo/master/*.sql, when the scripts have a master part
-// and the installation names no master of its own. createDatabase makes it
-// first.
-void createMasterDatabase(const QString& file, const QString& scriptsDir, const QString& ownerPassword);
+// and the installation names no master of its own: its file, or empty when
+// none is made. createDatabase makes it with the database, and removes it
+// again when the database cannot be made.
+[[nodiscard]] QString createMasterDatabase(const QString& file, const QString& scriptsDir,
+                                           const QString& ownerPassword);
 
 // The password of the database owner, used only to build a new database.
 [[nodiscard]] QString ownerPassword();

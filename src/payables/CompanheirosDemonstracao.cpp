@@ -1,6 +1,5 @@
 #include "payables/CompanheirosDemonstracao.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -32,7 +31,7 @@ void TituloCompanheirosDemonstracao::prepara(TF_GerarParcelasContasPagar& form)
     form.Label7->setText(FormatNumberMask(lista().Q_TituloPagar.FieldByName(QStringLiteral("VALOR")).AsCurrency(),
                                           QStringLiteral("##,###,##0.00")));
     if (const auto vencimento = editor().DBDateEdit2->Value())
-        form.cxDateEdit1->setDate(toQDate(*vencimento));
+        form.cxDateEdit1->SetValue(vencimento);
     form.DefinePrazo(TF_GerarParcelasContasPagar::ProjecaoDias);
 }
 

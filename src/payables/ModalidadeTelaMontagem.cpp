@@ -153,15 +153,15 @@ private:
         largura(x, pixels);
         return poe(x, pixels > 0 ? 0 : 1);
     }
-    TDBDateEdit* dt(const char* nome, const char* coluna, const char* rotulo, const char* nomeRotulo = nullptr,
-                    bool hora = false)
+    DateEdit* dt(const char* nome, const char* coluna, const char* rotulo, const char* nomeRotulo = nullptr)
     {
         rot(u8(rotulo), nomeRotulo);
-        auto* d = liga(new TDBDateEdit(atual()), nome, coluna);
-        if (hora)
-            d->setDisplayFormat(QStringLiteral("HH:mm"));
-        d->setFixedWidth(hora ? 70 : 110);
-        return poe(d);
+        return poe(liga(new DateEdit(atual()), nome, coluna));
+    }
+    TDBTimeEdit* hr(const char* nome, const char* coluna, const char* rotulo, const char* nomeRotulo = nullptr)
+    {
+        rot(u8(rotulo), nomeRotulo);
+        return poe(liga(new TDBTimeEdit(atual()), nome, coluna));
     }
     TDBMemo* mm(const char* nome, const char* coluna, const char* rotulo, int altura = 46)
     {
@@ -576,7 +576,7 @@ void MontadorModalidade::peca(const PecaModalidade& p)
     case P::Edicao: ed(p.nome, p.coluna, p.rotulo, p.largura, p.nomeRotulo); break;
     case P::Texto: tx(p.nome, p.coluna, p.largura); break;
     case P::Data: dt(p.nome, p.coluna, p.rotulo, p.nomeRotulo); break;
-    case P::Hora: dt(p.nome, p.coluna, p.rotulo, p.nomeRotulo, true); break;
+    case P::Hora: hr(p.nome, p.coluna, p.rotulo, p.nomeRotulo); break;
     case P::Opcoes: rg(p.nome, p.coluna, p.rotulo, p.itens, p.colunas); break;
     case P::Marca: ck(p.nome, p.coluna, p.rotulo); break;
     case P::Rotulo: {

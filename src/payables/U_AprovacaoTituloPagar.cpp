@@ -1,10 +1,10 @@
 #include "payables/U_AprovacaoTituloPagar.h"
 
 #include <cmath>
+#include <optional>
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QItemSelectionModel>
@@ -37,6 +37,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
@@ -121,8 +122,8 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
       AdrockRadioButton3(radio(this, "AdrockRadioButton3", QStringLiteral("Aprovados"))),
       AdrockRadioButton4(radio(this, "AdrockRadioButton4", QStringLiteral("Não Aprovados"))),
       Label_Em(new QLabel(QStringLiteral("em"), this)),
-      AdrockDateTimeEdit2(new QDateEdit(this)),
-      AdrockDateTimeEdit1(new QDateEdit(this)),
+      AdrockDateTimeEdit2(new DateEdit(this)),
+      AdrockDateTimeEdit1(new DateEdit(this)),
       ndtFornecedor(new QLineEdit(QStringLiteral("0"), this)),
       lblFornecedor(new QLabel(QStringLiteral("<Todos>"), this)),
       B_Fornecedor(new LookupButton(this, "B_Fornecedor")),
@@ -185,10 +186,9 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
     Label_Em->setObjectName(QStringLiteral("Label_Em"));
     AdrockDateTimeEdit2->setObjectName(QStringLiteral("AdrockDateTimeEdit2"));
     AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
-    for (QDateEdit* d : {AdrockDateTimeEdit2, AdrockDateTimeEdit1}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
+    // The period's edits have no label of their own: their messages name them.
+    AdrockDateTimeEdit2->setAccessibleName(QStringLiteral("Data Inicial"));
+    AdrockDateTimeEdit1->setAccessibleName(QStringLiteral("Data Final"));
     ndtFornecedor->setObjectName(QStringLiteral("ndtFornecedor"));
     ndtFornecedor->setValidator(new QIntValidator(0, 999999999, ndtFornecedor));
     ndtFornecedor->installEventFilter(this);
@@ -368,8 +368,8 @@ TF_AprovacaoTituloPagar::TF_AprovacaoTituloPagar(QWidget* parent)
     ConnectHandler(AdrockRadioButton2, &QRadioButton::clicked, this, [this] { AdrockRadioButton2Click(); });
     ConnectHandler(AdrockRadioButton3, &QRadioButton::clicked, this, [this] { AdrockRadioButton3Click(); });
     ConnectHandler(AdrockRadioButton4, &QRadioButton::clicked, this, [this] { AdrockRadioButton4Click(); });
-    ConnectHandler(AdrockDateTimeEdit2, &QDateEdit::editingFinished, this, [this] { AdrockDateTimeEdit2Exit(); });
-    ConnectHandler(AdrockDateTimeEdit1, &QDateEdit::editingFinished, this, [this] { AdrockDateTimeEdit1Exit(); });
+    AdrockDateTimeEdit2->OnExit = [this](QObject*) { AdrockDateTimeEdit2Exit(); };
+    AdrockDateTimeEdit1->OnExit = [this](QObject*) { AdrockDateTimeEdit1Exit(); };
     ConnectHandler(DBLookupComboBox1, &QComboBox::activated, this, [this] { DBLookupComboBox1CloseUp(); });
     ConnectHandler(ndtFornecedor, &QLineEdit::editingFinished, this, [this] { ndtFornecedorExit(); });
     ConnectHandler(B_Fornecedor, &QToolButton::clicked, this, [this] { B_FornecedorClick(); });
@@ -444,9 +444,8 @@ void TF_AprovacaoTituloPagar::TestaAdrockRadio()
     AdrockDateTimeEdit2->setVisible(periodo);
     AdrockDateTimeEdit1->setVisible(periodo);
     if (periodo) {
-        const QDate hoje = toQDate(Date());
-        AdrockDateTimeEdit2->setDate(hoje);
-        AdrockDateTimeEdit1->setDate(hoje);
+        AdrockDateTimeEdit2->SetValue(Date());
+        AdrockDateTimeEdit1->SetValue(Date());
     }
 }
 
@@ -471,9 +470,22 @@ void TF_AprovacaoTituloPagar::AdrockRadioButton4Click()
     SpeedButton1Click();
 }
 
+TDateTime TF_AprovacaoTituloPagar::periodoInicial() const
+{
+    return DiaInformado(*AdrockDateTimeEdit2, QStringLiteral("Data Inicial"));
+}
+
+TDateTime TF_AprovacaoTituloPagar::periodoFinal() const
+{
+    return DiaInformado(*AdrockDateTimeEdit1, QStringLiteral("Data Final"));
+}
+
+// Each end is asked for when its own edit is left; the other, not typed
+// yet, is not compared.
 void TF_AprovacaoTituloPagar::AdrockDateTimeEdit2Exit()
 {
-    if (AdrockDateTimeEdit1->date() < AdrockDateTimeEdit2->date()) {
+    const TDateTime inicial = periodoInicial();
+    if (const std::optional<TDateTime> final = AdrockDateTimeEdit1->Value(); final && *final < inicial) {
         MessageDlg(QStringLiteral("Período inicial não pode ser maior que o final !"), mtError, {mbOK});
         AdrockDateTimeEdit2->setFocus();
         Abort();
@@ -482,7 +494,8 @@ void TF_AprovacaoTituloPagar::AdrockDateTimeEdit2Exit()
 
 void TF_AprovacaoTituloPagar::AdrockDateTimeEdit1Exit()
 {
-    if (AdrockDateTimeEdit1->date() < AdrockDateTimeEdit2->date()) {
+    const TDateTime final = periodoFinal();
+    if (const std::optional<TDateTime> inicial = AdrockDateTimeEdit2->Value(); inicial && final < *inicial) {
         MessageDlg(QStringLiteral("Período final não pode ser menor que o inicial !"), mtError, {mbOK});
         AdrockDateTimeEdit1->setFocus();
         Abort();
@@ -535,8 +548,8 @@ void TF_AprovacaoTituloPagar::abreLista()
     if (TParam* p = Q_Titulo.FindParam(QStringLiteral("FORNECEDOR")))
         p->SetAsFloat(fornecedor);
     if (lista == ListaAprovacao::Aprovados) {
-        Q_Titulo.ParamByName(QStringLiteral("DATAINIC")).SetAsDateTime(fromQDate(AdrockDateTimeEdit2->date()));
-        Q_Titulo.ParamByName(QStringLiteral("DATAFINA")).SetAsDateTime(fromQDate(AdrockDateTimeEdit1->date()));
+        Q_Titulo.ParamByName(QStringLiteral("DATAINIC")).SetAsDateTime(periodoInicial());
+        Q_Titulo.ParamByName(QStringLiteral("DATAFINA")).SetAsDateTime(periodoFinal());
     } else if (lista == ListaAprovacao::NaoAprovados) {
         Q_Titulo.ParamByName(QStringLiteral("DATAINIC")).SetNull();
         Q_Titulo.ParamByName(QStringLiteral("DATAFINA")).SetNull();

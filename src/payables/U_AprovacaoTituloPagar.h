@@ -9,12 +9,12 @@
 
 #include "frame/forms/C_Form.h"
 #include "payables/AprovacaoRegras.h"
+#include "platform/core/DateTime.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace zelva {
 
+class DateEdit;
 class TDBMemo;
 class TDBText;
 class TF_Titulo_Pagar;
@@ -61,8 +62,8 @@ public:
     QRadioButton* AdrockRadioButton3;  // Aprovados
     QRadioButton* AdrockRadioButton4;  // Não Aprovados
     QLabel* Label_Em;
-    QDateEdit* AdrockDateTimeEdit2;  // period start
-    QDateEdit* AdrockDateTimeEdit1;  // period end
+    DateEdit* AdrockDateTimeEdit2;  // period start
+    DateEdit* AdrockDateTimeEdit1;  // period end
     QLineEdit* ndtFornecedor;
     QLabel* lblFornecedor;
     QToolButton* B_Fornecedor;
@@ -161,6 +162,9 @@ private:
     [[nodiscard]] QVariant valor(int recNo, const QString& campo) const;
     void atualizaSelecionados();
     void abreLista();
+    // The period of "Aprovados"; an empty edit is asked for.
+    [[nodiscard]] TDateTime periodoInicial() const;
+    [[nodiscard]] TDateTime periodoFinal() const;
 
     TF_Titulo_Pagar* m_titulos = nullptr;
     bool vAbrindoQuery = false;

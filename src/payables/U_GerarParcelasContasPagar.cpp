@@ -1,7 +1,6 @@
 #include "payables/U_GerarParcelasContasPagar.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,6 +29,7 @@
 #include "platform/database/Database.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -39,20 +39,12 @@ using namespace companheiros;
 
 namespace {
 
-QDateEdit* dataEdit(QWidget* parent, const char* nome)
+DateEdit* dataEdit(QWidget* parent, const char* nome)
 {
-    auto* d = new QDateEdit(parent);
+    auto* d = new DateEdit(parent);
     d->setObjectName(QString::fromLatin1(nome));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    // The least date stands for none, shown blank.
-    d->setMinimumDate(QDate(100, 1, 1));
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setDate(d->minimumDate());
     return d;
 }
-
-bool vazia(const QDateEdit* d) { return d->date() == d->minimumDate(); }
 
 QGroupBox* grupo(QWidget* parent, const char* nome, const QString& titulo, QButtonGroup*& botoes, const QStringList& itens,
                  bool horizontal)
@@ -106,6 +98,8 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TF_Titulo_Pagar_Detalhe
     AdrockRadioGroup1 = grupo(this, "AdrockRadioGroup1", QStringLiteral("Prazo"), m_prazo,
                               {QStringLiteral("Data Fixa"), QStringLiteral("Dia Fixo"), QStringLiteral("Projeção Dias")}, false);
     cxDateEdit1 = dataEdit(this, "cxDateEdit1");
+    // Beside the mode it belongs to, with no label of its own.
+    cxDateEdit1->setAccessibleName(QStringLiteral("Data Fixa"));
     edtDiaFixo = new QLineEdit(this);
     edtDiaFixo->setObjectName(QStringLiteral("edtDiaFixo"));
     edtDiaFixo->setMaximumWidth(50);
@@ -209,7 +203,7 @@ void TF_GerarParcelasContasPagar::AdrockRadioGroup1Click()
     Edit2->setVisible(item == ProjecaoDias);
     const auto vencimento = m_editor.DBDateEdit2->Value();
     if (item == DataFixa && vencimento)
-        cxDateEdit1->setDate(toQDate(*vencimento));
+        cxDateEdit1->SetValue(vencimento);
 }
 
 void TF_GerarParcelasContasPagar::cxRadioGroup1Click()
@@ -224,7 +218,7 @@ void TF_GerarParcelasContasPagar::cxRadioGroup1Click()
     TField* razao = t.FindField(QStringLiteral("RAZAO_SOCIAL_LOCAL"));
     Label10->setText(razao ? razao->AsString() : QString());
     if (const auto emissao = m_editor.DBDateEdit1->Value())
-        cxDateEdit2->setDate(toQDate(*emissao));
+        cxDateEdit2->SetValue(emissao);
 }
 
 void TF_GerarParcelasContasPagar::B_LocalClick()
@@ -278,7 +272,7 @@ void TF_GerarParcelasContasPagar::b_parcelaClick()
     Edit1->setText(QStringLiteral("1"));
     Label7->setText(FormatNumberMask(t.FieldByName(QStringLiteral("VALOR")).AsCurrency(), QStringLiteral("##,###,##0.00")));
     if (const auto vencimento = m_editor.DBDateEdit2->Value())
-        cxDateEdit1->setDate(toQDate(*vencimento));
+        cxDateEdit1->SetValue(vencimento);
     DefinePrazo(ProjecaoDias);
     (void)ShowModal(*this);
 
@@ -319,16 +313,20 @@ void TF_GerarParcelasContasPagar::B_OKClick()
         Edit1->setFocus();
         return;
     }
+    const int prazo = ItemPrazo();
+    const bool previsao = Previsao();
+    // The dates are read before anything is written: the base of the
+    // series, even while its edit is hidden, and the forecast's issue date.
+    QDate vencimento = toQDate(DiaInformado(*cxDateEdit1, QStringLiteral("Data Fixa")));
+    const std::optional<TDateTime> emissao = previsao ? cxDateEdit2->Value() : std::nullopt;
+    const QString textoEmissao = emissao ? DateToStr(*emissao) : QString();
     if (MessageDlg(QStringLiteral("Confirma a criação das parcelas?"), mtInformation, mbYesNo) != mrYes)
         return;
     TField* baixa = t.FindField(QStringLiteral("DATA_BAIXA"));
     if (m_editor.AtivaOuDesativa && (!baixa || baixa->IsNull()) && (t.State() == dsEdit || t.State() == dsInsert))
         m_editor.Grava();
 
-    const int prazo = ItemPrazo();
-    const bool previsao = Previsao();
     const int intervalo = prazo == ProjecaoDias ? int(inteiro(Edit2->text())) : 0;
-    QDate vencimento = cxDateEdit1->date();
     QDate primeiro;
     const double origem = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsFloat();
     const NumeroParcelado numero = DivideNumeroTitulo(t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString());
@@ -358,7 +356,7 @@ void TF_GerarParcelasContasPagar::B_OKClick()
             if (previsao) {
                 if (EditEmpresaLocal->text().trimmed().isEmpty())
                     throw ERecusa(QStringLiteral("É necessário informar a Empresa Local!  "), mtError);
-                if (vazia(cxDateEdit2))
+                if (!emissao)
                     throw ERecusa(QStringLiteral("É necessário informar data de Emissão!  "), mtError);
             }
             const double novo = PegaProximoSequencial(QStringLiteral("ZELVA_FIN.SQ_TITULO_PAGAR"));
@@ -391,24 +389,28 @@ void TF_GerarParcelasContasPagar::B_OKClick()
                     QStringLiteral("Operação não permitida! Já existe um título a pagar com este mesmo número, "
                                    "fornecedor, espécie e empresa!"),
                     mtWarning);
-            executa(QStringLiteral("BEGIN\n"
-                                   "INSERT INTO ZELVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, DATA_VENCIMENTO_ORIGINAL,\n"
-                                   "       DATA_VENCIMENTO, VALOR_TITULO, ORIGEM, CODIGO_USUARIO, USUARIO_CRIACAO, DATA_EMISSAO,\n"
-                                   "       CODIGO_EMPRESA_LOCAL, ")
+            executa(QStringLiteral(
+                        "BEGIN\n"
+                        "INSERT INTO ZELVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, "
+                        "DATA_VENCIMENTO_ORIGINAL,\n"
+                        "       DATA_VENCIMENTO, VALOR_TITULO, ORIGEM, CODIGO_USUARIO, USUARIO_CRIACAO, DATA_EMISSAO,\n"
+                        "       CODIGO_EMPRESA_LOCAL, ")
                         + QLatin1String(kColunasCopiadas)
                         + QStringLiteral(")\n"
-                                         "SELECT :NOVO, :NUMERO, TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'),\n"
+                                         "SELECT :NOVO, :NUMERO, TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'), "
+                                         "TO_DATE(:VENCIMENTO, 'DD/MM/YYYY'),\n"
                                          "       :VALOR, :ORIGEM, UID, USER,\n"
                                          "       DECODE(:ORIGEM, 'P', TO_DATE(:EMISSAO, 'DD/MM/YYYY'), DATA_EMISSAO),\n"
                                          "       DECODE(:ORIGEM, 'P', :EMPRESA_LOCAL, CODIGO_EMPRESA_LOCAL), ")
                         + QLatin1String(kColunasCopiadas)
-                        + QStringLiteral("\n  FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL;\nEND;"),
+                        + QStringLiteral(
+                            "\n  FROM ZELVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :SEQUENCIAL;\nEND;"),
                     {{QStringLiteral("NOVO"), novo},
                      {QStringLiteral("NUMERO"), v_numero_titulo},
                      {QStringLiteral("VENCIMENTO"), vencimento.toString(QStringLiteral("dd/MM/yyyy"))},
                      {QStringLiteral("VALOR"), QVariant::fromValue(valorDesta)},
                      {QStringLiteral("ORIGEM"), origemParcela},
-                     {QStringLiteral("EMISSAO"), vazia(cxDateEdit2) ? QString() : cxDateEdit2->date().toString(QStringLiteral("dd/MM/yyyy"))},
+                     {QStringLiteral("EMISSAO"), textoEmissao},
                      {QStringLiteral("EMPRESA_LOCAL"), EditEmpresaLocal->text().trimmed()},
                      {QStringLiteral("SEQUENCIAL"), origem}});
             CopiaRateioCusto(valorDesta, novo, origem);

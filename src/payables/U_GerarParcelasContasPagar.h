@@ -8,7 +8,6 @@
 #include "platform/core/Currency.h"
 
 class QButtonGroup;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -18,6 +17,7 @@ class QToolButton;
 
 namespace zelva {
 
+class DateEdit;
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe;
 
@@ -46,7 +46,7 @@ public:
     QLabel* Label7;
     QGroupBox* AdrockRadioGroup1;  // "Prazo"
     QButtonGroup* m_prazo;
-    QDateEdit* cxDateEdit1;
+    DateEdit* cxDateEdit1;
     QLineEdit* edtDiaFixo;
     QLineEdit* Edit2;  // days of the projection
     QGroupBox* cxRadioGroup1;  // "Manter  Origem" / "Previsão"
@@ -55,7 +55,7 @@ public:
     QLineEdit* EditEmpresaLocal;
     QToolButton* B_Local;
     QLabel* Label10;
-    QDateEdit* cxDateEdit2;
+    DateEdit* cxDateEdit2;
     QToolButton* B_OK;
 
     QString v_numero_titulo;

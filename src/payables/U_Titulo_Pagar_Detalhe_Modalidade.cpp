@@ -1,7 +1,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QAbstractButton>
-#include <QDateEdit>
+#include <QAbstractSpinBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -330,8 +330,8 @@ void legenda(QWidget* w, QTabWidget* paginas, const QString& texto)
 
 void editavel(QWidget* w, bool sim)
 {
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QDateEdit*>(w)
-        || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)
+        || qobject_cast<QAbstractSpinBox*>(w)) {
         HabilitaEdicaoCampo(w, sim);
         return;
     }

@@ -16,7 +16,7 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -32,7 +32,7 @@ TF_Titulo_Pagar_Detalhe_Ocorrencia::TF_Titulo_Pagar_Detalhe_Ocorrencia(TF_Titulo
     setWindowTitle(QStringLiteral("Detalhes Ocorrências"));
     setDesignSize(QSize(560, 340));
     TDataSource* fonte = &editor.DS_HistoricoOcorrencia;
-    AdrockDBDateTimeEdit1 = new TDBDateEdit(this);
+    AdrockDBDateTimeEdit1 = new DateEdit(this);
     AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
     AdrockDBDateTimeEdit1->SetDataSource(fonte);
     AdrockDBDateTimeEdit1->SetDataField(QStringLiteral("DATA"));

@@ -7,7 +7,7 @@ class QToolButton;
 
 namespace zelva {
 
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TDBMemo;
 class TDBText;
@@ -24,7 +24,7 @@ public:
     TF_Titulo_Pagar_Detalhe_Ocorrencia(TF_Titulo_Pagar_Detalhe& editor, TF_Titulo_Pagar& lista, QWidget* parent = nullptr);
     ~TF_Titulo_Pagar_Detalhe_Ocorrencia() override;
 
-    TDBDateEdit* AdrockDBDateTimeEdit1;
+    DateEdit* AdrockDBDateTimeEdit1;
     TDBEdit* DBEdit1;  // the type
     QToolButton* b_ocorrencia;
     TDBText* DBText3;

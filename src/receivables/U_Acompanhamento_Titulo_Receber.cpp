@@ -10,7 +10,7 @@
 #include "platform/database/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -22,7 +22,7 @@ TF_Acompanhamento_Titulo_Receber::TF_Acompanhamento_Titulo_Receber(TDataSource& 
       Ds_Comentario(comentarios),
       DBRichEdit1(new TDBMemo(this)),
       cbProxAcompanhamento(new QCheckBox(QStringLiteral("Próximo Acompanhamento em"), this)),
-      DBEDATA_PROX_OCORRENCIA(new TDBDateEdit(this))
+      DBEDATA_PROX_OCORRENCIA(new DateEdit(this))
 {
     setObjectName(QStringLiteral("F_Acompanhamento_Titulo_Receber"));
     setWindowTitle(QStringLiteral("Acompanhamento de Cobrança"));

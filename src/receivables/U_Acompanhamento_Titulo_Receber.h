@@ -7,7 +7,7 @@ class QCheckBox;
 namespace zelva {
 
 class TDataSource;
-class TDBDateEdit;
+class DateEdit;
 class TDBMemo;
 
 // One collection follow-up note of a receivable title, on the editor's
@@ -22,7 +22,7 @@ public:
     TDataSource& Ds_Comentario;
     TDBMemo* DBRichEdit1;
     QCheckBox* cbProxAcompanhamento;
-    TDBDateEdit* DBEDATA_PROX_OCORRENCIA;
+    DateEdit* DBEDATA_PROX_OCORRENCIA;
 
     void FormShow() override;
     // The date is editable exactly while the box is checked; a date typed

@@ -1,7 +1,6 @@
 #include "receivables/U_DevolucaoMercadoriaAssistente.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>

@@ -20,7 +20,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "receivables/U_Titulo_Receber_Novo.h"

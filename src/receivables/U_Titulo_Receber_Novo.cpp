@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFile>
 #include <QHelpEvent>
 #include <QFrame>
@@ -33,6 +32,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
@@ -284,14 +284,12 @@ void TF_Titulo_Receber_Novo::montaFiltros()
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     pnlPeriodo = new QFrame(this);
     pnlPeriodo->setObjectName(QStringLiteral("pnlPeriodo"));
-    edtDataInicial = new QDateEdit(pnlPeriodo);
+    edtDataInicial = new DateEdit(pnlPeriodo);
     edtDataInicial->setObjectName(QStringLiteral("edtDataInicial"));
-    edtDataFinal = new QDateEdit(pnlPeriodo);
+    edtDataInicial->setAccessibleName(QStringLiteral("Data Inicial"));
+    edtDataFinal = new DateEdit(pnlPeriodo);
     edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    for (QDateEdit* d : {edtDataInicial, edtDataFinal}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-    }
+    edtDataFinal->setAccessibleName(QStringLiteral("Data Final"));
     auto* periodo = new QHBoxLayout(pnlPeriodo);
     periodo->setContentsMargins(0, 0, 0, 0);
     periodo->addWidget(edtDataInicial);
@@ -474,9 +472,9 @@ void TF_Titulo_Receber_Novo::FormShow()
     for (int i = 0; i < view_TituloReceber->ColumnCount(); ++i)
         view_TituloReceber->Columns(i).SortOrder = soNone;
     ComboBox1->setCurrentIndex(0);
-    const QDate hoje = toQDate(PegaDataServidor());
-    edtDataInicial->setDate(hoje);
-    edtDataFinal->setDate(hoje);
+    const TDateTime hoje = PegaDataServidor();
+    edtDataInicial->SetValue(hoje);
+    edtDataFinal->SetValue(hoje);
     ToggleSwitchFiltros->setChecked(false);
     B_PesquisaClick();
     TF_EntryGrid2::FormShow(direitos);
@@ -555,8 +553,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen(TQuery& DataSet)
     if (chave != 0) {
         DataSet.SQL.SetText(MontaCondicaoPesquisa(DataSet.SQL.Text(), kCampoChave, QStringLiteral("=")));
     } else if (periodo) {
-        param(QStringLiteral("DATA_INICIAL")).SetAsDateTime(fromQDate(edtDataInicial->date()));
-        param(QStringLiteral("DATA_FINAL")).SetAsDateTime(fromQDate(edtDataFinal->date()));
+        param(QStringLiteral("DATA_INICIAL"))
+            .SetAsDateTime(DiaInformado(*edtDataInicial, QStringLiteral("Data Inicial")));
+        param(QStringLiteral("DATA_FINAL")).SetAsDateTime(DiaInformado(*edtDataFinal, QStringLiteral("Data Final")));
     } else if (pesquisa) {
         const QString operador = ComboBox2->currentText();
         DataSet.SQL.SetText(MontaCondicaoPesquisa(DataSet.SQL.Text(), campo, operador));
@@ -588,9 +587,9 @@ void TF_Titulo_Receber_Novo::ComboBox1Change()
     Word_Search->setVisible(!periodo);
     pnlPeriodo->setVisible(periodo);
     if (periodo) {
-        const QDate hoje = toQDate(PegaDataServidor());
-        edtDataInicial->setDate(hoje);
-        edtDataFinal->setDate(hoje);
+        const TDateTime hoje = PegaDataServidor();
+        edtDataInicial->SetValue(hoje);
+        edtDataFinal->SetValue(hoje);
     }
 }
 

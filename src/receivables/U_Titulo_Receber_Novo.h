@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +22,7 @@ class QToolButton;
 
 namespace zelva {
 
+class DateEdit;
 class TF_Titulo_Receber_Novo_Detalhe;
 class TcxGridDBBandedColumn;
 class TcxGridDBBandedTableView;
@@ -48,8 +48,8 @@ public:
     QComboBox* ComboBox2;          // operator
     QLineEdit* Word_Search;
     QFrame* pnlPeriodo;
-    QDateEdit* edtDataInicial;
-    QDateEdit* edtDataFinal;
+    DateEdit* edtDataInicial;
+    DateEdit* edtDataFinal;
     QRadioButton* RadioMaiuscula;
     QRadioButton* RadioMinuscula;
     QRadioButton* RadioIdentico;

@@ -32,7 +32,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -405,14 +405,14 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaDocumento()
     tab->setObjectName(QStringLiteral("TabSheet1"));
     TDataSource* t = &m_tituloMostrado;
     Label5 = rotulo(tab, QStringLiteral("Emissão"), "Label5");
-    AdrockDBDateTimeEdit1 = ligado<TDBDateEdit>(tab, "AdrockDBDateTimeEdit1", t, "DATA_EMISSAO");
-    AdrockDBDateTimeEdit2 = ligado<TDBDateEdit>(tab, "AdrockDBDateTimeEdit2", t, "DATA_VENCIMENTO_ORIGINAL");
-    AdrockDBDateTimeEdit3 = ligado<TDBDateEdit>(tab, "AdrockDBDateTimeEdit3", t, "DATA_VENCIMENTO");
+    AdrockDBDateTimeEdit1 = ligado<DateEdit>(tab, "AdrockDBDateTimeEdit1", t, "DATA_EMISSAO");
+    AdrockDBDateTimeEdit2 = ligado<DateEdit>(tab, "AdrockDBDateTimeEdit2", t, "DATA_VENCIMENTO_ORIGINAL");
+    AdrockDBDateTimeEdit3 = ligado<DateEdit>(tab, "AdrockDBDateTimeEdit3", t, "DATA_VENCIMENTO");
     DBEdit4 = ligado<TDBEdit>(tab, "DBEdit4", t, "VALOR");
     DBEdit5 = ligado<TDBEdit>(tab, "DBEdit5", t, "MULTA");
     DBEdit6 = ligado<TDBEdit>(tab, "DBEdit6", t, "MORA_DIARIA");
     DBEdit7 = ligado<TDBEdit>(tab, "DBEdit7", t, "DESCONTO");
-    DBDateEdit4 = ligado<TDBDateEdit>(tab, "DBDateEdit4", t, "DATA_DESCONTO");
+    DBDateEdit4 = ligado<DateEdit>(tab, "DBDateEdit4", t, "DATA_DESCONTO");
     DBEdit13 = ligado<TDBEdit>(tab, "DBEdit13", t, "CODIGO_INDICE");
     b_indice = new LookupButton(tab, "b_indice");
     DBTextMoeda1 = ligado<TDBText>(tab, "DBTextMoeda1", t, "CIFRA_MOEDA_NACIONAL");
@@ -752,7 +752,7 @@ QWidget* TF_Titulo_Receber_Novo_Detalhe::montaLucrosPerdas()
     DBLookupComboBox3->SetListSource(&DS_Indices);
     DBLookupComboBox3->SetKeyField(QStringLiteral("CODIGO_INDICE"));
     DBLookupComboBox3->SetListField(QStringLiteral("DESCRICAO"));
-    AdrockDBDateTimeEdit4 = ligado<TDBDateEdit>(tab, "AdrockDBDateTimeEdit4", t, "DATA_LUCRO_PERDA");
+    AdrockDBDateTimeEdit4 = ligado<DateEdit>(tab, "AdrockDBDateTimeEdit4", t, "DATA_LUCRO_PERDA");
     DBEdit29 = ligado<TDBEdit>(tab, "DBEdit29", t, "VALOR_LUCRO_PERDA");
     auto* campos = new QFormLayout(tab);
     campos->addRow(QStringLiteral("Moeda"), DBLookupComboBox3);

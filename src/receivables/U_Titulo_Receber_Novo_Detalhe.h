@@ -25,7 +25,7 @@ class QWidget;
 
 namespace zelva {
 
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TDBGrid;
 class TDBLookupComboBox;
@@ -115,14 +115,14 @@ public:
 
     // "Documento".
     QLabel* Label5;  // "Emissão", or "Movimento"
-    TDBDateEdit* AdrockDBDateTimeEdit1;  // emission
-    TDBDateEdit* AdrockDBDateTimeEdit2;  // original due date
-    TDBDateEdit* AdrockDBDateTimeEdit3;  // due date
+    DateEdit* AdrockDBDateTimeEdit1;  // emission
+    DateEdit* AdrockDBDateTimeEdit2;  // original due date
+    DateEdit* AdrockDBDateTimeEdit3;  // due date
     TDBEdit* DBEdit4;   // value
     TDBEdit* DBEdit5;   // fine
     TDBEdit* DBEdit6;   // daily interest
     TDBEdit* DBEdit7;   // discount
-    TDBDateEdit* DBDateEdit4;  // discount until
+    DateEdit* DBDateEdit4;  // discount until
     TDBEdit* DBEdit13;  // index
     QToolButton* b_indice;
     TDBText* DBTextMoeda1;
@@ -147,7 +147,7 @@ public:
 
     // "Lucros e Perdas".
     TDBLookupComboBox* DBLookupComboBox3;
-    TDBDateEdit* AdrockDBDateTimeEdit4;
+    DateEdit* AdrockDBDateTimeEdit4;
     TDBEdit* DBEdit29;
 
     // "Histórico Recebimento" and its bottom panel.

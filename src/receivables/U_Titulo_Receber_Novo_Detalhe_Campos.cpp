@@ -19,7 +19,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "receivables/TituloReceberEdicao.h"
 #include "receivables/TituloReceberAbasSql.h"

@@ -16,7 +16,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "receivables/InstrucaoTituloRegras.h"
@@ -30,7 +30,7 @@ TF_Titulo_Receber_Novo_Detalhe_Instrucao::TF_Titulo_Receber_Novo_Detalhe_Instruc
     : TF_DetailGrid2(parent),
       DSQ_Instrucao_Titulo(instrucoes),
       Titulo(titulo),
-      AdrockDBDateTimeEdit1(new TDBDateEdit(this)),
+      AdrockDBDateTimeEdit1(new DateEdit(this)),
       DBEdit1(new TDBEdit(this)),
       b_instrucao(new LookupButton(this, "b_instrucao")),
       DBText3(new TDBText(this)),

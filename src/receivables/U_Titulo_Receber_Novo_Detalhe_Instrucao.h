@@ -7,7 +7,7 @@ class QToolButton;
 namespace zelva {
 
 class TDataSource;
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TDBMaskEdit;
 class TDBMemo;
@@ -27,7 +27,7 @@ public:
 
     TDataSource& DSQ_Instrucao_Titulo;
     TQuery& Titulo;
-    TDBDateEdit* AdrockDBDateTimeEdit1;
+    DateEdit* AdrockDBDateTimeEdit1;
     TDBEdit* DBEdit1;
     QToolButton* b_instrucao;
     TDBText* DBText3;

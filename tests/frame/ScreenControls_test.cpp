@@ -27,6 +27,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "support/TestDatabase.h"
 
 namespace zelva {
@@ -91,8 +92,8 @@ TEST(ScreenControls, KindOfEachWidget)
         {"TDBComboBox", new TDBComboBox(&form), ControlKind::ComboBox},
         {"TDBLookupComboBox", new TDBLookupComboBox(&form), ControlKind::LookupCombo},
         {"TDBRadioGroup without items", new TDBRadioGroup(&form), ControlKind::RadioGroup},
-        {"TDBDateEdit", new TDBDateEdit(&form), ControlKind::DateEdit},
-        {"TcxDBDateEdit", new TcxDBDateEdit(&form), ControlKind::DateEdit},
+        {"DateEdit", new DateEdit(&form), ControlKind::DateEdit},
+        {"TDBTimeEdit", new TDBTimeEdit(&form), ControlKind::DateEdit},
         {"TcxDBCurrencyEdit", new TcxDBCurrencyEdit(&form), ControlKind::CurrencyEdit},
         {"TcxDBCalcEdit", new TcxDBCalcEdit(&form), ControlKind::CalcEdit},
         {"TcxDBSpinEdit", new TcxDBSpinEdit(&form), ControlKind::SpinEdit},
@@ -120,7 +121,7 @@ struct Panel {
     QToolButton* speed = new QToolButton(painel);
     QCheckBox* check = new QCheckBox(painel);
     QComboBox* combo = new QComboBox(painel);
-    QDateEdit* date = new QDateEdit(painel);
+    DateEdit* date = new DateEdit(painel);
     QDoubleSpinBox* money = new QDoubleSpinBox(painel);
     QSpinBox* spin = new QSpinBox(painel);
     QTableView* grid = new QTableView(painel);
@@ -204,7 +205,7 @@ TEST(ScreenControls, DataAwareControlsInBothWalks)
         {"TDBCheckBox", [](QWidget* f) { return new TDBCheckBox(f); }, true, false, true, false},
         {"TDBComboBox", [](QWidget* f) { return new TDBComboBox(f); }, false, false, false, true},
         {"TDBLookupComboBox", [](QWidget* f) { return new TDBLookupComboBox(f); }, true, false, false, true},
-        {"TDBDateEdit", [](QWidget* f) { return new TDBDateEdit(f); }, true, false, false, true},
+        {"DateEdit", [](QWidget* f) { return new DateEdit(f); }, true, false, false, true},
         {"TcxDBCurrencyEdit", [](QWidget* f) { return new TcxDBCurrencyEdit(f); }, true, false, false, false},
         {"TcxDBCalcEdit", [](QWidget* f) { return new TcxDBCalcEdit(f); }, false, false, false, true},
         {"TcxDBSpinEdit", [](QWidget* f) { return new TcxDBSpinEdit(f); }, true, false, false, false},
@@ -270,7 +271,8 @@ TEST(ScreenControls, HabilitaEdicaoControle)
         {"edit editable", [](QWidget* f) { return new QLineEdit(f); }, 1, true, true},
         {"edit editable by any non-zero", [](QWidget* f) { return new QLineEdit(f); }, -7, true, true},
         {"memo read-only keeps its tab stop", [](QWidget* f) { return new QPlainTextEdit(f); }, 0, true, true},
-        {"date edit", [](QWidget* f) { return new QDateEdit(f); }, 0, true, false},
+        {"date edit", [](QWidget* f) { return new DateEdit(f); }, 0, true, false},
+        {"date edit editable", [](QWidget* f) { return new DateEdit(f); }, 1, true, true},
         {"currency edit", [](QWidget* f) { return new QDoubleSpinBox(f); }, 0, true, false},
         {"combo box", [](QWidget* f) { return new QComboBox(f); }, 0, true, false},
         // the data-aware classes it names
@@ -278,8 +280,7 @@ TEST(ScreenControls, HabilitaEdicaoControle)
         {"TDBMemo keeps its tab stop", [](QWidget* f) { return new TDBMemo(f); }, 0, true, true},
         {"TDBComboBox", [](QWidget* f) { return new TDBComboBox(f); }, 0, true, false},
         {"TDBLookupComboBox", [](QWidget* f) { return new TDBLookupComboBox(f); }, 0, true, false},
-        {"TDBDateEdit", [](QWidget* f) { return new TDBDateEdit(f); }, 0, true, false},
-        {"TcxDBDateEdit", [](QWidget* f) { return new TcxDBDateEdit(f); }, 1, true, true},
+        {"TDBTimeEdit", [](QWidget* f) { return new TDBTimeEdit(f); }, 0, true, false},
         {"TcxDBCalcEdit", [](QWidget* f) { return new TcxDBCalcEdit(f); }, 0, true, false},
         // limits: controls it leaves alone, the classes derived from a named one too
         {"TDBMaskEdit, derived from TDBEdit", [](QWidget* f) { return new TDBMaskEdit(f); }, 0, false, true},

@@ -125,7 +125,8 @@ TEST_F(HostJobs, SqlJobPrintsATable)
                                    "             1  11.222.333/0001-81  Ipê Amarelo\n"
                                    "             2  44.555.666/0001-81  Serra Azul\n"
                                    "             3  77.888.999/0001-81  Serra Gaúcha\n"
-                                   "(3 linha(s))\n");
+                                   "             4  55.666.777/0001-81  Campos Gerais\n"
+                                   "(4 linha(s))\n");
 }
 
 // A statement typed for the sql job runs with the user's own grants: the

@@ -22,6 +22,9 @@ const Entrada kVolta = ev(Evento::Volta);
 const Entrada kRegistrou = ev(Evento::Registro, true);
 const Entrada kInstrucao = ev(Evento::Instrucao);
 
+// A press whose action the case does not look at: only the buttons after it.
+void passa(NavegacaoDevolucao& n, const Entrada& e) { static_cast<void>(n.aplica(e)); }
+
 // The roads of the nine kinds of return, from the show to the conclusion,
 // page by page. The first page is the reason's (6) but for instructions
 // alone (5); the registration of page 0 opens its forward button.
@@ -182,26 +185,26 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
 {
     {
         NavegacaoDevolucao n(TipoDevolucao::Instrucoes, false);
-        n.aplica(kMostra);
+        passa(n, kMostra);
         EXPECT_EQ(n.botoes(5), (BotoesPagina{false, false, true, QStringLiteral("&Concluir")}));
     }
     {
         NavegacaoDevolucao n(TipoDevolucao::Devolucao, false);
-        n.aplica(kMostra);
+        passa(n, kMostra);
         EXPECT_FALSE(n.botoes(6).avancar);
-        n.aplica(kMotivo);
-        n.aplica(kAvanca);
+        passa(n, kMotivo);
+        passa(n, kAvanca);
         EXPECT_EQ(n.botoes(0), (BotoesPagina{true, false, true, QStringLiteral("&Avançar >")}));
         EXPECT_TRUE(n.registroHabilitado());
-        n.aplica(ev(Evento::Registro, false));
+        passa(n, ev(Evento::Registro, false));
         EXPECT_EQ(n.botoes(0), (BotoesPagina{true, false, true, QStringLiteral("&Avançar >")}));
         EXPECT_TRUE(n.registroHabilitado());
-        n.aplica(kRegistrou);
+        passa(n, kRegistrou);
         EXPECT_EQ(n.botoes(0), (BotoesPagina{false, true, true, QStringLiteral("&Avançar >")}));
         EXPECT_FALSE(n.registroHabilitado());
-        n.aplica(kAvanca);
+        passa(n, kAvanca);
         EXPECT_EQ(n.botoes(1), (BotoesPagina{true, false, true, QStringLiteral("&Concluir")}));
-        n.aplica(kInstrucao);
+        passa(n, kInstrucao);
         EXPECT_EQ(n.botoes(1), (BotoesPagina{false, true, true, QStringLiteral("&Concluir")}));
         EXPECT_FALSE(n.tituloPagarPagina9());
     }
@@ -210,11 +213,11 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
         // not made, the road stays open but the registration is done.
         NavegacaoDevolucao n(TipoDevolucao::TituloPagar, false);
         for (const Entrada& e : {kMostra, kMotivo, kAvanca, kRegistrou, kAvanca})
-            n.aplica(e);
-        n.aplica(ev(Evento::TituloPagar, false));
+            passa(n, e);
+        passa(n, ev(Evento::TituloPagar, false));
         EXPECT_EQ(n.botoes(0), (BotoesPagina{true, true, true, QStringLiteral("&Avançar")}));
         EXPECT_FALSE(n.registroHabilitado());
-        n.aplica(ev(Evento::TituloPagar, true));
+        passa(n, ev(Evento::TituloPagar, true));
         EXPECT_EQ(n.botoes(0), (BotoesPagina{false, true, false, QStringLiteral("&Concluir")}));
     }
     {
@@ -222,9 +225,9 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
         // cancellation; page 4's manual road back re-opens its forward.
         NavegacaoDevolucao n(TipoDevolucao::Classificacao, false);
         for (const Entrada& e : {kMostra, kMotivo, kAvanca, kRegistrou, kAvanca})
-            n.aplica(e);
+            passa(n, e);
         EXPECT_TRUE(n.instrucaoPagina9() && n.tituloPagarPagina9());
-        n.aplica(ev(Evento::TituloPagar, true));
+        passa(n, ev(Evento::TituloPagar, true));
         EXPECT_FALSE(n.instrucaoPagina9());
         EXPECT_EQ(n.botoes(9), (BotoesPagina{false, true, true, QStringLiteral("&Concluir")}));
         EXPECT_FALSE(n.botoes(0).cancelar);
@@ -233,7 +236,7 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
         NavegacaoDevolucao n(TipoDevolucao::Refaturamento, false);
         for (const Entrada& e :
              {kMostra, kMotivo, kAvanca, kRegistrou, kAvanca, ev(Evento::NovoPedido), kAvanca, kVolta})
-            n.aplica(e);
+            passa(n, e);
         EXPECT_EQ(n.pagina(), 4);
         EXPECT_EQ(n.botoes(4), (BotoesPagina{false, true, true, QStringLiteral("&Avançar >")}));
     }
@@ -243,13 +246,13 @@ TEST(NavegacaoDevolucao, ButtonsAtTheTurns)
 TEST(NavegacaoDevolucao, CancellationAsksOutsideTheReasonPage)
 {
     NavegacaoDevolucao n(TipoDevolucao::Devolucao, false);
-    n.aplica(kMostra);
+    passa(n, kMostra);
     EXPECT_EQ(int(n.aplica(ev(Evento::Cancela))), int(Acao::CancelaSemPergunta));
-    n.aplica(kMotivo);
-    n.aplica(kAvanca);
+    passa(n, kMotivo);
+    passa(n, kAvanca);
     EXPECT_EQ(int(n.aplica(ev(Evento::Cancela))), int(Acao::CancelaComPergunta));
     EXPECT_FALSE(n.houveProcesso());
-    n.aplica(kRegistrou);
+    passa(n, kRegistrou);
     EXPECT_TRUE(n.houveProcesso());
 }
 

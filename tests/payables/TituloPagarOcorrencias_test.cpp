@@ -64,6 +64,8 @@ TEST_F(Ocorrencias, ADateComplementKeepsItsDigits)
         historico().FieldByName(QStringLiteral("ID_OCORRENCIA_PAGAR")).SetAsInteger(11);
         dialogo().DBEdit1Exit();
         EXPECT_TRUE(dialogo().AdrockMaskEdit1->isEnabled());
+        // On to the complement, as the user goes from the type to it.
+        dialogo().AdrockMaskEdit1->setFocus();
         dialogo().AdrockMaskEdit1->setText(QStringLiteral("05012027"));
         EXPECT_EQ(dialogo().AdrockMaskEdit1->text(), QStringLiteral("05/01/2027"));
         EXPECT_EQ(historico().FieldByName(QStringLiteral("COMPLEMENTO")).AsString(), QStringLiteral("05012027"));

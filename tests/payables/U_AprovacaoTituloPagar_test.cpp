@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -15,9 +16,11 @@
 #include "banking/U_Movimento_Bancario_Novo.h"
 #include "frame/Library.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/ScriptedResponder.h"
@@ -162,6 +165,48 @@ TEST_F(AprovacaoTela, ApprovingMarkedRowsMovesThemToApprovedWithHistory)
     tela->AdrockDateTimeEdit1Exit();
     EXPECT_TRUE(linhas().contains(QStringLiteral("T:2001")));
     EXPECT_TRUE(linhas().contains(QStringLiteral("M:3001")));
+}
+
+// The period of "Aprovados" is typed as every date is: a day that does not
+// exist, or an end left empty, is refused when its edit is left, naming
+// the edit, and the list waits; a whole period lists what it approved.
+TEST_F(AprovacaoTela, TheApprovedPeriodIsTypedAsDatesAreAndRefusedByItsName)
+{
+    entra(QStringLiteral("DEMO"), QStringLiteral("demo"));
+    marca({QStringLiteral("T:2001")});
+    senha(QStringLiteral("demo"));
+    tela->b_AprovarClick();
+    tela->show();
+    QApplication::setActiveWindow(tela.get());
+    mostra(tela->AdrockRadioButton3);
+    EXPECT_EQ(tela->AdrockDateTimeEdit2->text(), DateToStr(Date())) << "today proposed";
+    const auto digita = [](QWidget* edit, const QString& texto) {
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (texto.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, texto);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    };
+    const struct {
+        DateEdit* edit;
+        const char* digitado;
+        const char* mensagem;
+    } recusas[] = {
+        {tela->AdrockDateTimeEdit1, "31022026", "'31/02/2026' não é uma data válida (campo Data Final)"},
+        {tela->AdrockDateTimeEdit2, "", "Informe o campo Data Inicial."},
+    };
+    for (const auto& r : recusas) {
+        responder.expectMessage(QString::fromUtf8(r.mensagem));
+        digita(r.edit, QString::fromLatin1(r.digitado));
+        EXPECT_TRUE(responder.verify()) << r.digitado << ": " << responder.problems().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), r.edit) << r.digitado;
+        r.edit->SetValue(Date());
+    }
+    digita(tela->AdrockDateTimeEdit2, DateToStr(Date() - 1).remove(QLatin1Char('/')));
+    digita(tela->AdrockDateTimeEdit1, DateToStr(Date()).remove(QLatin1Char('/')));
+    EXPECT_TRUE(linhas().contains(QStringLiteral("T:2001"))) << linhas().join(u' ').toStdString();
 }
 
 TEST_F(AprovacaoTela, AWrongPasswordChangesNothing)

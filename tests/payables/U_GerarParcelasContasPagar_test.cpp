@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
 #include "payables/SessaoCompanheiros.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/ui/DateEdit.h"
 
 namespace zelva {
 namespace {
@@ -51,7 +52,7 @@ protected:
             EXPECT_EQ(gerador().Edit1->text(), QStringLiteral("1"));
             gerador().Edit1->setText(quantidade);
             gerador().DefinePrazo(prazo);
-            gerador().cxDateEdit1->setDate(base);
+            gerador().cxDateEdit1->SetValue(fromQDate(base));
             respostas();
             gerador().B_OK->click();
             return mrOk;
@@ -152,7 +153,7 @@ TEST_F(GerarParcelas, ForecastInstallmentsTakeTheirOwnLocalAndIssueDate)
         EXPECT_TRUE(gerador().Panel2->isVisibleTo(&gerador()));
         EXPECT_EQ(gerador().EditEmpresaLocal->text(), QStringLiteral("1"));
         gerador().EditEmpresaLocal->setText(QStringLiteral("2"));
-        gerador().cxDateEdit2->setDate(QDate(2027, 2, 10));
+        gerador().cxDateEdit2->SetValue(EncodeDate(2027, 2, 10));
         confirmaESucesso();
     });
     EXPECT_EQ(linhas(QStringLiteral("SELECT NUMERO_TITULO, ORIGEM, CODIGO_EMPRESA_LOCAL, TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY')\n"

@@ -23,9 +23,11 @@
 #include "payables/SessaoTitulosPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/core/DateTime.h"
 #include "platform/database/Query.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
 #include "support/PseudoTerminal.h"
 #include "support/SqlValues.h"
@@ -124,6 +126,34 @@ TEST_F(TelaModalidadeTitulo, EveryNameTheRulesGiveIsOnTheScreen)
                     faltam << q("clique ") + n;
             EXPECT_TRUE(faltam.isEmpty()) << faltam.join(q(", ")).toStdString();
             EXPECT_GT(nomes.controles.size(), 300u);
+            tela().B_Sair->click();
+        },
+        [&] { editor().B_Sair->click(); });
+}
+
+// The balance-check hour of the Pagfor sheets is a time: it shows the hour
+// the modality keeps and writes the hour typed on the modality's day.
+TEST_F(TelaModalidadeTitulo, TheBalanceCheckHourIsTypedAsATime)
+{
+    naModalidade(
+        6701, 6701,
+        [&] {
+            for (const char* nome : {"AdrockDBDateTimeEdit1", "AdrockDBDateTimeEdit4"}) {
+                auto* hora = tela().controle<TDBTimeEdit>(nome);
+                ASSERT_NE(hora, nullptr) << nome;
+                EXPECT_EQ(hora->DataField(), q("HORA_CONSULTA_SALDO")) << nome;
+            }
+            TQuery& modalidade = editor().Q_Titulo_Modalidade;
+            auto* hora = tela().controle<TDBTimeEdit>("AdrockDBDateTimeEdit4");
+            if (modalidade.State() == dsBrowse)
+                modalidade.Edit();
+            campo("HORA_CONSULTA_SALDO").SetAsDateTime(EncodeDate(2026, 12, 17) + EncodeTime(14, 30, 0));
+            EXPECT_EQ(hora->text(), q("14:30"));
+            hora->selectAll();
+            QTest::keyClicks(hora, q("0945"));
+            hora->UpdateRecord();
+            EXPECT_EQ(DateTimeToStr(campo("HORA_CONSULTA_SALDO").AsDateTime()), q("17/12/2026 09:45:00"));
+            modalidade.Cancel();
             tela().B_Sair->click();
         },
         [&] { editor().B_Sair->click(); });

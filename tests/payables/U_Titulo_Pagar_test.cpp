@@ -9,12 +9,15 @@
 #include <QMouseEvent>
 #include <QApplication>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "frame/SqlRoutines.h"
+#include "frame/filters/C_FiltroGlobal.h"
 #include "payables/TituloPagarRegras.h"
 #include "platform/core/Errors.h"
 #include "platform/report/U_Preview.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/InputBox.h"
 #include "payables/SessaoTitulosPagar.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
@@ -131,6 +134,33 @@ TEST_F(TituloPagarLista, StateFiltersAndSearch)
     lista->Combo_Empresa->setCurrentIndex(lista->Combo_Empresa->findData(2));
     lista->Combo_EmpresaCloseUp();
     EXPECT_EQ(chaves(), (QStringList{"2009"}));
+}
+
+// The Filtro lists the titles' fields by the titles of the list's columns;
+// the condition chosen there is still written with the fields' names.
+TEST_F(TituloPagarLista, TheFiltroListsTheFieldsByTheListsColumns)
+{
+    lista->FormShow();
+    responder.expectForm(QStringLiteral("F_FiltroGlobal"), [&](QDialog& d) {
+        auto& filtro = static_cast<TF_FiltroGlobal&>(d);
+        for (const char* titulo : {"Vencimento", "Emissão", "Vr. Aberto", "Banco Pgto."})
+            EXPECT_EQ(filtro.ListFieldWhere->findItems(QString::fromUtf8(titulo), Qt::MatchExactly).size(), 1)
+                << titulo;
+        static const QRegularExpression nomeDeColuna(QStringLiteral("[A-Z]+_[A-Z]+"));
+        for (int i = 0; i < filtro.ListFieldWhere->count(); ++i)
+            EXPECT_FALSE(nomeDeColuna.match(filtro.ListFieldWhere->item(i)->text()).hasMatch())
+                << filtro.ListFieldWhere->item(i)->text().toStdString();
+        filtro.ListFieldWhere->setCurrentItem(
+            filtro.ListFieldWhere->findItems(QStringLiteral("Vr. Aberto"), Qt::MatchExactly).first());
+        responder.expectForm(QStringLiteral("InputBox"), [](QDialog& box) {
+            static_cast<TInputBox&>(box).Edit->setText(QStringLiteral("1000"));
+            return mrOk;
+        });
+        filtro.SpeedButton16->click();  // >
+        EXPECT_EQ(filtro.MemoWhere->toPlainText(), QStringLiteral(" \"VALOR_ABERTO\" > 1000"));
+        return mrCancel;
+    });
+    lista->B_FiltroClick();
 }
 
 TEST_F(TituloPagarLista, AbatementFollowsTheAdjustingOccurrences)

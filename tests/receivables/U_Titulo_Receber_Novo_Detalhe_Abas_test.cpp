@@ -7,10 +7,11 @@
 #include <QToolButton>
 
 #include "frame/search/C_PesquisaGlobal.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/shell/FileOpener.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "receivables/ReceberFixture.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/U_Titulo_Receber_Inconsistencias.h"
@@ -100,7 +101,7 @@ TEST_F(AbasTitulo, OnlyTheCreatorChangesANote)
         nota.cbProxAcompanhamento->setChecked(false);
         nota.cbProxAcompanhamentoClick();
         EXPECT_FALSE(nota.DBEDATA_PROX_OCORRENCIA->isEnabled());
-        EXPECT_EQ(nota.DBEDATA_PROX_OCORRENCIA->date(), QDate(2026, 12, 18)) << "the date stays";
+        EXPECT_EQ(nota.DBEDATA_PROX_OCORRENCIA->Value(), EncodeDate(2026, 12, 18)) << "the date stays";
         return mrCancel;
     });
     e.b_Mod_ComentarioClick();

@@ -5,7 +5,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "receivables/ReceberFixture.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 #include "receivables/U_Titulo_Receber_Novo_Observacao_Instrucao.h"

@@ -9,7 +9,7 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "receivables/ReceberFixture.h"
 
 namespace zelva::test {
@@ -135,7 +135,7 @@ TEST_F(EditorTitulo, TheEmissionDateIsTypedOnlyWhereItsWindowIsChecked)
             editor().show();
         }
         ASSERT_EQ(campo("ORIGEM").AsString(), QString::fromLatin1(c.origem)) << c.name;
-        TDBDateEdit* emissao = editor().AdrockDBDateTimeEdit1;
+        DateEdit* emissao = editor().AdrockDBDateTimeEdit1;
         EXPECT_EQ(emissao->isEnabled(), c.livre) << c.name;
         EXPECT_EQ(emissao->ReadOnly(), !c.livre) << c.name;
         EXPECT_EQ(emissao->palette().color(QPalette::Base) == QColor(Qt::white), c.livre) << c.name;

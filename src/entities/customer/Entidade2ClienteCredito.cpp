@@ -24,7 +24,7 @@
 #include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva {

@@ -31,7 +31,6 @@ class TDBCheckBox;
 class TcxDBCurrencyEdit;
 class TDBCheckGroup;
 class TDBComboBox;
-class TDBDateEdit;
 class TDBEdit;
 class TDBGrid;
 class TDBLookupComboBox;

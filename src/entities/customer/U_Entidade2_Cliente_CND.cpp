@@ -7,7 +7,7 @@
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ControlesEntidade.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -23,7 +23,7 @@ TF_Entidade2_Cliente_CND::TF_Entidade2_Cliente_CND(TF_Entidade2_Cliente& cliente
     edtNome->setMinimumWidth(240);
     edtProtocolo = criaCampo<TDBEdit>(this, "edtProtocolo", c, "PROTOCOLO");
     edtProtocolo->setMinimumWidth(240);
-    edtDataValidade = criaCampo<TDBDateEdit>(this, "edtDataValidade", c, "DATA_VALIDADE");
+    edtDataValidade = criaCampo<DateEdit>(this, "edtDataValidade", c, "DATA_VALIDADE");
     auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Código"), dbtCodigo);
     campos->addRow(QStringLiteral("Número"), edtNome);

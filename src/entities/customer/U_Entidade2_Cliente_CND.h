@@ -4,7 +4,7 @@
 
 namespace zelva {
 
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TDBText;
 class TF_Entidade2_Cliente;
@@ -21,7 +21,7 @@ public:
     TDBText* dbtCodigo;
     TDBEdit* edtNome;
     TDBEdit* edtProtocolo;
-    TDBDateEdit* edtDataValidade;
+    DateEdit* edtDataValidade;
 };
 
 }  // namespace zelva

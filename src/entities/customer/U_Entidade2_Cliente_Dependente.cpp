@@ -10,7 +10,7 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/validators/DocumentValidators.h"
@@ -39,7 +39,7 @@ TF_Entidade2_Cliente_Dependente::TF_Entidade2_Cliente_Dependente(TF_Entidade2_Cl
     TDataSource* d = &cliente.DS_Dependentes;
     DBEdit1 = criaCampo<TDBEdit>(this, "DBEdit1", d, "NOME");
     DBEdit1->setMinimumWidth(320);
-    DBDateEdit1 = criaCampo<TDBDateEdit>(this, "DBDateEdit1", d, "DATA_NASCIMENTO");
+    DBDateEdit1 = criaCampo<DateEdit>(this, "DBDateEdit1", d, "DATA_NASCIMENTO");
     DBEdit3 = criaCampo<TDBEdit>(this, "DBEdit3", d, "RG");
     DBEdit4 = criaCampo<TDBEdit>(this, "DBEdit4", d, "CPF");
     DBEdit4->setMaxLength(14);

@@ -4,7 +4,7 @@
 
 namespace zelva {
 
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TDBRadioGroup;
 class TF_Entidade2_Cliente;
@@ -19,7 +19,7 @@ public:
 
     TF_Entidade2_Cliente& Cliente;
     TDBEdit* DBEdit1;
-    TDBDateEdit* DBDateEdit1;
+    DateEdit* DBDateEdit1;
     TDBEdit* DBEdit3;
     TDBEdit* DBEdit4;
     TDBRadioGroup* DBRadioGroup1;

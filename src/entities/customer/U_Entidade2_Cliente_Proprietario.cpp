@@ -8,7 +8,7 @@
 #include "entities/customer/U_Entidade2_Cliente.h"
 #include "entities/registry/ControlesEntidade.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -28,7 +28,7 @@ TF_Entidade2_Cliente_Proprietario::TF_Entidade2_Cliente_Proprietario(TF_Entidade
     DBEdit3 = criaCampo<TDBEdit>(this, "DBEdit3", p, "PERCENTUAL");
     DBEdit3->setAlignment(Qt::AlignRight);
     DBEdit3->setMaximumWidth(90);
-    DBDateEdit1 = criaCampo<TDBDateEdit>(this, "DBDateEdit1", p, "DATA_ENTRADA");
+    DBDateEdit1 = criaCampo<DateEdit>(this, "DBDateEdit1", p, "DATA_ENTRADA");
     auto* campos = criaCampos();
     campos->addRow(QStringLiteral("Nome"), DBEdit1);
     campos->addRow(QStringLiteral("CPF/CNPJ"), DBEdit2);

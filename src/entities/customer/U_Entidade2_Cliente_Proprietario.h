@@ -5,7 +5,7 @@
 
 namespace zelva {
 
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TF_Entidade2_Cliente;
 
@@ -22,7 +22,7 @@ public:
     TDBEdit* DBEdit1;
     TDBEdit* DBEdit2;
     TDBEdit* DBEdit3;
-    TDBDateEdit* DBDateEdit1;
+    DateEdit* DBDateEdit1;
     TCheckCPF CheckCPF1;
     TCheckCGC CheckCGC1;
     // The share typed, as leaving "Percentual" left it.

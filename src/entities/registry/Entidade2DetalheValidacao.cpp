@@ -23,7 +23,7 @@
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/validators/DocumentValidators.h"
 
 namespace zelva {

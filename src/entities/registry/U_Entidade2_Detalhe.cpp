@@ -30,7 +30,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva {
@@ -266,7 +266,7 @@ void TF_Entidade2_Detalhe::montaDados()
     juridica->addWidget(SpeedButton1);
     pnlPessoaFisica = new QFrame(tsDados);
     pnlPessoaFisica->setObjectName(QStringLiteral("pnlPessoaFisica"));
-    dbeDataNascimento = criaCampo<TDBDateEdit>(pnlPessoaFisica, "dbeDataNascimento", e, "DATA_NASCIMENTO");
+    dbeDataNascimento = criaCampo<DateEdit>(pnlPessoaFisica, "dbeDataNascimento", e, "DATA_NASCIMENTO");
     auto* fisica = new QHBoxLayout(pnlPessoaFisica);
     fisica->setContentsMargins(0, 0, 0, 0);
     fisica->addWidget(new QLabel(QStringLiteral("Data Nascimento"), pnlPessoaFisica));

@@ -28,7 +28,7 @@ namespace zelva {
 
 class TDBCheckBox;
 class TDBComboBox;
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TDBGrid;
 class TDBLookupComboBox;
@@ -189,7 +189,7 @@ public:
     QToolButton* SpeedButton1;
     QLabel* pnlConsultaSefaz;
     QFrame* pnlPessoaFisica;
-    TDBDateEdit* dbeDataNascimento;
+    DateEdit* dbeDataNascimento;
     TDBCheckBox* dbcbNaoContribuinte;
     TDBCheckBox* dbcbParteRelacionada;
     QFrame* pnlRegimeEspecial;

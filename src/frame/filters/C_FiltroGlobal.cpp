@@ -53,11 +53,20 @@ QWidget* rotulado(QWidget* parent, const QString& caption, QWidget* control)
     return box;
 }
 
-QStringList itens(const QListWidget* list)
+// An entry of the lists: the label shown, the name (with " desc" for a
+// descending order) kept beneath it. An entry the caller put in by its
+// name alone is that name.
+QString entrada(const QListWidgetItem* item)
+{
+    const QVariant nome = item->data(Qt::UserRole);
+    return nome.isValid() ? nome.toString() : item->text();
+}
+
+QStringList entradas(const QListWidget* list)
 {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
+        out << entrada(list->item(i));
     return out;
 }
 
@@ -199,22 +208,45 @@ void TF_FiltroGlobal::Prepara(TQuery& MainTable)
         const TParam& p = MainTable.Params(i);
         ParametersValues.push_back({p.Name(), p.Bound()});
     }
+    m_campos = CamposFiltro(MainTable);
     ListFieldWhere->clear();
     ListFieldOrder->clear();
-    const QStringList escolhidos = itens(ListFieldOrderSelect);
-    for (int i = 0; i < MainTable.FieldCount(); ++i) {
-        const QString nome = MainTable.Fields(i).FieldName();
-        ListFieldWhere->addItem(nome);
-        if (!escolhidos.contains(nome) && !escolhidos.contains(nome + kDesc))
-            ListFieldOrder->addItem(nome);
+    const QStringList escolhidos = entradas(ListFieldOrderSelect);
+    for (const TCampoFiltro& campo : m_campos) {
+        poe(ListFieldWhere, campo.Nome);
+        if (!escolhidos.contains(campo.Nome) && !escolhidos.contains(campo.Nome + kDesc))
+            poe(ListFieldOrder, campo.Nome);
+    }
+    // The order the caller kept reads as the fields do.
+    for (int i = 0; i < ListFieldOrderSelect->count(); ++i) {
+        QListWidgetItem* item = ListFieldOrderSelect->item(i);
+        const QString escolhido = entrada(item);
+        item->setData(Qt::UserRole, escolhido);
+        item->setText(rotuloEntrada(escolhido));
     }
     StrWhere = MemoWhere->toPlainText();
 }
 
+QString TF_FiltroGlobal::rotuloEntrada(const QString& escolhido) const
+{
+    if (escolhido.endsWith(kDesc))
+        return RotuloFiltro(m_campos, escolhido.chopped(kDesc.size())) + QStringLiteral(" (decrescente)");
+    return RotuloFiltro(m_campos, escolhido);
+}
+
+void TF_FiltroGlobal::poe(QListWidget* lista, const QString& escolhido) const
+{
+    auto* item = new QListWidgetItem(rotuloEntrada(escolhido));
+    item->setData(Qt::UserRole, escolhido);
+    lista->addItem(item);
+}
+
+QStringList TF_FiltroGlobal::Classificacao() const { return entradas(ListFieldOrderSelect); }
+
 QString TF_FiltroGlobal::campoSelecionado() const
 {
     const QListWidgetItem* item = ListFieldWhere->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    return item && item->isSelected() ? entrada(item) : QString();
 }
 
 QString TF_FiltroGlobal::FormataValor(const QString& valor) const
@@ -230,7 +262,7 @@ QString TF_FiltroGlobal::FormataValor(const QString& valor) const
     }
 }
 
-QString TF_FiltroGlobal::FormataOrderBy() const { return zelva::FormataOrderBy(itens(ListFieldOrderSelect)); }
+QString TF_FiltroGlobal::FormataOrderBy() const { return zelva::FormataOrderBy(Classificacao()); }
 
 void TF_FiltroGlobal::acrescenta(const QString& texto) { MemoWhere->setPlainText(MemoWhere->toPlainText() + texto); }
 
@@ -299,9 +331,9 @@ void TF_FiltroGlobal::B_adicionaClick()
     QListWidgetItem* item = ListFieldOrder->currentItem();
     if (!item || !item->isSelected())
         return;
-    const QString nome = item->text();
+    const QString nome = entrada(item);
     delete ListFieldOrder->takeItem(ListFieldOrder->row(item));
-    ListFieldOrderSelect->addItem(ckDesc->isChecked() ? nome + kDesc : nome);
+    poe(ListFieldOrderSelect, ckDesc->isChecked() ? nome + kDesc : nome);
 }
 
 void TF_FiltroGlobal::B_RemoveClick()
@@ -309,11 +341,11 @@ void TF_FiltroGlobal::B_RemoveClick()
     QListWidgetItem* item = ListFieldOrderSelect->currentItem();
     if (!item || !item->isSelected())
         return;
-    QString nome = item->text();
+    QString nome = entrada(item);
     if (nome.endsWith(kDesc))
         nome.chop(kDesc.size());
     delete ListFieldOrderSelect->takeItem(ListFieldOrderSelect->row(item));
-    ListFieldOrder->addItem(nome);
+    poe(ListFieldOrder, nome);
 }
 
 void TF_FiltroGlobal::B_OKClick()

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "frame/filters/FiltroSql.h"
 #include "frame/forms/FormBase.h"
 #include "platform/database/Connection.h"
 #include "platform/database/Query.h"
@@ -88,8 +89,13 @@ public:
     // and CONDICAO_EXTRA before, and reads them after.
     QString Filtro(TQuery& MainTable, bool Oculto);
     // What Filtro does before the dialog shows: the fields of MainTable in
-    // the lists and its parameters kept.
+    // the lists and its parameters kept. The lists show each field by its
+    // label, its name kept beneath for the condition and the order.
     void Prepara(TQuery& MainTable);
+    // The order chosen, as FormataOrderBy reads it: each field's name, with
+    // " desc" after a descending one (what the caller keeps between runs
+    // and puts back into ListFieldOrderSelect by the names alone).
+    [[nodiscard]] QStringList Classificacao() const;
 
     // The value for the field chosen in ListFieldWhere, as its kind writes
     // it; a date or a number that is not one shows its message and aborts.
@@ -121,9 +127,15 @@ public:
 
 private:
     [[nodiscard]] QString campoSelecionado() const;
+    // How an entry of the lists reads: the field's label, "(decrescente)"
+    // after a descending one.
+    [[nodiscard]] QString rotuloEntrada(const QString& escolhido) const;
+    void poe(QListWidget* lista, const QString& escolhido) const;
     void acrescenta(const QString& texto);
     void comparacao(const QString& operador, const QString& titulo);
     void padrao(const QString& titulo, bool antes, bool depois);
+
+    std::vector<TCampoFiltro> m_campos;
 };
 
 }  // namespace zelva

@@ -16,6 +16,7 @@ namespace zelva {
 namespace {
 
 const QString kNulo = QStringLiteral("NULO");
+const QString kRotuloCampo = QStringLiteral("ROTULO_CAMPO");
 const QString kEntre = QStringLiteral("ENTRE");
 
 // The value edits tell their form of a click, an entry or a double click.
@@ -92,6 +93,12 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     DefineTabelaCriterios(Q_Criterio, Upd_Criterio);
     Q_Criterio.Owner = this;
     Q_Criterio.AfterInsert = [this](TQuery& q) { Q_CriterioAfterInsert(q); };
+    // The grid shows each row's field by its label; CAMPO keeps its name.
+    Q_Criterio.AddCalculatedField(kRotuloCampo, TFieldType::String, 80);
+    Q_Criterio.OnCalcFields = [this](TQuery& q) {
+        q.FieldByName(kRotuloCampo)
+            .SetAsString(RotuloFiltro(m_campos, q.FieldByName(QStringLiteral("CAMPO")).AsString()));
+    };
     DS_Criterio.Owner = this;
 
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
@@ -122,7 +129,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     DBGrid1->SetDataSource(&DS_Criterio);
     DBGrid1->SetReadOnly(true);
     DBGrid1->AddColumn(QStringLiteral("CONECTOR"), QStringLiteral("E/OU"), 40);
-    DBGrid1->AddColumn(QStringLiteral("CAMPO"), QStringLiteral("Campo"), 160);
+    DBGrid1->AddColumn(kRotuloCampo, QStringLiteral("Campo"), 160);
     DBGrid1->AddColumn(QStringLiteral("OPERADOR"), QStringLiteral("Operador"), 100);
     DBGrid1->AddColumn(QStringLiteral("VALOR1"), QStringLiteral("Valor"), 130);
     DBGrid1->AddColumn(QStringLiteral("VALOR2"), QStringLiteral("Valor"), 130);
@@ -181,11 +188,15 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
 
 void TF_FiltroGlobal2::Prepara(TQuery& MTable)
 {
-    QStringList campos;
-    for (int i = 0; i < MTable.FieldCount(); ++i)
-        campos << MTable.Fields(i).FieldName();
-    DBComboBox1->SetItems(campos);
-    CampoDefault = campos.value(0);
+    m_campos = CamposFiltro(MTable);
+    QStringList rotulos, nomes;
+    for (const TCampoFiltro& campo : m_campos) {
+        rotulos << campo.Rotulo;
+        nomes << campo.Nome;
+    }
+    DBComboBox1->SetValues(nomes);
+    DBComboBox1->SetItems(rotulos);
+    CampoDefault = nomes.value(0);
     ParametersValues.clear();
     for (int i = 0; i < MTable.ParamCount(); ++i)
         ParametersValues.push_back(MTable.Params(i).Bound());

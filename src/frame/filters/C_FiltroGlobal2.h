@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "frame/filters/FiltroSql.h"
 #include "frame/forms/FormBase.h"
 #include "platform/database/Connection.h"
 #include "platform/database/DataSource.h"
@@ -89,6 +90,7 @@ private:
     void ajustaValores();
 
     TStrings m_sql;
+    std::vector<TCampoFiltro> m_campos;
 };
 
 }  // namespace zelva

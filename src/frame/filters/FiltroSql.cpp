@@ -1,9 +1,12 @@
 #include "frame/filters/FiltroSql.h"
 
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 
 #include "frame/search/PesquisaSql.h"
+#include "platform/database/ConstraintWording.h"
+#include "platform/database/Query.h"
 #include "platform/database/SqlText.h"
 #include "platform/database/SqlTokenizer.h"
 
@@ -131,6 +134,41 @@ QString LiteralFiltro(const QString& valor, TTipoValorFiltro tipo)
     case TTipoValorFiltro::Numero: return literalNumero(valor);
     }
     return literalNumero(valor);
+}
+
+std::vector<TCampoFiltro> RotulosFiltro(std::vector<TCampoFiltro> campos)
+{
+    QHash<QString, int> vezes;
+    for (TCampoFiltro& campo : campos) {
+        campo.Rotulo = campo.Rotulo.trimmed();
+        if (campo.Rotulo.isEmpty())
+            campo.Rotulo = readableName(campo.Nome);
+        ++vezes[campo.Rotulo.toCaseFolded()];
+    }
+    for (TCampoFiltro& campo : campos) {
+        const QString legivel = readableName(campo.Nome);
+        if (vezes.value(campo.Rotulo.toCaseFolded()) > 1 && campo.Rotulo.compare(legivel, Qt::CaseInsensitive) != 0)
+            campo.Rotulo += QStringLiteral(" (") + legivel + QLatin1Char(')');
+    }
+    return campos;
+}
+
+std::vector<TCampoFiltro> CamposFiltro(TQuery& consulta)
+{
+    std::vector<TCampoFiltro> campos;
+    for (int i = 0; i < consulta.FieldCount(); ++i) {
+        const TField& campo = consulta.Fields(i);
+        campos.push_back({campo.FieldName(), campo.DisplayLabel()});
+    }
+    return RotulosFiltro(std::move(campos));
+}
+
+QString RotuloFiltro(const std::vector<TCampoFiltro>& campos, const QString& nome)
+{
+    for (const TCampoFiltro& campo : campos)
+        if (campo.Nome.compare(nome.trimmed(), Qt::CaseInsensitive) == 0)
+            return campo.Rotulo;
+    return nome.trimmed();
 }
 
 QString CondicaoFiltro(const QString& memo, const QString& extra)

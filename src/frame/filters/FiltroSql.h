@@ -13,6 +13,8 @@
 
 namespace zelva {
 
+class TQuery;
+
 // The SQL text the two filter builders write around a screen's main query.
 // A value the user types reaches the text only as a literal: a text through
 // the one quoting function (O'Brien cannot end the literal), a date as a
@@ -39,6 +41,30 @@ private:
 // with an optional sign and one decimal separator ('.' or ',', written '.').
 // Anything else raises EValorFiltro.
 [[nodiscard]] QString LiteralFiltro(const QString& valor, TTipoValorFiltro tipo);
+
+// The fields of the main query as both builders list them: each by the
+// label the user knows it by, while the condition and the order are
+// written with its name.
+struct TCampoFiltro {
+    QString Nome;
+    QString Rotulo;
+};
+
+// The fields with the labels the lists show. A label left empty is the
+// field's name made readable; one that two fields share is told apart by
+// each field's readable name in parentheses ("Valor (Valor pago)"), the
+// field it is the readable name of keeping it alone, so no two entries read
+// alike and none shows a column's own name.
+[[nodiscard]] std::vector<TCampoFiltro> RotulosFiltro(std::vector<TCampoFiltro> campos);
+
+// The main query's fields in its order, each by the label it shows under
+// on the screen (TField::DisplayLabel: a grid column's title, an edit's
+// label), told apart as RotulosFiltro tells them.
+[[nodiscard]] std::vector<TCampoFiltro> CamposFiltro(TQuery& consulta);
+
+// The label of a field by its name (compared without regard to case) among
+// the fields; a name that is none of them is shown as it is.
+[[nodiscard]] QString RotuloFiltro(const std::vector<TCampoFiltro>& campos, const QString& nome);
 
 // the expression builder
 

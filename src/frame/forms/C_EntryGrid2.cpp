@@ -153,8 +153,8 @@ void TF_EntryGrid2::filtra(const QString& condicaoExtra, bool oculto)
         return;
     ULTIMO_CRITERIO_Filtro = filtro.MemoWhere->toPlainText();
     TStrings escolhida;
-    for (int i = 0; i < filtro.ListFieldOrderSelect->count(); ++i)
-        escolhida.Add(filtro.ListFieldOrderSelect->item(i)->text());
+    for (const QString& campo : filtro.Classificacao())
+        escolhida.Add(campo);
     ULTIMO_ORDER_BY_Filtro = escolhida.CommaText();
     if (oculto)
         ULTIMA_CONDICAO_EXTRA = condicaoExtra;

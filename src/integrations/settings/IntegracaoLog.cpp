@@ -62,8 +62,9 @@ void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const 
     insere.ExecSQL();
 
     // The route fetch moves its pointer only after a whole import, so a
-    // failed fetch is asked again over the same window.
-    if (chamada.recurso != QLatin1String("obterRotas")) {
+    // failed fetch is asked again over the same window: under any case of
+    // its name, as the button's handler logs it by the resource row's.
+    if (chamada.recurso.compare(QLatin1String("obterRotas"), Qt::CaseInsensitive) != 0) {
         TQuery ponteiro;
         ponteiro.SQL.Add(
             QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :PONTEIRO\n"

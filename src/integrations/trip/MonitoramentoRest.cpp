@@ -34,10 +34,20 @@ QByteArray codigoAplicacaoTrafegus()
 
 }  // namespace
 
+bool TF_IntegracaoMonitoramentoViagens::recursoAberto(const QString& recurso, double idApi)
+{
+    TQuery& p = Q_ParametrosIntegracao;
+    return p.Active() && !p.IsEmpty() && campo(p, "NOME_RECURSO") == recurso.toUpper()
+           && p.FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat() == idApi;
+}
+
 void TF_IntegracaoMonitoramentoViagens::abreParametros(const QString& operacao, const QString& recurso, double idApi,
                                                        bool recursoComoErro)
 {
-    abreRecurso(recurso, idApi);
+    // A press reads a resource's row once: an operation run for item after
+    // item does not read it again (each press starts with none read).
+    if (!recursoAberto(recurso, idApi))
+        abreRecurso(recurso, idApi);
     const auto para = [&](const QString& identificador, const QString& linha, bool comoErro) {
         vStatusCode = 999;
         vRecurso = operacao;

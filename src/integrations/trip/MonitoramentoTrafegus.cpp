@@ -490,7 +490,7 @@ QString TF_IntegracaoMonitoramentoViagens::textoViagem()
         json.valor(QStringLiteral("documento_transportador"), campoAparado(v, "DOCUMENTO_TRANSPORTADOR"));
         json.valor(
             QStringLiteral("viag_valor_carga"),
-            integracao::ValorCarga(
+            integracao::ComPonto(
                 v.FieldByName(QStringLiteral("VIAG_VALOR_CARGA")).AsCurrency().formatado().remove(QLatin1Char('.'))));
         json.abreLista(QStringLiteral("veiculos"));
         for (Q_VeiculoTrafegus.First(); !Q_VeiculoTrafegus.Eof(); Q_VeiculoTrafegus.Next()) {
@@ -655,6 +655,54 @@ bool TF_IntegracaoMonitoramentoViagens::AtualizarViagem(const QString& recurso, 
         vMsgRetorno = QStringLiteral("Falha");
         exibirLog(QStringLiteral("Atenção! Falha na efetivação da viagem - ") + m_ultima.texto, kVermelho);
         Abort();
+    }
+}
+
+bool TF_IntegracaoMonitoramentoViagens::CancelarViagem(const QString& recurso, double idApi)
+{
+    exibirLog(QStringLiteral("CancelarViagem"));
+    abreDoRomaneio(Q_Romaneio);
+    abreParametros(QStringLiteral("CancelarViagem"), recurso, idApi);
+    QString viagem = campoAparado(Q_Romaneio, "ID_VIAGEM_TRAFEGUS");
+    if (viagem.isEmpty())
+        viagem = QStringLiteral("0");
+    const QString endereco = integracao::TrocaMarcadores(campoAparado(Q_ParametrosIntegracao, "RECURSO"),
+                                                         {{QStringLiteral("id_viagem"), viagem}});
+    const QString corpo = QStringLiteral(" {\"status_viagem\": {\"id_novo_status\": 2}}");
+    vMsgRetorno.clear();
+    try {
+        const Resposta r = envia("PUT", endereco, corpo.toUtf8(), "application/json");
+        if (r.status == 201) {
+            vStatusCode = 201;
+            TQuery q;
+            q.SQL.Add(QStringLiteral(
+                "UPDATE ZELVA_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 3 WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO"));
+            q.ParamByName(QStringLiteral("ROMANEIO")).SetAsFloat(vSequencialRomaneio);
+            q.ExecSQL();
+            exibirLog(QStringLiteral("Viagem Cancelada com sucesso!"), kVerde);
+            vMsgRetorno = QStringLiteral("Sucesso");
+            gravaLog(recurso, OperacaoLog::Inclusao, QStringLiteral("Cancelamento viagem"), r.texto, corpo, romaneio(),
+                     201);
+            return true;
+        }
+        // Refused: the trip stays, and the console shows the refusal.
+        exibirLog(r.texto, kVermelho);
+        vMsgRetorno = QStringLiteral("Falha");
+        gravaRecusa(recurso, QStringLiteral("Cancelamento viagem Pendente"), r.texto, corpo, romaneio(), r.status);
+        return true;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        vStatusCode = m_ultima.status;
+        vRecurso = QStringLiteral("CancelarViagem");
+        vJsonEnvio = corpo;
+        vIdentificador = QStringLiteral("Cancelamento viagem Pendente");
+        vMsgRetorno = QStringLiteral("Falha");
+        exibirLog(QStringLiteral("Atenção! Falha no cancelamento da viagem - ")
+                      + (m_ultima.texto.isEmpty() ? e.Message() : m_ultima.texto)
+                      + QStringLiteral(", verique no console de integração"),
+                  kVermelho);
+        return false;
     }
 }
 

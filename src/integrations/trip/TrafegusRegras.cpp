@@ -103,6 +103,12 @@ void EscritorJson::valor(const QString& nome, const QString& texto)
     acrescentaTexto(m_texto, texto);
 }
 
+void EscritorJson::literal(const QString& nome, const QString& texto)
+{
+    membro(nome);
+    m_texto += texto;
+}
+
 QString EnderecoLocal(const QString& endereco, const QString& numero)
 {
     QString rua = endereco.trimmed();
@@ -127,7 +133,7 @@ QString DataIso8601(const QDateTime& momento)
                  .arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString ValorCarga(QString valor)
+QString ComPonto(QString valor)
 {
     const qsizetype virgula = valor.indexOf(QLatin1Char(','));
     if (virgula >= 0)

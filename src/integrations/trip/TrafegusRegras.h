@@ -7,9 +7,9 @@
 
 namespace zelva::integracao {
 
-// A JSON text written member by member in the order given, every value a
-// JSON string: compact, or indented by two blanks a level as the trip
-// insert sends it.
+// A JSON text written member by member in the order given, the values JSON
+// strings unless written as a literal (null, true, false, a number): compact,
+// or indented by two blanks a level as the Trafegus trip insert sends it.
 class EscritorJson {
 public:
     explicit EscritorJson(bool indentado = false) : m_indentado(indentado) {}
@@ -20,6 +20,8 @@ public:
     void abreLista(const QString& nome);
     void fechaLista();
     void valor(const QString& nome, const QString& texto);
+    // A value written as it stands: "null", "true", "false", "0".
+    void literal(const QString& nome, const QString& texto);
 
     [[nodiscard]] const QString& texto() const { return m_texto; }
 
@@ -42,8 +44,9 @@ private:
 // 2026-03-04T10:20:30.000-03:00.
 [[nodiscard]] QString DataIso8601(const QDateTime& momento);
 
-// The cargo's value with its first "," made ".".
-[[nodiscard]] QString ValorCarga(QString valor);
+// A number's regional text with its first "," made "." (the services'
+// "point"): the Trafegus cargo's value, the Ravex weights and values.
+[[nodiscard]] QString ComPonto(QString valor);
 
 // The body of a registry insert: {"<lista>":[{...}]}, compact, the fields
 // as JSON strings in the order given.

@@ -48,6 +48,200 @@ constexpr Servico kServicos[] = {{"P", "ID_API_CARGA_PATHFIND", "PathFind"},
                                  {"X", "ID_API_RAVEX", "Ravex"},
                                  {"A", "ID_API_APISUL", "ApisulLog"}};
 
+// The invoiced trip of a list that is not a transhipment and none of whose
+// orders' outgoing notes came back: its totals from those notes, the
+// company's Ravex accounts, the vehicle's and its owner's Ravex ids.
+constexpr const char* kViagemFaturadaRavex =
+    "SELECT R.SEQUENCIAL_ROMANEIO IDENTIFICADOR, R.DATA_SAIDA ESTIMATIVAINICIO, R.DATA_SAIDA + 1 ESTIMATIVAFIM,\n"
+    "       0 TEMPERATURAMINIMA, 0 TEMPERATURAMAXIMA, 'DIS' TIPO,\n"
+    "       (SELECT NVL(SUM(N.PESO_BRUTO), 0) FROM ZELVA_MAT.NOTA_SAIDA N\n"
+    "         WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) PESOBRUTOTOTAL,\n"
+    "       (SELECT NVL(SUM(N.PESO_LIQUIDO), 0) FROM ZELVA_MAT.NOTA_SAIDA N\n"
+    "         WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) PESOLIQUIDOTOTAL,\n"
+    "       (SELECT NVL(SUM(N.VALOR_TOTAL), 0) FROM ZELVA_MAT.NOTA_SAIDA N\n"
+    "         WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) VALOR,\n"
+    "       (SELECT NVL(SUM(N.QUANTIDADE_VOLUMES), 0) FROM ZELVA_MAT.NOTA_SAIDA N\n"
+    "         WHERE N.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO) QUANTIDADECAIXAS,\n"
+    "       NVL(R.KM_FINAL, 0) KMESTIMADO, 0 POSSUEMORDEMESPECIAL, 0 DIVISAOEMPRESARIAL, 0 ORIGEMID, 0 DESTINOID,\n"
+    "       0 TABELAFRETEID, 0 MOTORISTAID, 0 VIAGEMPLANEJADAID, 0 PROJETOID,\n"
+    "       PA.ID_EMBARCADOR_RAVEX, PA.ID_EMPRESA_RAVEX UNIDADEID,\n"
+    "       PR.ID_INTEGRACAO_RAVEX COOPERATIVAID, PR.ID_INTEGRACAO_RAVEX TRANSPORTADORAID,\n"
+    "       E.ID_INTEGRACAO_RAVEX VEICULOID, NVL(R.ID_VIAGEM_MONITORAMENTO, 0) ID_MONITORAMENTO\n"
+    "  FROM ZELVA_VEN.ROMANEIO R\n"
+    "  LEFT JOIN ZELVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO\n"
+    "  LEFT JOIN ZELVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = E.CODIGO_PROPRIETARIO\n"
+    " WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+    "   AND NVL(R.TRANSBORDO_CARGA, 0) = 0\n"
+    "   AND NOT EXISTS (SELECT 1\n"
+    "                     FROM ZELVA_VEN.PEDIDO P\n"
+    "                     JOIN ZELVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO\n"
+    "                     JOIN ZELVA_MAT.NOTA_DEVOLUCAO D ON D.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+    "                    WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)";
+
+// One delivery per order of a list not cancelled, the order loaded last
+// first: where it goes (the order's delivery place, else its shipping
+// client's, or its client's, address), what its notes weigh, the client's
+// type and Ravex id.
+constexpr const char* kEntregasRavex =
+    "SELECT ROW_NUMBER() OVER (ORDER BY P.ORDEM_CARREGAMENTO DESC, P.SEQUENCIAL_PEDIDO) SEQUENCIA,\n"
+    "       1 QUANTIDADEESTIMADANOTASFISCAIS,\n"
+    "       CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LATITUDE ELSE L.LATITUDE END LATITUDE,\n"
+    "       CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LONGITUDE ELSE L.LONGITUDE END LONGITUDE,\n"
+    "       (SELECT NVL(SUM(N.PESO_BRUTO), 0) FROM ZELVA_MAT.NOTA_SAIDA N\n"
+    "         WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) PESO_BRUTO,\n"
+    "       (SELECT NVL(SUM(N.PESO_LIQUIDO), 0) FROM ZELVA_MAT.NOTA_SAIDA N\n"
+    "         WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) PESO_LIQUIDO,\n"
+    "       0 CUBAGEM, TC.DESCRICAO TIPOCLIENTE,\n"
+    "       CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CIDADE || '/' || C.UF\n"
+    "            ELSE L.CIDADE || '/' || L.UF END CIDADE,\n"
+    "       CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE L.BAIRRO END BAIRRO,\n"
+    "       C.ID_INTEGRACAO_RAVEX PONTOREFERENCIAID, P.SEQUENCIAL_PEDIDO, P.ID_ENTREGA_MONITORAMENTO\n"
+    "  FROM ZELVA_VEN.PEDIDO P\n"
+    "  JOIN ZELVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
+    "  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)\n"
+    "  LEFT JOIN ZELVA_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+    "  LEFT JOIN ZELVA_FIN.TIPO_CLIENTE TC ON TC.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE\n"
+    " WHERE P.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+    "   AND NVL(R.SITUACAO, ' ') <> 'C'\n"
+    " ORDER BY P.ORDEM_CARREGAMENTO DESC, P.SEQUENCIAL_PEDIDO";
+
+// One row per authorised NF-e of a list not cancelled, its outgoing notes
+// summed, with the authorised CT-e that carries it, the trip's and its
+// order's delivery's Ravex ids and its own.
+constexpr const char* kNotasFiscaisRavex =
+    "SELECT 1 SEQUENCIA, 'E' TIPOOCORRENCIA, NF.NUMERO_DOCUMENTO NUMERO, NF.SERIE,\n"
+    "       SUM(NVL(N.PESO_BRUTO, 0)) PESOBRUTO, SUM(NVL(N.PESO_LIQUIDO, 0)) PESOLIQUIDO,\n"
+    "       SUM(NVL(N.VALOR_TOTAL, 0)) VALOR, SUM(NVL(N.QUANTIDADE_VOLUMES, 0)) QUANTIDADECAIXAS,\n"
+    "       CT.NUMERO_DOCUMENTO NUMEROCTE, CT.DATA_EMISSAO DATAEMISSAOCTE, NVL(CT.VALOR_TOTAL_CARGA, 0) VALORCTE,\n"
+    "       PA.ID_EMBARCADOR_RAVEX REMETENDEID, SUM(NVL(N.QUANTIDADE_VOLUMES, 0)) QUANTIDADEESTIMADAITENS,\n"
+    "       R.ID_VIAGEM_MONITORAMENTO, MIN(N.SEQUENCIAL_NOTA_SAIDA) SEQUENCIAL_NOTA_SAIDA,\n"
+    "       P.ID_ENTREGA_MONITORAMENTO NUMEROPEDIDO, NF.ID_INTEGRACAO_MONITORAMENTO ID_MONITORAMENTO_NOTA,\n"
+    "       NF.ID_NOTA_FISCAL\n"
+    "  FROM ZELVA_MAT.NOTA_SAIDA N\n"
+    "  JOIN ZELVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL\n"
+    "  JOIN ZELVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+    "  LEFT JOIN ZELVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
+    "  LEFT JOIN ZELVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = R.CODIGO_EMPRESA\n"
+    "  LEFT JOIN ZELVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
+    "  LEFT JOIN ZELVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM\n"
+    "  LEFT JOIN ZELVA_FIS.CTE CT ON CT.ID_CTE = V.ID_CTE AND CT.SITUACAO = 'A'\n"
+    " WHERE N.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "   AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+    "   AND NF.SITUACAO = 'A'\n"
+    "   AND NVL(R.SITUACAO, ' ') <> 'C'\n"
+    " GROUP BY NF.ID_NOTA_FISCAL, NF.NUMERO_DOCUMENTO, NF.SERIE, CT.NUMERO_DOCUMENTO, CT.DATA_EMISSAO,\n"
+    "          CT.VALOR_TOTAL_CARGA, PA.ID_EMBARCADOR_RAVEX, R.ID_VIAGEM_MONITORAMENTO, P.ID_ENTREGA_MONITORAMENTO,\n"
+    "          NF.ID_INTEGRACAO_MONITORAMENTO\n"
+    " ORDER BY NF.NUMERO_DOCUMENTO, NF.ID_NOTA_FISCAL";
+
+// The items of an NF-e of the list: a weight in "KG" is the quantity,
+// another unit's the quantity times the product's gross weight; with the
+// note's Ravex id as it stands when the items are read.
+constexpr const char* kItensNotasFiscaisRavex =
+    "SELECT ROW_NUMBER() OVER (ORDER BY I.ID_NOTA_FISCAL, I.NUMERO_ITEM, I.ID_ITEM_NOTA) SEQUENCIA,\n"
+    "       ROW_NUMBER() OVER (ORDER BY I.ID_NOTA_FISCAL, I.NUMERO_ITEM, I.ID_ITEM_NOTA) PRIORIDADE,\n"
+    "       I.CODIGO_PRODUTO REFERENCIAITEM, I.DESCRICAO DESCRICAOITEM, I.UNIDADE_MEDIDA UNIDADE,\n"
+    "       I.VALOR_UNITARIO VALORUNITARIO, I.QUANTIDADE_VOLUMES QUANTIDADE,\n"
+    "       CASE WHEN UPPER(TRIM(I.UNIDADE_MEDIDA)) = 'KG' THEN I.QUANTIDADE\n"
+    "            ELSE I.QUANTIDADE * NVL(PR.PESO_BRUTO, 0) END PESOBRUTO,\n"
+    "       CASE WHEN UPPER(TRIM(I.UNIDADE_MEDIDA)) = 'KG' THEN I.QUANTIDADE\n"
+    "            ELSE I.QUANTIDADE * NVL(PR.PESO_BRUTO, 0) END PESOLIQUIDO,\n"
+    "       I.ID_ITEM_NOTA, I.ID_INTEGRACAO_MONITORAMENTO, I.ID_NOTA_FISCAL, PR.ID_INTEGRACAO_RAVEX PRODUTOID,\n"
+    "       NF.ID_INTEGRACAO_MONITORAMENTO ID_MONITORAMENTO_NOTA\n"
+    "  FROM ZELVA_NFE.ITEM_NOTA I\n"
+    "  JOIN ZELVA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
+    "  LEFT JOIN ZELVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    " WHERE I.ID_NOTA_FISCAL = :id_nota_fiscal\n"
+    "   AND EXISTS (SELECT 1\n"
+    "                 FROM ZELVA_MAT.NOTA_SAIDA N\n"
+    "                 JOIN ZELVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+    "                WHERE N.ID_NOTA_FISCAL = I.ID_NOTA_FISCAL\n"
+    "                  AND N.SEQUENCIAL_ROMANEIO = :sequencial_romaneio\n"
+    "                  AND (R.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0))\n"
+    " ORDER BY I.ID_NOTA_FISCAL, I.NUMERO_ITEM, I.ID_ITEM_NOTA";
+
+// The order to register: its shipping client (else its client) at the
+// order's delivery place when it has one; the state, the city and their
+// Ravex ids those of the delivery place when it has a state of its own.
+constexpr const char* kPedidoRavex =
+    "SELECT P.SEQUENCIAL_PEDIDO, P.DATA_ENTREGA, P.DATA_EMISSAO, P.VALOR_TOTAL VALOR, P.OBSERVACAO,\n"
+    "       C.CODIGO_CLIENTE, C.CGC, C.INSCRICAO_ESTADUAL, C.RAZAO_SOCIAL,\n"
+    "       SUBSTR(ZELVA.SO_NUMERO(EN.FONE), 1, 20) TELEFONE, C.E_MAIL, C.CONTATO,\n"
+    "       CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL\n"
+    "            THEN C.ENDERECO || NVL2(C.NUMERO, ', ' || C.NUMERO, NULL)\n"
+    "            ELSE L.ENDERECO || NVL2(L.NUMERO, ', ' || L.NUMERO, NULL) END ENDERECO,\n"
+    "       NVL(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.BAIRRO ELSE L.BAIRRO END, ' ') BAIRRO,\n"
+    "       SUBSTR(ZELVA.SO_NUMERO(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.CEP ELSE L.CEP END),\n"
+    "              1, 10) CEP,\n"
+    "       NVL(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LONGITUDE ELSE L.LONGITUDE END, '0') LONGITUDE,\n"
+    "       NVL(CASE WHEN L.SEQUENCIAL_LOCAL_ENTREGA IS NULL THEN C.LATITUDE ELSE L.LATITUDE END, '0') LATITUDE,\n"
+    "       CASE WHEN L.UF IS NULL THEN C.UF ELSE L.UF END UF,\n"
+    "       CASE WHEN L.UF IS NULL THEN C.CIDADE ELSE L.CIDADE END CIDADE,\n"
+    "       CASE WHEN L.UF IS NULL THEN 'cliente' ELSE 'localEntrega' END IDENTIFICAUF,\n"
+    "       CASE WHEN L.UF IS NULL THEN C.ID_CIDADE_RAVEX ELSE L.ID_CIDADE_RAVEX END ID_CIDADE_RAVEX,\n"
+    "       CASE WHEN L.UF IS NULL THEN C.ID_UF_RAVEX ELSE L.ID_UF_RAVEX END ID_UF_RAVEX,\n"
+    "       P.SEQUENCIAL_LOCAL_ENTREGA, TC.ID_INTEGRACAO_RAVEX GRUPOREFERENCIAID,\n"
+    "       C.ID_INTEGRACAO_RAVEX PONTOREFERENCIAID, P.ID_INTEGRACAO_RAVEX PED_INTEGRACAO_RAVEX,\n"
+    "       TC.DESCRICAO DESCRICAO_TIPO_CLIENTE\n"
+    "  FROM ZELVA_VEN.PEDIDO P\n"
+    "  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NVL(P.CODIGO_CLIENTE_REMESSA, P.CODIGO_CLIENTE)\n"
+    "  LEFT JOIN ZELVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "  LEFT JOIN ZELVA_FIN.LOCAL_ENTREGA L ON L.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n"
+    "  LEFT JOIN ZELVA_FIN.TIPO_CLIENTE TC ON TC.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE\n"
+    " WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+    "   AND (P.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)";
+
+// The order's weight by product (the lowest code first), two decimals and
+// a point: a shipped item's weighed quantity (its quantity when it has
+// none) unless it shipped by gross weight; otherwise an item counted in
+// units weighs its stock's average (else the product's net weight) each,
+// any other its quantity.
+constexpr const char* kPesoRavex =
+    "SELECT PR.CODIGO_PRODUTO,\n"
+    "       TO_CHAR(ROUND(SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 AND NVL(LOWER(I.MODO_EMBARQUE), ' ') <> 'b'\n"
+    "                              THEN CASE WHEN NVL(I.QUANTIDADE_PESO, 0) = 0 THEN I.QUANTIDADE\n"
+    "                                        ELSE I.QUANTIDADE_PESO END\n"
+    "                              WHEN LOWER(U.TIPO_UNIDADE) = 'u'\n"
+    "                              THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO)\n"
+    "                              ELSE I.QUANTIDADE END), 2), 'FM999999999990.00') PESO_BRUTO\n"
+    "  FROM ZELVA_VEN.ITEM_PEDIDO I\n"
+    "  JOIN ZELVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+    "  JOIN ZELVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "  LEFT JOIN ZELVA_MAT.UNIDADE_MEDIDA U ON U.UNIDADE = PR.UNIDADE_MEDIDA\n"
+    " WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+    "   AND (P.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+    " GROUP BY PR.CODIGO_PRODUTO\n"
+    " ORDER BY PR.CODIGO_PRODUTO";
+
+// A vehicle's kind with its owner's document and Ravex id, its capacities
+// and the heaviest tare of the kind's vehicles.
+constexpr const char* kTipoVeiculoRavex =
+    "SELECT PR.CNPJ_CPF, PR.ID_INTEGRACAO_RAVEX TRANSPORTADORID, TF.ID_INTEGRACAO_RAVEX TIPOVEICULOID,\n"
+    "       TF.ID_INTEGRACAO_RAVEX, E.NUMERO_PATRIMONIO FROTA, E.NUMERO_PLACA, TF.CAPACIDADE_M3 PESO,\n"
+    "       TF.CAPACIDADE_KG CUBAGEM,\n"
+    "       (SELECT MAX(O.TARA_KG) FROM ZELVA_FRO.V_EQUIPAMENTO O WHERE O.ID_TIPO_FROTA = E.ID_TIPO_FROTA) TARA,\n"
+    "       TF.CODIGO_TIPO, PR.DESCRICAO NOME, PR.CODIGO_PROPRIETARIO\n"
+    "  FROM ZELVA_FRO.V_EQUIPAMENTO E\n"
+    "  JOIN ZELVA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = E.ID_TIPO_FROTA\n"
+    "  LEFT JOIN ZELVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = E.CODIGO_PROPRIETARIO\n"
+    " WHERE E.CODIGO_EQUIPAMENTO = :codigo_equipamento";
+
+// The vehicle with its kind's capacities, its axles (2 for the wheel types
+// 02 and 05, else 3), its owner and their Ravex ids.
+constexpr const char* kVeiculoRavex =
+    "SELECT PR.ID_INTEGRACAO_RAVEX TRANSPORTADORID, TF.ID_INTEGRACAO_RAVEX TIPOVEICULOID,\n"
+    "       E.NUMERO_PATRIMONIO FROTA, E.NUMERO_PLACA PLACA, E.CAPACIDADE_M3 PESO, E.CAPACIDADE_KG CUBAGEM,\n"
+    "       E.TARA_KG TARA, CASE WHEN E.TIPO_RODADO IN ('02', '05') THEN 2 ELSE 3 END TIPO_RODADO,\n"
+    "       PR.ID_INTEGRACAO_RAVEX, E.CODIGO_PROPRIETARIO, PR.CNPJ_CPF, E.CODIGO_EQUIPAMENTO,\n"
+    "       E.ID_INTEGRACAO_RAVEX EQUIPAMENTOID\n"
+    "  FROM ZELVA_FRO.V_EQUIPAMENTO E\n"
+    "  LEFT JOIN ZELVA_FRO.TIPO_FROTA TF ON TF.ID_TIPO_FROTA = E.ID_TIPO_FROTA\n"
+    "  LEFT JOIN ZELVA_FRO.PROPRIETARIO PR ON PR.CODIGO_PROPRIETARIO = E.CODIGO_PROPRIETARIO\n"
+    " WHERE E.CODIGO_EQUIPAMENTO = :codigo_equipamento";
+
 // The delivery places of a list's orders: the order's shipping client (else
 // its client), at the order's delivery place when it has one, else at the
 // client's address; places abroad ("EX") are left out. The destination is
@@ -243,6 +437,34 @@ const forms::FormDeclaration kMonitoramentoViagens{
                 "   AND A.ID_INTEGRACAO_API = :id_integracao_api\n"
                 "   AND UPPER(R.NOME_RECURSO) = UPPER(:nome_recurso)",
          .params = "id_integracao_api;nome_recurso"},
+        {.name = "Q_ViagemFaturada", .sql = kViagemFaturadaRavex, .params = "sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_Entregas", .sql = kEntregasRavex, .params = "sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_NotasFiscais", .sql = kNotasFiscaisRavex, .params = "sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_ItensNotasFiscais", .sql = kItensNotasFiscaisRavex,
+         .params = "id_nota_fiscal;sequencial_romaneio;codigo_empresa"},
+        {.name = "Q_Pedido", .sql = kPedidoRavex, .params = "sequencial_pedido;codigo_empresa"},
+        {.name = "Q_ValidaClienteRavex",
+         .sql = "SELECT C.CODIGO_CLIENTE, C.SEQUENCIAL_TIPO_CLIENTE, C.ID_INTEGRACAO_RAVEX CLIENTE_INTEGRACAO_RAVEX,\n"
+                "       TC.ID_INTEGRACAO_RAVEX TIPO_CLIENTE_INTEGRACAO_RAVEX\n"
+                "  FROM ZELVA_FIN.CLIENTE C\n"
+                "  LEFT JOIN ZELVA_FIN.TIPO_CLIENTE TC ON TC.SEQUENCIAL_TIPO_CLIENTE = C.SEQUENCIAL_TIPO_CLIENTE\n"
+                " WHERE C.CODIGO_CLIENTE = :codigo_cliente",
+         .params = "codigo_cliente"},
+        {.name = "Q_ItemPedido",
+         .sql = "SELECT I.QUANTIDADE, I.VALOR_UNITARIO, I.SEQUENCIAL_ITEM_PEDIDO, I.ID_INTEGRACAO_RAVEX ITEM_INTEGRACAO_RAVEX,\n"
+                "       P.ID_INTEGRACAO_RAVEX PED_INTEGRACAO_RAVEX, PR.ID_INTEGRACAO_RAVEX PROD_INTEGRACAO_RAVEX,\n"
+                "       PR.CODIGO_PRODUTO, PR.SEQUENCIAL_PRODUTO, PR.DESCRICAO, PR.UNIDADE_MEDIDA_INDEA, PR.PESO_BRUTO,\n"
+                "       PR.PESO_LIQUIDO, COUNT(*) OVER () TOTAL_REGISTRO\n"
+                "  FROM ZELVA_VEN.ITEM_PEDIDO I\n"
+                "  JOIN ZELVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO\n"
+                "  JOIN ZELVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                " WHERE P.SEQUENCIAL_PEDIDO = :sequencial_pedido\n"
+                "   AND (P.CODIGO_EMPRESA = :codigo_empresa OR :codigo_empresa = 0)\n"
+                " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO",
+         .params = "sequencial_pedido;codigo_empresa"},
+        {.name = "Q_Peso", .sql = kPesoRavex, .params = "sequencial_pedido;codigo_empresa"},
+        {.name = "Q_TipoVeiculo", .sql = kTipoVeiculoRavex, .params = "codigo_equipamento"},
+        {.name = "Q_Veiculo", .sql = kVeiculoRavex, .params = "codigo_equipamento"},
         {.name = "Q_InserirViagemTrafegus",
          .sql = "SELECT R.SEQUENCIAL_ROMANEIO VIAG_CODIGO_EXTERNO,\n"
                 "       TO_CHAR(MAX(CASE WHEN N.UF_DEST <> N.UF THEN 2 ELSE 1 END)) VIAG_TTRA_CODIGO,\n"
@@ -398,6 +620,16 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* pa
                        ZELVA_MEMBER(Q_BuscaAjudanteRomaneio),
                        ZELVA_MEMBER(Q_ParametrosIntegracao),
                        ZELVA_MEMBER(Q_ValidaToken),
+                       ZELVA_MEMBER(Q_ViagemFaturada),
+                       ZELVA_MEMBER(Q_Entregas),
+                       ZELVA_MEMBER(Q_NotasFiscais),
+                       ZELVA_MEMBER(Q_ItensNotasFiscais),
+                       ZELVA_MEMBER(Q_Pedido),
+                       ZELVA_MEMBER(Q_ValidaClienteRavex),
+                       ZELVA_MEMBER(Q_ItemPedido),
+                       ZELVA_MEMBER(Q_Peso),
+                       ZELVA_MEMBER(Q_TipoVeiculo),
+                       ZELVA_MEMBER(Q_Veiculo),
                        ZELVA_MEMBER(Q_InserirViagemTrafegus),
                        ZELVA_MEMBER(Q_VeiculoTrafegus),
                        ZELVA_MEMBER(Q_MotoristaTrafegus),
@@ -446,6 +678,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* pa
                                 btnApisulBusca, btnApisulCancela})
         oculto->setVisible(false);
     registraOperacoes();
+    registraOperacoesPathfindRavex();
 }
 
 TF_IntegracaoMonitoramentoViagens::~TF_IntegracaoMonitoramentoViagens()
@@ -637,7 +870,7 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& layout, dou
         if (passo("BuscarTransportador", "BuscarTransportador") && passo("InserirViagem", "InserirViagem"))
             (void)passo("AtualizarViagem", "AtualizarViagem");
     } else if (layout == QLatin1String("X")) {
-        (void)passo("localizarViagemFaturadaIdentificador", "localizarViagemFaturadaIdentificador");
+        enviaViagemRavex(idApi);
     }
 }
 
@@ -679,22 +912,6 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& layout, d
         btnApisulCancelaClick();
 }
 
-void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaCarga(const QString& layout, double idApi)
-{
-    vErro = false;
-    if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
-        return;
-    (void)executa(QStringLiteral("enviarTipoVeiculo"), QStringLiteral("enviarTipoVeiculo"), idApi);
-}
-
-void TF_IntegracaoMonitoramentoViagens::OperacaoEnviaPedido(const QString& layout, double idApi)
-{
-    vErro = false;
-    if (!ValidaParametrizacao(layout, idApi) || !Autenticacao(QStringLiteral("Authenticate"), idApi))
-        return;
-    (void)executa(QStringLiteral("enviarGrupoReferencia"), QStringLiteral("enviarGrupoReferencia"), idApi);
-}
-
 void TF_IntegracaoMonitoramentoViagens::OperacaoRoteirizadorRetorno(const QString& layout, double idApi)
 {
     vErro = false;
@@ -717,6 +934,7 @@ void TF_IntegracaoMonitoramentoViagens::iniciaBotao(const QString& botao)
 {
     actionButton = botao;
     m_conexao.reset();
+    Q_ParametrosIntegracao.Close();
     m_mascara = net::Masking();
     vRecurso.clear();
     vJsonEnvio.clear();
@@ -740,6 +958,8 @@ bool TF_IntegracaoMonitoramentoViagens::temDireitosDoBotao()
             requireRights(base, {{"UPDATE", "ZELVA_FRO.EQUIPAMENTO"}, {"UPDATE", "ZELVA_RH.FUNCIONARIO"}});
         else if (m_layout == QLatin1String("P") || m_layout == QLatin1String("X"))
             requireRights(base, {{"UPDATE", "ZELVA_MAT.INTEGRACAO_API"}});
+        if (m_layout == QLatin1String("X"))
+            exigeDireitosRavex(base);
         return true;
     } catch (const EDatabaseError& e) {
         vErro = true;
@@ -782,8 +1002,7 @@ void TF_IntegracaoMonitoramentoViagens::trataFalhaBotao(const std::function<void
                       ? Q_ParametrosIntegracao.FieldByName(QStringLiteral("NOME_RECURSO")).AsString()
                       : QString();
     }
-    gravaLog(recurso, integracao::OperacaoLog::Inclusao, vIdentificador, vJsonRetorno, vJsonEnvio, romaneio(),
-             vStatusCode);
+    gravaRecusa(recurso, vIdentificador, vJsonRetorno, vJsonEnvio, romaneio(), vStatusCode);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "integrations/settings/SituacaoIntegracao.h"
+#include "platform/core/Decimal.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 #include "platform/net/HttpClient.h"
@@ -76,6 +77,12 @@ public:
     bool vExisteTransportadora = false;
     QString vIdRota;
     double vidRetornoRoteirizador = 0;
+    // Set by the route-order screen for its hidden operations: the vehicle
+    // "Envia Carga" registers (the list's own when none is set) and the
+    // description of the client type "Envia Pedidos" registers (the
+    // registry's own when none is set).
+    double vCodigoEquipamento = 0;
+    QString vDescricaoTipoCliente;
 
     TQuery Q_Parametros;
     TQuery Q_Romaneio;
@@ -86,6 +93,19 @@ public:
     TQuery Q_BuscaAjudanteRomaneio;
     TQuery Q_ParametrosIntegracao;
     TQuery Q_ValidaToken;
+    // Ravex: the invoiced trip with its deliveries, notes and items; the
+    // order, its client and items, and its weight by product; the vehicle's
+    // kind and the vehicle.
+    TQuery Q_ViagemFaturada;
+    TQuery Q_Entregas;
+    TQuery Q_NotasFiscais;
+    TQuery Q_ItensNotasFiscais;
+    TQuery Q_Pedido;
+    TQuery Q_ValidaClienteRavex;
+    TQuery Q_ItemPedido;
+    TQuery Q_Peso;
+    TQuery Q_TipoVeiculo;
+    TQuery Q_Veiculo;
     TQuery Q_InserirViagemTrafegus;
     TQuery Q_VeiculoTrafegus;
     TQuery Q_MotoristaTrafegus;
@@ -168,6 +188,49 @@ public:
     [[nodiscard]] bool EnviarTransportador(const QString& recurso, double idApi);
     [[nodiscard]] bool InserirViagem(const QString& recurso, double idApi);
     [[nodiscard]] bool AtualizarViagem(const QString& recurso, double idApi);
+    [[nodiscard]] bool CancelarViagem(const QString& recurso, double idApi);
+
+    // Ravex: the invoiced trip in four layers (trip, deliveries, notes,
+    // items), each sent while its Ravex id is empty, and its cancellation.
+    [[nodiscard]] bool localizarViagemFaturadaIdentificador(const QString& recurso, double idApi);
+    [[nodiscard]] bool enviarViagemFaturada(const QString& recurso, double idApi);
+    [[nodiscard]] bool localizarEntrega(const QString& recurso, double idApi);
+    [[nodiscard]] bool enviarEntrega(const QString& recurso, double idApi);
+    [[nodiscard]] bool enviarNotasFiscais(const QString& recurso, double idApi);
+    [[nodiscard]] bool enviarItensNotasFiscais(const QString& recurso, double idApi);
+    [[nodiscard]] bool cancelarViagemFaturada(const QString& recurso, double idApi);
+    // Ravex's registry of an order: the client's type, state and city, the
+    // client, the products, the order and its items.
+    [[nodiscard]] bool enviarGrupoReferencia(const QString& recurso, double idApi);
+    [[nodiscard]] bool ObterEstado(const QString& recurso, double idApi);
+    [[nodiscard]] bool ObterCidade(const QString& recurso, double idApi);
+    [[nodiscard]] bool enviarPontoReferencia(const QString& recurso, double idApi);
+    [[nodiscard]] bool enviarProdutos(const QString& recurso, double idApi);
+    [[nodiscard]] bool enviarPedido(const QString& recurso, double idApi);
+    [[nodiscard]] bool enviarItensPedido(const QString& recurso, double idApi);
+    // Ravex's registry of a vehicle: its kind, its carrier, the vehicle.
+    [[nodiscard]] bool enviarTipoVeiculo(const QString& recurso, double idApi);
+    [[nodiscard]] bool localizarTransportadora(const QString& recurso, double idApi);
+    [[nodiscard]] bool enviarVeiculoRavex(const QString& recurso, double idApi);
+    // The route optimiser: the routes computed since the last import, each
+    // a new loading list with its orders, and the cancellation of a return.
+    [[nodiscard]] bool obterRotas(const QString& recurso, double idApi);
+    [[nodiscard]] bool obterItensRota(const QString& recurso, const QString& placa, double idRetorno, double idApi);
+    [[nodiscard]] double GravaInconsistenciaRoteirizador(const QString& placa, int empresa, double romaneio);
+    [[nodiscard]] bool ValidaPedidoEmpresa(const QString& placa, int empresa, double pedido, double romaneio);
+    [[nodiscard]] bool ValidaPedidoRomaneio(const QString& placa, int empresa, double pedido, double romaneio);
+    [[nodiscard]] bool ValidaPedidoCancelado(const QString& placa, int empresa, double pedido, double romaneio);
+    [[nodiscard]] bool cancelarRota(const QString& recurso, double idApi);
+    [[nodiscard]] bool cancelarPedido(const QString& recurso, double idApi);
+    // PathFind: the loading confirmed, the trip's release asked and
+    // followed, and the release reverted.
+    [[nodiscard]] bool ConfirmarCarregamento(const QString& recurso, double idApi);
+    [[nodiscard]] bool LiberarViagem(const QString& recurso, double idApi);
+    [[nodiscard]] bool ConsultarLiberacaoViagem(const QString& recurso, double idApi);
+    [[nodiscard]] bool ReverterLiberacaoViagem(const QString& recurso, double idApi);
+    // The Ravex queries of an operation: "EnviaPedidoRavex" the order and
+    // its client, "MonitoramentoRavex" the trip, its deliveries and notes.
+    void openQuerys(const QString& finalidade);
 
     // The company's layout as FormShow read it.
     [[nodiscard]] QString layout() const { return m_layout; }
@@ -201,6 +264,8 @@ private:
     // resource row of another name end the operation with a silent abort,
     // or the second raises its line as an error when told.
     void abreParametros(const QString& operacao, const QString& recurso, double idApi, bool recursoComoErro = false);
+    // Whether the settings row open is that resource's of that API.
+    [[nodiscard]] bool recursoAberto(const QString& recurso, double idApi);
     struct Resposta {
         int status = 0;
         QString texto;
@@ -292,6 +357,54 @@ private:
     Resposta m_ultima;
     std::map<QString, Operacao> m_operacoes;
     std::optional<Conexao> m_conexao;
+
+    // The PathFind and Ravex operations, added by name beside the others.
+    void registraOperacoesPathfindRavex();
+    // "Envia" of layout "X": the trip, its deliveries, its notes and their
+    // items, each layer sent once.
+    void enviaViagemRavex(double idApi);
+    // The rights the writes of the pressed button of layout "X" need; the
+    // engine's refusal of the first one missing.
+    void exigeDireitosRavex(const QString& base) const;
+    // One Ravex call in the frame: what tells the calls apart is in its
+    // description; true to go on.
+    struct ChamadaRavex;
+    bool chamaRavex(const ChamadaRavex& chamada, const QString& recurso, double idApi);
+    bool falhaRavex(const ChamadaRavex& chamada, const QString& enviado, const QString& resposta);
+    // The settings stops that show their lines, set vErro and give false,
+    // without a silent abort; nothing is sent after them.
+    [[nodiscard]] bool parametrosCompletos(const QString& operacao, const QString& recurso, double idApi);
+    // The resource's address with its placeholders replaced, each value
+    // percent-encoded so that no text of a record can change the path.
+    [[nodiscard]] QString enderecoRecurso(const std::vector<std::pair<QString, QString>>& valores);
+    // A refusal or failure, logged as a pending call even when the service
+    // answered it with a success status.
+    void gravaRecusa(const QString& recurso, const QString& identificador, const QString& retorno,
+                     const QString& jsonEnvio, const QString& chave, int status);
+    void limpaIdsRavex();
+    void abreItensNota();
+    void abreVeiculo(TQuery& q);
+    void gravaIdRavex(const char* sql, const QString& id, double chave);
+    // A state's or city's id where the order's state comes from.
+    void gravaLugarRavex(const char* coluna, const QString& id);
+    // The route optimiser's import of one route; false ends the import.
+    bool importaRota(const QJsonObject& rota, double idApi);
+    // The list a route becomes, with its return header, written once the
+    // route's orders have come: no list is left without them.
+    struct RotaImportada {
+        double equipamento = 0;
+        Decimal km;
+    };
+    std::optional<RotaImportada> m_rota;
+    void insereRomaneioRota(double retorno);
+    // The key of the route cancellation's rows: the vehicle "Envia Carga"
+    // read, else the one the caller chose.
+    [[nodiscard]] QString chaveCancelamentoRota();
+    // The list a route of the optimiser became; empty when none.
+    [[nodiscard]] QString romaneioDaRota(const QString& rota);
+    // PathFind's answer read for its "status"; the call's error otherwise.
+    [[nodiscard]] QString statusPathfind(const Resposta& resposta) const;
+    void gravaStatusMonitoramento(int status);
 };
 
 extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;

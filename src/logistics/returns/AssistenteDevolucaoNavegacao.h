@@ -32,7 +32,7 @@ enum class TipoDevolucao {
 [[nodiscard]] QString CodigoTipoDevolucao(TipoDevolucao tipo, bool quebraPeso);
 
 // The bottom row of a page: "< &Voltar", the forward button (its caption
-// varies: "&Avançar >", "&Concluir", ...) and "&Cancelar".
+// varies: "&Avançar >", "&Concluir", ...) and "Ca&ncelar".
 struct BotoesPagina {
     bool voltar = true;
     bool avancar = true;
@@ -47,7 +47,7 @@ enum class Evento {
     PedidoAbatimento,   // page 10: the order typed was checked (sim: it has an open title)
     Avanca,             // the current page's forward button
     Volta,              // the current page's back button
-    Cancela,            // the current page's "&Cancelar"
+    Cancela,            // the current page's "Ca&ncelar"
     Registro,           // page 0's registration ended (sim: it succeeded)
     Instrucao,          // the instruction step of pages 1, 5 or 9 ended, however
     InstrucaoIntegral,  // that of page 2 ended
@@ -85,7 +85,7 @@ public:
 
     [[nodiscard]] int pagina() const { return m_pagina; }
     [[nodiscard]] const BotoesPagina& botoes(int pagina) const { return m_botoes.at(std::size_t(pagina)); }
-    // Page 0's "&Atualiza Pedido Devolvido", page 9's "&Instrução" and
+    // Page 0's "A&tualiza Pedido Devolvido", page 9's "&Instrução" and
     // "&Título Pagar".
     [[nodiscard]] bool registroHabilitado() const { return m_registro; }
     [[nodiscard]] bool instrucaoPagina9() const { return m_instrucao9; }

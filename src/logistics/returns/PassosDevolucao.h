@@ -15,7 +15,7 @@ class PassosDevolucao {
 public:
     virtual ~PassosDevolucao() = default;
 
-    // "&Atualiza Pedido Devolvido" (page 0): true when the return was
+    // "A&tualiza Pedido Devolvido" (page 0): true when the return was
     // registered (id_devolucao_pedido of the context set).
     [[nodiscard]] virtual bool Registra(TF_DevolucaoMercadoriaAssistente& assistente) = 0;
     // "&Instrução" of pages 1, 5 and 9, and of page 2 (a full return).

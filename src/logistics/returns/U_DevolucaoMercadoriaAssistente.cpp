@@ -74,7 +74,8 @@ std::vector<forms::ControlDeclaration> rodape(const char* pagina, const char* ca
              .parent = pagina,
              .row = 9,
              .column = 0,
-             .caption = "&Cancelar",
+             // Its letter moved off the "C" of "&Concluir" beside it.
+             .caption = "Ca&ncelar",
              .width = 90,
              .pushRight = true},
             {.name = voltar,
@@ -120,7 +121,8 @@ const forms::FormDeclaration kAssistente{
         {texto("Pagina0", 1, "os Valores de Desconto e quantidade devolvida no ")},
         {texto("Pagina0", 2, "Pedido que está sendo devolvido.")},
         {texto("Pagina0", 3, "Clique em Avançar  para continuar, e Cancelar para encerrar.")},
-        {{.name = "B_GerarPedido", .kind = Kind::Button, .parent = "Pagina0", .row = 4, .caption = "&Atualiza Pedido Devolvido"}},
+        // Its letter moved off the "A" of "&Avançar >" beside it.
+        {{.name = "B_GerarPedido", .kind = Kind::Button, .parent = "Pagina0", .row = 4, .caption = "A&tualiza Pedido Devolvido"}},
         rodape("Pagina0", "SpeedButton25", "SpeedButton1", "SpeedButton2", "&Avançar >"),
         {texto("Pagina1", 0, "Clique no Botão Instrução para realizar o a Concessão de ")},
         {texto("Pagina1", 1, "Abatimento.")},
@@ -146,7 +148,7 @@ const forms::FormDeclaration kAssistente{
         {{.name = "SpeedButton17", .kind = Kind::LookupButton, .parent = "Pagina6", .row = 1, .column = 1}},
         {{.name = "Label16", .kind = Kind::Label, .parent = "Pagina6", .row = 1, .column = 2, .caption = "-", .width = 260}},
         {{.name = "SpeedButton21", .kind = Kind::Button, .parent = "Pagina6", .row = 1, .column = 3, .caption = "+", .width = 28, .hint = "Motivo Devolução"}},
-        {{.name = "SpeedButton13", .kind = Kind::Button, .parent = "Pagina6", .row = 9, .column = 0, .caption = "&Cancelar", .width = 90, .pushRight = true}},
+        {{.name = "SpeedButton13", .kind = Kind::Button, .parent = "Pagina6", .row = 9, .column = 0, .caption = "Ca&ncelar", .width = 90, .pushRight = true}},
         {{.name = "SpeedButton14", .kind = Kind::Button, .parent = "Pagina6", .row = 9, .column = 1, .caption = "&Avançar>", .width = 90}},
         {texto("Pagina7", 0, "Clique no botão abaixo para lançar o Título a Receber:")},
         {{.name = "SpeedButton20", .kind = Kind::Button, .parent = "Pagina7", .row = 4, .caption = "&Título a Receber"}},
@@ -191,7 +193,7 @@ const forms::FormDeclaration kAssistente{
 };
 // clang-format on
 
-double numeroDe(const QLineEdit* edit)
+double numeroDoCampo(const QLineEdit* edit)
 {
     bool ok = false;
     const double valor = edit->text().trimmed().toDouble(&ok);
@@ -340,7 +342,7 @@ TContextoDevolucao& TF_DevolucaoMercadoriaAssistente::Contexto() const
     return *contexto;
 }
 
-int TF_DevolucaoMercadoriaAssistente::CodigoMotivo() const { return int(numeroDe(CurrencyEdit1)); }
+int TF_DevolucaoMercadoriaAssistente::CodigoMotivo() const { return int(numeroDoCampo(CurrencyEdit1)); }
 
 void TF_DevolucaoMercadoriaAssistente::aplica(const Entrada& entrada)
 {
@@ -354,8 +356,7 @@ void TF_DevolucaoMercadoriaAssistente::aplica(const Entrada& entrada)
     case Acao::CancelaComPergunta: cancela(true); return;
     case Acao::TituloPagar: {
         const bool feito = Passos->TituloPagar(*this);
-        m_navegacao->aplica({.evento = Evento::TituloPagar, .sim = feito});
-        mostraEstado();
+        aplica({.evento = Evento::TituloPagar, .sim = feito});
         return;
     }
     }
@@ -601,7 +602,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton38Click()
 
 void TF_DevolucaoMercadoriaAssistente::CurrencyEdit2Exit(QObject*)
 {
-    const double escolhido = numeroDe(CurrencyEdit2);
+    const double escolhido = numeroDoCampo(CurrencyEdit2);
     if (escolhido <= 0)
         return;
     const bool achou =

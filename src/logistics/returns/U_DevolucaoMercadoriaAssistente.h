@@ -99,7 +99,7 @@ public:
     TDBEdit* CurrencyEdit2;
     LookupButton* SpeedButton38;
     TDBRadioGroup* cxRadioGroup1;
-    // The bottom rows: "< &Voltar", the forward button and "&Cancelar" of
+    // The bottom rows: "< &Voltar", the forward button and "Ca&ncelar" of
     // each page, in page order (page 6 has no "< &Voltar").
     QPushButton* SpeedButton1;
     QPushButton* SpeedButton2;

@@ -318,12 +318,12 @@ void TF_ExportacaoProdutosExpedidos::carregaPedido(bool destino)
 void TF_ExportacaoProdutosExpedidos::nedtPedOrigemExit(QObject*) { carregaPedido(false); }
 void TF_ExportacaoProdutosExpedidos::nedtPedDestinoExit(QObject*) { carregaPedido(true); }
 
-void TF_ExportacaoProdutosExpedidos::abreCaixas(TQuery& lista, LadoPedido lado, double pedido, double produto)
+void TF_ExportacaoProdutosExpedidos::abreCaixas(TQuery& lista, LadoPedido lado, double pedido, qint64 produto)
 {
     lista.Reopen([&] {
         lista.SQL.SetText(QString::fromUtf8(lado == LadoPedido::Remoto ? kCaixasRemoto : kCaixasLocal));
         lista.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO")).SetAsFloat(pedido);
-        lista.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsFloat(produto);
+        lista.ParamByName(QStringLiteral("CODIGO_PRODUTO")).SetAsInteger(produto);
     });
 }
 
@@ -339,7 +339,9 @@ void TF_ExportacaoProdutosExpedidos::carregaCaixas(bool destino)
     TDBEdit* edit = destino ? Edt_ItemDestino : Edt_ItemOrigem;
     QLabel* rotulo = destino ? lblItemDestino : lblItemOrigem;
     double& item = destino ? nSeqItemPedidoDestino : nSeqItemPedidoOrigem;
-    const double produto = numeroDe(edit);
+    // A whole number: the product code is text, and a code compared with a
+    // fraction's text ("3101.0") would match none.
+    const qint64 produto = qint64(numeroDe(edit));
     const std::vector<std::pair<QString, QVariant>> valores{{QStringLiteral("SEQUENCIAL_PEDIDO"), pedido},
                                                             {QStringLiteral("CODIGO_PRODUTO"), produto}};
     const auto recusa = [&](const QString& texto) {

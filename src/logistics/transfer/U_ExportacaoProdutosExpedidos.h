@@ -138,7 +138,7 @@ private:
     [[nodiscard]] Pedido procuraPedido(double pedido, bool destino) const;
     void carregaPedido(bool destino);
     void carregaCaixas(bool destino);
-    void abreCaixas(TQuery& lista, LadoPedido lado, double pedido, double produto);
+    void abreCaixas(TQuery& lista, LadoPedido lado, double pedido, qint64 produto);
     void confirmaETransfere(const QString& pergunta, bool origemParaDestino, bool todos);
 };
 

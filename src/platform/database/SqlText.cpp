@@ -1,5 +1,7 @@
 #include "platform/database/SqlText.h"
 
+#include <vector>
+
 #include <QHash>
 #include <QSet>
 #include <QStringList>
@@ -68,6 +70,37 @@ bool isName(const QString& text)
 }
 
 }  // namespace
+
+bool IsReadOnlyQuery(const QString& sql)
+{
+    std::vector<db::Token> tokens;
+    try {
+        tokens = db::tokenize(sql);
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+    QStringList palavras;
+    for (const db::Token& t : tokens) {
+        const QString texto = sql.mid(t.begin, t.length);
+        if (t.kind == db::TokenKind::Punct && texto == u";")
+            return false;
+        if (t.kind == db::TokenKind::Identifier)
+            palavras << texto.toUpper();
+        else if (t.kind == db::TokenKind::Punct && texto == u"(" && palavras.isEmpty())
+            continue;
+        else if (t.kind != db::TokenKind::Space && t.kind != db::TokenKind::Comment && palavras.isEmpty())
+            return false;
+    }
+    if (palavras.isEmpty() || (palavras.front() != u"SELECT" && palavras.front() != u"WITH"))
+        return false;
+    for (qsizetype i = 0; i < palavras.size(); ++i) {
+        if (palavras[i] == u"FUNCTION" || palavras[i] == u"PROCEDURE")
+            return false;
+        if (palavras[i] == u"FOR" && i + 1 < palavras.size() && palavras[i + 1] == u"UPDATE")
+            return false;
+    }
+    return true;
+}
 
 QString QuotedLiteral(const QString& text)
 {

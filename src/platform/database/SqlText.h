@@ -24,6 +24,13 @@ namespace zelva {
 // A select list of names, "A, B.C", or "*".
 [[nodiscard]] const QString& CheckedColumnList(const QString& text);
 
+// Whether the text is one statement that only reads: a SELECT (a WITH
+// before it, parentheses around it, set operators between selects), with
+// no ";" that would end it and start another, no FOR UPDATE that would
+// lock what it reads and no function or procedure declared in its WITH.
+// SQL a user wrote runs only so; a text that does not tokenize is none.
+[[nodiscard]] bool IsReadOnlyQuery(const QString& sql);
+
 // The bind names (":NAME") of a statement, without the colon, once each in
 // order of first appearance (compared without regard to case). Strings,
 // quoted names and comments are skipped; ":=" and "::" are no binds.

@@ -10,16 +10,35 @@ namespace zelva {
 namespace {
 
 // The CUPS client: "lp -- <file>" sends the file to the default queue,
-// which converts PDF and text itself. "--" keeps a name beginning with a
-// dash from reading as an option.
+// which converts PDF, text and office documents itself; "-d" names another
+// queue and "-n" the copies. "--" keeps a name beginning with a dash from
+// reading as an option, and each value is an argument of its own. lp ends
+// once the spooler holds its own copy of the file, so waiting for it is
+// what lets the caller remove the file.
 class SpoolerPrinter : public FilePrinter {
 public:
-    bool print(const QString& path) override
+    using FilePrinter::print;
+    bool print(const QString& path, const PrintRequest& request) override
     {
         const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
         if (lp.isEmpty())
             return false;
-        return QProcess::startDetached(lp, {QStringLiteral("--"), path});
+        QStringList arguments;
+        if (!request.queue.isEmpty())
+            arguments << QStringLiteral("-d") << request.queue;
+        if (request.copies > 1)
+            arguments << QStringLiteral("-n") << QString::number(request.copies);
+        arguments << QStringLiteral("--") << path;
+        if (request.waitSeconds <= 0)
+            return QProcess::startDetached(lp, arguments);
+        QProcess process;
+        process.start(lp, arguments);
+        if (!process.waitForFinished(request.waitSeconds * 1000)) {
+            process.kill();
+            process.waitForFinished(1000);
+            return false;
+        }
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 };
 
@@ -44,12 +63,12 @@ FilePrinter& CurrentFilePrinter()
     return installedPrinter() ? *installedPrinter() : spooler;
 }
 
-bool PrintWithSpooler(const QString& path)
+bool PrintWithSpooler(const QString& path, const PrintRequest& request)
 {
     const QString checked = CheckedFilePath(path);
     if (checked.isEmpty())
         return false;
-    return CurrentFilePrinter().print(checked);
+    return CurrentFilePrinter().print(checked, request);
 }
 
 }  // namespace zelva

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 #include <QStringList>
 
 namespace zelva {
+
+// How a file goes to the spooler: to which queue (empty: the default one),
+// how many copies, and how long to wait, at most, for the spooler to have
+// taken it: 0 does not wait, which a caller that removes the file after
+// must not choose.
+struct PrintRequest {
+    QString queue;
+    int copies = 1;
+    int waitSeconds = 0;
+};
 
 // Prints a finished file (a PDF, a text) on the default printer without
 // showing it, through the system's print spooler. The spooler gets the
@@ -12,8 +24,9 @@ namespace zelva {
 class FilePrinter {
 public:
     virtual ~FilePrinter() = default;
-    // Whether the spooler took the file.
-    virtual bool print(const QString& path) = 0;
+    // Whether the spooler took the file (within the wait, when one is asked).
+    virtual bool print(const QString& path, const PrintRequest& request) = 0;
+    bool print(const QString& path) { return print(path, PrintRequest{}); }
 };
 
 // Puts a printer in charge for the life of the scope (tests capture the
@@ -33,12 +46,15 @@ private:
 class RecordingFilePrinter : public FilePrinter {
 public:
     explicit RecordingFilePrinter(bool answer = true) : m_answer(answer) {}
-    bool print(const QString& path) override
+    using FilePrinter::print;
+    bool print(const QString& path, const PrintRequest& request) override
     {
         printed << path;
+        requests.push_back(request);
         return m_answer;
     }
     QStringList printed;
+    std::vector<PrintRequest> requests;  // one per path printed
 
 private:
     bool m_answer;
@@ -49,6 +65,6 @@ private:
 
 // Prints the file through the printer in charge: false when the file does
 // not exist (nothing is run) or the spooler did not take it.
-bool PrintWithSpooler(const QString& path);
+bool PrintWithSpooler(const QString& path, const PrintRequest& request = {});
 
 }  // namespace zelva

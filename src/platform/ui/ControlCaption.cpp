@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLayout>
 
+#include "platform/ui/DataControl.h"
+
 namespace zelva {
 namespace {
 
@@ -22,10 +24,17 @@ QString clean(QString text)
     return text.trimmed();
 }
 
+// A label that shows a field's value (TDBText) names nothing: it is a value
+// beside others, never their caption.
+bool isCaption(const QLabel* label)
+{
+    return label && label->textFormat() != Qt::RichText && !dynamic_cast<const TDataControl*>(label);
+}
+
 QString labelText(QLayoutItem* item)
 {
     const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
-    return label && label->textFormat() != Qt::RichText ? clean(label->text()) : QString();
+    return isCaption(label) ? clean(label->text()) : QString();
 }
 
 bool holds(QLayoutItem* item, const QWidget* control)
@@ -97,7 +106,7 @@ QString labelOnTheLeft(const QWidget* control)
     const QLabel* nearest = nullptr;
     for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const QRect l = label->geometry();
-        if (l.isEmpty() || l.right() > at.left() || l.bottom() < at.top() || l.top() > at.bottom())
+        if (!isCaption(label) || l.isEmpty() || l.right() > at.left() || l.bottom() < at.top() || l.top() > at.bottom())
             continue;
         if (!nearest || l.right() > nearest->geometry().right())
             nearest = label;
@@ -111,6 +120,8 @@ QString captionOf(const QWidget* control)
 {
     if (!control)
         return {};
+    if (const QString named = clean(control->accessibleName()); !named.isEmpty())
+        return named;
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
         if (const QString text = clean(button->text()); !text.isEmpty())
             return text;

@@ -112,6 +112,15 @@ void TDBComboBox::SetItems(const QStringList& items)
     showField(Field());
 }
 
+void TDBComboBox::SetValues(const QStringList& values)
+{
+    m_values = values;
+    m_indexed = false;
+    showField(Field());
+}
+
+QString TDBComboBox::value(int index) const { return index < m_values.size() ? m_values.at(index) : itemText(index); }
+
 void TDBComboBox::SetStyle(TComboBoxStyle style)
 {
     if (style == Style())
@@ -124,14 +133,16 @@ void TDBComboBox::SetStyle(TComboBoxStyle style)
 void TDBComboBox::showField(const TField* field)
 {
     const QString text = field ? field->Text() : QString();
-    setCurrentIndex(itemIndexOf(text));
+    const int index = itemIndexOf(text);
+    setCurrentIndex(index);
     if (isEditable())
-        setEditText(text);
+        setEditText(index >= 0 ? itemText(index) : text);
 }
 
-// Every reopening shows the field: the items are indexed by their text once,
-// and again when they (or the model, or the role read) change.
-int TDBComboBox::itemIndexOf(const QString& text)
+// Every reopening shows the field: the items are indexed by their value
+// once, and again when they (or the model, the role read or the values)
+// change.
+int TDBComboBox::itemIndexOf(const QString& value)
 {
     const QAbstractItemModel* items = model();
     if (items != m_indexedModel) {
@@ -151,14 +162,23 @@ int TDBComboBox::itemIndexOf(const QString& text)
     if (!m_indexed || m_indexedEditable != isEditable()) {
         m_itemIndex.clear();
         for (int i = count() - 1; i >= 0; --i)
-            m_itemIndex.insert(itemText(i), i);
+            m_itemIndex.insert(this->value(i), i);
         m_indexed = true;
         m_indexedEditable = isEditable();
     }
-    return m_itemIndex.value(text, -1);
+    return m_itemIndex.value(value, -1);
 }
 
-void TDBComboBox::writeField(TField& field) { field.SetText(currentText()); }
+// The item shown, or the one whose text was typed, writes its value; text
+// typed that is no item's is written as it stands.
+void TDBComboBox::writeField(TField& field)
+{
+    const QString text = currentText();
+    const int index = currentIndex() >= 0 && itemText(currentIndex()) == text
+                          ? currentIndex()
+                          : findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    field.SetText(index >= 0 ? value(index) : text);
+}
 
 void TDBComboBox::keyPressEvent(QKeyEvent* event)
 {

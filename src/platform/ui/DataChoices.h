@@ -51,7 +51,9 @@ private:
 enum TComboBoxStyle { csDropDown, csDropDownList };
 
 // The data-aware combo box: the field's text, typed (csDropDown, the
-// default) or chosen from Items; it writes the text.
+// default) or chosen from Items; it writes the text. With Values, an item
+// stands for its value: the field holding a value shows its item, and the
+// item chosen writes its value (an item beyond Values stands for its text).
 class TDBComboBox : public QComboBox, public TDataControl {
     Q_OBJECT
 public:
@@ -59,6 +61,8 @@ public:
 
     [[nodiscard]] QStringList Items() const;
     void SetItems(const QStringList& items);
+    [[nodiscard]] const QStringList& Values() const { return m_values; }
+    void SetValues(const QStringList& values);
     [[nodiscard]] TComboBoxStyle Style() const { return isEditable() ? csDropDown : csDropDownList; }
     void SetStyle(TComboBoxStyle style);
 
@@ -73,9 +77,12 @@ protected:
 
 private:
     void hookLineEdit();
-    // The first item of the text, -1 with none.
-    [[nodiscard]] int itemIndexOf(const QString& text);
+    // The value an item stands for.
+    [[nodiscard]] QString value(int index) const;
+    // The first item of the value, -1 with none.
+    [[nodiscard]] int itemIndexOf(const QString& value);
 
+    QStringList m_values;
     QHash<QString, int> m_itemIndex;
     const QAbstractItemModel* m_indexedModel = nullptr;
     bool m_indexed = false;

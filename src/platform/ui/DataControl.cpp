@@ -1,6 +1,7 @@
 #include "platform/ui/DataControl.h"
 
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include "platform/ui/Application.h"
@@ -153,10 +154,18 @@ void TDataControl::CheckExit()
     m_exitRejected = false;
 }
 
+namespace {
+// While the focus goes back to a control whose value was refused.
+bool g_focusReturning = false;
+}  // namespace
+
 void TDataControl::exited(const QFocusEvent& event)
 {
-    // A message box or menu taking the focus for a moment is no exit.
-    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason)
+    // A message box or menu taking the focus for a moment is no exit; nor
+    // is the focus going back to a refused control through the control the
+    // user had moved to, which was never left by him (its own checks would
+    // tell him of the refused one a second time).
+    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason || g_focusReturning)
         return;
     const QPointer<QWidget> widget = m_widget;
     bool passed = false;
@@ -166,8 +175,10 @@ void TDataControl::exited(const QFocusEvent& event)
     });
     // The value stays in the control and the control keeps the focus, so
     // it cannot be saved by moving on.
-    if (!passed && widget && widget->isEnabled() && widget->isVisible())
+    if (!passed && widget && widget->isEnabled() && widget->isVisible()) {
+        const QScopedValueRollback returning(g_focusReturning, true);
         widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QList<TDataControl*> dataControlsOf(const QWidget* parent)

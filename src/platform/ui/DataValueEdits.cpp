@@ -1,21 +1,21 @@
 #include "platform/ui/DataValueEdits.h"
 
 #include <climits>
+#include <cmath>
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
 
 namespace zelva {
 
 namespace {
 
-// Below any date the system keeps: the blank of a null date.
-const QDate kNullDate(100, 1, 1);
 // The blank shown for null: an empty text would be taken as none at all.
 const QString kBlank = QStringLiteral(" ");
+const QString kTimeFormat = QStringLiteral("HH:mm");
 
 // Delete or Backspace over the whole text (or an already blank one).
 bool erasesAll(const QKeyEvent& event, const QLineEdit& line)
@@ -27,67 +27,55 @@ bool erasesAll(const QKeyEvent& event, const QLineEdit& line)
 
 }  // namespace
 
-// TDBDateEdit
+// TDBTimeEdit
 
-TDBDateEdit::TDBDateEdit(QWidget* parent) : QDateEdit(parent), TDataControl(this)
+TDBTimeEdit::TDBTimeEdit(QWidget* parent) : QLineEdit(parent), TDataControl(this)
 {
-    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    setMinimumDate(kNullDate);
-    setSpecialValueText(kBlank);
-    setDate(kNullDate);
-    // A date set by code changes the line's text with its signals blocked.
-    connect(this, &QDateEdit::dateChanged, this, [this] {
-        if (m_showing)
-            return;
-        m_drifted = true;
-        userChanged();
-    });
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
-        widgetChanged();
-        if (!m_showing)
-            m_drifted = true;
-    });
+    setInputMask(QStringLiteral("99:99;_"));
+    setSizePolicy(QSizePolicy::Fixed, sizePolicy().verticalPolicy());
+    connect(this, &QLineEdit::textEdited, this, [this] { userChanged(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { widgetChanged(); });
 }
 
-// A date already shown, with the text it was shown in, is left as it is:
-// every reopening of the query tells the edit, and setting a date lays the
-// whole text out again. Whatever changes the text (the user, code, another
-// format) is heard from the edit's own signal, so asking the edit for its
-// date and text is left to when it did change.
-void TDBDateEdit::showField(const TField* field)
+// The mask's text with nothing typed is its separator alone.
+bool TDBTimeEdit::IsNull() const { return QString(text()).remove(QLatin1Char(':')).trimmed().isEmpty(); }
+
+QSize TDBTimeEdit::sizeHint() const
 {
-    const QDate shown = field && !field->IsNull() ? toQDate(field->AsDateTime()) : kNullDate;
-    if (!m_drifted && shown == m_shownDate)
-        return;
-    m_showing = true;
-    setDate(shown);
-    m_showing = false;
-    m_shownDate = shown;
-    m_drifted = false;
+    QSize size = QLineEdit::sizeHint();
+    size.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("00:000")) + 12);
+    return size;
 }
 
-void TDBDateEdit::writeField(TField& field)
+// A text already shown is left alone, as the plain edit leaves it.
+void TDBTimeEdit::showField(const TField* field)
 {
-    if (IsNull())
+    const QString shown =
+        field && !field->IsNull() ? toQDateTime(field->AsDateTime()).time().toString(kTimeFormat) : QString();
+    if (shown != text())
+        setText(shown);
+}
+
+void TDBTimeEdit::writeField(TField& field)
+{
+    if (IsNull()) {
         field.Clear();
-    else
-        field.SetAsDateTime(fromQDate(date()));
-}
-
-void TDBDateEdit::keyPressEvent(QKeyEvent* event)
-{
-    if (!isReadOnly() && erasesAll(*event, *lineEdit())) {
-        setDate(kNullDate);
-        event->accept();
         return;
     }
-    QDateEdit::keyPressEvent(event);
+    const QTime time = QTime::fromString(text(), kTimeFormat);
+    if (!time.isValid())
+        throw EConvertError(QLatin1Char('\'') + displayText() + QStringLiteral("' não é uma hora válida (campo ")
+                            + field.DisplayLabel() + QLatin1Char(')'));
+    const TDateTime day = field.IsNull() ? 0 : std::floor(field.AsDateTime());
+    field.SetAsDateTime(day + EncodeTime(time.hour(), time.minute(), 0));
 }
 
-void TDBDateEdit::focusOutEvent(QFocusEvent* event)
+void TDBTimeEdit::focusOutEvent(QFocusEvent* event)
 {
-    QDateEdit::focusOutEvent(event);
+    QLineEdit::focusOutEvent(event);
     exited(*event);
+    if (!hasFocus() && !ExitRejected() && Field() && !Modified())
+        showField(Field());
 }
 
 // TcxDBSpinEdit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDateEdit>
+#include <QLineEdit>
 #include <QSpinBox>
 
 #include "platform/ui/AmountEdit.h"
@@ -11,38 +11,28 @@ class QKeyEvent;
 
 namespace zelva {
 
-// The edits of a date and a whole number. Each shows a null field blank:
-// the lowest value of the box stands for null (shown as a blank), and
-// Delete or Backspace over the whole text empties it.
-
-// The date edit ("dd/mm/aaaa"); an empty one is a null date.
-class TDBDateEdit : public QDateEdit, public TDataControl {
+// The time of day of a date field: "hh:mm" typed in a mask ("0930" or
+// "09:30" alike); empty is null. It keeps the field's day and writes the
+// time on it (on the day the system counts from, for a field that had
+// none); an hour that does not exist ("25:10") is refused when the edit is
+// left, naming the field.
+class TDBTimeEdit : public QLineEdit, public TDataControl {
     Q_OBJECT
 public:
-    explicit TDBDateEdit(QWidget* parent = nullptr);
+    explicit TDBTimeEdit(QWidget* parent = nullptr);
 
     [[nodiscard]] bool ReadOnly() const override { return isReadOnly(); }
     void SetReadOnly(bool readOnly) override { setReadOnly(readOnly); }
-    [[nodiscard]] bool IsNull() const { return date() == minimumDate(); }
+    [[nodiscard]] bool IsNull() const;
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void showField(const TField* field) override;
     [[nodiscard]] bool showStands() const override { return true; }
     void writeField(TField& field) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    bool m_showing = false;
-    QDate m_shownDate;      // the date last shown
-    bool m_drifted = true;  // the text changed since, or nothing was shown yet
-};
-
-// The component pack's date edit behaves as the plain one.
-class TcxDBDateEdit : public TDBDateEdit {
-    Q_OBJECT
-public:
-    using TDBDateEdit::TDBDateEdit;
 };
 
 // The component pack's amount edit is the kit's.
@@ -59,7 +49,9 @@ public:
     using TcxDBCurrencyEdit::TcxDBCurrencyEdit;
 };
 
-// The whole-number edit.
+// The whole-number edit. A null field shows blank: the lowest value of the
+// box stands for null, and Delete or Backspace over the whole text empties
+// it.
 class TcxDBSpinEdit : public QSpinBox, public TDataControl {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/ControlCaption.h"
+#include "platform/ui/Dialogs.h"
 
 namespace zelva {
 
@@ -164,6 +165,14 @@ void DateEdit::focusOutEvent(QFocusEvent* event)
     exited(*event);
     if (!hasFocus() && !ExitRejected() && Field() && !Modified())
         showField(Field());
+}
+
+TDateTime DiaInformado(const DateEdit& campo, const QString& rotulo)
+{
+    if (const std::optional<TDateTime> dia = campo.Value())
+        return *dia;
+    MessageDlg(QStringLiteral("Informe o campo ") + rotulo + u'.', mtWarning, {mbOK});
+    Abort();
 }
 
 }  // namespace zelva

@@ -18,7 +18,8 @@ namespace zelva {
 // "31/02/2026" alike), a two-digit year taken as the system takes it; empty
 // is null. A day that does not exist is refused when the edit is left, with
 // a message naming the field by its caption, and the edit keeps it until it
-// is mended. Bound to a field, or standing alone with Value and SetValue.
+// is mended. The one date edit of every screen: bound to a field, or
+// standing alone with Value and SetValue.
 // Its button (or Alt+Down, F4) opens a calendar in Portuguese on the day
 // shown, or on today when there is none; a day clicked there is typed in.
 class DateEdit : public QLineEdit, public TDataControl {
@@ -63,5 +64,10 @@ private:
     QWidget* m_popup = nullptr;
     QCalendarWidget* m_calendario = nullptr;
 };
+
+// The day a date edit holds where the screen needs one: an empty edit is
+// refused with "Informe o campo <label>." and a silent abort, an impossible
+// day as the edit refuses it.
+[[nodiscard]] TDateTime DiaInformado(const DateEdit& campo, const QString& rotulo);
 
 }  // namespace zelva

@@ -327,6 +327,62 @@ QString XmlNode::text(const QString& path, const QString& ns) const
     return at(path, ns).text();
 }
 
+// A walk of the subtree without recursion, as nextElement's, so no depth
+// can exhaust the stack.
+std::vector<XmlText> XmlNode::texts() const
+{
+    std::vector<XmlText> found;
+    if (!m_node)
+        return found;
+    xmlNode* n = m_node->children;
+    while (n && n != m_node) {
+        if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE)
+            found.emplace_back(n);
+        if (n->type == XML_ELEMENT_NODE && n->children) {
+            n = n->children;
+            continue;
+        }
+        while (n != m_node && !n->next)
+            n = n->parent;
+        if (n != m_node)
+            n = n->next;
+    }
+    return found;
+}
+
+void XmlNode::setAttribute(const QString& name, const QString& value, const QString& ns)
+{
+    if (!m_node)
+        return;
+    const QByteArray nome = name.toUtf8();
+    const QByteArray valor = value.toUtf8();
+    if (ns.isEmpty()) {
+        xmlSetProp(m_node, asXmlChar(nome.constData()), asXmlChar(valor.constData()));
+        return;
+    }
+    xmlNs* declarado = xmlSearchNsByHref(m_node->doc, m_node, asXmlChar(ns.toUtf8().constData()));
+    if (!declarado)
+        throw XmlError(QStringLiteral("O namespace \"%1\" não está declarado em %2.").arg(ns, path()));
+    xmlSetNsProp(m_node, declarado, asXmlChar(nome.constData()), asXmlChar(valor.constData()));
+}
+
+QString XmlText::text() const { return m_node ? fromXmlChar(m_node->content) : QString(); }
+
+// A text node keeps its characters as they read (libxml2 escapes them when
+// it writes the document), so the value is set as it is, never parsed.
+void XmlText::setText(const QString& text)
+{
+    if (!m_node)
+        return;
+    const QByteArray bytes = text.toUtf8();
+    xmlNodeSetContentLen(m_node, asXmlChar(bytes.constData()), int(bytes.size()));
+}
+
+XmlNode XmlText::parent() const
+{
+    return XmlNode(m_node && m_node->parent && m_node->parent->type == XML_ELEMENT_NODE ? m_node->parent : nullptr);
+}
+
 // Copied into a document of its own first, so the namespaces it inherits
 // are declared on it and the text stands alone.
 QByteArray XmlNode::toBytes() const

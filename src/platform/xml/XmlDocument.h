@@ -46,6 +46,26 @@ struct ParseOptions {
 
 enum class Canonicalization { Inclusive, InclusiveWithComments, Exclusive, ExclusiveWithComments };
 
+class XmlNode;
+
+// A text of a document, the characters between its tags (a CDATA section
+// read as text), which an edit may rewrite: the text is given as it reads
+// and written out escaped, so no value set here can become markup.
+class XmlText {
+public:
+    XmlText() = default;
+    explicit XmlText(_xmlNode* node) : m_node(node) {}
+
+    [[nodiscard]] bool isNull() const { return m_node == nullptr; }
+    [[nodiscard]] QString text() const;
+    void setText(const QString& text);
+    // The element that holds it.
+    [[nodiscard]] XmlNode parent() const;
+
+private:
+    _xmlNode* m_node = nullptr;
+};
+
 // An element (or nothing) of a document. It points into the document,
 // which must outlive it. Look-ups go by local name, in any namespace unless
 // one is given, so a prefix the peer chose never matters.
@@ -82,6 +102,12 @@ public:
     // The text at the path, or of the attribute its last step names with
     // "@" ("infNFe/@Id"); empty when it is not there.
     [[nodiscard]] QString text(const QString& path, const QString& ns = QString()) const;
+    // Every text below the element, in document order.
+    [[nodiscard]] std::vector<XmlText> texts() const;
+    // Sets the attribute, of the namespace given by its URI (one declared at
+    // the element or above it, or the XML namespace itself, whose prefix
+    // "xml" is always bound), or without a namespace.
+    void setAttribute(const QString& name, const QString& value, const QString& ns = QString());
 
     // The element written out as XML, without a declaration.
     [[nodiscard]] QByteArray toBytes() const;

@@ -1,6 +1,5 @@
 #include "receivables/credito/U_Simulador_Credito.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -75,7 +75,7 @@ TF_Simulador_Credito::TF_Simulador_Credito(QWidget* parent)
       edCultura(inteiro(this, "edCultura", 80)),
       SpeedButton1(new LookupButton(this, "SpeedButton1")),
       lbCultura(rotulo(this, "lbCultura")),
-      edDataBase(new QDateEdit(this)),
+      edDataBase(new DateEdit(this)),
       edQuantidade(inteiro(this, "edQuantidade", 140)),
       lbUnidade(rotulo(this, "lbUnidade")),
       edQuantidadeHA(resultado(this, "edQuantidadeHA")),
@@ -87,9 +87,6 @@ TF_Simulador_Credito::TF_Simulador_Credito(QWidget* parent)
     setWindowTitle(QStringLiteral("Simulador de Crédito"));
     lbCultura->setMinimumWidth(220);
     edDataBase->setObjectName(QStringLiteral("edDataBase"));
-    edDataBase->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    edDataBase->setCalendarPopup(true);
-    edDataBase->setMaximumWidth(120);
     lbUnidade->setMinimumWidth(40);
 
     auto* campos = new QFormLayout;
@@ -120,14 +117,14 @@ TF_Simulador_Credito::TF_Simulador_Credito(QWidget* parent)
     AtalhoPesquisa(edCultura, SpeedButton1);
     ConnectHandler(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     ConnectHandler(edCultura, &QLineEdit::editingFinished, this, [this] { edCulturaExit(); });
-    ConnectHandler(edDataBase, &QDateEdit::editingFinished, this, [this] { edDataBaseExit(); });
+    edDataBase->OnExit = [this](QObject*) { edDataBaseExit(); };
     ConnectHandler(edQuantidade, &QLineEdit::editingFinished, this, [this] { edQuantidadeExit(); });
 }
 
 void TF_Simulador_Credito::FormShow()
 {
     edValor->setText(FormatNumberMask(valor, kFormatoValor));
-    edDataBase->setDate(toQDateTime(PegaDataServidor()).date());
+    edDataBase->SetValue(PegaDataServidor());
 }
 
 std::optional<Currency> TF_Simulador_Credito::valorDigitado()
@@ -185,7 +182,11 @@ void TF_Simulador_Credito::CalculaValorSimulacao()
         return;
     Q_Calculo_Quantidade.Close();
     Q_Calculo_Quantidade.ParamByName(QStringLiteral("valor")).SetAsCurrency(*digitado);
-    Q_Calculo_Quantidade.ParamByName(QStringLiteral("data_base")).SetAsDateTime(fromQDate(edDataBase->date()));
+    // Without a date there is no price to convert by, as without a culture.
+    if (const std::optional<TDateTime> dataBase = edDataBase->Value())
+        Q_Calculo_Quantidade.ParamByName(QStringLiteral("data_base")).SetAsDateTime(*dataBase);
+    else
+        Q_Calculo_Quantidade.ParamByName(QStringLiteral("data_base")).SetNull();
     Q_Calculo_Quantidade.ParamByName(QStringLiteral("codigo_cultura")).SetAsString(edCultura->text().trimmed());
     Q_Calculo_Quantidade.Open();
     const TField& quantidade = Q_Calculo_Quantidade.FieldByName(QStringLiteral("QUANTIDADE"));

@@ -5,12 +5,13 @@
 #include "frame/forms/C_Filter.h"
 #include "platform/database/Query.h"
 
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
 namespace zelva {
+
+class DateEdit;
 
 // What a requested credit means in a crop taken as guarantee: how much of
 // the crop, in its unit, in hectares and in kilograms, the amount buys at a
@@ -27,7 +28,7 @@ public:
     QLineEdit* edCultura;
     QToolButton* SpeedButton1;
     QLabel* lbCultura;
-    QDateEdit* edDataBase;
+    DateEdit* edDataBase;
     QLineEdit* edQuantidade;
     QLabel* lbUnidade;
     QLineEdit* edQuantidadeHA;

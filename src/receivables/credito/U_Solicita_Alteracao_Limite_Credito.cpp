@@ -1,7 +1,5 @@
 #include "receivables/credito/U_Solicita_Alteracao_Limite_Credito.h"
 
-#include <QDate>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +17,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "receivables/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
@@ -29,12 +28,12 @@ namespace {
 const QColor kSelecao(10, 36, 106);
 const QString kFormatoValor = QStringLiteral("###,###,##0.00");
 
-QDateEdit* campoData(QWidget* parent, const char* nome)
+// The period's ends, each named apart in its messages.
+DateEdit* campoData(QWidget* parent, const char* nome, const QString& rotulo)
 {
-    auto* d = new QDateEdit(parent);
+    auto* d = new DateEdit(parent);
     d->setObjectName(QString::fromLatin1(nome));
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
+    d->setAccessibleName(rotulo);
     return d;
 }
 
@@ -77,8 +76,8 @@ QVariant PesquisaClienteSolicitacao()
 
 TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito(QWidget* parent)
     : TF_EntryGrid5(parent),
-      edtDataInicio(campoData(this, "edtDataInicio")),
-      edtDataFinal(campoData(this, "edtDataFinal")),
+      edtDataInicio(campoData(this, "edtDataInicio", QStringLiteral("Período (Data Inicial)"))),
+      edtDataFinal(campoData(this, "edtDataFinal", QStringLiteral("Período (Data Final)"))),
       edtCliente(new QLineEdit(this)),
       B_ClienteSolicitaLimite(new LookupButton(this, "B_ClienteSolicitaLimite")),
       lblCliente(new QLabel(this)),
@@ -183,9 +182,8 @@ TF_Solicita_Alteracao_Limite_Credito::~TF_Solicita_Alteracao_Limite_Credito() = 
 void TF_Solicita_Alteracao_Limite_Credito::FormCreate()
 {
     m_detalhe = std::make_unique<TF_Solicita_Alteracao_Limite_Credito_Detalhe>(*this);
-    const QDate hoje = toQDate(Date());
-    edtDataInicio->setDate(hoje);
-    edtDataFinal->setDate(hoje);
+    edtDataInicio->SetValue(Date());
+    edtDataFinal->SetValue(Date());
     lblCliente->setText(QStringLiteral("< Todos >"));
     // Opened unshown (the customer form's request), it lists today's.
     ligaParametros();
@@ -195,22 +193,26 @@ void TF_Solicita_Alteracao_Limite_Credito::ligaParametros()
 {
     const QString cliente = edtCliente->text().trimmed();
     MainTable.ParamByName(QStringLiteral("codigo_cliente")).SetAsInteger(cliente.isEmpty() ? 0 : cliente.toLongLong());
-    MainTable.ParamByName(QStringLiteral("DATA_INICIO")).SetAsDateTime(fromQDate(edtDataInicio->date()));
-    MainTable.ParamByName(QStringLiteral("DATA_FINAL")).SetAsDateTime(fromQDate(edtDataFinal->date()));
+    MainTable.ParamByName(QStringLiteral("DATA_INICIO"))
+        .SetAsDateTime(DiaInformado(*edtDataInicio, edtDataInicio->accessibleName()));
+    MainTable.ParamByName(QStringLiteral("DATA_FINAL"))
+        .SetAsDateTime(DiaInformado(*edtDataFinal, edtDataFinal->accessibleName()));
 }
 
+// The period is read before the list closes: one refused leaves the list
+// as it was.
 void TF_Solicita_Alteracao_Limite_Credito::reabre()
 {
-    MainTable.Close();
     ligaParametros();
+    MainTable.Close();
     MainTable.Open();
 }
 
 // The base show opens the list on the customer and period shown.
 void TF_Solicita_Alteracao_Limite_Credito::FormShow()
 {
-    MainTable.Close();
     ligaParametros();
+    MainTable.Close();
     TF_EntryGrid5::FormShow();
     // Closed as the system closes a window, once its message is read.
     if (!VerificaPermissaoSolicitacao())
@@ -355,7 +357,7 @@ ZELVA_SCREEN(TF_Solicita_Alteracao_Limite_Credito,
               .menu = {"Financeiro/Contas a Receber", "&Solicitações de limite de crédito...", 30}},
              [] {
                  auto lista = std::make_unique<zelva::TF_Solicita_Alteracao_Limite_Credito>();
-                 lista->edtDataInicio->setDate(QDate(2025, 1, 1));
-                 lista->edtDataFinal->setDate(QDate(2026, 12, 31));
+                 lista->edtDataInicio->SetValue(zelva::EncodeDate(2025, 1, 1));
+                 lista->edtDataFinal->SetValue(zelva::EncodeDate(2026, 12, 31));
                  return lista;
              })

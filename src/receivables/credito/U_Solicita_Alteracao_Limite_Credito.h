@@ -8,13 +8,13 @@
 #include "frame/forms/C_EntryGrid5.h"
 
 class QAction;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
 namespace zelva {
 
+class DateEdit;
 class TF_Solicita_Alteracao_Limite_Credito_Detalhe;
 
 // The credit-limit requests of a period, of one customer or all: sales and
@@ -28,8 +28,8 @@ public:
     explicit TF_Solicita_Alteracao_Limite_Credito(QWidget* parent = nullptr);
     ~TF_Solicita_Alteracao_Limite_Credito() override;
 
-    QDateEdit* edtDataInicio;
-    QDateEdit* edtDataFinal;
+    DateEdit* edtDataInicio;
+    DateEdit* edtDataFinal;
     QLineEdit* edtCliente;
     QToolButton* B_ClienteSolicitaLimite;
     QLabel* lblCliente;

@@ -1,10 +1,8 @@
 #include "receivables/instrucoes/U_Instrucao_Titulo.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,9 +19,12 @@
 #include "frame/ScreenControls.h"
 #include "frame/SqlRoutines.h"
 #include "frame/forms/FormRules.h"
+#include "frame/search/C_PesquisaBase.h"
 #include "frame/search/C_PesquisaGlobal.h"
+#include "platform/core/DateTime.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "receivables/instrucoes/InstrucaoTelaRegras.h"
@@ -117,8 +118,8 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent)
       rbMinusculas(componente<QRadioButton>(this, "rbMinusculas")),
       rbIdentico(componente<QRadioButton>(this, "rbIdentico")),
       CheckBox1(componente<QCheckBox>(this, "CheckBox1")),
-      DataInicial(componente<QDateEdit>(this, "DataInicial")),
-      DataFinal(componente<QDateEdit>(this, "DataFinal")),
+      DataInicial(componente<DateEdit>(this, "DataInicial")),
+      DataFinal(componente<DateEdit>(this, "DataFinal")),
       rbVencimento(componente<QRadioButton>(this, "rbVencimento")),
       rbEmissao(componente<QRadioButton>(this, "rbEmissao")),
       CheckBox2(componente<QCheckBox>(this, "CheckBox2")),
@@ -200,11 +201,11 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(QWidget* parent)
     rbMinusculas->setText(QStringLiteral("Mi&núsculas"));
     rbIdentico->setText(QStringLiteral("I&dêntico"));
     CheckBox1->setText(QStringLiteral("Período"));
-    for (QDateEdit* d : {DataInicial, DataFinal}) {
-        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-        d->setCalendarPopup(true);
-        d->hide();
-    }
+    // Beside the check box that shows them, each named in its messages.
+    DataInicial->setAccessibleName(QStringLiteral("Período (Data Inicial)"));
+    DataFinal->setAccessibleName(QStringLiteral("Período (Data Final)"));
+    DataInicial->hide();
+    DataFinal->hide();
     rbVencimento->setText(QStringLiteral("Vencimento"));
     rbEmissao->setText(QStringLiteral("Emissão"));
     rbVencimento->hide();
@@ -404,8 +405,10 @@ void TF_Instrucao_Titulo::vinculaPesquisa(TQuery& query)
 {
     query.ParamByName(QStringLiteral("empresa")).SetAsInteger(EmpresaEscolhida(*DBLookupComboBox1));
     if (CheckBox1->isChecked() && query.FindParam(QStringLiteral("data_inicial"))) {
-        query.ParamByName(QStringLiteral("data_inicial")).SetAsDateTime(fromQDate(DataInicial->date()));
-        query.ParamByName(QStringLiteral("data_final")).SetAsDateTime(fromQDate(DataFinal->date()));
+        query.ParamByName(QStringLiteral("data_inicial"))
+            .SetAsDateTime(DiaInformado(*DataInicial, DataInicial->accessibleName()));
+        query.ParamByName(QStringLiteral("data_final"))
+            .SetAsDateTime(DiaInformado(*DataFinal, DataFinal->accessibleName()));
     }
     if (cbEspecie->isChecked())
         if (TParam* especie = query.FindParam(QStringLiteral("CODIGO_ESPECIE")))
@@ -467,13 +470,12 @@ void TF_Instrucao_Titulo::SpeedButton2Click()
 
 void TF_Instrucao_Titulo::OrdenaGrade(const QString& campo)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Ampulheta ampulheta;
     const QString texto = OrdenaTextoSql(Q_Titulo.SQL.Text(), campo);
     Q_Titulo.Close();
     Q_Titulo.SQL.SetText(texto);
     vinculaPesquisa(Q_Titulo);
     Q_Titulo.Open();
-    QApplication::restoreOverrideCursor();
 }
 
 void TF_Instrucao_Titulo::b_selecionaClick()
@@ -486,8 +488,8 @@ void TF_Instrucao_Titulo::CheckBox1Click()
 {
     const bool ligado = CheckBox1->isChecked();
     if (ligado) {
-        DataInicial->setDate(QDate::currentDate());
-        DataFinal->setDate(QDate::currentDate());
+        DataInicial->SetValue(Date());
+        DataFinal->SetValue(Date());
         CheckBox2->setChecked(false);
         CheckBox2Click();
     }

@@ -13,7 +13,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -23,6 +22,7 @@ class QToolButton;
 
 namespace zelva {
 
+class DateEdit;
 class TDBGrid;
 class TF_Instrucao_Titulo_Detalhe;
 
@@ -77,8 +77,8 @@ public:
     QRadioButton* rbMinusculas;
     QRadioButton* rbIdentico;
     QCheckBox* CheckBox1;  // "Período"
-    QDateEdit* DataInicial;
-    QDateEdit* DataFinal;
+    DateEdit* DataInicial;
+    DateEdit* DataFinal;
     QRadioButton* rbVencimento;
     QRadioButton* rbEmissao;
     QCheckBox* CheckBox2;  // "Todos os Títulos de Pastas Fechadas"

@@ -14,7 +14,7 @@
 #include "frame/forms/FormRules.h"
 #include "platform/database/DataSource.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -25,9 +25,14 @@ namespace zelva {
 
 TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TDataSource& instrucao, const QLineEdit& instrucaoTela,
                                                          const TDBGrid& titulos, QWidget* parent)
-    : TFilter(parent), DS_Instrucao(instrucao), DBEdit1(new TDBMaskEdit(this)),
-      AdrockDBDateTimeEdit1(new TDBDateEdit(this)), DBMemo1(new TDBMemo(this)),
-      Q_Verifica_Tipo_Complemento(QStringLiteral("Data_Base")), m_instrucao(instrucaoTela), m_titulos(titulos)
+    : TFilter(parent),
+      DS_Instrucao(instrucao),
+      DBEdit1(new TDBMaskEdit(this)),
+      AdrockDBDateTimeEdit1(new DateEdit(this)),
+      DBMemo1(new TDBMemo(this)),
+      Q_Verifica_Tipo_Complemento(QStringLiteral("Data_Base")),
+      m_instrucao(instrucaoTela),
+      m_titulos(titulos)
 {
     setObjectName(QStringLiteral("F_Instrucao_Titulo_Detalhe"));
     setWindowTitle(QStringLiteral("Detalhes Instrução"));
@@ -41,9 +46,7 @@ TF_Instrucao_Titulo_Detalhe::TF_Instrucao_Titulo_Detalhe(TDataSource& instrucao,
     AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
     AdrockDBDateTimeEdit1->SetDataSource(&instrucao);
     AdrockDBDateTimeEdit1->SetDataField(QStringLiteral("DATA"));
-    AdrockDBDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     AdrockDBDateTimeEdit1->SetReadOnly(true);
-    AdrockDBDateTimeEdit1->setMaximumWidth(120);
     DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
     DBMemo1->SetDataSource(&instrucao);
     DBMemo1->SetDataField(QStringLiteral("OBSERVACAO"));
@@ -80,7 +83,7 @@ void TF_Instrucao_Titulo_Detalhe::FormShow()
     TQuery* linha = DS_Instrucao.DataSet();
     if (linha && (linha->State() == dsEdit || linha->State() == dsInsert))
         linha->FieldByName(QStringLiteral("DATA")).SetAsDateTime(hoje);
-    AdrockDBDateTimeEdit1->setDate(toQDate(hoje));
+    AdrockDBDateTimeEdit1->SetValue(hoje);
     AdrockDBDateTimeEdit1->setEnabled(false);
 }
 

@@ -9,7 +9,7 @@ class QLineEdit;
 namespace zelva {
 
 class TDataSource;
-class TDBDateEdit;
+class DateEdit;
 class TDBGrid;
 class TDBMaskEdit;
 class TDBMemo;
@@ -27,7 +27,7 @@ public:
 
     TDataSource& DS_Instrucao;
     TDBMaskEdit* DBEdit1;
-    TDBDateEdit* AdrockDBDateTimeEdit1;
+    DateEdit* AdrockDBDateTimeEdit1;
     TDBMemo* DBMemo1;
     QAction* Ok1;
     QAction* Cancela1;

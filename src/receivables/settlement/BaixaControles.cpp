@@ -28,14 +28,6 @@ DateEdit* DataBaixa(QWidget* parent, const char* nome)
     return d;
 }
 
-TDateTime DiaInformado(const DateEdit& campo, const QString& rotulo)
-{
-    if (const std::optional<TDateTime> dia = campo.Value())
-        return *dia;
-    MessageDlg(QStringLiteral("Informe o campo ") + rotulo + u'.', mtWarning, {mbOK});
-    Abort();
-}
-
 QToolButton* BotaoBaixa(QWidget* parent, const char* nome, const char* texto)
 {
     auto* b = new QToolButton(parent);

@@ -25,9 +25,6 @@ class DateEdit;
 [[nodiscard]] QLineEdit* CampoBaixa(QWidget* parent, const char* nome, int largura);
 // The kit's date edit, "dd/mm/aaaa" with its calendar.
 [[nodiscard]] DateEdit* DataBaixa(QWidget* parent, const char* nome);
-// The day a date edit holds. An empty one is refused with a message
-// naming the field by its label, an impossible one as the edit refuses it.
-[[nodiscard]] TDateTime DiaInformado(const DateEdit& campo, const QString& rotulo);
 // A button of the dialogs' bars, its caption with the accelerator's "&".
 [[nodiscard]] QToolButton* BotaoBaixa(QWidget* parent, const char* nome, const char* texto);
 // A total as the dialogs show it under their lists: "1.234,50".

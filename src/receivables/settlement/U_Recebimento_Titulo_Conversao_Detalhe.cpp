@@ -16,7 +16,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "receivables/settlement/BaixaControles.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
@@ -80,14 +80,14 @@ TF_Recebimento_Titulo_Conversao_Detalhe::TF_Recebimento_Titulo_Conversao_Detalhe
       DBEdit_Indice(nomeado(new TDBEdit(this), "DBEdit_Indice")),
       b_indice(new LookupButton(this, "b_indice")),
       DBText_Indice(nomeado(new TDBText(this), "DBText_Indice")),
-      DBDateEdit_Emissao(nomeado(new TDBDateEdit(this), "DBDateEdit_Emissao")),
-      DBDateEdit_Vencimento_Original(nomeado(new TDBDateEdit(this), "DBDateEdit_Vencimento_Original")),
-      DBDateEdit_Vencimento(nomeado(new TDBDateEdit(this), "DBDateEdit_Vencimento")),
+      DBDateEdit_Emissao(nomeado(new DateEdit(this), "DBDateEdit_Emissao")),
+      DBDateEdit_Vencimento_Original(nomeado(new DateEdit(this), "DBDateEdit_Vencimento_Original")),
+      DBDateEdit_Vencimento(nomeado(new DateEdit(this), "DBDateEdit_Vencimento")),
       DBEdit_Valor(nomeado(new TDBEdit(this), "DBEdit_Valor")),
       DBEdit_Multa(nomeado(new TDBEdit(this), "DBEdit_Multa")),
       DBEdit_Mora(nomeado(new TDBEdit(this), "DBEdit_Mora")),
       DBEdit_Desconto(nomeado(new TDBEdit(this), "DBEdit_Desconto")),
-      DBDateEdit_Desconto(nomeado(new TDBDateEdit(this), "DBDateEdit_Desconto")),
+      DBDateEdit_Desconto(nomeado(new DateEdit(this), "DBDateEdit_Desconto")),
       DBEdit_Despesas(nomeado(new TDBEdit(this), "DBEdit_Despesas")),
       DBEdit_Numero_Banco(nomeado(new TDBEdit(this), "DBEdit_Numero_Banco")),
       DBMemo_Observacao(nomeado(new TDBMemo(this), "DBMemo_Observacao"))

@@ -8,7 +8,7 @@ class QToolButton;
 namespace zelva {
 
 class TDataSource;
-class TDBDateEdit;
+class DateEdit;
 class TDBEdit;
 class TDBMemo;
 class TDBText;
@@ -55,14 +55,14 @@ public:
     TDBEdit* DBEdit_Indice;
     QToolButton* b_indice;
     TDBText* DBText_Indice;
-    TDBDateEdit* DBDateEdit_Emissao;
-    TDBDateEdit* DBDateEdit_Vencimento_Original;
-    TDBDateEdit* DBDateEdit_Vencimento;
+    DateEdit* DBDateEdit_Emissao;
+    DateEdit* DBDateEdit_Vencimento_Original;
+    DateEdit* DBDateEdit_Vencimento;
     TDBEdit* DBEdit_Valor;
     TDBEdit* DBEdit_Multa;
     TDBEdit* DBEdit_Mora;
     TDBEdit* DBEdit_Desconto;
-    TDBDateEdit* DBDateEdit_Desconto;
+    DateEdit* DBDateEdit_Desconto;
     TDBEdit* DBEdit_Despesas;
     TDBEdit* DBEdit_Numero_Banco;
     TDBMemo* DBMemo_Observacao;

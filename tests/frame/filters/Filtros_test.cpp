@@ -15,6 +15,7 @@
 #include "platform/database/Database.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/InputBox.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/QtPrinters.h"
@@ -39,11 +40,23 @@ QStringList ids(TQuery& q)
     return out;
 }
 
+// What a list shows, and the names beneath (the text of an entry put in by
+// its name alone).
 QStringList itens(const QListWidget* list)
 {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
+    return out;
+}
+
+QStringList nomes(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i) {
+        const QVariant nome = list->item(i)->data(Qt::UserRole);
+        out << (nome.isValid() ? nome.toString() : list->item(i)->text());
+    }
     return out;
 }
 
@@ -72,10 +85,12 @@ protected:
             return mrOk;
         });
     }
+    // Selects the field of this name, whatever label it shows.
     void seleciona(TF_FiltroGlobal& filtro, const char* campo)
     {
-        filtro.ListFieldWhere->setCurrentItem(
-            filtro.ListFieldWhere->findItems(QString::fromLatin1(campo), Qt::MatchExactly).first());
+        const int linha = int(nomes(filtro.ListFieldWhere).indexOf(QString::fromLatin1(campo)));
+        ASSERT_GE(linha, 0) << campo;
+        filtro.ListFieldWhere->setCurrentRow(linha);
     }
 
     test::TestDatabase tdb{QString::fromLatin1(kPessoas)};
@@ -91,8 +106,11 @@ TEST_F(Filtros, OperatorButtonsWriteTheCondition)
 {
     TF_FiltroGlobal filtro;
     filtro.SQL_MAINTABLE = pessoas.SQL.Text();
+    pessoas.SetDisplayLabel(QStringLiteral("NASCIMENTO"), QStringLiteral("Data de nascimento"));
     responder.expectForm(QStringLiteral("F_FiltroGlobal"), [&](QDialog&) {
-        EXPECT_EQ(itens(filtro.ListFieldWhere), QStringList({"ID", "NASCIMENTO", "NOME", "VALOR"})) << "sorted";
+        EXPECT_EQ(itens(filtro.ListFieldWhere), QStringList({"Data de nascimento", "Id", "Nome", "Valor"}))
+            << "by their labels, sorted";
+        EXPECT_EQ(nomes(filtro.ListFieldWhere), QStringList({"NASCIMENTO", "ID", "NOME", "VALOR"}));
         filtro.SpeedButton4->click();
         seleciona(filtro, "NASCIMENTO");
         responde("Valor Inicial", QStringLiteral("01/02/2020"));
@@ -208,18 +226,23 @@ TEST_F(Filtros, OrderListMovesBetweenTheLists)
     filtro.SQL_MAINTABLE = pessoas.SQL.Text();
     filtro.ListFieldOrderSelect->addItem(QStringLiteral("NOME desc"));
     responder.expectForm(QStringLiteral("F_FiltroGlobal"), [&](QDialog&) {
-        EXPECT_EQ(itens(filtro.ListFieldOrder), QStringList({"ID", "NASCIMENTO", "VALOR"})) << "NOME is chosen already";
+        EXPECT_EQ(nomes(filtro.ListFieldOrder), QStringList({"ID", "NASCIMENTO", "VALOR"})) << "NOME is chosen already";
+        EXPECT_EQ(itens(filtro.ListFieldOrderSelect), QStringList({"Nome (decrescente)"}))
+            << "the caller's by its label";
         filtro.B_adiciona->click();  // nothing selected: nothing moves
         filtro.ListFieldOrder->setCurrentRow(2);
         filtro.B_adiciona->click();
-        EXPECT_EQ(itens(filtro.ListFieldOrderSelect), QStringList({"NOME desc", "VALOR"}));
+        EXPECT_EQ(nomes(filtro.ListFieldOrderSelect), QStringList({"NOME desc", "VALOR"}));
+        EXPECT_EQ(itens(filtro.ListFieldOrderSelect), QStringList({"Nome (decrescente)", "Valor"}));
         filtro.ListFieldOrderSelect->setCurrentRow(0);
         filtro.B_Remove->click();
-        EXPECT_EQ(itens(filtro.ListFieldOrder), QStringList({"ID", "NASCIMENTO", "NOME"})) << "without its desc";
+        EXPECT_EQ(nomes(filtro.ListFieldOrder), QStringList({"ID", "NASCIMENTO", "NOME"})) << "without its desc";
+        EXPECT_EQ(itens(filtro.ListFieldOrder), QStringList({"Id", "Nascimento", "Nome"}));
         filtro.ckDesc->setChecked(true);
         filtro.ListFieldOrder->setCurrentRow(0);
         filtro.B_adiciona->click();
         EXPECT_EQ(filtro.FormataOrderBy(), QStringLiteral("VALOR,\"ID\" desc"));
+        EXPECT_EQ(filtro.Classificacao(), QStringList({"VALOR", "ID desc"}));
         filtro.CONDICAO_EXTRA = QStringLiteral("NOME IS NOT NULL");
         filtro.B_OK->click();
         return mrOk;
@@ -285,7 +308,7 @@ TEST_F(Filtros, CriteriaTypedInTheRowsControls)
         QApplication::setActiveWindow(&d);
         filtro.NavInsert->click();
         filtro.DBComboBox1->setFocus();
-        filtro.DBComboBox1->setCurrentIndex(filtro.DBComboBox1->findText(QStringLiteral("NOME")));
+        filtro.DBComboBox1->setCurrentIndex(filtro.DBComboBox1->findText(QStringLiteral("Nome")));
         emit filtro.DBComboBox1->activated(filtro.DBComboBox1->currentIndex());
         filtro.DBEdit1->setFocus();
         QTest::keyClicks(filtro.DBEdit1, QStringLiteral("O'Brien"));
@@ -294,6 +317,58 @@ TEST_F(Filtros, CriteriaTypedInTheRowsControls)
     });
     filtro.Filtro(pessoas);
     EXPECT_EQ(ids(pessoas), QStringList({"2"})) << pessoas.SQL.Text().toStdString();
+    EXPECT_EQ(filtro.Q_Criterio.FieldByName(QStringLiteral("CAMPO")).AsString(), QStringLiteral("NOME"));
+}
+
+// The criteria show each field by its label, in the row's box and in the
+// grid below, while the row keeps the field's name and the condition is
+// written with it.
+TEST_F(Filtros, CriteriaShowTheFieldsByTheirLabels)
+{
+    TF_FiltroGlobal2 filtro;
+    filtro.Q_Criterio.Open();
+    pessoas.SetDisplayLabel(QStringLiteral("NASCIMENTO"), QStringLiteral("Data de nascimento"));
+    responder.expectForm(QStringLiteral("F_FiltroGlobal2"), [&](QDialog&) {
+        EXPECT_EQ(filtro.DBComboBox1->Items(), QStringList({"Id", "Nome", "Data de nascimento", "Valor"}));
+        criterio(filtro, QStringLiteral("NASCIMENTO"), QStringLiteral("NULO"), QString());
+        EXPECT_EQ(filtro.DBComboBox1->currentText(), QStringLiteral("Data de nascimento"));
+        EXPECT_EQ(filtro.DBGrid1->Columns[1].Field()->AsString(), QStringLiteral("Data de nascimento"));
+        EXPECT_EQ(filtro.DBGrid1->Columns[1].HeaderCaption(), QStringLiteral("Campo"));
+        filtro.B_OK->click();
+        return mrOk;
+    });
+    filtro.Filtro(pessoas);
+    EXPECT_TRUE(pessoas.SQL.Text().contains(QStringLiteral("\"NASCIMENTO\" IS NULL")))
+        << pessoas.SQL.Text().toStdString();
+    EXPECT_EQ(ids(pessoas), QStringList({"4"}));
+}
+
+// The labels the lists show: a field with none is shown by its readable
+// name, and fields sharing one are each told apart by their readable names.
+TEST(RotulosFiltro, EachEntryReadsApart)
+{
+    struct Caso {
+        const char* nome;
+        const char* rotulo;
+        const char* mostrado;
+    } const casos[] = {
+        {"CODIGO_FORNECEDOR", "Fornecedor", "Fornecedor"}, {"VALOR", "Valor", "Valor"},
+        {"VALOR_PAGO", "valor ", "valor (Valor pago)"},    {"OBS", "", "Obs"},
+        {"DATA_VENCIMENTO", "Vencimento", "Vencimento"},   {"CODIGO_BANCO", "Banco", "Banco (Codigo banco)"},
+        {"NOME_BANCO", "Banco", "Banco (Nome banco)"},
+    };
+    std::vector<TCampoFiltro> campos;
+    for (const Caso& c : casos)
+        campos.push_back({QString::fromLatin1(c.nome), QString::fromUtf8(c.rotulo)});
+    const std::vector<TCampoFiltro> rotulados = RotulosFiltro(campos);
+    ASSERT_EQ(rotulados.size(), campos.size());
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        EXPECT_EQ(rotulados[i].Nome, campos[i].Nome);
+        EXPECT_EQ(rotulados[i].Rotulo, QString::fromUtf8(casos[i].mostrado)) << casos[i].nome;
+    }
+    EXPECT_EQ(RotuloFiltro(rotulados, QStringLiteral("data_vencimento")), QStringLiteral("Vencimento"));
+    EXPECT_EQ(RotuloFiltro(rotulados, QStringLiteral("COLUNA_ANTIGA ")), QStringLiteral("COLUNA_ANTIGA"))
+        << "a name no field has is shown as it is";
 }
 
 TEST_F(Filtros, OperatorDecidesWhichValuesCanBeTyped)

@@ -201,8 +201,9 @@ TEST_F(BrowseForms, OlderTitleClickTogglesAndTellsTheNextFilter)
     responder.expectForm(QStringLiteral("F_FiltroGlobal"), [&](QDialog& d) {
         auto& filtro = static_cast<TF_FiltroGlobal&>(d);
         EXPECT_EQ(filtro.ListFieldOrderSelect->count(), 1);
-        EXPECT_EQ(filtro.ListFieldOrderSelect->item(0)->text(), QStringLiteral("NOME_BANCO"));
-        EXPECT_TRUE(filtro.ListFieldOrder->findItems(QStringLiteral("NOME_BANCO"), Qt::MatchExactly).isEmpty());
+        EXPECT_EQ(filtro.ListFieldOrderSelect->item(0)->text(), QStringLiteral("Nome")) << "the column's title";
+        EXPECT_EQ(filtro.Classificacao(), QStringList({"NOME_BANCO"}));
+        EXPECT_TRUE(filtro.ListFieldOrder->findItems(QStringLiteral("Nome"), Qt::MatchExactly).isEmpty());
         return mrCancel;
     });
     lista.B_FiltroClick();
@@ -242,14 +243,16 @@ TEST_F(BrowseForms, ExpressionFilterBuiltWithTheButtons)
     lista.show();
     responder.expectForm(QStringLiteral("F_FiltroGlobal"), [&](QDialog& d) {
         auto& filtro = static_cast<TF_FiltroGlobal&>(d);
-        filtro.ListFieldWhere->setCurrentItem(filtro.ListFieldWhere->findItems(QStringLiteral("NOME_BANCO"), Qt::MatchExactly).first());
+        filtro.ListFieldWhere->setCurrentItem(
+            filtro.ListFieldWhere->findItems(QStringLiteral("Nome"), Qt::MatchExactly).first());
         responder.expectForm(QStringLiteral("InputBox"), [](QDialog& box) {
             static_cast<TInputBox&>(box).Edit->setText(QStringLiteral("Banco"));
             return mrOk;
         });
         filtro.SpeedButton7->click();  // Iniciado por
         filtro.SpeedButton9->click();  // E
-        filtro.ListFieldWhere->setCurrentItem(filtro.ListFieldWhere->findItems(QStringLiteral("CODIGO_BANCO"), Qt::MatchExactly).first());
+        filtro.ListFieldWhere->setCurrentItem(
+            filtro.ListFieldWhere->findItems(QStringLiteral("Código"), Qt::MatchExactly).first());
         responder.expectForm(QStringLiteral("InputBox"), [](QDialog& box) {
             static_cast<TInputBox&>(box).Edit->setText(QStringLiteral("400"));
             return mrOk;
@@ -258,8 +261,10 @@ TEST_F(BrowseForms, ExpressionFilterBuiltWithTheButtons)
         EXPECT_EQ(filtro.MemoWhere->toPlainText(), QStringLiteral(" \"NOME_BANCO\" like 'Banco%' AND  \"CODIGO_BANCO\" > 400"));
         filtro.PageControl1->setCurrentIndex(1);
         filtro.ckDesc->setChecked(true);
-        filtro.ListFieldOrder->setCurrentItem(filtro.ListFieldOrder->findItems(QStringLiteral("CODIGO_BANCO"), Qt::MatchExactly).first());
+        filtro.ListFieldOrder->setCurrentItem(
+            filtro.ListFieldOrder->findItems(QStringLiteral("Código"), Qt::MatchExactly).first());
         filtro.B_adiciona->click();
+        EXPECT_EQ(filtro.ListFieldOrderSelect->item(0)->text(), QStringLiteral("Código (decrescente)"));
         filtro.B_OK->click();
         return mrOk;
     });
@@ -276,7 +281,8 @@ TEST_F(BrowseForms, ExpressionFilterValuesCannotEndTheirLiteral)
     lista.show();
     responder.expectForm(QStringLiteral("F_FiltroGlobal"), [&](QDialog& d) {
         auto& filtro = static_cast<TF_FiltroGlobal&>(d);
-        filtro.ListFieldWhere->setCurrentItem(filtro.ListFieldWhere->findItems(QStringLiteral("NOME_BANCO"), Qt::MatchExactly).first());
+        filtro.ListFieldWhere->setCurrentItem(
+            filtro.ListFieldWhere->findItems(QStringLiteral("Nome"), Qt::MatchExactly).first());
         responder.expectForm(QStringLiteral("InputBox"), [](QDialog& box) {
             static_cast<TInputBox&>(box).Edit->setText(QStringLiteral("O'Brien Bank"));
             return mrOk;
@@ -378,7 +384,8 @@ TEST_F(BrowseForms, CriteriaFilterAndItsRememberedRows)
     responder.expectForm(QStringLiteral("F_FiltroGlobal2"), [&](QDialog& d) {
         auto& filtro = static_cast<TF_FiltroGlobal2&>(d);
         EXPECT_EQ(lista.F_FiltroGlobal2, &filtro);
-        EXPECT_EQ(filtro.DBComboBox1->Items().value(0), QStringLiteral("CODIGO_BANCO"));
+        EXPECT_EQ(filtro.DBComboBox1->Items().value(0), QStringLiteral("Código")) << "the column's title";
+        EXPECT_EQ(filtro.DBComboBox1->Values().value(0), QStringLiteral("CODIGO_BANCO"));
         filtro.NavInsert->click();
         EXPECT_EQ(filtro.Q_Criterio.FieldByName(QStringLiteral("CONECTOR")).AsString(), QStringLiteral("E"));
         EXPECT_EQ(filtro.Q_Criterio.FieldByName(QStringLiteral("OPERADOR")).AsString(), QStringLiteral("IGUAL"));

@@ -109,14 +109,18 @@ TEST_F(CallLog, TrafegusLayoutKeepsTheResultWord)
         "INCLUSÃO|Falha|{\"codigo\":\"1\"}|Integração Pendente (Falha)|1");
 }
 
+// Under the name as the import logs it and as the button's handler does,
+// from the resource row (upper case).
 TEST_F(CallLog, RouteFetchLeavesItsPointer)
 {
-    GravaLogIntegracao({.recurso = QStringLiteral("obterRotas"), .status = 200, .idApi = 7}, QStringLiteral("X"),
-                       QString());
-    EXPECT_EQ(tdb.value("SELECT COUNT(*) FROM ZELVA_MAT.INTEGRACAO_LOG"), "1");
-    EXPECT_EQ(
-        tdb.value("SELECT PONTEIRO_INTEGRACAO FROM ZELVA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = 72"),
-        "01/01/2020 00:00:00");
+    for (const char* nome : {"obterRotas", "OBTERROTAS"}) {
+        GravaLogIntegracao({.recurso = QLatin1String(nome), .status = 200, .idApi = 7}, QStringLiteral("X"), QString());
+        EXPECT_EQ(
+            tdb.value("SELECT PONTEIRO_INTEGRACAO FROM ZELVA_MAT.INTEGRACAO_RECURSO WHERE ID_INTEGRACAO_RECURSO = 72"),
+            "01/01/2020 00:00:00")
+            << nome;
+    }
+    EXPECT_EQ(tdb.value("SELECT COUNT(*) FROM ZELVA_MAT.INTEGRACAO_LOG"), "2");
 }
 
 TEST_F(CallLog, ResourceOfAnotherApiWritesNothing)

@@ -38,11 +38,11 @@ TEST(TrafegusRegras, DatesCarryMillisecondsAndTheOffset)
     EXPECT_EQ(DataIso8601(QDateTime(dia, hora, Qt::UTC)), QStringLiteral("2026-03-04T10:20:30.045Z"));
 }
 
-TEST(TrafegusRegras, CargoValueTakesAPoint)
+TEST(TrafegusRegras, RegionalTextTakesAPoint)
 {
-    EXPECT_EQ(ValorCarga(QStringLiteral("4250,50")), QStringLiteral("4250.50"));
-    EXPECT_EQ(ValorCarga(QStringLiteral("1,2,3")), QStringLiteral("1.2,3"));
-    EXPECT_EQ(ValorCarga(QStringLiteral("10")), QStringLiteral("10"));
+    EXPECT_EQ(ComPonto(QStringLiteral("4250,50")), QStringLiteral("4250.50"));
+    EXPECT_EQ(ComPonto(QStringLiteral("1,2,3")), QStringLiteral("1.2,3"));
+    EXPECT_EQ(ComPonto(QStringLiteral("10")), QStringLiteral("10"));
 }
 
 TEST(TrafegusRegras, RegistryBodyIsCompactStrings)

@@ -33,6 +33,10 @@ const Permitida kPermitidas[] = {
     // keys, codes and ids read as numbers
     {"src/edoc/server/ExportacoesEdoc.cpp", "q.Fields(0).AsFloat()", "the note's company code"},
     {"src/edoc/server/Tx2NFe.cpp", "const double idItem = q.Fields(chave).AsFloat()", "the note item's key"},
+    {"src/logistics/transfer/TransferenciaEtiquetas.cpp", "Q_Le.Fields(1).AsFloat()", "the control row's source order"},
+    {"src/logistics/transfer/TransferenciaEtiquetas.cpp", "Q_Le.Fields(2).AsFloat()", "the control row's destination order"},
+    {"src/logistics/transfer/TransferenciaEtiquetas.cpp", "Q_Item_Pedido_Destino.Fields(0).AsFloat()",
+     "the destination order item's key"},
     {"src/receivables/TituloReceberRegras.cpp", "codigo.AsFloat()", "a customer's, issuer's or agent's code"},
     {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "cliente->Fields(2).AsFloat()", "the customer's entity id"},
     {"src/receivables/U_Titulo_Receber_Novo_Detalhe_Campos.cpp", "cedente->Fields(1).AsFloat()", "the assignor's entity id"},

@@ -138,5 +138,35 @@ TEST(SqlText, NoCharacterFoldsToAnotherLength)
     }
 }
 
+// SQL a user wrote into a document model runs only as one query that reads.
+TEST(SqlText, IsReadOnlyQuery)
+{
+    struct Case {
+        const char* sql;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM ZELVA_FIN.CLIENTE", true},
+        {"  /* modelo */ select nome from zelva_fin.cliente where codigo_cliente = :codigo", true},
+        {"WITH T AS (SELECT 1 X FROM DUAL) SELECT X FROM T", true},
+        {"(SELECT 1 FROM DUAL) UNION ALL (SELECT 2 FROM DUAL)", true},
+        {"SELECT 'a; b' TEXTO, \"FOR\" FROM DUAL", true},
+        {"SELECT 1 FROM DUAL -- ; DELETE\n", true},
+        {"SELECT 1 FROM DUAL;", false},
+        {"SELECT 1 FROM DUAL; DELETE FROM ZELVA_FIN.CLIENTE", false},
+        {"DELETE FROM ZELVA_FIN.CLIENTE", false},
+        {"UPDATE ZELVA_FIN.CLIENTE SET NOME = NULL", false},
+        {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(1); END;", false},
+        {"SELECT * FROM ZELVA_FIN.CLIENTE FOR UPDATE", false},
+        {"SELECT * FROM ZELVA_FIN.CLIENTE FOR UPDATE NOWAIT", false},
+        {"WITH FUNCTION F RETURN NUMBER IS BEGIN RETURN 1; END; SELECT F FROM DUAL", false},
+        {"SELECT 'sem fim FROM DUAL", false},
+        {"", false},
+        {"-- só um comentário", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsReadOnlyQuery(QString::fromUtf8(c.sql)), c.readOnly) << c.sql;
+}
+
 }  // namespace
 }  // namespace zelva

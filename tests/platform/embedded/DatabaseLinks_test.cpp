@@ -88,8 +88,9 @@ TEST_F(DatabaseLinks, TablesSequencesAndRoutinesOverTheLink)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.statement)
+        if (c.statement) {
             ASSERT_EQ(errorOf([&] { run(QString::fromUtf8(c.statement)); }), kNoError);
+        }
         const QString check = QString::fromUtf8(c.check);
         EXPECT_EQ((c.inMaster ? masterValue(check) : localValue(check)).toStdString(), c.expected);
     }

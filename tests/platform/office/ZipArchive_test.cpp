@@ -69,5 +69,55 @@ TEST(ZipArchive, AnUnclosedArchiveLeavesNothingAndBadMembersAreRefused)
     EXPECT_FALSE(QFile::exists(destino));
 }
 
+QByteArray arquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// What an office document's parts need: folders in the names, a member
+// kept without compression, another archive's member copied as it lies.
+TEST(ZipArchive, ReadsMembersInOrderAndCopiesThemAsTheyLie)
+{
+    QTemporaryDir dir;
+    const QString origem = dir.filePath(QStringLiteral("origem.zip"));
+    {
+        ZipArchiveWriter zip(origem);
+        zip.AddBytes("application/vnd.oasis.opendocument.text", QStringLiteral("mimetype"), true);
+        zip.AddBytes(QByteArray(5000, 'x'), QStringLiteral("word/document.xml"));
+        zip.Close();
+    }
+    const ZipArchiveReader leitor(arquivo(origem), QStringLiteral("O modelo"));
+    EXPECT_EQ(leitor.Names(), (QStringList{QStringLiteral("mimetype"), QStringLiteral("word/document.xml")}));
+    EXPECT_TRUE(leitor.Stored(QStringLiteral("mimetype")));
+    EXPECT_FALSE(leitor.Stored(QStringLiteral("word/document.xml")));
+    EXPECT_EQ(leitor.Read(QStringLiteral("word/document.xml"), 5000), QByteArray(5000, 'x'));
+    EXPECT_THROW((void)leitor.Read(QStringLiteral("word/document.xml"), 4999), Exception);
+    EXPECT_THROW((void)leitor.Read(QStringLiteral("falta.xml"), 10), Exception);
+    EXPECT_FALSE(leitor.Contains(QStringLiteral("falta.xml")));
+
+    const QString copia = dir.filePath(QStringLiteral("copia.zip"));
+    ZipArchiveWriter zip(copia);
+    zip.AddMember(leitor, QStringLiteral("mimetype"));
+    zip.AddMember(leitor, QStringLiteral("word/document.xml"));
+    zip.Close();
+    const ZipArchiveReader copiado(arquivo(copia), QStringLiteral("A cópia"));
+    EXPECT_EQ(copiado.Names(), leitor.Names());
+    EXPECT_TRUE(copiado.Stored(QStringLiteral("mimetype")));
+    EXPECT_EQ(copiado.Read(QStringLiteral("word/document.xml"), 5000), QByteArray(5000, 'x'));
+}
+
+TEST(ZipArchive, RefusesMemberPathsThatLeaveTheFolderAndBytesThatAreNoArchive)
+{
+    QTemporaryDir dir;
+    ZipArchiveWriter zip(dir.filePath(QStringLiteral("a.zip")));
+    for (const char* caminho : {"../fora.xml", "/raiz.xml", "word//a.xml", "word/./a.xml", "word\\a.xml", ""})
+        EXPECT_THROW(zip.AddBytes("x", QString::fromLatin1(caminho)), Exception) << caminho;
+    EXPECT_NO_THROW(zip.AddBytes("x", QStringLiteral("word/_rels/document.xml.rels")));
+    EXPECT_FALSE(ZipArchiveReader::IsArchive("PK\x03\x04 não é um zip"));
+    EXPECT_THROW(ZipArchiveReader("nada", QStringLiteral("O modelo")), Exception);
+}
+
 }  // namespace
 }  // namespace zelva

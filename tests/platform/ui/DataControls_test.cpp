@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QPlainTextDocumentLayout>
 #include <QTextDocument>
 #include <QStringListModel>
@@ -16,6 +17,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/ui/ControlCaption.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataValueEdits.h"
 #include "platform/ui/DateEdit.h"
@@ -108,13 +110,11 @@ QString shown(QWidget* w)
 }
 
 // Types into a line-like control as the user does: everything it held
-// selected first, so the text replaces it. A date edit takes the digits
-// section by section from the first.
+// selected first, so the text replaces it.
 void digita(QWidget* w, const QString& text)
 {
     w->setFocus(Qt::TabFocusReason);
-    if (!qobject_cast<QDateTimeEdit*>(w))
-        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(w, text);
 }
 
@@ -173,6 +173,29 @@ TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBac
              return t.place(combo, QStringLiteral("UF"));
          },
          "SP", "UF", QStringLiteral("MG"), "MG", [](QWidget* w) { digita(w, QStringLiteral("BA")); }, "BA"},
+        {"TDBComboBox, items standing for values",
+         [](DataControls& t) {
+             auto* combo = new TDBComboBox;
+             combo->SetStyle(csDropDownList);
+             combo->SetItems({QStringLiteral("São Paulo"), QStringLiteral("Rio de Janeiro"), QStringLiteral("Minas Gerais")});
+             combo->SetValues({QStringLiteral("SP"), QStringLiteral("RJ"), QStringLiteral("MG")});
+             return t.place(combo, QStringLiteral("UF"));
+         },
+         "São Paulo", "UF", QStringLiteral("MG"), "Minas Gerais",
+         [](QWidget* w) {
+             w->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(w, Qt::Key_Down);
+         },
+         "RJ"},
+        {"TDBComboBox, an item's text typed",
+         [](DataControls& t) {
+             auto* combo = new TDBComboBox;
+             combo->SetItems({QStringLiteral("São Paulo"), QStringLiteral("Minas Gerais")});
+             combo->SetValues({QStringLiteral("SP"), QStringLiteral("MG")});
+             return t.place(combo, QStringLiteral("UF"));
+         },
+         "São Paulo", "UF", QStringLiteral("BA"), "BA", [](QWidget* w) { digita(w, QStringLiteral("Minas Gerais")); },
+         "MG"},
         {"TDBLookupComboBox",
          [](DataControls& t) {
              auto* combo = new TDBLookupComboBox;
@@ -196,11 +219,8 @@ TEST_F(DataControls, EachKindShowsWhatCodeWritesTakesWhatTheUserTypesAndComesBac
          },
          "Física", "TIPO", QStringLiteral("J"), "Jurídica",
          [](QWidget* w) { escolhe(static_cast<TDBRadioGroup*>(w), 2); }, "E"},
-        {"TDBDateEdit", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); }, "10/01/2024", "DT",
+        {"DateEdit", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); }, "10/01/2024", "DT",
          QDate(2026, 12, 24), "24/12/2026", [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "05/03/2025"},
-        {"TcxDBDateEdit", [](DataControls& t) { return t.place(new TcxDBDateEdit, QStringLiteral("DT")); }, "10/01/2024",
-         "DT", QDate(2026, 12, 24), "24/12/2026", [](QWidget* w) { digita(w, QStringLiteral("05032025")); },
-         "05/03/2025"},
         {"TcxDBCurrencyEdit", [](DataControls& t) { return t.place(new TcxDBCurrencyEdit, QStringLiteral("VALOR")); },
          "24.018,95", "VALOR", QVariant(1234.5), "1.234,50", [](QWidget* w) { digita(w, QStringLiteral("1.500,25")); },
          "1500.25"},
@@ -283,13 +303,15 @@ TEST_F(DataControls, ReopeningOnTheSameValueShowsItOverWhatWasTyped)
         std::function<void(QWidget*)> user;
         const char* shown;
     } cases[] = {
-        {"TDBDateEdit, its day erased", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); },
+        {"DateEdit, its day erased", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); },
          [](QWidget* w) {
              w->setFocus(Qt::TabFocusReason);
-             QTest::keyClick(w, Qt::Key_Backspace);
+             QTest::keyClick(w, Qt::Key_Home);
+             QTest::keyClick(w, Qt::Key_Delete);
+             QTest::keyClick(w, Qt::Key_Delete);
          },
          "10/01/2024"},
-        {"TDBDateEdit, another date", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); },
+        {"DateEdit, another date", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); },
          [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "10/01/2024"},
         {"DateEdit", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); },
          [](QWidget* w) { digita(w, QStringLiteral("31/0")); }, "10/01/2024"},
@@ -316,22 +338,22 @@ TEST_F(DataControls, ADateEditShowsItsDateOverAnyChangeOfItsText)
 {
     const struct {
         const char* change;
-        std::function<void(TDBDateEdit&)> apply;
+        std::function<void(DateEdit&)> apply;
     } changes[] = {
-        {"the line's text set by code",
-         [](TDBDateEdit& e) { e.findChild<QLineEdit*>()->setText(QStringLiteral("01/01/2001")); }},
-        {"the line cleared", [](TDBDateEdit& e) { e.findChild<QLineEdit*>()->clear(); }},
+        {"the text set by code", [](DateEdit& e) { e.setText(QStringLiteral("01/01/2001")); }},
+        {"the text cleared", [](DateEdit& e) { e.clear(); }},
+        {"the date set by code", [](DateEdit& e) { e.SetValue(EncodeDate(2001, 1, 1)); }},
     };
     for (const auto& c : changes) {
         SCOPED_TRACE(c.change);
-        auto* data = place(new TDBDateEdit, QStringLiteral("DT"));
+        auto* data = place(new DateEdit, QStringLiteral("DT"));
         Q_Cadastro.Reopen();
-        ASSERT_EQ(data->findChild<QLineEdit*>()->text(), QStringLiteral("10/01/2024"));
+        ASSERT_EQ(data->text(), QStringLiteral("10/01/2024"));
         c.apply(*data);
-        ASSERT_NE(data->findChild<QLineEdit*>()->text(), QStringLiteral("10/01/2024"));
+        ASSERT_NE(data->text(), QStringLiteral("10/01/2024"));
         Q_Cadastro.Reopen();
-        EXPECT_EQ(data->findChild<QLineEdit*>()->text(), QStringLiteral("10/01/2024"));
-        EXPECT_EQ(data->date(), QDate(2024, 1, 10));
+        EXPECT_EQ(data->text(), QStringLiteral("10/01/2024"));
+        EXPECT_EQ(data->Value(), EncodeDate(2024, 1, 10));
         sai();
         delete data;
         Q_Cadastro.CancelUpdates();
@@ -658,8 +680,8 @@ TEST_F(DataControls, AnUnchangedRowIsShownAgainOnlyWhereTheControlChanged)
          [](QWidget* w) { static_cast<QLineEdit*>(w)->setText(QStringLiteral("01/01/2001")); },
          [](QWidget* w) { digita(w, QStringLiteral("31/0")); }, "DT = TO_DATE('05/03/2025','DD/MM/YYYY')", "DT = NULL",
          "DT = TO_DATE('10/01/2024','DD/MM/YYYY')"},
-        {"TDBDateEdit", [](DataControls& t) { return t.place(new Counted<TDBDateEdit>, QStringLiteral("DT")); },
-         [](QWidget* w) { static_cast<QDateEdit*>(w)->setDate(QDate(2001, 1, 1)); },
+        {"DateEdit", [](DataControls& t) { return t.place(new Counted<DateEdit>, QStringLiteral("DT")); },
+         [](QWidget* w) { static_cast<DateEdit*>(w)->SetValue(EncodeDate(2001, 1, 1)); },
          [](QWidget* w) { digita(w, QStringLiteral("05032025")); }, "DT = TO_DATE('24/12/2026','DD/MM/YYYY')",
          "DT = NULL", "DT = TO_DATE('10/01/2024','DD/MM/YYYY')"},
         {"TDBRadioGroup",
@@ -873,7 +895,7 @@ TEST_F(DataControls, EmptiedEditsWriteNull)
              return t.place(edit, QStringLiteral("CEP"));
          },
          "CEP", "-"},
-        {"TDBDateEdit", [](DataControls& t) { return t.place(new TDBDateEdit, QStringLiteral("DT")); }, "DT", ""},
+        {"DateEdit", [](DataControls& t) { return t.place(new DateEdit, QStringLiteral("DT")); }, "DT", "//"},
         {"TcxDBCurrencyEdit", [](DataControls& t) { return t.place(new TcxDBCurrencyEdit, QStringLiteral("VALOR")); },
          "VALOR", ""},
         {"TcxDBSpinEdit", [](DataControls& t) { return t.place(new TcxDBSpinEdit, QStringLiteral("QTD")); }, "QTD", ""},
@@ -1008,6 +1030,32 @@ TEST_F(DataControls, ExitHandlerSeesTheFieldAndARefusalKeepsTheFocus)
     EXPECT_EQ(sigla->text(), QStringLiteral("UN"));
 }
 
+// The focus going back to a refused control passes through the control the
+// user was moving to: that control was never left by him, so its own exit
+// does not run (it would check the refused value a second time).
+TEST_F(DataControls, TheFocusGoingBackToARefusedControlIsNoExitOfTheNext)
+{
+    auto* sigla = place(new TDBEdit, QStringLiteral("SIGLA"));
+    auto* obs = place(new TDBEdit, QStringLiteral("OBS"));
+    sigla->OnExit = [&](QObject*) {
+        if (field("SIGLA").AsString().contains(QLatin1Char(' ')))
+            throw Exception(QStringLiteral("A sigla não pode ter espaços."));
+    };
+    int saidasObs = 0;
+    obs->OnExit = [&](QObject*) { ++saidasObs; };
+    responder.expectMessage(QStringLiteral("A sigla não pode ter espaços."));
+    digita(sigla, QStringLiteral("o k"));
+    obs->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    EXPECT_EQ(form.focusWidget(), sigla);
+    EXPECT_EQ(saidasObs, 0);
+    digita(sigla, QStringLiteral("ok"));
+    obs->setFocus(Qt::TabFocusReason);
+    sai();
+    EXPECT_EQ(saidasObs, 1) << "left by the user, it runs";
+    Q_Cadastro.Cancel();
+}
+
 TEST_F(DataControls, ValueTheFieldRefusesStaysTypedWithTheFocus)
 {
     auto* qtd = place(new TDBEdit, QStringLiteral("QTD"));
@@ -1019,6 +1067,68 @@ TEST_F(DataControls, ValueTheFieldRefusesStaysTypedWithTheFocus)
     EXPECT_EQ(form.focusWidget(), qtd);
     EXPECT_EQ(field("QTD").AsInteger(), 12);
     Q_Cadastro.Cancel();
+}
+
+// The time edit shows the field's hour and writes the time typed on the
+// field's day (on the day the system counts from when the field had none);
+// emptied, the field is null; an hour that does not exist is refused naming
+// the field, and stays typed with the focus.
+TEST_F(DataControls, ATimeEditWritesTheHourTypedOnTheFieldsDay)
+{
+    auto* hora = place(new TDBTimeEdit, QStringLiteral("DT"));
+    EXPECT_EQ(hora->text(), QStringLiteral("00:00"));
+    const struct {
+        const char* typed;
+        const char* field;  // empty: null
+    } cases[] = {
+        {"0930", "10/01/2024 09:30:00"},
+        {"2359", "10/01/2024 23:59:00"},
+        {"", ""},
+        {"0815", "30/12/1899 08:15:00"},
+    };
+    for (const auto& c : cases) {
+        if (*c.typed)
+            digita(hora, QString::fromLatin1(c.typed));
+        else {
+            hora->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(hora, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(hora, Qt::Key_Delete);
+        }
+        sai();
+        const TField& dt = field("DT");
+        EXPECT_EQ(dt.IsNull() ? QString() : DateTimeToStr(dt.AsDateTime()), QString::fromLatin1(c.field)) << c.typed;
+    }
+    responder.expectMessage(QStringLiteral("'25:10' não é uma hora válida (campo Dt)"));
+    digita(hora, QStringLiteral("2510"));
+    sai();
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    EXPECT_EQ(hora->text(), QStringLiteral("25:10"));
+    EXPECT_EQ(form.focusWidget(), hora);
+    EXPECT_EQ(DateTimeToStr(field("DT").AsDateTime()), QStringLiteral("30/12/1899 08:15:00"));
+    Q_Cadastro.Cancel();
+}
+
+// A date edit with no label of its own is named, in its refusals, by the
+// name given to it; a day the screen needs is asked for by that name.
+TEST_F(DataControls, ADateEditWithoutALabelIsNamedByItsGivenName)
+{
+    auto* final = new DateEdit;
+    final->setAccessibleName(QStringLiteral("Data Final"));
+    form.layout()->addWidget(new QLabel(QStringLiteral("a")));
+    form.layout()->addWidget(final);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    responder.expectMessage(QStringLiteral("'31/02/2026' não é uma data válida (campo Data Final)"));
+    digita(final, QStringLiteral("31022026"));
+    sai();
+    EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    EXPECT_EQ(form.focusWidget(), final) << "the impossible day keeps the focus";
+
+    final->clear();
+    responder.expectMessage(QStringLiteral("Informe o campo Data Final."));
+    EXPECT_THROW((void)DiaInformado(*final, captionOf(final)), EAbort);
+    final->SetValue(EncodeDate(2026, 2, 28));
+    EXPECT_EQ(DiaInformado(*final, captionOf(final)), EncodeDate(2026, 2, 28));
 }
 
 // The date edit's calendar speaks Portuguese and opens on the day shown,

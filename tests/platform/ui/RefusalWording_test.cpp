@@ -235,6 +235,19 @@ TEST(RefusalWording, ADeclaredLabelComesFirst)
         << "a grid's column title";
 }
 
+// A label showing a field's value, placed between an edit and its caption,
+// is a value beside it: the edit is still named by its caption.
+TEST(RefusalWording, AValueShownBesideAnEditIsNotItsCaption)
+{
+    Tela t;
+    auto* nome = new TDBText(&t.solto);
+    nome->SetDataSource(&t.DS_Banco);
+    nome->SetDataField(QStringLiteral("NOME"));
+    nome->setGeometry(70, 0, 35, 20);
+    ASSERT_EQ(nome->text(), QStringLiteral("Bradesco"));
+    EXPECT_EQ(t.Q_Conta.FieldByName(QStringLiteral("CODIGO")).DisplayLabel(), QStringLiteral("Banco da conta"));
+}
+
 // A writer that waits past the timeout for another session's write is told
 // so in Portuguese, and what it was saving stays in the cache.
 TEST(RefusalWording, AWriterThatCannotWaitMoreIsToldWhatItWaitedFor)

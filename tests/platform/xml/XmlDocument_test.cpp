@@ -375,5 +375,31 @@ TEST(XmlDocument, RefusesAnIdCarriedTwice)
     EXPECT_TRUE(doc.elementById(QStringLiteral("N2")).isNull());
 }
 
+// A text set is written out escaped and reads back as it was set, so a
+// value can never become markup; the texts come in document order, deep
+// ones among them.
+TEST(XmlDocument, TextsAreEditedInPlaceAndWrittenEscaped)
+{
+    XmlDocument doc = XmlDocument::parse(
+        R"(<p xmlns:w="urn:w"><w:r><w:t>um</w:t></w:r><w:r><b><w:t>dois</w:t></b></w:r>tr&amp;s</p>)");
+    std::vector<XmlText> texts = doc.root().texts();
+    QStringList lidos;
+    for (const XmlText& t : texts)
+        lidos << t.text();
+    EXPECT_EQ(lidos, (QStringList{QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("tr&s")}));
+    EXPECT_EQ(texts[1].parent().localName(), QStringLiteral("t"));
+
+    texts[0].setText(QStringLiteral("<b>a & b</b>"));
+    texts[0].parent().setAttribute(QStringLiteral("space"), QStringLiteral("preserve"),
+                                   QStringLiteral("http://www.w3.org/XML/1998/namespace"));
+    const QByteArray escrito = doc.toBytes("UTF-8", false);
+    EXPECT_TRUE(escrito.contains(R"(<w:t xml:space="preserve">&lt;b&gt;a &amp; b&lt;/b&gt;</w:t>)"))
+        << escrito.toStdString();
+    const XmlDocument relido = XmlDocument::parse(escrito);
+    EXPECT_EQ(relido.root().texts().front().text(), QStringLiteral("<b>a & b</b>"));
+    EXPECT_THROW(doc.root().setAttribute(QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("urn:nenhum")),
+                 XmlError);
+}
+
 }  // namespace
 }  // namespace zelva::xml

@@ -1,11 +1,12 @@
 #include "receivables/credito/U_Simulador_Credito.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "platform/core/DateTime.h"
+#include "platform/ui/DateEdit.h"
 #include "receivables/credito/CreditoFixture.h"
 
 namespace zelva::test {
@@ -40,7 +41,7 @@ protected:
 TEST_F(Simulador, OpensOnTheValueGivenAndTheServersDay)
 {
     EXPECT_EQ(simulador->edValor->text(), QStringLiteral("80.000,00"));
-    EXPECT_EQ(simulador->edDataBase->date(), QDate::currentDate());
+    EXPECT_EQ(simulador->edDataBase->Value(), fromQDate(QDate::currentDate()));
 }
 
 // Hectares are the quantity over the yield, rounded half away from zero,
@@ -89,7 +90,7 @@ TEST_F(Simulador, TheValueBuysTheCropAtTheBaseDatesPrice)
     simulador->edCulturaExit();
     EXPECT_EQ(simulador->lbCultura->text(), QStringLiteral("Soja em grão"));
     for (const auto& c : casos) {
-        simulador->edDataBase->setDate(c.data);
+        simulador->edDataBase->SetValue(fromQDate(c.data));
         simulador->edDataBaseExit();
         EXPECT_EQ(resultado(), QString::fromLatin1(c.esperado)) << c.data.toString().toStdString();
     }
@@ -98,7 +99,7 @@ TEST_F(Simulador, TheValueBuysTheCropAtTheBaseDatesPrice)
 // A new value waits for the culture or the date to be left again.
 TEST_F(Simulador, AChangedValueIsSimulatedOnlyWhenTheCultureOrDateIsLeft)
 {
-    simulador->edDataBase->setDate(QDate(2026, 3, 1));
+    simulador->edDataBase->SetValue(EncodeDate(2026, 3, 1));
     simulador->edCultura->setText(QStringLiteral("1"));
     simulador->edCulturaExit();
     simulador->edValor->setText(QStringLiteral("40.000,00"));
@@ -124,7 +125,7 @@ TEST_F(Simulador, AnUnknownOrEmptyCultureLeavesNoQuantity)
 
 TEST_F(Simulador, TheCultureSearchPutsTheChosenCultureAndSimulates)
 {
-    simulador->edDataBase->setDate(QDate(2026, 3, 1));
+    simulador->edDataBase->SetValue(EncodeDate(2026, 3, 1));
     responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog&) {
         pesquisa.Word_Search->setText(QStringLiteral("MILHO"));
         pesquisa.B_LocalizaClick();

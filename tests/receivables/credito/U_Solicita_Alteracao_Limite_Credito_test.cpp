@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -11,6 +10,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "receivables/credito/CreditoFixture.h"
 #include "support/VisualizacaoRelatorio.h"
@@ -44,8 +44,8 @@ protected:
     // The list shown for the period and customer: its keys in order.
     QStringList mostra(const QDate& inicio, const QDate& fim, const QString& cliente = QString())
     {
-        lista->edtDataInicio->setDate(inicio);
-        lista->edtDataFinal->setDate(fim);
+        lista->edtDataInicio->SetValue(fromQDate(inicio));
+        lista->edtDataFinal->SetValue(fromQDate(fim));
         lista->edtCliente->setText(cliente);
         lista->FormShow();
         return chaves();
@@ -96,10 +96,35 @@ TEST_F(Solicitacoes, ThePeriodEndsAfterItsLastDayAndTheCustomerNarrowsIt)
     EXPECT_TRUE(mostra(hoje, hoje).contains(QStringLiteral("103")));
 }
 
+// A period left empty, or holding a day that does not exist, is asked for
+// by its name before the list is searched again, and the list keeps what it
+// showed.
+TEST_F(Solicitacoes, AnEmptyOrImpossiblePeriodIsAskedForByItsName)
+{
+    const QStringList antes = mostra(QDate(2025, 1, 1), QDate(2026, 6, 30));
+    const struct {
+        const char* inicio;
+        const char* fim;
+        const char* mensagem;
+    } casos[] = {
+        {"", "30/06/2026", "Informe o campo Período (Data Inicial)."},
+        {"01/01/2025", "", "Informe o campo Período (Data Final)."},
+        {"01/01/2025", "31/06/2026", "'31/06/2026' não é uma data válida (campo Período (Data Final))"},
+    };
+    for (const auto& c : casos) {
+        lista->edtDataInicio->setText(QString::fromLatin1(c.inicio));
+        lista->edtDataFinal->setText(QString::fromLatin1(c.fim));
+        responder.expectMessage(QString::fromUtf8(c.mensagem));
+        lista->Localiza1->trigger();
+        EXPECT_TRUE(responder.verify()) << c.mensagem << ": " << responder.problems().toStdString();
+        EXPECT_EQ(chaves(), antes) << c.mensagem;
+    }
+}
+
 TEST_F(Solicitacoes, TheListOpensOnTodayAndShowsTheSituationsAndOrigins)
 {
-    EXPECT_EQ(lista->edtDataInicio->date(), toQDate(Date()));
-    EXPECT_EQ(lista->edtDataFinal->date(), toQDate(Date()));
+    EXPECT_EQ(lista->edtDataInicio->Value(), Date());
+    EXPECT_EQ(lista->edtDataFinal->Value(), Date());
     mostra(QDate(2025, 1, 1), QDate(2026, 7, 1));
     QStringList linhas;
     TQuery& q = lista->MainTable;

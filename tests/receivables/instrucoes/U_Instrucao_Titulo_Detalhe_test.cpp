@@ -1,3 +1,4 @@
+#include "platform/ui/DateEdit.h"
 #include "receivables/instrucoes/U_Instrucao_Titulo_Detalhe.h"
 
 #include <QLineEdit>
@@ -5,7 +6,6 @@
 
 #include "platform/database/DataSource.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/DataValueEdits.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 #include "receivables/instrucoes/InstrucaoFixture.h"

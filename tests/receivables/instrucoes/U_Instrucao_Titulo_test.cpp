@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFrame>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -12,8 +11,11 @@
 #include <QtTest/QTest>
 
 #include "frame/search/C_PesquisaGlobal2.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/core/Errors.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "receivables/instrucoes/InstrucaoFixture.h"
 #include "receivables/instrucoes/U_Instrucao_Titulo_Detalhe.h"
@@ -133,13 +135,25 @@ TEST_F(Tela, TypesTheFilterTextInUpperCase)
     EXPECT_EQ(tela->Word_Search->text(), QStringLiteral("FRIGO"));
 }
 
+// The period is typed as dates are; an end left empty is asked for by its
+// name and the search waits for it.
+TEST_F(Tela, AnEmptyEndOfThePeriodIsAskedForByItsName)
+{
+    tela->CheckBox1->setChecked(true);
+    tela->CheckBox1Click();
+    EXPECT_EQ(tela->DataInicial->Value(), Date()) << "today proposed";
+    tela->DataFinal->clear();
+    responder.expectMessage(QStringLiteral("Informe o campo Período (Data Final)."));
+    EXPECT_THROW(tela->B_PesquisaClick(), EAbort);
+}
+
 TEST_F(Tela, APeriodListsTheTitlesDueOrIssuedInIt)
 {
     tela->CheckBox1->setChecked(true);
     tela->CheckBox1Click();
     EXPECT_TRUE(tela->DataInicial->isVisibleTo(tela.get()));
-    tela->DataInicial->setDate(QDate(2026, 12, 1));
-    tela->DataFinal->setDate(QDate(2026, 12, 31));
+    tela->DataInicial->SetValue(EncodeDate(2026, 12, 1));
+    tela->DataFinal->SetValue(EncodeDate(2026, 12, 31));
     tela->B_PesquisaClick();
     const QStringList chaves = chavesListadas();
     EXPECT_TRUE(chaves.contains(QStringLiteral("7001")));

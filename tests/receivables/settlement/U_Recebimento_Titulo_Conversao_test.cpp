@@ -9,7 +9,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
-#include "platform/ui/DataValueEdits.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "receivables/settlement/U_Recebimento_Titulo.h"
 #include "receivables/settlement/U_Recebimento_Titulo_Conversao.h"
