@@ -34,32 +34,38 @@ TDateTime inicioNotasTecnicas() { return EncodeDate(2021, 1, 1); }
 
 bool verificarCTeComRecebimento(double idCte)
 {
-    return valorChecagem({QStringLiteral("SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_FIS.CTE_TITULO_RECEBER T"),
-                          QStringLiteral(" WHERE T.ID_CTE = :ID_CTE"),
-                          QStringLiteral("   AND ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(T.SEQUENCIAL_TITULO_RECEBER) > 0")},
-                         {{QStringLiteral("ID_CTE"), idCte}})
+    return valorChecagem(
+               {QStringLiteral("SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_FIS.CTE_TITULO_RECEBER T"),
+                QStringLiteral(" WHERE T.ID_CTE = :ID_CTE"),
+                QStringLiteral(
+                    "   AND ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(T.SEQUENCIAL_TITULO_RECEBER) > 0")},
+               {{QStringLiteral("ID_CTE"), idCte}})
                .toLongLong()
            > 0;
 }
 
 bool VerificaBO(double AID_NFe)
 {
-    return valorChecagem({QStringLiteral("SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_MAT.NOTA_SAIDA N"),
-                          QStringLiteral("  JOIN ZELVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B ON B.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"),
-                          QStringLiteral(" WHERE N.ID_NOTA_FISCAL = :ID_NOTA")},
-                         {{QStringLiteral("ID_NOTA"), AID_NFe}})
+    return valorChecagem(
+               {QStringLiteral("SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_MAT.NOTA_SAIDA N"),
+                QStringLiteral(
+                    "  JOIN ZELVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM B ON B.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"),
+                QStringLiteral(" WHERE N.ID_NOTA_FISCAL = :ID_NOTA")},
+               {{QStringLiteral("ID_NOTA"), AID_NFe}})
                .toLongLong()
            > 0;
 }
 
 bool verificarTitulosAbertosNotas()
 {
-    return valorChecagem({QStringLiteral("SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_FIN.TITULO_RECEBER T"),
-                          QStringLiteral("  JOIN ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
-                          QStringLiteral("    ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
-                          QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 9)"),
-                          QStringLiteral("   AND T.DATA_BAIXA IS NULL")},
-                         {})
+    return valorChecagem(
+               {QStringLiteral("SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_FIN.TITULO_RECEBER T"),
+                QStringLiteral("  JOIN ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"),
+                QStringLiteral("    ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER"),
+                QStringLiteral(
+                    " WHERE R.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 9)"),
+                QStringLiteral("   AND T.DATA_BAIXA IS NULL")},
+               {})
                .toLongLong()
            == 0;
 }
@@ -81,17 +87,19 @@ bool verificarMDFeValidoDocumento(double idCte, double idNota)
 
 bool verificarItensLoteRomaneio(double sequencialRomaneio)
 {
-    return valorChecagem({QStringLiteral("SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_VEN.PEDIDO P"),
-                          QStringLiteral("  JOIN ZELVA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
-                          QStringLiteral("  JOIN ZELVA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"),
-                          QStringLiteral("  JOIN ZELVA_VEN.CONTA_CORRENTE_PRODUTO C"),
-                          QStringLiteral("    ON C.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE"),
-                          QStringLiteral("  JOIN ZELVA_VEN.PRODUTO PI ON PI.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
-                          QStringLiteral("  JOIN ZELVA_VEN.PRODUTO PL ON PL.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO"),
-                          QStringLiteral("  JOIN ZELVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PL.CODIGO_MATERIAL"),
-                          QStringLiteral("  JOIN ZELVA_FIS.TIPO_ITEM_EFD T ON T.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD"),
-                          QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")},
-                         {{QStringLiteral("SEQUENCIAL_ROMANEIO"), sequencialRomaneio}})
+    return valorChecagem(
+               {QStringLiteral("SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_VEN.PEDIDO P"),
+                QStringLiteral("  JOIN ZELVA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"),
+                QStringLiteral(
+                    "  JOIN ZELVA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"),
+                QStringLiteral("  JOIN ZELVA_VEN.CONTA_CORRENTE_PRODUTO C"),
+                QStringLiteral("    ON C.SEQUENCIAL_CONTA_CORRENTE = L.SEQUENCIAL_CONTA_CORRENTE"),
+                QStringLiteral("  JOIN ZELVA_VEN.PRODUTO PI ON PI.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
+                QStringLiteral("  JOIN ZELVA_VEN.PRODUTO PL ON PL.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO"),
+                QStringLiteral("  JOIN ZELVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PL.CODIGO_MATERIAL"),
+                QStringLiteral("  JOIN ZELVA_FIS.TIPO_ITEM_EFD T ON T.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD"),
+                QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")},
+               {{QStringLiteral("SEQUENCIAL_ROMANEIO"), sequencialRomaneio}})
                .toLongLong()
            > 0;
 }
@@ -99,7 +107,8 @@ bool verificarItensLoteRomaneio(double sequencialRomaneio)
 EmpresaModeloMDFe buscarEmpresaModeloMDFe(double idMdfe)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ CODIGO_EMPRESA, NVL(MODELO_DOCUMENTO, '58') MODELO FROM ZELVA_FIS.MDFE"));
+    q.SQL.Add(
+        QStringLiteral("SELECT /*PRG# 9100*/ CODIGO_EMPRESA, NVL(MODELO_DOCUMENTO, '58') MODELO FROM ZELVA_FIS.MDFE"));
     q.SQL.Add(QStringLiteral(" WHERE ID_MDFE = :ID_MDFE"));
     q.ParamByName(QStringLiteral("ID_MDFE")).SetAsFloat(idMdfe);
     q.Open();
@@ -136,9 +145,10 @@ bool verificarGuiaRecolhimentoCompraGado(double idOrdemCompra, double empresa)
                                            {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
     if (informa.toLongLong() != 1)
         return false;
-    return valorChecagem({QStringLiteral("SELECT /*PRG# 9100*/ COUNT(NUMERO_GUIA) FROM ZELVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS"),
-                          QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO")},
-                         {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}})
+    return valorChecagem(
+               {QStringLiteral("SELECT /*PRG# 9100*/ COUNT(NUMERO_GUIA) FROM ZELVA_PEC.ORDEM_COMPRA_GUIA_REC_ICMS"),
+                QStringLiteral(" WHERE ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO")},
+               {{QStringLiteral("ID_ORDEM_COMPRA_GADO"), idOrdemCompra}})
                .toLongLong()
            > 0;
 }
@@ -161,19 +171,23 @@ bool verificarApuracaoAbateFechada(double idOrdemCompra)
 
 double buscarOrdemCompraGadoNota(double idNota)
 {
-    return valorChecagem({QStringLiteral("SELECT /*PRG# 9100*/ MAX(A.ID_ORDEM_COMPRA_GADO) FROM ZELVA_NFE.NOTA_FISCAL N"),
-                          QStringLiteral("  JOIN ZELVA_PEC.ACERTO_NOTA_FISCAL AN ON AN.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"),
-                          QStringLiteral("  JOIN ZELVA_PEC.ACERTO A ON A.ID_ACERTO = AN.ID_ACERTO"),
-                          QStringLiteral(" WHERE N.ID_NOTA_FISCAL = :ID_NOTA")},
-                         {{QStringLiteral("ID_NOTA"), idNota}})
+    return valorChecagem(
+               {QStringLiteral("SELECT /*PRG# 9100*/ MAX(A.ID_ORDEM_COMPRA_GADO) FROM ZELVA_NFE.NOTA_FISCAL N"),
+                QStringLiteral(
+                    "  JOIN ZELVA_PEC.ACERTO_NOTA_FISCAL AN ON AN.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA"),
+                QStringLiteral("  JOIN ZELVA_PEC.ACERTO A ON A.ID_ACERTO = AN.ID_ACERTO"),
+                QStringLiteral(" WHERE N.ID_NOTA_FISCAL = :ID_NOTA")},
+               {{QStringLiteral("ID_NOTA"), idNota}})
         .toDouble();
 }
 
 bool verificarDevolucaoEntradaBoleto(double empresa)
 {
-    return valorChecagem({QStringLiteral("SELECT /*PRG# 9100*/ NVL(DEVOLUCAO_ENTRADA_BOLETO, 0) FROM ZELVA_MAT.PARAMETRO_MATERIAIS"),
-                          QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")},
-                         {{QStringLiteral("CODIGO_EMPRESA"), empresa}})
+    return valorChecagem(
+               {QStringLiteral(
+                    "SELECT /*PRG# 9100*/ NVL(DEVOLUCAO_ENTRADA_BOLETO, 0) FROM ZELVA_MAT.PARAMETRO_MATERIAIS"),
+                QStringLiteral(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA")},
+               {{QStringLiteral("CODIGO_EMPRESA"), empresa}})
                .toLongLong()
            == 1;
 }
@@ -181,7 +195,8 @@ bool verificarDevolucaoEntradaBoleto(double empresa)
 int excluirControleICMSSTRetido(double sequencialNotaSaida)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("DELETE FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
+    q.SQL.Add(QStringLiteral(
+        "DELETE FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
     q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(sequencialNotaSaida);
     q.ExecSQL();
     return 0;
@@ -190,10 +205,12 @@ int excluirControleICMSSTRetido(double sequencialNotaSaida)
 void restaurarControleICMSSTRetido(double sequencialNotaSaida)
 {
     TQuery linhas(QStringLiteral("Data_Base"));
-    linhas.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL"));
+    linhas.SQL.Add(QStringLiteral(
+        "SELECT /*PRG# 9100*/ C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL"));
     linhas.SQL.Add(QStringLiteral("  FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO C"));
     linhas.SQL.Add(QStringLiteral("  JOIN ZELVA_MAT.ITEM_ENTRADA I"));
-    linhas.SQL.Add(QStringLiteral("    ON I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL"));
+    linhas.SQL.Add(QStringLiteral(
+        "    ON I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL"));
     linhas.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
     linhas.SQL.Add(QStringLiteral(" ORDER BY C.ID_CONTROLE_ICMSST_RETIDO"));
     linhas.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetAsFloat(sequencialNotaSaida);
@@ -208,12 +225,15 @@ void restaurarControleICMSSTRetido(double sequencialNotaSaida)
         outras.SQL.Add(QStringLiteral("       (SELECT SUM(I.QUANTIDADE) FROM ZELVA_MAT.ITEM_ENTRADA I"));
         outras.SQL.Add(QStringLiteral("         WHERE I.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"));
         outras.SQL.Add(QStringLiteral("           AND I.CODIGO_MATERIAL = C.CODIGO_MATERIAL)"));
-        outras.SQL.Add(QStringLiteral("       - (SELECT NVL(SUM(O.UNIDADES_UTILIZADAS), 0) FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO O"));
+        outras.SQL.Add(QStringLiteral(
+            "       - (SELECT NVL(SUM(O.UNIDADES_UTILIZADAS), 0) FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO O"));
         outras.SQL.Add(QStringLiteral("           WHERE O.SEQUENCIAL_NOTA_ENTRADA = C.SEQUENCIAL_NOTA_ENTRADA"));
         outras.SQL.Add(QStringLiteral("             AND O.CODIGO_MATERIAL = C.CODIGO_MATERIAL"));
-        outras.SQL.Add(QStringLiteral("             AND O.SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA) QUANTIDADE"));
+        outras.SQL.Add(
+            QStringLiteral("             AND O.SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA) QUANTIDADE"));
         outras.SQL.Add(QStringLiteral("  FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO C"));
-        outras.SQL.Add(QStringLiteral(" WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL"));
+        outras.SQL.Add(QStringLiteral(
+            " WHERE C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_MATERIAL = :CODIGO_MATERIAL"));
         outras.SQL.Add(QStringLiteral("   AND C.SEQUENCIAL_NOTA_SAIDA <> :SEQUENCIAL_NOTA_SAIDA"));
         outras.SQL.Add(QStringLiteral(" ORDER BY C.ID_CONTROLE_ICMSST_RETIDO"));
         outras.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetAsFloat(linhas.Fields(1).AsFloat());
@@ -224,11 +244,13 @@ void restaurarControleICMSSTRetido(double sequencialNotaSaida)
             continue;
         TQuery grava(QStringLiteral("Data_Base"));
         grava.SQL.Add(QStringLiteral("BEGIN"));
-        grava.SQL.Add(QStringLiteral("  UPDATE ZELVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :QUANTIDADE"));
+        grava.SQL.Add(
+            QStringLiteral("  UPDATE ZELVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :QUANTIDADE"));
         grava.SQL.Add(QStringLiteral("   WHERE ID_CONTROLE_ICMSST_RETIDO = :ID_CONTROLE;"));
         grava.SQL.Add(QStringLiteral("  COMMIT;"));
         grava.SQL.Add(QStringLiteral("END;"));
-        grava.ParamByName(QStringLiteral("QUANTIDADE")).SetAsFloat(outras.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
+        grava.ParamByName(QStringLiteral("QUANTIDADE"))
+            .SetAsFloat(outras.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
         grava.ParamByName(QStringLiteral("ID_CONTROLE")).SetAsFloat(outras.Fields(0).AsFloat());
         grava.ExecSQL();
     }

@@ -72,17 +72,19 @@ bool TEnvioNFe::validarSelecaoEnvioNFe(TQuery& selecao, const QString& operacao)
     q.ParamByName(QStringLiteral("OPERACAO")).SetAsString(operacao);
     q.Open();
     if (q.Fields(0).AsInteger() > 0) {
-        MessageDlg(operacao == u"E" ? QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão "
-                                                     "resolver caso tenha NFe em Processamento.")
-                                    : QStringLiteral("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o "
-                                                     "botão enviar caso tenha NFe em Digitação."),
+        MessageDlg(operacao == u"E"
+                       ? QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão "
+                                        "resolver caso tenha NFe em Processamento.")
+                       : QStringLiteral("Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o "
+                                        "botão enviar caso tenha NFe em Digitação."),
                    mtWarning, {mbOK});
         valido = false;
     }
     if (operacao == u"E") {
         const ModoNFe modo = lerModoNFe();
         if (modo.forma.codigo != 1 && modo.motivoContingencia.trimmed().isEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), mtWarning, {mbOK});
+            MessageDlg(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), mtWarning,
+                       {mbOK});
             valido = false;
         }
     }
@@ -91,7 +93,8 @@ bool TEnvioNFe::validarSelecaoEnvioNFe(TQuery& selecao, const QString& operacao)
 
 QString TEnvioNFe::verificarNumeracaoAutomatica(const QString& tipo)
 {
-    static const QStringList kTipos{QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("MDFE"), QStringLiteral("CTE")};
+    static const QStringList kTipos{QStringLiteral("NFCE"), QStringLiteral("NFE"), QStringLiteral("MDFE"),
+                                    QStringLiteral("CTE")};
     if (!kTipos.contains(tipo.toUpper()))
         return {};
     // The server's own address when the screen has one; a path alone goes
@@ -107,8 +110,9 @@ QString TEnvioNFe::verificarNumeracaoAutomatica(const QString& tipo)
 void TEnvioNFe::EnviarLoteNFe(TQuery& selecao, TRetornoManager& retorno)
 {
     if (verificarNumeracaoAutomatica(QStringLiteral("NFE")) == u"1")
-        throw Exception(QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      "
-                                       "automática ativa no ManagerEdoc."));
+        throw Exception(
+            QStringLiteral("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      "
+                           "automática ativa no ManagerEdoc."));
     if (paginaOrdemCompra) {
         bool entrada = false;
         bool saida = false;
@@ -117,8 +121,9 @@ void TEnvioNFe::EnviarLoteNFe(TQuery& selecao, TRetornoManager& retorno)
             saida = saida || campo(selecao, "TIPO_DOCUMENTO") == u"1";
         }
         if (entrada && saida) {
-            MessageDlg(QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"),
-                       mtError, {mbOK});
+            MessageDlg(
+                QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"),
+                mtError, {mbOK});
             return;
         }
     }
@@ -140,8 +145,9 @@ void TEnvioNFe::EnviarLoteNFe(TQuery& selecao, TRetornoManager& retorno)
         montador.MontarTX2NFe(nfe);
         documentos += nfe.NFe;
         notasPorChave[nfe.chave_acesso.trimmed()] = id;
-        m_log.exibirLog(QStringLiteral("NFe ") + campo(selecao, "NUMERO_DOCUMENTO") + QStringLiteral(" adicionado ao lote."),
-                        CorLog::Preto);
+        m_log.exibirLog(
+            QStringLiteral("NFe ") + campo(selecao, "NUMERO_DOCUMENTO") + QStringLiteral(" adicionado ao lote."),
+            CorLog::Preto);
     }
     m_log.exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), CorLog::Preto);
     (void)m_conexao.enviarLoteNFe(TextoTX2(LoteTX2(lote, documentos)));
@@ -209,11 +215,13 @@ void TEnvioNFe::gravarXmlNFe(const TRetornoManager& retorno)
 {
     QString xml = retorno.xmlDestinatario;
     if (xml.isEmpty())
-        xml = m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + retorno.chaveAcesso);
+        xml = m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=")
+                            + retorno.chaveAcesso);
     // An exception in place of the XML is no XML: the note keeps the one
     // it has (the server's copy can be fetched again later).
     if (TConexaoManager::validaExceptionSemRetornarExcecao(xml)) {
-        m_log.exibirLog(QStringLiteral("O XML da NFe não foi recuperado do Manager e-Doc: ") + xml.left(300), CorLog::Vermelho);
+        m_log.exibirLog(QStringLiteral("O XML da NFe não foi recuperado do Manager e-Doc: ") + xml.left(300),
+                        CorLog::Vermelho);
         return;
     }
     TQuery q(kBaseEnvio);
@@ -226,8 +234,9 @@ void TEnvioNFe::gravarXmlNFe(const TRetornoManager& retorno)
 void TEnvioNFe::descartarNFe(const QString& chave)
 {
     try {
-        m_conexao.validaException(m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/descarta"),
-                                                     {{QStringLiteral("chaveNota"), CodificaURL(chave)}}));
+        m_conexao.validaException(
+            m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/descarta"),
+                               {{QStringLiteral("chaveNota"), CodificaURL(chave)}}));
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Problemas ao descartar NFe do Manager e-Doc!") + texto(e));
     }
@@ -241,10 +250,11 @@ TRetornoManager TEnvioNFe::consultarNFePorChave(const QString& chave, double id)
 QString TEnvioNFe::buscarXMLCancelamentoNFe(const QString& chave)
 {
     try {
-        const QString resposta =
-            m_conexao.get(m_conexao.ServerURL()
-                          + QStringLiteral("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=")
-                          + chave);
+        const QString resposta = m_conexao.get(
+            m_conexao.ServerURL()
+            + QStringLiteral(
+                "/ManagerAPIWeb/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=")
+            + chave);
         m_conexao.validaException(resposta);
         const QString xml = resposta.mid(9);
         const qsizetype fim = xml.indexOf(u"</procCancNFe>");
@@ -254,20 +264,23 @@ QString TEnvioNFe::buscarXMLCancelamentoNFe(const QString& chave)
     }
 }
 
-void TEnvioNFe::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data)
+void TEnvioNFe::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo,
+                                          const QString& data)
 {
     const QString xml = buscarXMLCancelamentoNFe(chave);
     try {
         TQuery banco(kBaseEnvio);
         banco.SQL.Add(QStringLiteral("BEGIN"));
         banco.SQL.Add(QStringLiteral("  ZELVA.PKG_ZELVA.SET_USUARIO(USER);"));
-        banco.SQL.Add(QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:ID_NOTA, 0, NULL, TO_DATE(:DATA_CANCELAMENTO,"
-                                     " 'dd/MM/YYYY HH24:MI:ss'), NULL, NULL, NULL);"));
+        banco.SQL.Add(
+            QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:ID_NOTA, 0, NULL, TO_DATE(:DATA_CANCELAMENTO,"
+                           " 'dd/MM/YYYY HH24:MI:ss'), NULL, NULL, NULL);"));
         banco.SQL.Add(QStringLiteral("  BEGIN"));
         banco.SQL.Add(QStringLiteral("    ZELVA.PKG_RPL.ENABLE_REPLICATION_MODE;"));
         banco.SQL.Add(QStringLiteral("    UPDATE ZELVA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :XML_CANCELAMENTO,"));
         banco.SQL.Add(QStringLiteral("           NUMERO_PROTOCOLO_CANCELAMENTO = :NUMERO_PROTOCOLO, SITUACAO = 'C',"));
-        banco.SQL.Add(QStringLiteral("           DATA_CANCELAMENTO = TO_DATE(:DATA_CANCELAMENTO, 'dd/MM/YYYY HH24:MI:ss')"));
+        banco.SQL.Add(
+            QStringLiteral("           DATA_CANCELAMENTO = TO_DATE(:DATA_CANCELAMENTO, 'dd/MM/YYYY HH24:MI:ss')"));
         banco.SQL.Add(QStringLiteral("     WHERE ID_NOTA_FISCAL = :ID_NOTA;"));
         banco.SQL.Add(QStringLiteral("    ZELVA.PKG_RPL.DISABLE_REPLICATION_MODE;"));
         banco.SQL.Add(QStringLiteral("  EXCEPTION WHEN OTHERS THEN"));
@@ -312,8 +325,9 @@ void TEnvioNFe::resolverNFe(double id, const QString& chave, TRetornoManager& re
             m_log.exibirLog(QStringLiteral("Setando parâmetros ..."), CorLog::Preto);
             m_log.exibirLog(QStringLiteral("Resolvendo NFe..."), CorLog::Preto);
             try {
-                m_conexao.validaException(m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/resolve"),
-                                                             {{QStringLiteral("chaveNota"), CodificaURL(chave)}}));
+                m_conexao.validaException(
+                    m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/resolve"),
+                                       {{QStringLiteral("chaveNota"), CodificaURL(chave)}}));
             } catch (const std::exception& e) {
                 const QString erro = texto(e);
                 // A failed request says nothing of the note: the authority may
@@ -355,13 +369,15 @@ void TEnvioNFe::exibirRetornoDocumento(const TRetornoManager& retorno, const QSt
 {
     const bool sucesso = retorno.situacao == u"A" || retorno.situacao == u"C";
     const QString numero = retorno.numero_documento.isEmpty() ? QString() : u' ' + retorno.numero_documento;
-    m_log.exibirLog(tipo + numero + QStringLiteral(": ") + retorno.descricaoSituacao
-                        + (retorno.codigoRetorno.isEmpty() ? QString() : QStringLiteral(" - ") + retorno.codigoRetorno)
-                        + (retorno.descricaoRetorno.isEmpty() ? QString() : QStringLiteral(" ") + retorno.descricaoRetorno),
-                    sucesso ? CorLog::Verde : (retorno.situacao == u"P" ? CorLog::Preto : CorLog::Vermelho));
+    m_log.exibirLog(
+        tipo + numero + QStringLiteral(": ") + retorno.descricaoSituacao
+            + (retorno.codigoRetorno.isEmpty() ? QString() : QStringLiteral(" - ") + retorno.codigoRetorno)
+            + (retorno.descricaoRetorno.isEmpty() ? QString() : QStringLiteral(" ") + retorno.descricaoRetorno),
+        sucesso ? CorLog::Verde : (retorno.situacao == u"P" ? CorLog::Preto : CorLog::Vermelho));
 }
 
-void TEnvioNFe::enviarEmailNFe(const QString& chave, const QString& destinatario, const QString& numero, double idEntidade)
+void TEnvioNFe::enviarEmailNFe(const QString& chave, const QString& destinatario, const QString& numero,
+                               double idEntidade)
 {
     m_log.exibirLog(QStringLiteral("Configurando envio de email..."), CorLog::Preto);
     m_log.exibirLog(QStringLiteral("Carregando parâmetros..."), CorLog::Preto);
@@ -371,8 +387,8 @@ void TEnvioNFe::enviarEmailNFe(const QString& chave, const QString& destinatario
     emails.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
     emails.Open();
     if (emails.IsEmpty()) {
-        m_log.exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + destinatario + QStringLiteral(", nota :")
-                            + numero,
+        m_log.exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + destinatario
+                            + QStringLiteral(", nota :") + numero,
                         CorLog::Vermelho);
         return;
     }
@@ -389,7 +405,8 @@ void TEnvioNFe::enviarEmailNFe(const QString& chave, const QString& destinatario
         for (const auto& [nome, valor] : campos)
             codificados.append({nome, CodificaURL(valor)});
         m_log.exibirLog(QStringLiteral("Enviando email..."), CorLog::Preto);
-        const QString resposta = m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/email"), codificados);
+        const QString resposta =
+            m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/email"), codificados);
         m_log.exibirLog(QStringLiteral("Recuperando retorno..."), CorLog::Preto);
         m_conexao.validaException(resposta);
         m_log.exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero
@@ -402,16 +419,19 @@ void TEnvioNFe::exportarXmlDocumento(const QString& chave, const QString& pasta,
 {
     m_log.exibirLog(QStringLiteral("Recuperando XML"), CorLog::Preto);
     if (!nfse) {
-        const QString xml = m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + chave);
+        const QString xml =
+            m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + chave);
         m_conexao.validaException(xml);
         QSaveFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml.toUtf8()) < 0 || !arquivo.commit())
-            throw Exception(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+            throw Exception(
+                QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
         return;
     }
     TQuery nota(kBaseEnvio);
     nota.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ N.NUMERO_DOCUMENTO, N.SERIE, N.DATA_EMISSAO, E.CIDADE"));
-    nota.SQL.Add(QStringLiteral("  FROM ZELVA_NFE.NOTA_FISCAL N JOIN ZELVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"));
+    nota.SQL.Add(QStringLiteral(
+        "  FROM ZELVA_NFE.NOTA_FISCAL N JOIN ZELVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"));
     nota.SQL.Add(QStringLiteral(" WHERE N.ID_NOTA_FISCAL = :ID_NOTA"));
     nota.ParamByName(QStringLiteral("ID_NOTA")).SetAsFloat(id);
     nota.Open();
@@ -420,32 +440,36 @@ void TEnvioNFe::exportarXmlDocumento(const QString& chave, const QString& pasta,
     const QString numero = nota.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
     const QString emissao = nota.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString();
     const auto parametros = LerParametrosEdocEmpresa(buscarEmpresaNotaFiscal(id));
-    const QList<std::pair<QString, QString>> campos{{QStringLiteral("DtInicial"), emissao},
-                                                    {QStringLiteral("DtFinal"), emissao},
-                                                    {QStringLiteral("NInicial"), numero},
-                                                    {QStringLiteral("NFinal"), numero},
-                                                    {QStringLiteral("Tipo"), QStringLiteral("EMISSAO")},
-                                                    {QStringLiteral("NomeCidade"), nota.FieldByName(QStringLiteral("CIDADE")).AsString()},
-                                                    {QStringLiteral("URL"), QStringLiteral("1")},
-                                                    {QStringLiteral("CNPJ"), parametros ? parametros->cnpj : QString()}};
+    const QList<std::pair<QString, QString>> campos{
+        {QStringLiteral("DtInicial"), emissao},
+        {QStringLiteral("DtFinal"), emissao},
+        {QStringLiteral("NInicial"), numero},
+        {QStringLiteral("NFinal"), numero},
+        {QStringLiteral("Tipo"), QStringLiteral("EMISSAO")},
+        {QStringLiteral("NomeCidade"), nota.FieldByName(QStringLiteral("CIDADE")).AsString()},
+        {QStringLiteral("URL"), QStringLiteral("1")},
+        {QStringLiteral("CNPJ"), parametros ? parametros->cnpj : QString()}};
     QList<std::pair<QString, QString>> codificados;
     for (const auto& [nome, valor] : campos)
         codificados.append({nome, CodificaURL(valor)});
     const QString endereco =
-        m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"), codificados).trimmed();
+        m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"), codificados)
+            .trimmed();
     m_conexao.validaException(endereco);
     // The file is fetched only from the server the account talks to: an
     // address elsewhere would send the account's cookie to a stranger.
     const QUrl destino(endereco);
     const QUrl servidor(m_conexao.ServerURL());
     if (!destino.isValid() || destino.host().compare(servidor.host(), Qt::CaseInsensitive) != 0
-        || destino.port(servidor.scheme() == u"http" ? 80 : 443) != servidor.port(servidor.scheme() == u"http" ? 80 : 443)
+        || destino.port(servidor.scheme() == u"http" ? 80 : 443)
+               != servidor.port(servidor.scheme() == u"http" ? 80 : 443)
         || destino.scheme() != servidor.scheme())
         throw Exception(QStringLiteral("O endereço do XML não é do Manager e-Doc: ") + endereco);
     const QByteArray conteudo = m_conexao.get(destino.toString()).toUtf8();
     QSaveFile arquivo(QDir(pasta).filePath(numero + QStringLiteral(".xml")));
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) < 0 || !arquivo.commit())
-        throw Exception(QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+        throw Exception(
+            QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
 }
 
 }  // namespace zelva::edoc

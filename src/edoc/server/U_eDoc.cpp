@@ -45,11 +45,12 @@ constexpr int kAlturaComPainel = 605;
 constexpr int kAlturaTela = 607;
 
 // The columns every note list of the screen reads.
-#define ZELVA_EDOC_COLUNAS_NOTA                                                                                          \
-    "N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.SERIE, N.ESPECIE, N.SITUACAO,\n"                                        \
-    "       SUBSTR(ZELVA_NFE.DESCRICAO_SITUACAO(N.SITUACAO), 1, 100) SITUACAO_NOTA, N.CHAVE_ACESSO, N.ORIGEM,\n"      \
-    "       N.CODIGO_EMPRESA, N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA, N.VALOR_TOTAL, N.FORMA_EMISSAO, N.TIPO_DOCUMENTO,\n" \
-    "       N.NUMERO_PROTOCOLO, N.DATA_AUTORIZACAO, N.ID_ENTIDADE_DEST, E.RAZAO_SOCIAL NOME_DEST,\n"                  \
+#define ZELVA_EDOC_COLUNAS_NOTA                                                                                  \
+    "N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.SERIE, N.ESPECIE, N.SITUACAO,\n"                                    \
+    "       SUBSTR(ZELVA_NFE.DESCRICAO_SITUACAO(N.SITUACAO), 1, 100) SITUACAO_NOTA, N.CHAVE_ACESSO, N.ORIGEM,\n" \
+    "       N.CODIGO_EMPRESA, N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA, N.VALOR_TOTAL, N.FORMA_EMISSAO, "            \
+    "N.TIPO_DOCUMENTO,\n"                                                                                        \
+    "       N.NUMERO_PROTOCOLO, N.DATA_AUTORIZACAO, N.ID_ENTIDADE_DEST, E.RAZAO_SOCIAL NOME_DEST,\n"             \
     "       N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_ROMANEIO\n"
 
 // clang-format off
@@ -234,35 +235,92 @@ QColor corDoLog(CorLog cor)
 
 }  // namespace
 
-TF_eDoc::TF_eDoc(QWidget* parent) : TF_Single_Form5(parent), m_conexao(QStringLiteral("Gerenciador e-Doc")), m_envio(m_conexao, *this)
+TF_eDoc::TF_eDoc(QWidget* parent)
+    : TF_Single_Form5(parent), m_conexao(QStringLiteral("Gerenciador e-Doc")), m_envio(m_conexao, *this)
 {
-    forms::FormBuilder(kEdoc).Build(
-        *this, {ZELVA_MEMBER(Q_NFe), ZELVA_MEMBER(Q_Romaneio), ZELVA_MEMBER(Q_OrdemCompra), ZELVA_MEMBER(Q_NFeSelecionada),
-                ZELVA_MEMBER(Q_Parametros), ZELVA_MEMBER(Q_ParametrosVendas), ZELVA_MEMBER(Q_UsuarioPreferencias),
-                ZELVA_MEMBER(Q_Observacoes), ZELVA_MEMBER(Q_ValePallet), ZELVA_MEMBER(DS_NFe), ZELVA_MEMBER(DS_Romaneio),
-                ZELVA_MEMBER(DS_OrdemCompra), ZELVA_MEMBER(DS_Observacoes), ZELVA_MEMBER(PageControl1),
-                ZELVA_MEMBER(TabSheetNFe), ZELVA_MEMBER(TabSheetCTe), ZELVA_MEMBER(TabSheetNFSe), ZELVA_MEMBER(TabSheetRomaneio),
-                ZELVA_MEMBER(TabSheetOrdemCompra), ZELVA_MEMBER(TabSheetViagem), ZELVA_MEMBER(TabSheetMDFe),
-                ZELVA_MEMBER(TabSheetDFe), ZELVA_MEMBER(DBTextNumero), ZELVA_MEMBER(DBTextSerie), ZELVA_MEMBER(DBTextSituacao),
-                ZELVA_MEMBER(DBTextValor), ZELVA_MEMBER(DBTextDestinatario), ZELVA_MEMBER(DBText4),
-                ZELVA_MEMBER(GroupBoxCancelamento), ZELVA_MEMBER(DBTextJustificativa), ZELVA_MEMBER(DBTVRomaneio),
-                ZELVA_MEMBER(btnObservacoesRomaneio), ZELVA_MEMBER(DBTVOrdemCompra), ZELVA_MEMBER(btnObservacoesCompraGado),
-                ZELVA_MEMBER(Panel4), ZELVA_MEMBER(b_SelecionarTodos), ZELVA_MEMBER(b_DesmarcarTodos),
-                ZELVA_MEMBER(b_InverterSelecao), ZELVA_MEMBER(btnExportaRomaneioExcel), ZELVA_MEMBER(pnlVerificaCertificado),
-                ZELVA_MEMBER(lblInfoCertificado), ZELVA_MEMBER(lblInfoDataCertificado), ZELVA_MEMBER(pnlAlerta),
-                ZELVA_MEMBER(Pnl_Impressao), ZELVA_MEMBER(btnImprimeFormulario), ZELVA_MEMBER(btnFormulario),
-                ZELVA_MEMBER(Panel1), ZELVA_MEMBER(btnEnvia), ZELVA_MEMBER(btnResolve), ZELVA_MEMBER(btnCancela),
-                ZELVA_MEMBER(btnImprime), ZELVA_MEMBER(btnPreview), ZELVA_MEMBER(btnReenvia), ZELVA_MEMBER(btnExporta),
-                ZELVA_MEMBER(btnInutiliza), ZELVA_MEMBER(btnDocumentos), ZELVA_MEMBER(btnCertificados),
-                ZELVA_MEMBER(btnComprovantes), ZELVA_MEMBER(btnEncerra), ZELVA_MEMBER(btnMonitoramento),
-                ZELVA_MEMBER(btnTermoCompromisso), ZELVA_MEMBER(GroupBoxProgresso), ZELVA_MEMBER(RichProgresso),
-                ZELVA_MEMBER(GroupBoxGerenciador), ZELVA_MEMBER(lblAmbiente), ZELVA_MEMBER(lblSefaz), ZELVA_MEMBER(lblScan),
-                ZELVA_MEMBER(comboModo), ZELVA_MEMBER(btnAtualizaStatus), ZELVA_MEMBER(GroupBoxMotivoContingencia),
-                ZELVA_MEMBER(comboMotivoContingencia), ZELVA_MEMBER(CheckUtilizaImpressaoEdoc),
-                ZELVA_MEMBER(ComboBoxImpressoras), ZELVA_MEMBER(b_SelecionarTodosClick), ZELVA_MEMBER(b_DesmarcarTodosClick),
-                ZELVA_MEMBER(b_InverterSelecaoClick), ZELVA_MEMBER(btnEnviaClick), ZELVA_MEMBER(btnResolveClick),
-                ZELVA_MEMBER(btnReenviaClick), ZELVA_MEMBER(btnExportaClick), ZELVA_MEMBER(btnObservacoesRomaneioClick),
-                ZELVA_MEMBER(btnObservacoesCompraGadoClick), ZELVA_MEMBER(Q_NFeAfterOpen)});
+    forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),
+                                            ZELVA_MEMBER(Q_Romaneio),
+                                            ZELVA_MEMBER(Q_OrdemCompra),
+                                            ZELVA_MEMBER(Q_NFeSelecionada),
+                                            ZELVA_MEMBER(Q_Parametros),
+                                            ZELVA_MEMBER(Q_ParametrosVendas),
+                                            ZELVA_MEMBER(Q_UsuarioPreferencias),
+                                            ZELVA_MEMBER(Q_Observacoes),
+                                            ZELVA_MEMBER(Q_ValePallet),
+                                            ZELVA_MEMBER(DS_NFe),
+                                            ZELVA_MEMBER(DS_Romaneio),
+                                            ZELVA_MEMBER(DS_OrdemCompra),
+                                            ZELVA_MEMBER(DS_Observacoes),
+                                            ZELVA_MEMBER(PageControl1),
+                                            ZELVA_MEMBER(TabSheetNFe),
+                                            ZELVA_MEMBER(TabSheetCTe),
+                                            ZELVA_MEMBER(TabSheetNFSe),
+                                            ZELVA_MEMBER(TabSheetRomaneio),
+                                            ZELVA_MEMBER(TabSheetOrdemCompra),
+                                            ZELVA_MEMBER(TabSheetViagem),
+                                            ZELVA_MEMBER(TabSheetMDFe),
+                                            ZELVA_MEMBER(TabSheetDFe),
+                                            ZELVA_MEMBER(DBTextNumero),
+                                            ZELVA_MEMBER(DBTextSerie),
+                                            ZELVA_MEMBER(DBTextSituacao),
+                                            ZELVA_MEMBER(DBTextValor),
+                                            ZELVA_MEMBER(DBTextDestinatario),
+                                            ZELVA_MEMBER(DBText4),
+                                            ZELVA_MEMBER(GroupBoxCancelamento),
+                                            ZELVA_MEMBER(DBTextJustificativa),
+                                            ZELVA_MEMBER(DBTVRomaneio),
+                                            ZELVA_MEMBER(btnObservacoesRomaneio),
+                                            ZELVA_MEMBER(DBTVOrdemCompra),
+                                            ZELVA_MEMBER(btnObservacoesCompraGado),
+                                            ZELVA_MEMBER(Panel4),
+                                            ZELVA_MEMBER(b_SelecionarTodos),
+                                            ZELVA_MEMBER(b_DesmarcarTodos),
+                                            ZELVA_MEMBER(b_InverterSelecao),
+                                            ZELVA_MEMBER(btnExportaRomaneioExcel),
+                                            ZELVA_MEMBER(pnlVerificaCertificado),
+                                            ZELVA_MEMBER(lblInfoCertificado),
+                                            ZELVA_MEMBER(lblInfoDataCertificado),
+                                            ZELVA_MEMBER(pnlAlerta),
+                                            ZELVA_MEMBER(Pnl_Impressao),
+                                            ZELVA_MEMBER(btnImprimeFormulario),
+                                            ZELVA_MEMBER(btnFormulario),
+                                            ZELVA_MEMBER(Panel1),
+                                            ZELVA_MEMBER(btnEnvia),
+                                            ZELVA_MEMBER(btnResolve),
+                                            ZELVA_MEMBER(btnCancela),
+                                            ZELVA_MEMBER(btnImprime),
+                                            ZELVA_MEMBER(btnPreview),
+                                            ZELVA_MEMBER(btnReenvia),
+                                            ZELVA_MEMBER(btnExporta),
+                                            ZELVA_MEMBER(btnInutiliza),
+                                            ZELVA_MEMBER(btnDocumentos),
+                                            ZELVA_MEMBER(btnCertificados),
+                                            ZELVA_MEMBER(btnComprovantes),
+                                            ZELVA_MEMBER(btnEncerra),
+                                            ZELVA_MEMBER(btnMonitoramento),
+                                            ZELVA_MEMBER(btnTermoCompromisso),
+                                            ZELVA_MEMBER(GroupBoxProgresso),
+                                            ZELVA_MEMBER(RichProgresso),
+                                            ZELVA_MEMBER(GroupBoxGerenciador),
+                                            ZELVA_MEMBER(lblAmbiente),
+                                            ZELVA_MEMBER(lblSefaz),
+                                            ZELVA_MEMBER(lblScan),
+                                            ZELVA_MEMBER(comboModo),
+                                            ZELVA_MEMBER(btnAtualizaStatus),
+                                            ZELVA_MEMBER(GroupBoxMotivoContingencia),
+                                            ZELVA_MEMBER(comboMotivoContingencia),
+                                            ZELVA_MEMBER(CheckUtilizaImpressaoEdoc),
+                                            ZELVA_MEMBER(ComboBoxImpressoras),
+                                            ZELVA_MEMBER(b_SelecionarTodosClick),
+                                            ZELVA_MEMBER(b_DesmarcarTodosClick),
+                                            ZELVA_MEMBER(b_InverterSelecaoClick),
+                                            ZELVA_MEMBER(btnEnviaClick),
+                                            ZELVA_MEMBER(btnResolveClick),
+                                            ZELVA_MEMBER(btnReenviaClick),
+                                            ZELVA_MEMBER(btnExportaClick),
+                                            ZELVA_MEMBER(btnObservacoesRomaneioClick),
+                                            ZELVA_MEMBER(btnObservacoesCompraGadoClick),
+                                            ZELVA_MEMBER(Q_NFeAfterOpen)});
     setObjectName(QStringLiteral("TF_eDoc"));
     resize(997, kAlturaTela);
     RichProgresso->setReadOnly(true);
@@ -331,7 +389,8 @@ void TF_eDoc::abrirParametros(double empresa)
 {
     ReabreQuery(Q_Parametros, {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
     ReabreQuery(Q_ParametrosVendas, {{QStringLiteral("CODIGO_EMPRESA"), empresa}});
-    utilizaSistemaMonitoramento = Q_ParametrosVendas.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
+    utilizaSistemaMonitoramento =
+        Q_ParametrosVendas.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
     utilizaIntegracaoSafeTrace = Q_ParametrosVendas.FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
 }
 
@@ -340,13 +399,13 @@ void TF_eDoc::configurarServidor(double empresa)
     m_conexao.ConfigurarConexaoManager(QVariant(), empresa);
     const auto parametros = LerParametrosEdocEmpresa(empresa);
     lblAmbiente->setText(parametros && parametros->identificacaoAmbiente == 1 ? QStringLiteral("Produção")
-                                                                             : QStringLiteral("Homologação"));
+                                                                              : QStringLiteral("Homologação"));
     m_envio.contextoTx2.ambiente = lblAmbiente->text();
     // The contingency reasons the company keeps, one a line.
     comboMotivoContingencia->clear();
     if (parametros)
-        for (const QString& motivo : parametros->motivosContingencia.split(QRegularExpression(QStringLiteral("[\r\n;]+")),
-                                                                        Qt::SkipEmptyParts))
+        for (const QString& motivo :
+             parametros->motivosContingencia.split(QRegularExpression(QStringLiteral("[\r\n;]+")), Qt::SkipEmptyParts))
             comboMotivoContingencia->addItem(motivo.trimmed());
     comboMotivoContingencia->setCurrentIndex(-1);
 }
@@ -380,7 +439,8 @@ bool TF_eDoc::prepararNFe(int id_nota_fiscal)
         resize(width(), kAlturaComPainel);
     }
     if (Q_NFe.FieldByName(QStringLiteral("ORIGEM")).AsString() == u"FE")
-        V_ExistGuiaRecolhimento = verificarGuiaRecolhimentoCompraGado(buscarOrdemCompraGadoNota(id_nota_fiscal), empresa);
+        V_ExistGuiaRecolhimento =
+            verificarGuiaRecolhimentoCompraGado(buscarOrdemCompraGadoNota(id_nota_fiscal), empresa);
     return true;
 }
 
@@ -518,10 +578,12 @@ void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)
         RichProgresso->setFocus();
     // Where the errors are shown in a box as well, a failure is; a step or
     // a success is only logged.
-    if (cor == corDoLog(CorLog::Vermelho) && !texto.isEmpty() && PegaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
-        MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
-                       + texto,
-                   mtWarning, {mbOK});
+    if (cor == corDoLog(CorLog::Vermelho) && !texto.isEmpty()
+        && PegaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
+        MessageDlg(
+            QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r")
+                + texto,
+            mtWarning, {mbOK});
     if (RichProgresso->isVisible())
         QApplication::processEvents();
 }
@@ -542,7 +604,8 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
         QString caminho = QStringLiteral("/ManagerAPIWeb/") + tipo + QStringLiteral("/modo?GETVENCIMENTOCERTIFICADO");
         if (tipo == u"nfse")
             caminho += QStringLiteral("&nomecidade=") + CodificaURL(parametros->cidade);
-        caminho += QStringLiteral("&Grupo=") + CodificaURL(parametros->grupo) + QStringLiteral("&CNPJ=") + parametros->cnpj;
+        caminho +=
+            QStringLiteral("&Grupo=") + CodificaURL(parametros->grupo) + QStringLiteral("&CNPJ=") + parametros->cnpj;
         const QString resposta = m_conexao.get(m_conexao.ServerURL() + caminho).trimmed();
         m_conexao.validaException(resposta);
         if (resposta.isEmpty()) {
@@ -550,13 +613,16 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
             return;
         }
         lblInfoDataCertificado->setText(resposta);
-        const int dias = PegaValorConsulta(QStringLiteral("SELECT TRUNC(TO_DATE(:DATA, 'dd/mm/yyyy hh24:mi:ss')) - TRUNC(SYSDATE) DIAS"
-                                                          "  FROM DUAL"),
-                                           {{QStringLiteral("DATA"), resposta}})
-                             .toInt();
+        const int dias =
+            PegaValorConsulta(
+                QStringLiteral("SELECT TRUNC(TO_DATE(:DATA, 'dd/mm/yyyy hh24:mi:ss')) - TRUNC(SYSDATE) DIAS"
+                               "  FROM DUAL"),
+                {{QStringLiteral("DATA"), resposta}})
+                .toInt();
         QString aviso;
         if (dias >= 1 && dias <= parametros->qtdDiasNotificacao - 1)
-            aviso = QStringLiteral("Faltam ") + QString::number(dias) + QStringLiteral(" Dia(s) para vencer o Certificado Digital!");
+            aviso = QStringLiteral("Faltam ") + QString::number(dias)
+                    + QStringLiteral(" Dia(s) para vencer o Certificado Digital!");
         else if (dias == 0)
             aviso = QStringLiteral("O Certificado Digital Vence Hoje!");
         else if (dias < 0)
@@ -571,9 +637,11 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        MessageBox(QStringLiteral("Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r")
-                       + QString::fromUtf8(e.what()),
-                   windowTitle(), MB_ICONERROR);
+        MessageBox(
+            QStringLiteral(
+                "Não foi possível localizar o certificado digital. Favor verifique o cadastro no Manager eDoc!\r")
+                + QString::fromUtf8(e.what()),
+            windowTitle(), MB_ICONERROR);
     }
 }
 
@@ -655,9 +723,11 @@ void TF_eDoc::Visi(TQuery& DataSet)
     } else if (paginaVisivel(TabSheetNFe)) {
         LimpaClausulaIn(10);
         TQuery titulos(QStringLiteral("Data_Base"));
-        titulos.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ R.SEQUENCIAL_TITULO_RECEBER FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"));
+        titulos.SQL.Add(QStringLiteral(
+            "SELECT /*PRG# 9100*/ R.SEQUENCIAL_TITULO_RECEBER FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"));
         titulos.SQL.Add(QStringLiteral(" WHERE R.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA"));
-        titulos.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).SetValue(Q_NFe.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        titulos.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
+            .SetValue(Q_NFe.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
         titulos.Open();
         for (titulos.First(); !titulos.Eof(); titulos.Next())
             InsereClausulaIn(10, titulos.Fields(0).Value());
@@ -669,7 +739,10 @@ void TF_eDoc::Visi(TQuery& DataSet)
     DataSet.ParamByName(QStringLiteral("DATA_BASE")).SetAsDateTime(Date());
 }
 
-void TF_eDoc::Q_NFeAfterOpen(TQuery& DataSet) { DataSet.SetDisplayFormat(QStringLiteral("VALOR_TOTAL"), QStringLiteral("#,0.00")); }
+void TF_eDoc::Q_NFeAfterOpen(TQuery& DataSet)
+{
+    DataSet.SetDisplayFormat(QStringLiteral("VALOR_TOTAL"), QStringLiteral("#,0.00"));
+}
 
 // The selection.
 
@@ -679,8 +752,8 @@ void TF_eDoc::marcarLinhas(TQuery& query, int marca)
     // on a column's title sets: the walk follows it.
     for (query.First(); !query.Eof(); query.Next()) {
         query.Edit();
-        query.FieldByName(QStringLiteral("SEL")).SetAsInteger(marca < 0 ? (query.FieldByName(QStringLiteral("SEL")).AsInteger() == 1 ? 0 : 1)
-                                                                        : marca);
+        query.FieldByName(QStringLiteral("SEL"))
+            .SetAsInteger(marca < 0 ? (query.FieldByName(QStringLiteral("SEL")).AsInteger() == 1 ? 0 : 1) : marca);
         query.Post();
     }
     query.First();
@@ -696,7 +769,8 @@ void TF_eDoc::b_SelecionarTodosClick()
         Q_Romaneio.Close();
         Q_Romaneio.Open();
         if (Q_Romaneio.RecordCount() > kMaximoNotasSelecao
-            && MessageDlg(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), mtConfirmation, {mbYes, mbNo})
+            && MessageDlg(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), mtConfirmation,
+                          {mbYes, mbNo})
                    == mrYes) {
             int marcadas = 0;
             for (Q_Romaneio.First(); !Q_Romaneio.Eof(); Q_Romaneio.Next()) {
@@ -776,14 +850,14 @@ TQuery& TF_eDoc::selecionarNFe()
 
 void TF_eDoc::habilitarBotoes(bool habilitar, bool manterAuxiliares)
 {
-    for (QWidget* b : std::initializer_list<QWidget*>{btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia,
-                                                      btnExporta, btnInutiliza, btnEncerra, btnAtualizaStatus,
-                                                      btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos,
-                                                      btnTermoCompromisso, btnComprovantes})
+    for (QWidget* b : std::initializer_list<QWidget*>{
+             btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnEncerra,
+             btnAtualizaStatus, btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos, btnTermoCompromisso,
+             btnComprovantes})
         b->setEnabled(habilitar);
     if (manterAuxiliares)
-        for (QWidget* b : std::initializer_list<QWidget*>{btnObservacoesRomaneio, btnObservacoesCompraGado, btnDocumentos,
-                                                          btnTermoCompromisso, btnComprovantes})
+        for (QWidget* b : std::initializer_list<QWidget*>{btnObservacoesRomaneio, btnObservacoesCompraGado,
+                                                          btnDocumentos, btnTermoCompromisso, btnComprovantes})
             b->setEnabled(true);
 }
 
@@ -811,7 +885,8 @@ void TF_eDoc::controlarDataFaturamentoRomaneio()
         return;
     for (Q_Romaneio.First(); !Q_Romaneio.Eof(); Q_Romaneio.Next())
         if (Q_Romaneio.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1)
-            validarDataFaturamento(vDataFaturamento, Q_Romaneio.FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).AsString(),
+            validarDataFaturamento(vDataFaturamento,
+                                   Q_Romaneio.FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA")).AsString(),
                                    vCodigoEmpresa);
     Q_Romaneio.First();
 }
@@ -844,8 +919,9 @@ void TF_eDoc::btnEnviaClick()
 {
     controlarDataFaturamentoRomaneio();
     if (FSemControle) {
-        MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
-                   mtWarning, {mbOK});
+        MessageDlg(
+            QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."),
+            mtWarning, {mbOK});
         return;
     }
     if (!podeAlterarDocumentos())
@@ -889,7 +965,8 @@ void TF_eDoc::enviarNFe(TQuery& selecao)
         passo("ValePallet", selecao);
         try {
             selecao.First();
-            ReabreQuery(Q_ValePallet, {{QStringLiteral("ID_NOTA_FISCAL"), selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value()}});
+            ReabreQuery(Q_ValePallet, {{QStringLiteral("ID_NOTA_FISCAL"),
+                                        selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value()}});
             // The voucher's report comes with the printouts; the rows are
             // there for it.
         } catch (const std::exception&) {
@@ -899,7 +976,8 @@ void TF_eDoc::enviarNFe(TQuery& selecao)
             passo("enviarViagemMonitoramento", selecao);
         if (utilizaIntegracaoSafeTrace)
             passo("enviarRomaneiosSafeTrace", selecao);
-        if (Q_ParametrosVendas.Active() && Q_ParametrosVendas.FieldByName(QStringLiteral("MONITORAMENTO_VIAGEM")).AsInteger() == 1) {
+        if (Q_ParametrosVendas.Active()
+            && Q_ParametrosVendas.FieldByName(QStringLiteral("MONITORAMENTO_VIAGEM")).AsInteger() == 1) {
             const QString layout = Q_ParametrosVendas.FieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).AsString();
             if (layout == u"T" || layout == u"A")
                 passo("enviarIntegracaoMonitoramentoViagem", selecao);
@@ -918,8 +996,8 @@ void TF_eDoc::btnResolveClick()
 {
     controlarDataFaturamentoRomaneio();
     if (FSemControle) {
-        MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."), mtWarning,
-                   {mbOK});
+        MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."),
+                   mtWarning, {mbOK});
         return;
     }
     if (!podeAlterarDocumentos())
@@ -959,7 +1037,8 @@ void TF_eDoc::resolverNFeFacade(TQuery& Q_Notas)
     }
 }
 
-void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& destinatario, const QString& numero, double id_entidade)
+void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& destinatario, const QString& numero,
+                             double id_entidade)
 {
     try {
         m_envio.enviarEmailNFe(chave, destinatario, numero, id_entidade);
@@ -1022,7 +1101,8 @@ bool TF_eDoc::verificaSelecaoObservacoes(TQuery& query)
         return false;
     }
     if (naoDigitacao > 0 && canceladas == 0) {
-        MessageDlg(QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!"), mtWarning, {mbOK});
+        MessageDlg(QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!"), mtWarning,
+                   {mbOK});
         return false;
     }
     return true;
@@ -1036,13 +1116,15 @@ void TF_eDoc::observacoes()
     selecao.First();
     const QString situacao = selecao.FieldByName(QStringLiteral("SITUACAO")).AsString();
     Q_Observacoes.Close();
-    Q_Observacoes.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
+    Q_Observacoes.ParamByName(QStringLiteral("ID_NOTA_FISCAL"))
+        .SetAsFloat(selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
     Q_Observacoes.ParamByName(QStringLiteral("ID_CTE")).SetValue(QVariant());
     Q_Observacoes.ParamByName(QStringLiteral("ID_MDFE")).SetValue(QVariant());
     Q_Observacoes.Open();
     TF_eDocObservacao editor(this);
     editor.prc_set_situacaoDocumento(situacao);
-    editor.prc_set_tipoObservacao(Q_Observacoes.IsEmpty() ? QString() : Q_Observacoes.FieldByName(QStringLiteral("TIPO")).AsString());
+    editor.prc_set_tipoObservacao(
+        Q_Observacoes.IsEmpty() ? QString() : Q_Observacoes.FieldByName(QStringLiteral("TIPO")).AsString());
     editor.prc_set_database(BaseDeDados());
     editor.prc_set_dsObservacoes(DS_Observacoes);
     editor.prc_set_telaEdoc(*this);
@@ -1088,9 +1170,10 @@ void TF_eDoc::geraNotaEntradaCartaFrete(TQuery& Q_CartaFrete, TQuery& Q_CartaFre
     for (Q_CartaFrete.First(); !Q_CartaFrete.Eof(); Q_CartaFrete.Next())
         gera(Q_CartaFrete.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
     for (Q_CartaFreteImpressa.First(); !Q_CartaFreteImpressa.Eof(); Q_CartaFreteImpressa.Next()) {
-        const QVariant nota = PegaValorCampo(QStringLiteral("ZELVA_MAT.NOTA_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                                             QStringLiteral("SEQUENCIAL_CARTA_FRETE"), QString(),
-                                             Q_CartaFreteImpressa.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).Value());
+        const QVariant nota =
+            PegaValorCampo(QStringLiteral("ZELVA_MAT.NOTA_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                           QStringLiteral("SEQUENCIAL_CARTA_FRETE"), QString(),
+                           Q_CartaFreteImpressa.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).Value());
         if (nota.isNull() || !nota.isValid())
             gera(Q_CartaFreteImpressa.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
     }
@@ -1099,7 +1182,8 @@ void TF_eDoc::geraNotaEntradaCartaFrete(TQuery& Q_CartaFrete, TQuery& Q_CartaFre
 namespace {
 
 // The server's branch of the factory makes this screen.
-const RegistroCriadorGerenciador registroServidor(RamoGerenciador::Servidor, [] { return std::make_shared<TF_eDoc>(); });
+const RegistroCriadorGerenciador registroServidor(RamoGerenciador::Servidor,
+                                                  [] { return std::make_shared<TF_eDoc>(); });
 
 // "nfe:9001" or "romaneio:9060,9061".
 std::pair<QString, QList<qint64>> paginaEChaves(const QString& registro)
@@ -1107,9 +1191,10 @@ std::pair<QString, QList<qint64>> paginaEChaves(const QString& registro)
     const QString texto = registro.isEmpty() ? QStringLiteral("nfe:9001") : registro.trimmed();
     const qsizetype doisPontos = texto.indexOf(u':');
     if (doisPontos <= 0)
-        throw Exception(QStringLiteral("--registro de TF_eDoc é <página>:<chaves> (nfe:9001, romaneio:9060,9061, ordemcompra:9080),"
-                                       " não \"%1\".")
-                            .arg(texto));
+        throw Exception(
+            QStringLiteral("--registro de TF_eDoc é <página>:<chaves> (nfe:9001, romaneio:9060,9061, ordemcompra:9080),"
+                           " não \"%1\".")
+                .arg(texto));
     QList<qint64> chaves;
     for (const QString& parte : texto.mid(doisPontos + 1).split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
@@ -1126,30 +1211,31 @@ std::pair<QString, QList<qint64>> paginaEChaves(const QString& registro)
 
 }  // namespace zelva::edoc
 
-ZELVA_SCREEN(TF_eDoc,
-             {.caption = "Gerenciador e-Doc",
-              .openedBy = "o navegador de notas de compra, os romaneios e as ordens de compra de gado, pela fábrica de "
-                          "gerenciadores (MENSAGEIRO \"M\")",
-              .record = "nfe:<nota>, romaneio:<romaneios separados por vírgula> ou ordemcompra:<ordem>; sem ele, nfe:9001"},
-             [](const QString& registro) -> std::unique_ptr<QDialog> {
-                 const auto [pagina, chaves] = zelva::edoc::paginaEChaves(registro);
-                 auto tela = std::make_unique<zelva::edoc::TF_eDoc>();
-                 bool pronta = false;
-                 if (pagina == u"nfe") {
-                     pronta = tela->prepararNFe(int(chaves.first()));
-                 } else if (pagina == u"romaneio") {
-                     zelva::LimpaClausulaIn(14);
-                     for (const qint64 romaneio : chaves)
-                         zelva::InsereClausulaIn(14, romaneio);
-                     pronta = tela->prepararRomaneio();
-                 } else if (pagina == u"ordemcompra") {
-                     pronta = tela->prepararOrdemCompra(int(chaves.first()));
-                 } else {
-                     throw zelva::Exception(QStringLiteral("A página \"%1\" de TF_eDoc ainda não está disponível nesta versão.")
-                                                .arg(pagina));
-                 }
-                 if (!pronta)
-                     throw zelva::Exception(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado em ")
-                                            + registro);
-                 return tela;
-             })
+ZELVA_SCREEN(
+    TF_eDoc,
+    {.caption = "Gerenciador e-Doc",
+     .openedBy = "o navegador de notas de compra, os romaneios e as ordens de compra de gado, pela fábrica de "
+                 "gerenciadores (MENSAGEIRO \"M\")",
+     .record = "nfe:<nota>, romaneio:<romaneios separados por vírgula> ou ordemcompra:<ordem>; sem ele, nfe:9001"},
+    [](const QString& registro) -> std::unique_ptr<QDialog> {
+        const auto [pagina, chaves] = zelva::edoc::paginaEChaves(registro);
+        auto tela = std::make_unique<zelva::edoc::TF_eDoc>();
+        bool pronta = false;
+        if (pagina == u"nfe") {
+            pronta = tela->prepararNFe(int(chaves.first()));
+        } else if (pagina == u"romaneio") {
+            zelva::LimpaClausulaIn(14);
+            for (const qint64 romaneio : chaves)
+                zelva::InsereClausulaIn(14, double(romaneio));
+            pronta = tela->prepararRomaneio();
+        } else if (pagina == u"ordemcompra") {
+            pronta = tela->prepararOrdemCompra(int(chaves.first()));
+        } else {
+            throw zelva::Exception(
+                QStringLiteral("A página \"%1\" de TF_eDoc ainda não está disponível nesta versão.").arg(pagina));
+        }
+        if (!pronta)
+            throw zelva::Exception(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado em ")
+                                   + registro);
+        return tela;
+    })

@@ -47,10 +47,7 @@ namespace edoc {
 // operations that follow emission (cards, credit programme, boletos, trip
 // services, carrier e-mails, expedition files) are steps named here, each
 // a no-op until its unit installs itself (ganchosPasso).
-class TF_eDoc : public TF_Single_Form5,
-                public IImplementsEdoc,
-                public TLogManager,
-                public integracao::LogGerenciador {
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc, public TLogManager, public integracao::LogGerenciador {
     Q_OBJECT
 public:
     explicit TF_eDoc(QWidget* parent = nullptr);

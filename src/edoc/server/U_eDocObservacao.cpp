@@ -76,16 +76,19 @@ void TF_eDocObservacao::gravaObservacoes()
 
 void TF_eDocObservacao::gravarObservacaoSaida(TQuery& Q_Notas)
 {
-    gravar(Q_Notas, QStringLiteral("UPDATE ZELVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES WHERE ID_NOTA_FISCAL = :ID;"),
-           QStringLiteral("ID_NOTA_FISCAL"),
-           QStringLiteral("Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas NFe´s "
-                          "selecionadas.\rCofirma a operação?"));
+    gravar(
+        Q_Notas,
+        QStringLiteral("UPDATE ZELVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :OBSERVACOES WHERE ID_NOTA_FISCAL = :ID;"),
+        QStringLiteral("ID_NOTA_FISCAL"),
+        QStringLiteral("Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas NFe´s "
+                       "selecionadas.\rCofirma a operação?"));
 }
 
 void TF_eDocObservacao::gravarObservacaoEntrada(TQuery& Q_Notas)
 {
     gravar(Q_Notas,
-           QStringLiteral("UPDATE ZELVA_MAT.NOTA_ENTRADA SET OBSERVACOES_ADICIONAIS = :OBSERVACOES WHERE ID_NOTA_FISCAL = :ID;"),
+           QStringLiteral(
+               "UPDATE ZELVA_MAT.NOTA_ENTRADA SET OBSERVACOES_ADICIONAIS = :OBSERVACOES WHERE ID_NOTA_FISCAL = :ID;"),
            QStringLiteral("ID_NOTA_FISCAL"),
            QStringLiteral("Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas NFe´s "
                           "selecionadas.\rCofirma a operação?"));
@@ -129,7 +132,8 @@ void TF_eDocObservacao::gravar(TQuery& Q_Notas, const QString& update, const QSt
     } catch (const std::exception& e) {
         if (base.InTransaction())
             base.Rollback();
-        MessageBox(QStringLiteral("Problemas ao gravar Observações!\r") + QString::fromUtf8(e.what()), windowTitle(), MB_ICONERROR);
+        MessageBox(QStringLiteral("Problemas ao gravar Observações!\r") + QString::fromUtf8(e.what()), windowTitle(),
+                   MB_ICONERROR);
     }
 }
 
