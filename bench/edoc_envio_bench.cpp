@@ -136,6 +136,8 @@ BENCHMARK(BM_EnviarLoteFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The exchanges' log lines would be most of what the run writes.
+    qputenv("QT_LOGGING_RULES", "zelva.net.info=false;zelva.net.debug=false");
     qputenv("ZELVA_NET_CA_FILE", test::FakeHttpServer::certificateFile().toLocal8Bit());
     QCoreApplication app(argc, argv);
     const int status = bench::RunWithRatios(

@@ -22,9 +22,9 @@ namespace {
 
 const QString kBaseEnvio = QStringLiteral("Data_Base");
 
-QString texto(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString textoDoErroEnvio(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
-QString campo(TQuery& q, const char* nome)
+QString campoDaSelecao(TQuery& q, const char* nome)
 {
     TField* f = q.FindField(QString::fromLatin1(nome));
     return f ? f->AsString().trimmed() : QString();
@@ -117,8 +117,8 @@ void TEnvioNFe::EnviarLoteNFe(TQuery& selecao, TRetornoManager& retorno)
         bool entrada = false;
         bool saida = false;
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-            entrada = entrada || campo(selecao, "TIPO_DOCUMENTO") == u"0";
-            saida = saida || campo(selecao, "TIPO_DOCUMENTO") == u"1";
+            entrada = entrada || campoDaSelecao(selecao, "TIPO_DOCUMENTO") == u"0";
+            saida = saida || campoDaSelecao(selecao, "TIPO_DOCUMENTO") == u"1";
         }
         if (entrada && saida) {
             MessageDlg(
@@ -136,7 +136,7 @@ void TEnvioNFe::EnviarLoteNFe(TQuery& selecao, TRetornoManager& retorno)
     TTx2NFe montador(contextoTx2);
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         const double id = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
-        if (campo(selecao, "FORMA_EMISSAO") == u"1")
+        if (campoDaSelecao(selecao, "FORMA_EMISSAO") == u"1")
             setarFormaEmissaoNFe(id, modo.forma.codigo, modo.motivoContingencia);
         setarSituacaoNFeProcessamento(id);
         validarRegraTransportadora(id);
@@ -145,9 +145,9 @@ void TEnvioNFe::EnviarLoteNFe(TQuery& selecao, TRetornoManager& retorno)
         montador.MontarTX2NFe(nfe);
         documentos += nfe.NFe;
         notasPorChave[nfe.chave_acesso.trimmed()] = id;
-        m_log.exibirLog(
-            QStringLiteral("NFe ") + campo(selecao, "NUMERO_DOCUMENTO") + QStringLiteral(" adicionado ao lote."),
-            CorLog::Preto);
+        m_log.exibirLog(QStringLiteral("NFe ") + campoDaSelecao(selecao, "NUMERO_DOCUMENTO")
+                            + QStringLiteral(" adicionado ao lote."),
+                        CorLog::Preto);
     }
     m_log.exibirLog(QStringLiteral("Enviando Lote...aguardando retorno da SEFAZ"), CorLog::Preto);
     (void)m_conexao.enviarLoteNFe(TextoTX2(LoteTX2(lote, documentos)));
@@ -238,7 +238,7 @@ void TEnvioNFe::descartarNFe(const QString& chave)
             m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/descarta"),
                                {{QStringLiteral("chaveNota"), CodificaURL(chave)}}));
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao descartar NFe do Manager e-Doc!") + texto(e));
+        throw Exception(QStringLiteral("Problemas ao descartar NFe do Manager e-Doc!") + textoDoErroEnvio(e));
     }
 }
 
@@ -295,7 +295,7 @@ void TEnvioNFe::setarSituacaoNFeCancelada(double id, const QString& chave, const
         banco.ParamByName(QStringLiteral("NUMERO_PROTOCOLO")).SetAsString(protocolo);
         banco.ExecSQL();
     } catch (const EDatabaseError& e) {
-        throw Exception(PegaMensagemErro(texto(e)));
+        throw Exception(PegaMensagemErro(textoDoErroEnvio(e)));
     }
 }
 
@@ -303,7 +303,7 @@ void TEnvioNFe::resolverNotas(TQuery& selecao)
 {
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         const double id = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
-        const QString chave = campo(selecao, "CHAVE_ACESSO");
+        const QString chave = campoDaSelecao(selecao, "CHAVE_ACESSO");
         if (!chave.isEmpty()) {
             TRetornoManager retorno;
             resolverNFe(id, chave, retorno);
@@ -329,7 +329,7 @@ void TEnvioNFe::resolverNFe(double id, const QString& chave, TRetornoManager& re
                     m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/resolve"),
                                        {{QStringLiteral("chaveNota"), CodificaURL(chave)}}));
             } catch (const std::exception& e) {
-                const QString erro = texto(e);
+                const QString erro = textoDoErroEnvio(e);
                 // A failed request says nothing of the note: the authority may
                 // have authorised it. Only a note the server shows settled
                 // otherwise goes back to typing; one authorised is applied,
@@ -361,7 +361,7 @@ void TEnvioNFe::resolverNFe(double id, const QString& chave, TRetornoManager& re
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        m_log.exibirLog(texto(e), CorLog::Vermelho);
+        m_log.exibirLog(textoDoErroEnvio(e), CorLog::Vermelho);
     }
 }
 

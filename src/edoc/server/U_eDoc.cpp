@@ -20,6 +20,7 @@
 #include "edoc/server/ChecagensEdoc.h"
 #include "edoc/server/NotaFiscalEdoc.h"
 #include "edoc/server/U_eDocObservacao.h"
+#include "edoc/server/ValePallet.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/EdocParametros.h"
 #include "frame/SqlRoutines.h"
@@ -27,6 +28,7 @@
 #include "platform/core/Errors.h"
 #include "platform/database/SessionRights.h"
 #include "platform/forms/FormBuilder.h"
+#include "platform/report/U_Preview.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -173,19 +175,19 @@ const forms::FormDeclaration kEdoc{
         {.name = "btnComprovantes", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 4, .caption = "Comprovantes", .width = 90},
         {.name = "btnEncerra", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 5, .caption = "Encerra", .width = 90},
         {.name = "btnMonitoramento", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 6, .caption = "Monitoramento", .width = 100},
-        {.name = "btnTermoCompromisso", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 7, .caption = "Termo Compromisso", .width = 100},
+        {.name = "btnTermoCompromisso", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 7, .caption = "Termo Compromisso", .width = 130},
         {.name = "GroupBoxProgresso", .kind = Kind::GroupBox, .parent = "Panel1", .row = 2, .column = 0, .caption = "Progresso", .columnSpan = 6},
-        {.name = "RichProgresso", .kind = Kind::Memo, .parent = "GroupBoxProgresso", .row = 0, .height = 150},
+        {.name = "RichProgresso", .kind = Kind::Memo, .parent = "GroupBoxProgresso", .row = 0, .height = 110},
         {.name = "GroupBoxGerenciador", .kind = Kind::GroupBox, .parent = "Panel1", .row = 2, .column = 6, .caption = "Gerenciador e-Doc", .grid = true, .columnSpan = 2},
-        {.name = "lblAmbiente", .kind = Kind::Label, .parent = "GroupBoxGerenciador", .row = 0, .column = 0, .columnSpan = 2},
-        {.name = "lblSefaz", .kind = Kind::Label, .parent = "GroupBoxGerenciador", .row = 1, .column = 0, .columnSpan = 2},
-        {.name = "lblScan", .kind = Kind::Label, .parent = "GroupBoxGerenciador", .row = 2, .column = 0, .columnSpan = 2},
-        {.name = "comboModo", .kind = Kind::DropDownList, .parent = "GroupBoxGerenciador", .row = 3, .column = 0, .items = "Normal;FS-DA;EPEC;SVC-AN;SVC-RS"},
-        {.name = "btnAtualizaStatus", .kind = Kind::Button, .parent = "GroupBoxGerenciador", .row = 3, .column = 1, .caption = "Atualiza", .width = 70},
-        {.name = "GroupBoxMotivoContingencia", .kind = Kind::GroupBox, .parent = "GroupBoxGerenciador", .row = 4, .column = 0, .caption = "Motivo Contingência", .columnSpan = 2},
+        {.name = "lblAmbiente", .kind = Kind::Label, .parent = "GroupBoxGerenciador", .row = 0, .column = 0},
+        {.name = "lblSefaz", .kind = Kind::Label, .parent = "GroupBoxGerenciador", .row = 0, .column = 1},
+        {.name = "lblScan", .kind = Kind::Label, .parent = "GroupBoxGerenciador", .row = 1, .column = 0, .columnSpan = 2},
+        {.name = "comboModo", .kind = Kind::DropDownList, .parent = "GroupBoxGerenciador", .row = 2, .column = 0, .items = "Normal;FS-DA;EPEC;SVC-AN;SVC-RS"},
+        {.name = "btnAtualizaStatus", .kind = Kind::Button, .parent = "GroupBoxGerenciador", .row = 2, .column = 1, .caption = "Atualiza", .width = 70},
+        {.name = "GroupBoxMotivoContingencia", .kind = Kind::GroupBox, .parent = "GroupBoxGerenciador", .row = 3, .column = 0, .caption = "Motivo Contingência", .columnSpan = 2},
         {.name = "comboMotivoContingencia", .kind = Kind::ComboBox, .parent = "GroupBoxMotivoContingencia", .row = 0},
-        {.name = "CheckUtilizaImpressaoEdoc", .kind = Kind::CheckBox, .parent = "GroupBoxGerenciador", .row = 5, .column = 0, .caption = "Utilizar Gerenciador eDoc", .columnSpan = 2},
-        {.name = "ComboBoxImpressoras", .kind = Kind::DropDownList, .parent = "GroupBoxGerenciador", .row = 6, .column = 0, .items = "Impressora Padrão eDoc", .columnSpan = 2},
+        {.name = "CheckUtilizaImpressaoEdoc", .kind = Kind::CheckBox, .parent = "GroupBoxGerenciador", .row = 4, .column = 0, .caption = "Utilizar Gerenciador eDoc"},
+        {.name = "ComboBoxImpressoras", .kind = Kind::DropDownList, .parent = "GroupBoxGerenciador", .row = 4, .column = 1, .items = "Impressora Padrão eDoc"},
     },
     .columns = {
         {.grid = "DBTVRomaneio", .field = "SEL", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
@@ -324,6 +326,10 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     setObjectName(QStringLiteral("TF_eDoc"));
     resize(997, kAlturaTela);
     RichProgresso->setReadOnly(true);
+    comboModo->setCurrentIndex(0);
+    ComboBoxImpressoras->setCurrentIndex(0);
+    // Shown while a contingency mode is on.
+    GroupBoxMotivoContingencia->setVisible(false);
     TimerAtualizaStatus = new QTimer(this);
     TimerAtualizaStatus->setObjectName(QStringLiteral("TimerAtualizaStatus"));
     TimerAtualizaStatus->setInterval(180000);
@@ -480,6 +486,7 @@ bool TF_eDoc::prepararOrdemCompra(int id_ordem_compra)
     abrirParametros(empresa);
     configurarServidor(empresa);
     VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    Pnl_Impressao->setVisible(false);
     V_ValidaSigSifApuracaoFechamentoAbate = verificarApuracaoAbateFechada(id_ordem_compra);
     V_ExistGuiaRecolhimento = verificarGuiaRecolhimentoCompraGado(id_ordem_compra, empresa);
     return true;
@@ -515,6 +522,9 @@ bool TF_eDoc::prepararRomaneio()
     } else {
         configurarServidor(empresa);
         VerificaVencimentoCertificado(QStringLiteral("nfe"));
+        pnlVerificaCertificado->setVisible(true);
+        Panel1->setVisible(true);
+        Pnl_Impressao->setVisible(false);
         resize(width(), 600);
     }
     // The loading list's CT-e trip and its manifests come with their pages.
@@ -967,9 +977,15 @@ void TF_eDoc::enviarNFe(TQuery& selecao)
             selecao.First();
             ReabreQuery(Q_ValePallet, {{QStringLiteral("ID_NOTA_FISCAL"),
                                         selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value()}});
-            // The voucher's report comes with the printouts; the rows are
-            // there for it.
+            if (!Q_ValePallet.IsEmpty()) {
+                TValePallet ValePallet(Q_ValePallet);
+                TF_Preview visualizacao;
+                visualizacao.Execute(ValePallet);
+            }
+        } catch (const EAbort&) {
+            throw;
         } catch (const std::exception&) {
+            // The voucher is a courtesy of the lot: its failure changes no note.
         }
         reselecionarDocumentos(selecao);
         if (utilizaSistemaMonitoramento)

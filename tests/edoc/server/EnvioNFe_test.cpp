@@ -172,8 +172,9 @@ TEST_F(EnvioNFe, ARejectedNoteIsDiscardedAndBackInTyping)
 
 TEST_F(EnvioNFe, ABlockedCarrierStopsTheLotBeforeAnythingIsSent)
 {
+    // The demo's carrier blocked for NF-e.
     run(QStringLiteral(
-        "UPDATE ZELVA_VEN.TRANSPORTADORA SET BLOQUEADA_NFE = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 9061;"));
+        "UPDATE ZELVA_NFE.NOTA_FISCAL SET SEQUENCIAL_TRANSPORTADORA = 9099 WHERE ID_NOTA_FISCAL = 9001;"));
     TRetornoManager retorno;
     try {
         envio.EnviarLoteNFe(selecao({9001}), retorno);
@@ -192,6 +193,9 @@ TEST_F(EnvioNFe, ServerNumberingRefusesTheLot)
     TRetornoManager retorno;
     EXPECT_THROW(envio.EnviarLoteNFe(selecao({9001}), retorno), Exception);
     EXPECT_EQ(situacao(9001), QStringLiteral("D"));
+    const size_t pedidos = servidor.pedidos().size();
+    EXPECT_TRUE(envio.verificarNumeracaoAutomatica(QStringLiteral("NFSE")).isEmpty());
+    EXPECT_EQ(servidor.pedidos().size(), pedidos) << "no request for a kind without the setting";
 }
 
 // The stored XML is the authority's; an exception in its place is no XML.
@@ -324,7 +328,8 @@ TEST_F(EnvioNFe, TheSelectionChecksOfSendAndResolve)
 // One post per invoicing address, each field percent-encoded.
 TEST_F(EnvioNFe, TheEmailGoesOncePerInvoicingAddress)
 {
-    run(QStringLiteral("DELETE FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 1;"
+    run(
+        QStringLiteral("DELETE FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 1;"
                        "INSERT INTO ZELVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL)"
                        " VALUES (98001, 1, 'fiscal@valeverde.com.br', 'FA');"
                        "INSERT INTO ZELVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL)"

@@ -227,6 +227,20 @@ TEST_F(TelaEdoc, FiftyOneNotesAreRefusedBeforeAnyIsTouched)
         EXPECT_NE(p.caminho, QStringLiteral("/ManagerAPIWeb/nfe/envia"));
 }
 
+// The caller's invoicing date is checked on every normal-emission note of
+// the list before a send: a closed date refuses it silently after its box.
+TEST_F(TelaEdoc, TheInvoicingDateOfTheListIsCheckedBeforeASend)
+{
+    auto tela = romaneio();
+    tela->parametroControleDataFaturamento(1, QStringLiteral("15/12/2026"), 1);
+    responder.expectMessage(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+    EXPECT_THROW(tela->btnEnviaClick(), EAbort);
+    tela->parametroControleDataFaturamento(0, QString(), 1);
+    // Without the control the send goes on to its own checks.
+    responder.expectMessage(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    tela->btnEnviaClick();
+}
+
 TEST_F(TelaEdoc, ResolveRunsOnlyInTheNormalModes)
 {
     vencimentoEm(200);
@@ -313,6 +327,60 @@ TEST_F(TelaEdoc, TheObservationsOfANoteNotInTypingAreRefusedUnlessOneIsCancelled
     tela.b_DesmarcarTodosClick();
     responder.expectMessage(QStringLiteral("Selecione uma nota para prosseguir!"));
     tela.btnObservacoesCompraGadoClick();
+}
+
+// The letters being printed get their entry notes; of those printed
+// before, only a letter without one.
+TEST_F(TelaEdoc, AFreightLetterPrintedBeforeKeepsItsEntryNote)
+{
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SITUACAO, SEQUENCIAL_CARTA_FRETE)"
+        " VALUES (98001, 1, 501, 'A', 7001);"
+        "INSERT INTO ZELVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SITUACAO, SEQUENCIAL_CARTA_FRETE)"
+        " VALUES (98002, 1, 502, 'A', 7002);"
+        "INSERT INTO ZELVA_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SITUACAO, SEQUENCIAL_CARTA_FRETE)"
+        " VALUES (98003, 1, 503, 'A', 7003);"
+        "INSERT INTO ZELVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NUMERO_NOTA, "
+        "SEQUENCIAL_CARTA_FRETE)"
+        " VALUES (98002, 1, 'CF-502', 7002);"));
+    TQuery imprimindo;
+    imprimindo.SQL.SetText(
+        QStringLiteral("SELECT ID_CTE, SEQUENCIAL_CARTA_FRETE FROM ZELVA_FIS.CTE WHERE ID_CTE = 98001"));
+    imprimindo.Open();
+    TQuery impressas;
+    impressas.SQL.SetText(
+        QStringLiteral("SELECT ID_CTE, SEQUENCIAL_CARTA_FRETE FROM ZELVA_FIS.CTE WHERE ID_CTE IN (98002, 98003)"));
+    impressas.Open();
+    TF_eDoc tela;
+    tela.geraNotaEntradaCartaFrete(imprimindo, impressas);
+    EXPECT_EQ(valor(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE IN (7001, 7003)")),
+              QStringLiteral("2"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_CARTA_FRETE = 7002")),
+              QStringLiteral("1"));
+}
+
+// Sending, resolving and discarding change the documents: a user who may
+// not change them is refused before anything goes to the server.
+TEST_F(TelaEdoc, AUserWhoMayNotChangeDocumentsIsRefusedBeforeTheServer)
+{
+    vencimentoEm(200);
+    TF_eDoc tela;
+    ASSERT_TRUE(tela.prepararNFe(9001));
+    const size_t pedidos = servidor.pedidos().size();
+    const auto consulta = tdb.login(QStringLiteral("CONSULTA"), QStringLiteral("consulta"));
+    database.SetHandle(consulta.get());
+    const QString recusa = QStringLiteral(
+        "Atenção! O usuário CONSULTA não tem permissão para alterar documentos fiscais (falta "
+        "UPDATE em ZELVA_NFE.NOTA_FISCAL).");
+    responder.expectMessage(recusa);
+    tela.btnEnviaClick();
+    responder.expectMessage(recusa);
+    tela.btnResolveClick();
+    database.SetHandle(&tdb.connection());
+    EXPECT_EQ(servidor.pedidos().size(), pedidos);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SITUACAO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9001")),
+              QStringLiteral("D"));
 }
 
 TEST_F(TelaEdoc, TheKeyIsCopiedToTheClipboard)
