@@ -312,9 +312,11 @@ GRANT SELECT ON ZELVA_NFE.NOTA_FISCAL_AUTORIZA_XML TO ZELVA_USER, ZELVA_CONSULTA
 -- The note with its issuer, addressee, carrier and vehicle, as the TX2
 -- builder reads it. The presence indicator is 0 for a complement or an
 -- adjustment (purposes 2 and 3), 9 otherwise; the addressee's registration
--- indicator is 1 for a registration, 2 for "ISENTO", 9 for none.
+-- indicator is 1 for a registration, 2 for "ISENTO", 9 for none. The
+-- events query knows the note as ID_NOTA and its issuer as CNPJ_EMIT.
 CREATE VIEW ZELVA_NFE.VW_NFE2 AS
 SELECT N.ID_NOTA_FISCAL,
+       N.ID_NOTA_FISCAL ID_NOTA,
        N.CODIGO_EMPRESA,
        N.CHAVE_ACESSO,
        N.SENHA_CHAVE_ACESSO,
@@ -335,6 +337,7 @@ SELECT N.ID_NOTA_FISCAL,
        NVL(P.CRT, 3) CRT,
        E.TIPO_PESSOA TIPO_PESSOA_EMPRESA,
        ZELVA.SO_NUMERO(E.CNPJ) CNPJ_EMPRESA,
+       ZELVA.SO_NUMERO(E.CNPJ) CNPJ_EMIT,
        E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
        E.NOME_FANTASIA FANTASIA_EMPRESA,
        E.ENDERECO ENDERECO_EMPRESA,

@@ -355,6 +355,31 @@ bool VerificaPermissaoAcao(const QString&, const QString&)
     return true;
 }
 
+QColor StringToColor(const QString& nome)
+{
+    struct Cor {
+        const char* nome;
+        int r, g, b;
+    };
+    static constexpr Cor cores[] = {
+        {"clBlack", 0, 0, 0},        {"clMaroon", 128, 0, 0},    {"clGreen", 0, 128, 0},  {"clOlive", 128, 128, 0},
+        {"clNavy", 0, 0, 128},       {"clPurple", 128, 0, 128},  {"clTeal", 0, 128, 128}, {"clGray", 128, 128, 128},
+        {"clSilver", 192, 192, 192}, {"clRed", 255, 0, 0},       {"clLime", 0, 255, 0},   {"clYellow", 255, 255, 0},
+        {"clBlue", 0, 0, 255},       {"clFuchsia", 255, 0, 255}, {"clAqua", 0, 255, 255}, {"clWhite", 255, 255, 255},
+    };
+    const QString texto = nome.trimmed();
+    for (const Cor& c : cores)
+        if (texto.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0)
+            return QColor(c.r, c.g, c.b);
+    if (texto.startsWith(u'$')) {
+        bool ok = false;
+        const uint valor = texto.mid(1).toUInt(&ok, 16);
+        if (ok && texto.size() <= 9)
+            return QColor(int(valor & 0xFF), int((valor >> 8) & 0xFF), int((valor >> 16) & 0xFF));
+    }
+    return QColor();
+}
+
 void AvisaTelaNaoDisponivel(const QString& descricao)
 {
     MessageBox(QStringLiteral("Atenção! ") + descricao + QStringLiteral(" ainda não está disponível nesta versão."),

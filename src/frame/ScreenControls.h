@@ -33,6 +33,9 @@ enum class ControlKind {
 };
 
 [[nodiscard]] ControlKind kindOf(const QWidget* widget);
+// A colour as the system's tables name it: "clBlue", "clRed" ... or
+// "$BBGGRR" (blue, green, red); an invalid colour for any other text.
+[[nodiscard]] QColor StringToColor(const QString& nome);
 // The background of a control that cannot be edited, as the system paints it.
 [[nodiscard]] QColor menuColour();
 // The background of a control locked by its screen's rules (clBtnFace).

@@ -453,6 +453,26 @@ TEST_F(Changes, NoQueryClosedOrEmpty)
     EXPECT_TRUE(VerificaDadosAlterados(&q)) << "insert into an empty query";
 }
 
+// A colour as the tables name it: by its name, or blue, green and red in
+// hexadecimal; anything else is no colour.
+TEST(ScreenControls, ColoursByTheirNamesInTheTables)
+{
+    const struct {
+        const char* nome;
+        QColor cor;
+    } casos[] = {{"clBlue", QColor(0, 0, 255)},
+                 {"clred", QColor(255, 0, 0)},
+                 {"clPurple", QColor(128, 0, 128)},
+                 {" clTeal ", QColor(0, 128, 128)},
+                 {"$6A240A", QColor(0x0A, 0x24, 0x6A)},
+                 {"$FF", QColor(255, 0, 0)},
+                 {"azul", QColor()},
+                 {"$XYZ", QColor()},
+                 {"", QColor()}};
+    for (const auto& c : casos)
+        EXPECT_EQ(StringToColor(QString::fromUtf8(c.nome)), c.cor) << c.nome;
+}
+
 TEST(ScreenControls, VerificaPermissaoAcaoGrantsEverything)
 {
     EXPECT_TRUE(VerificaPermissaoAcao(QStringLiteral("print"), QStringLiteral("TF_Exemplo")));

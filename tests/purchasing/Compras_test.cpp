@@ -6,11 +6,11 @@ namespace zelva {
 namespace {
 
 // The approval screen reaches the notes and the order approval through
-// doors this area opens; while it opens none, the approval says the option
-// is not there yet.
-TEST(Compras, TheApprovalsDoorsWaitForTheAreasScreens)
+// doors this area opens: the notes' is open, the orders' waits for its
+// screen.
+TEST(Compras, TheApprovalsNoteDoorIsOpenAndTheOrdersDoorWaits)
 {
-    EXPECT_EQ(PortaNotasEntrada::current(), nullptr);
+    EXPECT_NE(PortaNotasEntrada::current(), nullptr);
     EXPECT_EQ(PortaAprovarCompra::current(), nullptr);
 }
 

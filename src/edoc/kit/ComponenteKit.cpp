@@ -31,6 +31,12 @@ public:
         throw Exception(QStringLiteral("O componente fiscal ainda não está disponível nesta versão: a DANFE não pode ser "
                                        "gerada por ele."));
     }
+    QString ConsultarNF(const QString&) override
+    {
+        throw Exception(
+            QStringLiteral("O componente fiscal ainda não está disponível nesta versão: a NF-e não pode ser "
+                           "consultada por ele."));
+    }
 
 private:
     TipoComponenteKit m_tipo;

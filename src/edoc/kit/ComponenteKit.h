@@ -34,6 +34,9 @@ public:
     [[nodiscard]] virtual QString GetDiretorioTemplates() = 0;
     // The DANFE of the note's XML as a PDF file, with the report template.
     virtual void ExportarDanfe(const QString& tipo, const QString& xml, const QString& arquivo, const QString& modelo) = 0;
+    // The authority's answer about the note of the access key, with the
+    // events registered for it (its procEventoNFe).
+    [[nodiscard]] virtual QString ConsultarNF(const QString& chave) = 0;
 };
 
 // The kit's class names, as its callers know them.

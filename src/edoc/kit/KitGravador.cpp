@@ -47,6 +47,16 @@ public:
         QPainter pintor(&pdf);
         pintor.drawText(QPointF(200, 200), QStringLiteral("DANFE ") + QString::number(xml.size()));
     }
+    QString ConsultarNF(const QString& chave) override
+    {
+        grava(QStringLiteral("ConsultarNF"), chave);
+        if (!m_kit.falhaConsulta.isEmpty())
+            throw Exception(m_kit.falhaConsulta);
+        if (m_kit.respostasConsulta.isEmpty())
+            return {};
+        return m_kit.respostasConsulta.size() > 1 ? m_kit.respostasConsulta.takeFirst()
+                                                  : m_kit.respostasConsulta.front();
+    }
 
 private:
     void grava(const QString& chamada, const QString& argumento)

@@ -21,6 +21,10 @@ public:
     QStringList senhas;
     QString pastaTemplates = QStringLiteral("/opt/kit/Templates/");
     QString falhaDanfe;  // when set, ExportarDanfe raises it
+    // What ConsultarNF answers, in turn (the last one again when they run
+    // out); with falhaConsulta set it raises that instead.
+    QStringList respostasConsulta;
+    QString falhaConsulta;
 };
 
 }  // namespace zelva::edoc

@@ -15,6 +15,8 @@
 #include "host/interface/HostObjects.h"
 #include "platform/core/ExportRegistry.h"
 
+class QDialog;
+
 namespace zelva::exports {
 
 template <class T>
@@ -58,6 +60,13 @@ inline ExportEntry bankEntry(ExportKind kind, const char* name, const char* key,
     e.key = QString::fromUtf8(key);
     e.bankCode = bankCode;
     e.layout = QString::fromUtf8(layout);
+    return e;
+}
+
+inline ExportEntry notePrintoutEntry(const char* name, const char* caption, NotePrintoutRoutine routine)
+{
+    ExportEntry e = captionedEntry(ExportKind::NotePrintout, name, caption);
+    e.notePrintout = routine;
     return e;
 }
 
@@ -108,6 +117,18 @@ inline ExportEntry bankEntry(ExportKind kind, const char* name, const char* key,
     }                                                                                                             \
     ZELVA_REGISTER_EXPORT_(exportName,                                                                            \
                            captionedEntry(::zelva::ExportKind::TitlesPrintout, #exportName, menuCaption))
+
+// A purchase-note printout, which the note browser calls by the name its
+// configuration gives: (the browser form, its dot-matrix print component,
+// the note's key); the routine takes the form and the component.
+#define ZELVA_NOTE_PRINTOUT_EXPORT(exportName, menuCaption, routine)                             \
+    ZELVA_EXPORT_FUNCTION void exportName(std::intptr_t form, std::intptr_t rdprint, double key) \
+    {                                                                                            \
+        routine(*::zelva::exports::hostObject<QDialog>(form),                                    \
+                *::zelva::exports::hostObject<::zelva::TRDprint>(rdprint), key);                 \
+    }                                                                                            \
+    static const ::zelva::ExportRegistration zelvaExport_##exportName{                           \
+        ::zelva::exports::notePrintoutEntry(#exportName, menuCaption, &exportName)};
 
 // A printout from the host's invoice form.
 #define ZELVA_INVOICE_PRINTOUT_EXPORT(exportName, menuCaption, routine)                                           \

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include "frame/AnexosArquivo.h"
+#include "logistics/documents/FontesDados.h"
+#include "logistics/documents/ModeloDocumentoSql.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/PrivateFolder.h"
@@ -128,6 +130,29 @@ QStringList ExecucaoOffice::Mescla(const OfficeModel& modelo, const QString& nom
         for (consulta->First(); !consulta->Eof(); consulta->Next())
             feitas << novaCopia(modelo, nomeArquivo, ValoresLinha(*consulta));
     return feitas;
+}
+
+void ExecucaoOffice::MesclaModelo(const OfficeModel& modelo, const QString& nomeArquivo, int idModelo,
+                                  const FontesDados& fontes, Abertura abertura)
+{
+    TQuery mestres;
+    mestres.SQL.SetText(SqlConsultasMestreModelo());
+    mestres.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).SetAsInteger(idModelo);
+    mestres.Open();
+    if (mestres.IsEmpty()) {
+        CopiaSemDados(modelo, nomeArquivo);
+        return;
+    }
+    std::vector<TQuery*> consultas;
+    for (; !mestres.Eof(); mestres.Next())
+        if (FonteDados* fonte = fontes.Acha(mestres.FieldByName(QStringLiteral("NOME")).AsString())) {
+            if (abertura == Abertura::Reabre)
+                fonte->consulta->Close();
+            if (!fonte->consulta->Active())
+                fonte->consulta->Open();
+            consultas.push_back(fonte->consulta.get());
+        }
+    Mescla(modelo, nomeArquivo, consultas);
 }
 
 QStringList ExecucaoOffice::CopiaSemDados(const OfficeModel& modelo, const QString& nomeArquivo)

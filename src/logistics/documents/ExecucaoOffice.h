@@ -18,6 +18,8 @@ class TQuery;
 
 namespace zelva::documentos {
 
+class FontesDados;
+
 // The names the system gave the office programs, which here are the model's
 // format: "WORD" a Word document, "OPENOFFICE" an OpenDocument text,
 // "NENHUM" neither.
@@ -65,6 +67,13 @@ public:
     QStringList Mescla(const OfficeModel& modelo, const QString& nomeArquivo, const std::vector<TQuery*>& consultas);
     // One copy with no marker replaced, for a model without data.
     QStringList CopiaSemDados(const OfficeModel& modelo, const QString& nomeArquivo);
+    // The model merged over the model's master data sets as the screen's
+    // sources hold them (each opened; `reabre` opens an open one again, for
+    // a screen whose sources change with the row it prints), or one copy
+    // without data when the model has no master set.
+    enum class Abertura { MantemAbertas, Reabre };
+    void MesclaModelo(const OfficeModel& modelo, const QString& nomeArquivo, int idModelo, const FontesDados& fontes,
+                      Abertura abertura);
     // The copies with the desktop's program, a warning naming any it did not
     // take.
     void Mostra(const QStringList& copias) const;

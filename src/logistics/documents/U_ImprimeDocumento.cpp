@@ -637,10 +637,10 @@ bool TF_ImprimeDocumento::visualizaOffice(const QString& software, QObject* bota
         RemoveFontesDados(ID);
         CriaFontesDados(QStringLiteral("D"), ID);
         PreencheParametrosConsultas(QStringLiteral("D"), ID);
-        const OfficeModel modelo(
-            Q_Reports.FieldByName(QStringLiteral("MODELO")).AsBytes(),
-            QStringLiteral("O modelo ") + Q_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString());
-        mesclaDocumento(modelo, ID);
+        const QString nomeArquivo = Q_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
+        const OfficeModel modelo(Q_Reports.FieldByName(QStringLiteral("MODELO")).AsBytes(),
+                                 QStringLiteral("O modelo ") + nomeArquivo);
+        m_office.MesclaModelo(modelo, nomeArquivo, ID, m_fontes, documentos::ExecucaoOffice::Abertura::MantemAbertas);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
@@ -650,27 +650,6 @@ bool TF_ImprimeDocumento::visualizaOffice(const QString& software, QObject* bota
     if (botao == B_Visualiza)
         m_office.Mostra(m_office.Copias());
     return true;
-}
-
-void TF_ImprimeDocumento::mesclaDocumento(const OfficeModel& modelo, int ID)
-{
-    const QString nomeArquivo = Q_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
-    TQuery mestres;
-    mestres.SQL.SetText(documentos::SqlConsultasMestreModelo());
-    mestres.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).SetAsInteger(ID);
-    mestres.Open();
-    if (mestres.IsEmpty()) {
-        m_office.CopiaSemDados(modelo, nomeArquivo);
-        return;
-    }
-    std::vector<TQuery*> consultas;
-    for (; !mestres.Eof(); mestres.Next())
-        if (documentos::FonteDados* fonte = m_fontes.Acha(mestres.FieldByName(QStringLiteral("NOME")).AsString())) {
-            if (!fonte->consulta->Active())
-                fonte->consulta->Open();
-            consultas.push_back(fonte->consulta.get());
-        }
-    m_office.Mescla(modelo, nomeArquivo, consultas);
 }
 
 void TF_ImprimeDocumento::semTela(const ParametrosDocumento& Params, QObject* Sender, double ID, bool imprimir)

@@ -94,7 +94,6 @@ private:
     // VisualizaWord, VisualizaOpenOffice: the data, the merge and, for the
     // preview button, the copies shown; false after a message.
     bool visualizaOffice(const QString& software, QObject* botao, int ID);
-    void mesclaDocumento(const OfficeModel& modelo, int ID);
     void preparaRelatorio(int ID);
     [[nodiscard]] QWidget* campoParametro(const QString& nome) const;
     [[nodiscard]] int modeloDigitado() const;

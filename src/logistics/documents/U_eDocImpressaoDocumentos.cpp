@@ -293,9 +293,10 @@ bool TF_eDocImpressaoDocumentos::executaOffice(bool imprimir, int ID)
     try {
         RemoveFontesDados(ID);
         CriaFontesDados(QStringLiteral("D"), ID);
-        const OfficeModel modelo(
-            bytes, QStringLiteral("O modelo ") + ppQ_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString());
-        mesclaDocumento(modelo, ID);
+        const QString nomeArquivo = ppQ_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
+        const OfficeModel modelo(bytes, QStringLiteral("O modelo ") + nomeArquivo);
+        // Its sources opened again: their CT-e under key 17 is the row's.
+        m_office.MesclaModelo(modelo, nomeArquivo, ID, m_fontes, ExecucaoOffice::Abertura::Reabre);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -307,28 +308,6 @@ bool TF_eDocImpressaoDocumentos::executaOffice(bool imprimir, int ID)
     }
     feitas = m_office.Copias().mid(antes);
     return !imprimir || m_office.Imprime(feitas, QString(), 1);
-}
-
-void TF_eDocImpressaoDocumentos::mesclaDocumento(const OfficeModel& modelo, int ID)
-{
-    const QString nomeArquivo = ppQ_Reports.FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString();
-    TQuery mestres;
-    mestres.SQL.SetText(documentos::SqlConsultasMestreModelo());
-    mestres.ParamByName(QStringLiteral("ID_MODELO_DOCUMENTO")).SetAsInteger(ID);
-    mestres.Open();
-    if (mestres.IsEmpty()) {
-        m_office.CopiaSemDados(modelo, nomeArquivo);
-        return;
-    }
-    std::vector<TQuery*> consultas;
-    for (; !mestres.Eof(); mestres.Next())
-        if (documentos::FonteDados* fonte = m_fontes.Acha(mestres.FieldByName(QStringLiteral("NOME")).AsString())) {
-            // Opened again: its CT-e under key 17 is the row's.
-            fonte->consulta->Close();
-            fonte->consulta->Open();
-            consultas.push_back(fonte->consulta.get());
-        }
-    m_office.Mescla(modelo, nomeArquivo, consultas);
 }
 
 // A template model prints from its own text and the model's data sets, its

@@ -66,7 +66,6 @@ private:
     // a print; false after the message of what failed.
     bool executaOffice(bool imprimir, int ID);
     void preparaRelatorio(int ID);
-    void mesclaDocumento(const OfficeModel& modelo, int ID);
     [[nodiscard]] bool portaImpressao(bool cartaFrete, bool imprimir);
 
     documentos::FontesDados m_fontes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,8 +12,14 @@ namespace zelva {
 
 // What the host does with an export, and so what it must know of it and
 // pass it. The printouts take the host's title dataset and dot-matrix print
-// component (boletos), or its invoice form (duplicatas).
-enum class ExportKind { Form, PaymentWriter, ReturnReader, TitlesPrintout, InvoicePrintout };
+// component (boletos), or its invoice form (duplicatas). A purchase-note
+// printout is the library's own: the note browser calls the one its
+// configuration names.
+enum class ExportKind { Form, PaymentWriter, ReturnReader, TitlesPrintout, InvoicePrintout, NotePrintout };
+
+// A purchase-note printout as the browser calls it: its form, its
+// dot-matrix print component and the note's key.
+using NotePrintoutRoutine = void (*)(std::intptr_t form, std::intptr_t rdprint, double key);
 
 // One extern "C" export of the extension library, as the unit that defines
 // it declares it.
@@ -24,6 +31,7 @@ struct ExportEntry {
     QString key;       // writers and readers: the bank as typed on the command line (cnab240)
     int bankCode = 0;  // writers: the bank served; 0 for every bank of the layout
     QString layout;    // writers: the account's LEIAUTE_PAGFOR ("CNAB 240"); empty for any layout of the bank
+    NotePrintoutRoutine notePrintout = nullptr;  // note printouts: the routine itself
 };
 
 class ExportRegistration;

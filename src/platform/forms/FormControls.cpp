@@ -284,7 +284,8 @@ QWidget* makeControl(const ControlDeclaration& declaration, QWidget* parent)
     }
     case Kind::DateEdit:
         widget = new zelva::DateEdit(parent);
-        widget->setFixedWidth(kDateWidth);
+        // Never narrower than the date beside its calendar button.
+        widget->setFixedWidth(std::max(kDateWidth, widget->minimumSizeHint().width()));
         break;
     case Kind::AmountEdit:
         widget = new zelva::AmountEdit(parent);

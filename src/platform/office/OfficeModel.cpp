@@ -189,23 +189,19 @@ QByteArray comoTextoXml(const QString& valor)
 
 }  // namespace
 
-// A text part cut at its markers: literais[0], name 0, literais[1], ...
-// Named outside the file's anonymous namespace, as the model's Impl holds
-// them.
-namespace officemodel {
-struct Parte {
+// A text part cut at its markers: literais[0], name 0, literais[1], ... OfficeModel::Impl holds it, so it is
+// a named type: in an anonymous namespace it would give Impl a member no other unit could name.
+struct OfficeModelPart {
     QString membro;
     bool guardado = false;
     std::vector<QByteArray> literais;
     QStringList nomes;
 };
-}  // namespace officemodel
 
 namespace {
 
-using officemodel::Parte;
-
-Parte preparaParte(const ZipArchiveReader& arquivo, const QString& membro, OfficeFormat formato, const QString& oQue)
+OfficeModelPart preparaParte(const ZipArchiveReader& arquivo, const QString& membro, OfficeFormat formato,
+                             const QString& oQue)
 {
     xml::ParseOptions opcoes;
     opcoes.source = oQue + QStringLiteral(" (") + membro + u')';
@@ -226,7 +222,7 @@ Parte preparaParte(const ZipArchiveReader& arquivo, const QString& membro, Offic
         postas += juntaMarcas(textos, formato, oQue);
     }
 
-    Parte parte;
+    OfficeModelPart parte;
     parte.membro = membro;
     parte.guardado = arquivo.Stored(membro);
     const QByteArray escrito = documento.toBytes();
@@ -288,7 +284,7 @@ struct OfficeModel::Impl {
     OfficeFormat formato = OfficeFormat::None;
     std::unique_ptr<ZipArchiveReader> arquivo;
     QStringList membros;
-    std::vector<Parte> partes;
+    std::vector<OfficeModelPart> partes;
 };
 
 OfficeModel::OfficeModel(const QByteArray& bytes, const QString& what) : d(std::make_unique<Impl>())
@@ -310,7 +306,7 @@ OfficeFormat OfficeModel::Format() const { return d->formato; }
 QStringList OfficeModel::Markers() const
 {
     QStringList nomes;
-    for (const Parte& parte : d->partes)
+    for (const OfficeModelPart& parte : d->partes)
         for (const QString& nome : parte.nomes)
             if (!nomes.contains(nome.toUpper()))
                 nomes << nome.toUpper();
@@ -321,8 +317,8 @@ void OfficeModel::WriteCopy(const QString& path, const QHash<QString, QString>& 
 {
     ZipArchiveWriter copia(path);
     for (const QString& membro : d->membros) {
-        const auto parte =
-            std::find_if(d->partes.begin(), d->partes.end(), [&](const Parte& p) { return p.membro == membro; });
+        const auto parte = std::find_if(d->partes.begin(), d->partes.end(),
+                                        [&](const OfficeModelPart& p) { return p.membro == membro; });
         if (parte == d->partes.end()) {
             copia.AddMember(*d->arquivo, membro);
             continue;

@@ -52,6 +52,24 @@ bool OpenWithDesktop(const QString& path)
     return CurrentFileOpener().open(checked);
 }
 
+QString CheckedFolderPath(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return {};
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isDir())
+        return {};
+    return info.absoluteFilePath();
+}
+
+bool OpenFolderWithDesktop(const QString& path)
+{
+    const QString checked = CheckedFolderPath(path);
+    if (checked.isEmpty())
+        return false;
+    return CurrentFileOpener().open(checked);
+}
+
 bool OpenAddressWithDesktop(const QUrl& address)
 {
     const QString scheme = address.scheme().toLower();

@@ -8,14 +8,15 @@
 namespace zelva {
 
 // Opens a finished file (a spreadsheet, a PDF) with the desktop's default
-// program for its kind, or a web page with its browser, without waiting for
-// it. The desktop gets the path or the address as one argument, never
+// program for its kind, a folder with its file manager, or a web page with
+// its browser, without waiting for it. The desktop gets the path or the address as one argument, never
 // inside a command line, so no name can run anything; only an existing
 // regular file, or a web address, is handed over.
 class FileOpener {
 public:
     virtual ~FileOpener() = default;
-    // Whether the desktop took the file; a missing file is never handed on.
+    // Whether the desktop took the file or folder; a missing one is never
+    // handed on.
     virtual bool open(const QString& path) = 0;
     // Whether the desktop took the address (http or https, with a host).
     virtual bool openAddress(const QUrl& address) = 0;
@@ -66,6 +67,15 @@ private:
 // Opens the file through the opener in charge: false when the file does
 // not exist (nothing is run) or no program took it.
 bool OpenWithDesktop(const QString& path);
+
+// The path as the desktop receives it: absolute and of an existing folder;
+// empty when there is no such folder.
+[[nodiscard]] QString CheckedFolderPath(const QString& path);
+
+// Shows the folder in the desktop's file manager through the opener in
+// charge, the folder handed over as one argument: false when it is no
+// existing folder (nothing is run) or no program took it.
+bool OpenFolderWithDesktop(const QString& path);
 
 // Opens the web page through the opener in charge: false when the address
 // is not an http or https address with a host (nothing is run) or no

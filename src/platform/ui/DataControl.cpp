@@ -91,6 +91,10 @@ void TDataControl::Link::dataEvent(const TDataSetEvent& event)
 void TDataControl::userChanged()
 {
     widgetChanged();
+    // Standing alone (a screen's filter), what the user chose is the
+    // control's own: there is no field to take it or to go back to.
+    if (!DataSource())
+        return;
     bool accepted = false;
     RunGuarded([&] {
         TField* field = Field();

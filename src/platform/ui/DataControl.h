@@ -90,7 +90,7 @@ protected:
 
     // The user changed the value: the first change puts the query in edit;
     // one the query refuses (or with no field to take it) goes back to the
-    // field's value.
+    // field's value. A control bound to no data source keeps it.
     void userChanged();
     // The widget's focus-out: CheckExit, unless the window lost the focus;
     // a failure goes to the error dialog and brings the focus back.

@@ -100,14 +100,18 @@ void TDBEdit::focusOutEvent(QFocusEvent* event)
 
 TDBMaskEdit::TDBMaskEdit(QWidget* parent) : TDBEdit(parent) {}
 
-void TDBMaskEdit::SetEditMask(const QString& mask)
+void TDBMaskEdit::SetEditMask(const QString& mask, bool saveLiterals)
 {
     setInputMask(mask);
     m_editMask = TEditMask(mask);
+    m_saveLiterals = saveLiterals;
     showField(Field());
 }
 
-void TDBMaskEdit::writeField(TField& field) { field.SetText(m_editMask.Typed(text())); }
+void TDBMaskEdit::writeField(TField& field)
+{
+    field.SetText(m_saveLiterals ? m_editMask.Typed(text()) : m_editMask.TypedWithoutLiterals(displayText()));
+}
 
 // TDBMemo
 

@@ -56,7 +56,9 @@ public:
     explicit TDBMaskEdit(QWidget* parent = nullptr);
 
     [[nodiscard]] QString EditMask() const { return inputMask(); }
-    void SetEditMask(const QString& mask);
+    // With saveLiterals off the field takes the typed characters alone,
+    // without the mask's separators.
+    void SetEditMask(const QString& mask, bool saveLiterals = true);
 
 protected:
     // A mask with nothing typed in it is an empty field, not its separators.
@@ -64,6 +66,7 @@ protected:
 
 private:
     TEditMask m_editMask;
+    bool m_saveLiterals = true;
 };
 
 // The data-aware memo: lines of a text or memo column.

@@ -47,7 +47,7 @@ QSize DateEdit::sizeHint() const
     QSize tamanho = QLineEdit::sizeHint();
     // The text, the button's icon and the frame's margins on both sides.
     const int largura = fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + tamanho.height() + 12;
-    tamanho.setWidth(std::max(tamanho.width(), largura));
+    tamanho.setWidth(largura);
     return tamanho;
 }
 

@@ -46,9 +46,11 @@ class GuiResponder final : public DialogResponder {
         // The open-file dialog of the payment files asks for a name that is
         // not there yet, so any name is taken.
         dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setFileMode(request.folder ? QFileDialog::Directory : QFileDialog::AnyFile);
         dialog.setDefaultSuffix(request.defaultExt);
-        if (!request.fileName.isEmpty())
+        if (request.folder)
+            dialog.setDirectory(request.fileName);
+        else if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return mrCancel;
@@ -212,7 +214,7 @@ DialogRequest formRequest(QDialog& form, DialogRequest::Kind kind)
 }
 
 std::optional<QString> chooseFile(const QString& caption, const QString& proposed, const QString& filter,
-                                  const QString& defaultExt, bool save)
+                                  const QString& defaultExt, bool save, bool folder = false)
 {
     QString chosen;
     DialogRequest request;
@@ -223,6 +225,7 @@ std::optional<QString> chooseFile(const QString& caption, const QString& propose
     request.defaultExt = defaultExt;
     request.chosenFile = &chosen;
     request.save = save;
+    request.folder = folder;
     if (ask(request) != mrOk || chosen.isEmpty())
         return std::nullopt;
     return chosen;
@@ -240,6 +243,11 @@ std::optional<QString> ChooseFileToSave(const QString& caption, const QString& p
                                         const QString& defaultExt)
 {
     return chooseFile(caption, proposed, filter, defaultExt, true);
+}
+
+std::optional<QString> ChooseFolder(const QString& caption, const QString& proposed)
+{
+    return chooseFile(caption, proposed, QString(), QString(), false, true);
 }
 
 TModalResult ShowModal(QDialog& form) { return ask(formRequest(form, DialogRequest::ModalForm)); }

@@ -101,6 +101,8 @@ struct DialogRequest {
     // A file to write: the dialog is a save dialog, which asks before
     // replacing a file that is there.
     bool save = false;
+    // A folder to choose instead of a file (an existing one).
+    bool folder = false;
 };
 
 // Answers what the dialogs service shows. The GUI one runs real Qt dialogs;
@@ -145,6 +147,8 @@ TModalResult MessageBox(const QString& text, const QString& caption, int flags =
 // The same for a file to be written.
 [[nodiscard]] std::optional<QString> ChooseFileToSave(const QString& caption, const QString& proposed,
                                                       const QString& filter, const QString& defaultExt);
+// The same for a folder that exists, proposing one.
+[[nodiscard]] std::optional<QString> ChooseFolder(const QString& caption, const QString& proposed);
 
 // Forms: modal (the form's result; closing it without one is mrCancel) or
 // modeless (shown, returns at once).

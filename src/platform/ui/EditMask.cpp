@@ -38,6 +38,34 @@ QString TEditMask::Shown(const QString& value) const
 
 QString TEditMask::Typed(const QString& text) const { return m_probe && text == m_emptyText ? QString() : text; }
 
+QString TEditMask::TypedWithoutLiterals(const QString& shown) const
+{
+    if (!m_probe)
+        return shown;
+    const QString desenho = m_mask.section(u';', 0, 0);
+    const QString branco = m_mask.section(u';', 1, 1).left(1);
+    const QChar vazio = branco.isEmpty() ? QChar(u' ') : branco.front();
+    static const QString lugares = QStringLiteral("AaNnXx90DdHhBb#");
+    QString typed;
+    qsizetype at = 0;  // the place in the shown text
+    for (qsizetype i = 0; i < desenho.size() && at < shown.size(); ++i) {
+        const QChar c = desenho[i];
+        if (c == u'<' || c == u'>' || c == u'!')
+            continue;  // case switches take no place
+        if (c == u'\\') {
+            ++i;  // the literal after it
+            ++at;
+            continue;
+        }
+        if (lugares.contains(c) && shown[at] != vazio)
+            typed += shown[at];
+        ++at;
+    }
+    return typed;
+}
+
+bool MascaraGuardaLiterais(const QString& mascara) { return mascara.section(u';', 1, 1).trimmed() != u"0"; }
+
 QString MascaraEdicao(const QString& mascara)
 {
     if (mascara.trimmed().isEmpty())

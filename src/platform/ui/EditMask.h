@@ -22,6 +22,10 @@ public:
     // What the field takes of an edit's text: a mask with nothing typed in
     // it is an empty field, not its separators.
     [[nodiscard]] QString Typed(const QString& text) const;
+    // The characters typed into the mask's places alone, as a field that
+    // keeps no literals takes them ("12.345-6" as "123456"); the edit's
+    // shown text, blanks included, is read place by place.
+    [[nodiscard]] QString TypedWithoutLiterals(const QString& shown) const;
 
 private:
     struct Probe;
@@ -39,5 +43,8 @@ private:
 // that asks to keep only what was typed (";0") is read the same, as the
 // registry's documents are stored formatted. Empty stays empty.
 [[nodiscard]] QString MascaraEdicao(const QString& mascara);
+// Whether a mask of the configuration's notation keeps its literals in the
+// field: not when its second part is "0" (an access key's 44 digits).
+[[nodiscard]] bool MascaraGuardaLiterais(const QString& mascara);
 
 }  // namespace zelva

@@ -138,7 +138,7 @@ TEST_F(ChecagensEdoc, AReceivedTitleOfTheCteAndAReturnReportOfTheOrder)
     EXPECT_FALSE(VerificaBO(9001));
     run(
         QStringLiteral("UPDATE ZELVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 9061 WHERE ID_NOTA_FISCAL = 9001;"
-                       "INSERT INTO ZELVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM VALUES (1, 9061);"));
+                       "INSERT INTO ZELVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM VALUES (98001, 98001, 9061);"));
     EXPECT_TRUE(VerificaBO(9001));
 }
 

@@ -22,6 +22,36 @@ TEST(FiscalDocumentRoutines, TheSituationLetterHasItsName)
             << c.letra;
 }
 
+// The names of an incoming note's situation, and how the lists caption
+// and colour its filter; an NF-e's emission type by its name.
+TEST(FiscalDocumentRoutines, AnIncomingNotesSituationAndTheEmissionTypeHaveTheirNames)
+{
+    TestDatabase tdb;
+    const struct {
+        const char* chamada;
+        const char* resultado;
+    } casos[] = {
+        {"DESCRICAO_SITUACAO('F', 'NE')", "Fechada"},
+        {"DESCRICAO_SITUACAO('R', 'NE')", "Denegada"},
+        {"DESCRICAO_SITUACAO('D', 'NE')", "Divergências"},
+        {"DESCRICAO_SITUACAO('A', 'NE')", "Aberta"},
+        {"DESCRICAO_SITUACAO('A', 'NF')", "Autorizada"},
+        {"DESCRICAO_SITUACAO('R', 'NF')", "null"},
+        {"DESCRICAO_SITUACAO_TELAS('C', 'SITUACAO')", "* Canceladas"},
+        {"DESCRICAO_SITUACAO_TELAS('C', 'COR_LABEL')", "clRed"},
+        {"DESCRICAO_SITUACAO_TELAS('F', 'COR_LABEL')", "clBlue"},
+        {"DESCRICAO_SITUACAO_TELAS('Q', 'SITUACAO')", "Q"},
+        {"DESCRICAO_SITUACAO_TELAS('Q', 'COR_LABEL')", "clBlack"},
+        {"DESCRICAO_FORMA_EMISSAO(1)", "Normal"},
+        {"DESCRICAO_FORMA_EMISSAO(6)", "SVC-AN"},
+        {"DESCRICAO_FORMA_EMISSAO(8)", "null"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(tdb.value(QStringLiteral("SELECT ZELVA_NFE.%1 FROM DUAL").arg(QLatin1String(c.chamada))),
+                  QString::fromUtf8(c.resultado))
+            << c.chamada;
+}
+
 // The start of a technical note for a company, model, version and
 // environment; the environment may be given by its name.
 TEST(FiscalDocumentRoutines, ATechnicalNoteIsInForceFromItsRecordedDay)

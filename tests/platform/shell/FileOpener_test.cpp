@@ -38,6 +38,24 @@ TEST(FileOpener, HandsOnlyExistingFilesByTheirAbsolutePath)
     QDir::setCurrent(before);
 }
 
+// A folder goes to the file manager only when it exists, by its absolute
+// path as one argument.
+TEST(FileOpener, HandsOnlyExistingFoldersToTheFileManager)
+{
+    QTemporaryDir dir;
+    const QString pasta = dir.filePath(QStringLiteral("eventos 'x'; ls"));
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    RecordingFileOpener opener;
+    const FileOpenerScope scope(opener);
+    EXPECT_TRUE(OpenFolderWithDesktop(pasta));
+    EXPECT_FALSE(OpenFolderWithDesktop(dir.filePath(QStringLiteral("falta"))));
+    EXPECT_FALSE(OpenFolderWithDesktop(QString()));
+    QFile arquivo(dir.filePath(QStringLiteral("a.xml")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(OpenFolderWithDesktop(arquivo.fileName())) << "a file is no folder";
+    EXPECT_EQ(opener.opened, QStringList{pasta});
+}
+
 // The opener's own answer comes back: a desktop without a program for the
 // kind says no.
 TEST(FileOpener, TellsWhenNoProgramTookTheFile)

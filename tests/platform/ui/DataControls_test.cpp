@@ -951,6 +951,44 @@ TEST_F(DataControls, AConfiguredMaskKeepsEveryDigitTyped)
     }
 }
 
+// A mask that keeps no literals (";0", an access key's) gives the field
+// the typed characters alone, and shows them in their places again.
+TEST_F(DataControls, AMaskWithoutLiteralsStoresTheTypedCharactersAlone)
+{
+    const QString chave = QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+    EXPECT_FALSE(MascaraGuardaLiterais(chave));
+    EXPECT_TRUE(MascaraGuardaLiterais(QStringLiteral("000.000.000-00;1;_")));
+    EXPECT_TRUE(MascaraGuardaLiterais(QStringLiteral("9999-99")));
+    auto* edit = place(new TDBMaskEdit, QStringLiteral("OBS"));
+    edit->SetEditMask(MascaraEdicao(chave), MascaraGuardaLiterais(chave));
+    digita(edit, QStringLiteral("35261211222333000181550010000045011123456783"));
+    sai();
+    EXPECT_EQ(field("OBS").AsString(), QStringLiteral("35261211222333000181550010000045011123456783"));
+    EXPECT_EQ(edit->displayText(), QStringLiteral("35-2612-11.222.333/0001-81-55-001-000004501-112345678-3"));
+    EXPECT_EQ(TEditMask(MascaraEdicao(chave))
+                  .TypedWithoutLiterals(QStringLiteral("35-26__-__.___.___/____-__-__-___-_________-_________-_")),
+              QStringLiteral("3526"));
+    delete edit;
+}
+
+// A control bound to no data source (a screen's filter) keeps what the
+// user typed, ticked or chose.
+TEST_F(DataControls, AControlStandingAloneKeepsWhatTheUserChose)
+{
+    QWidget janela;
+    auto* edit = new TDBEdit(&janela);
+    auto* caixa = new TDBCheckBox(&janela);
+    auto* memo = new TDBMemo(&janela);
+    janela.show();
+    digita(edit, QStringLiteral("texto livre"));
+    EXPECT_EQ(edit->text(), QStringLiteral("texto livre"));
+    caixa->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(caixa, Qt::Key_Space);
+    EXPECT_TRUE(caixa->isChecked());
+    memo->setPlainText(QStringLiteral("linha"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("linha"));
+}
+
 // read-only
 
 TEST_F(DataControls, ReadOnlyControlsTakeNoChange)

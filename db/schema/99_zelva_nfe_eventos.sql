@@ -1,0 +1,55 @@
+-- Schema ZELVA_NFE, the events of an NF-e (correction letters,
+-- cancellation, closing) as the purchase notes list and fetch them, and
+-- what the NF-e keeps of its own life: who issued it, created and
+-- cancelled it, and the authority's protocols.
+
+-- EMITENTE 0: an NF-e the company issued itself; 1 (or none): a third
+-- party's, typed in from its paper. SEQUENCIAL_NOTA is the company's own
+-- outgoing note the NF-e was made from.
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD EMITENTE NUMBER(1) DEFAULT 1;
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD SEQUENCIAL_NOTA NUMBER(10);
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD NOME_DEST VARCHAR2(100);
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD USUARIO_CRIACAO VARCHAR2(30);
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD DATA_CRIACAO DATE;
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD NUMERO_PROTOCOLO VARCHAR2(20);
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD DATA_AUTORIZACAO DATE;
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD NUMERO_PROTOCOLO_CANCELAMENTO VARCHAR2(20);
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD DATA_CANCELAMENTO DATE;
+ALTER TABLE ZELVA_NFE.NOTA_FISCAL ADD USUARIO_CANCELAMENTO VARCHAR2(30);
+
+-- The correction letters sent for an NF-e, in the order of their event
+-- sequence.
+CREATE TABLE ZELVA_NFE.NOTA_FISCAL_CCE (
+    ID_NOTA_FISCAL_CCE  NUMBER(10) NOT NULL PRIMARY KEY,
+    ID_NOTA_FISCAL      NUMBER(10) NOT NULL,
+    SEQUENCIAL_EVENTO   NUMBER(3) NOT NULL,
+    CORRECAO            VARCHAR2(1000),
+    DATA_EVENTO         DATE,
+    PROTOCOLO           VARCHAR2(20),
+    SITUACAO            VARCHAR2(1),
+    USUARIO             VARCHAR2(30)
+);
+GRANT SELECT ON ZELVA_NFE.NOTA_FISCAL_CCE TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE ON ZELVA_NFE.NOTA_FISCAL_CCE TO ZELVA_USER;
+
+-- The events the authority (through the component kit) or the document
+-- server registered for an NF-e, each with the XML it came in. The
+-- server's events carry its handle; the authority's are told apart by
+-- their protocol.
+CREATE TABLE ZELVA_NFE.NOTA_FISCAL_EVENTOS (
+    ID_NOTA_FISCAL_EVENTOS  NUMBER(10) NOT NULL PRIMARY KEY,
+    ID_NOTA_FISCAL          NUMBER(10) NOT NULL,
+    HANDLE_EDOC             NUMBER(15),
+    DATA_HORA               DATE,
+    TIPO                    VARCHAR2(60),
+    PROTOCOLO               VARCHAR2(20),
+    SITUACAO                VARCHAR2(10),
+    MOTIVO                  VARCHAR2(255),
+    XML                     BLOB
+);
+GRANT SELECT ON ZELVA_NFE.NOTA_FISCAL_EVENTOS TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE ON ZELVA_NFE.NOTA_FISCAL_EVENTOS TO ZELVA_USER;
+CREATE SEQUENCE ZELVA_NFE.SQ_NOTA_FISCAL_EVENTOS START WITH 1 INCREMENT BY 1;
+
+-- The DANFE template the company's exports print with.
+ALTER TABLE ZELVA_NFE.PARAMETROS ADD ARQUIVO_RTM VARCHAR2(260);
