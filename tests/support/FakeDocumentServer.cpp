@@ -143,12 +143,14 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
         for (const auto& [lote, notas] : m_lotes)
             for (const QStringList& nota : notas)
                 if (nota.value(0) == chave)
-                    return resposta(200, ("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe" + chave + "\"/></NFe><protNFe><infProt><chNFe>"
-                                          + chave + "</chNFe><nProt>" + nota.value(3) + "</nProt></infProt></protNFe></nfeProc>")
+                    return resposta(200, ("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe" + chave
+                                          + "\"/></NFe><protNFe><infProt><chNFe>" + chave + "</chNFe><nProt>"
+                                          + nota.value(3) + "</nProt></infProt></protNFe></nfeProc>")
                                              .toUtf8());
         return resposta(200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada: " + chave.toUtf8());
     }
-    if (p.metodo == "POST" && (p.caminho == u"/ManagerAPIWeb/nfe/descarta" || p.caminho == u"/ManagerAPIWeb/nfe/resolve"))
+    if (p.metodo == "POST"
+        && (p.caminho == u"/ManagerAPIWeb/nfe/descarta" || p.caminho == u"/ManagerAPIWeb/nfe/resolve"))
         return resposta(200, "OK");
     if (p.metodo == "POST" && p.caminho == u"/ManagerAPIWeb/nfe/email")
         return resposta(200, "OK,Email enviado para " + p.campos.value(QStringLiteral("EmailDestinatario")).toUtf8());

@@ -145,16 +145,18 @@ void setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
         return;
     blocoDaNota({QStringLiteral("  UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"),
                  QStringLiteral("         DATA_AUTORIZACAO = TO_DATE(:DATA_AUTORIZACAO, 'dd/MM/YYYY HH24:MI:ss'),"),
-                 QStringLiteral("         NUMERO_PROTOCOLO = :PROTOCOLO"), QStringLiteral("   WHERE ID_NOTA_FISCAL = :ID_NOTA;"),
-                 QStringLiteral("  COMMIT;")},
+                 QStringLiteral("         NUMERO_PROTOCOLO = :PROTOCOLO"),
+                 QStringLiteral("   WHERE ID_NOTA_FISCAL = :ID_NOTA;"), QStringLiteral("  COMMIT;")},
                 retorno.id_documento, QStringLiteral("Problemas ao setar a NFe para Autorizada"),
-                {{QStringLiteral("DATA_AUTORIZACAO"), retorno.dataAutorizacao}, {QStringLiteral("PROTOCOLO"), retorno.protocolo}});
+                {{QStringLiteral("DATA_AUTORIZACAO"), retorno.dataAutorizacao},
+                 {QStringLiteral("PROTOCOLO"), retorno.protocolo}});
 }
 
 void setarSituacaoNFeDenegada(double idNota)
 {
-    blocoDaNota({QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA);"), QStringLiteral("  COMMIT;")}, idNota,
-                QStringLiteral("Problemas ao setar a situação da NFe para Denegada!"));
+    blocoDaNota(
+        {QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA);"), QStringLiteral("  COMMIT;")},
+        idNota, QStringLiteral("Problemas ao setar a situação da NFe para Denegada!"));
 }
 
 void validarRegraTransportadora(double idNota)
@@ -165,7 +167,8 @@ void validarRegraTransportadora(double idNota)
 
 void setarFormaEmissaoNFe(double idNota, int forma, const QString& motivo)
 {
-    blocoDaNota({QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:ID_NOTA, :FORMA, :MOTIVO);"), QStringLiteral("  COMMIT;")},
+    blocoDaNota({QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:ID_NOTA, :FORMA, :MOTIVO);"),
+                 QStringLiteral("  COMMIT;")},
                 idNota, QStringLiteral("Problemas ao setar a forma de emissão da NFe"),
                 {{QStringLiteral("FORMA"), QString::number(forma)}, {QStringLiteral("MOTIVO"), motivo}});
 }
