@@ -437,8 +437,10 @@ bool TF_eDoc::prepararNFe(int id_nota_fiscal)
         resize(width(), kAlturaTela - Panel1->sizeHint().height());
         btnFormulario->setEnabled(false);
     } else {
-        configurarServidor(empresa);
-        VerificaVencimentoCertificado(QStringLiteral("nfe"));
+        if (consultaServidorAoAbrir) {
+            configurarServidor(empresa);
+            VerificaVencimentoCertificado(QStringLiteral("nfe"));
+        }
         pnlVerificaCertificado->setVisible(true);
         Panel1->setVisible(true);
         Pnl_Impressao->setVisible(false);
@@ -484,8 +486,10 @@ bool TF_eDoc::prepararOrdemCompra(int id_ordem_compra)
     }
     const double empresa = Q_OrdemCompra.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
     abrirParametros(empresa);
-    configurarServidor(empresa);
-    VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    if (consultaServidorAoAbrir) {
+        configurarServidor(empresa);
+        VerificaVencimentoCertificado(QStringLiteral("nfe"));
+    }
     Pnl_Impressao->setVisible(false);
     V_ValidaSigSifApuracaoFechamentoAbate = verificarApuracaoAbateFechada(id_ordem_compra);
     V_ExistGuiaRecolhimento = verificarGuiaRecolhimentoCompraGado(id_ordem_compra, empresa);
@@ -520,8 +524,10 @@ bool TF_eDoc::prepararRomaneio()
         Panel1->setVisible(false);
         resize(width(), kAlturaTela - Panel1->sizeHint().height());
     } else {
-        configurarServidor(empresa);
-        VerificaVencimentoCertificado(QStringLiteral("nfe"));
+        if (consultaServidorAoAbrir) {
+            configurarServidor(empresa);
+            VerificaVencimentoCertificado(QStringLiteral("nfe"));
+        }
         pnlVerificaCertificado->setVisible(true);
         Panel1->setVisible(true);
         Pnl_Impressao->setVisible(false);
@@ -1232,10 +1238,14 @@ ZELVA_SCREEN(
     {.caption = "Gerenciador e-Doc",
      .openedBy = "o navegador de notas de compra, os romaneios e as ordens de compra de gado, pela fábrica de "
                  "gerenciadores (MENSAGEIRO \"M\")",
-     .record = "nfe:<nota>, romaneio:<romaneios separados por vírgula> ou ordemcompra:<ordem>; sem ele, nfe:9001"},
+     .record = "nfe:<nota>, romaneio:<romaneios separados por vírgula> ou ordemcompra:<ordem>; sem ele, nfe:9001 "
+               "sem consultar o servidor"},
     [](const QString& registro) -> std::unique_ptr<QDialog> {
         const auto [pagina, chaves] = zelva::edoc::paginaEChaves(registro);
         auto tela = std::make_unique<zelva::edoc::TF_eDoc>();
+        // The demo's own server is no real one: the screen taken without a
+        // record does not ask it.
+        tela->consultaServidorAoAbrir = !registro.isEmpty();
         bool pronta = false;
         if (pagina == u"nfe") {
             pronta = tela->prepararNFe(int(chaves.first()));

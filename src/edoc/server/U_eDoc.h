@@ -172,6 +172,9 @@ public:
     // a record: true when there is something to manage (else the warning
     // was shown). Key 14 of ZELVA.CLAUSULA_IN holds the loading lists.
     [[nodiscard]] bool prepararNFe(int id_nota_fiscal);
+    // Off: the entries set up neither the server's connection nor its
+    // certificate warning (a screen shown where no server answers).
+    bool consultaServidorAoAbrir = true;
     [[nodiscard]] bool prepararRomaneio();
     [[nodiscard]] bool prepararOrdemCompra(int id_ordem_compra);
 
