@@ -21,7 +21,7 @@ namespace {
 using test::FakeDocumentServer;
 
 // The lines the run logged, with their colour.
-class LogGravado : public TLogManager {
+class LogDoEnvio : public TLogManager {
 public:
     void exibirLog(const QString& texto, CorLog cor) override { linhas.append({texto, cor}); }
     [[nodiscard]] bool contem(const QString& trecho, CorLog cor) const
@@ -102,7 +102,7 @@ protected:
     DialogResponderScope respostas{responder};
     test::RecordingNetLog netLog;
     TConexaoManager conexao;
-    LogGravado log;
+    LogDoEnvio log;
     TEnvioNFe envio{conexao, log};
     TQuery sel;
 };
