@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -34,6 +35,12 @@ public:
     {
         sqlite3_reset(m_stmt);
         sqlite3_bind_double(m_stmt, i, value);
+    }
+    // Binds a text, copied.
+    void bindText(int i, const QByteArray& value)
+    {
+        sqlite3_reset(m_stmt);
+        sqlite3_bind_text(m_stmt, i, value.constData(), int(value.size()), SQLITE_TRANSIENT);
     }
     // Binds a column of another statement's row as it holds it.
     void bindColumn(int i, const KeyStatement& from, int column)

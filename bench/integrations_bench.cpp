@@ -17,6 +17,12 @@
 // against the same requests posted by a bare client and the same ids
 // written straight through sqlite3.
 //
+// And the Safe Trace document of an order of 5,000 boxes in raw-material
+// mode (MontaRomaneioSafeTrace: the boxes, each box's raw material, the
+// entries of the boxes' production tables), against its floor: the same
+// rows read straight through SQLite, the boxes by one statement and each
+// box's raw material by one statement prepared once.
+//
 // Prints run / floor.
 #include <benchmark/benchmark.h>
 
@@ -30,6 +36,7 @@
 #include <sqlite3.h>
 
 #include "integrations/ravexsoap/MontaViagemRavex.h"
+#include "integrations/safetrace/MontaRomaneioSafeTrace.h"
 #include "integrations/trip/U_IntegracaoMonitoramentoViagens.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -732,6 +739,113 @@ void BM_FloorRavex(benchmark::State& state)
         sqlite3_finalize(stmt);
 }
 
+constexpr int kCaixasSafeTrace = 5000;
+
+// The demo's Safe Trace order 9852 with 5,000 boxes of 50 production
+// tables under one invoice, in a database that slaughters nothing.
+QString pedidoSafeTraceGrande()
+{
+    QString script = QStringLiteral(
+        "DELETE FROM ZELVA_PEC.REGISTRO_ABATE;\n"
+        "DELETE FROM ZELVA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 9852;\n"
+        "DELETE FROM ZELVA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = 9852;\n");
+    for (int t = 0; t < 50; ++t)
+        script += QStringLiteral(
+                      "INSERT INTO ZELVA_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_FAMILIA) VALUES (%1, 9851);\n"
+                      "INSERT INTO ZELVA_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, DATA_ABATE, SIF)"
+                      " VALUES (%1, %1, TO_DATE('02/12/2026', 'DD/MM/YYYY'), '4321');\n")
+                      .arg(820001 + t);
+    for (int i = 0; i < kCaixasSafeTrace; ++i)
+        script += QStringLiteral(
+                      "INSERT INTO ZELVA_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, NUMERO_CAIXA, ID_TABELA_PCP, CODIGO_SIF,"
+                      " DATA_PRODUCAO, ID_PALLET_EXPEDICAO) VALUES (%1, %2, %3, 4321,"
+                      " TO_DATE('03/12/2026 07:15:00', 'DD/MM/YYYY HH24:MI:SS'), 55);\n"
+                      "INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO,"
+                      " ID_LOTE_ENTRADA, PESO, NUMERO_CAIXA) VALUES (%1, 9852, %1, 12.5, %2);\n")
+                      .arg(830001 + i)
+                      .arg(985200000000000LL + i)
+                      .arg(820001 + i % 50);
+    return script + QStringLiteral("COMMIT;\n");
+}
+
+struct BancoSafeTrace {
+    QTemporaryDir dir;
+    std::unique_ptr<embedded::EmbeddedConnection> connection;
+    TDatabase database{QStringLiteral("Data_Base")};
+
+    BancoSafeTrace()
+    {
+        connection = bench::BaseDemo(dir);
+        connection->runScript(pedidoSafeTraceGrande());
+        database.SetHandle(connection.get());
+    }
+};
+
+std::unique_ptr<BancoSafeTrace> g_safeTrace;
+
+BancoSafeTrace& bancoSafeTrace()
+{
+    if (!g_safeTrace)
+        g_safeTrace = std::make_unique<BancoSafeTrace>();
+    return *g_safeTrace;
+}
+
+void BM_SafeTrace(benchmark::State& state)
+{
+    usaBanco(*bancoSafeTrace().connection);
+    for (auto _ : state) {
+        const safetrace::romaneio r = safetrace::MontaRomaneioSafeTrace(9852, 9851);
+        if (!r.pedidos || r.pedidos->size() != 1u || r.pedidos->front().caixas->size() != size_t(kCaixasSafeTrace)) {
+            state.SkipWithError("the order's boxes were not all read");
+            return;
+        }
+        benchmark::DoNotOptimize(r.pedidos->front().caixas->back().lote.inter);
+    }
+}
+
+void BM_SafeTraceFloor(benchmark::State& state)
+{
+    sqlite3* db = bancoSafeTrace().connection->handle();
+    sqlite3_stmt* caixas = bench::Prepara(
+        db,
+        "SELECT LE.ID_LOTE_ENTRADA, LE.NUMERO_CAIXA, LE.ID_TABELA_PCP, LE.CODIGO_SIF, LE.ID_PALLET_EXPEDICAO,"
+        " LE.DATA_ABATE, LE.DATA_PRODUCAO, L.PESO, PR.CODIGO_BARRA, PR.DESCRICAO, NS.NOTA_SAIDA, C.CNPJ_CPF"
+        " FROM \"ZELVA_VEN.PEDIDO\" P JOIN \"ZELVA_VEN.ITEM_PEDIDO\" I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+        " JOIN \"ZELVA_VEN.ITEM_PEDIDO_LOTE\" L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
+        " JOIN \"ZELVA_PCP.LOTE_ENTRADA\" LE ON LE.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA"
+        " JOIN \"ZELVA_VEN.PRODUTO\" PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+        " JOIN \"ZELVA_FIN.CLIENTE\" C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+        " JOIN \"ZELVA_MAT.NOTA_SAIDA\" NS ON NS.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+        " WHERE P.SEQUENCIAL_PEDIDO = 9852");
+    sqlite3_stmt* materia = bench::Prepara(
+        db,
+        "SELECT COALESCE(LE.DATA_ABATE, OP.DATA_ABATE), OP.SIF FROM \"ZELVA_PCP.LOTE_ENTRADA\" LE"
+        " LEFT JOIN \"ZELVA_PCP.ORDEM_PRODUCAO\" OP ON OP.ID_TABELA_PCP = LE.ID_TABELA_PCP"
+        " LEFT JOIN \"ZELVA_VEN.ITEM_RECEPCAO_PRODUTO\" IR ON IR.ID_ITEM_RECEPCAO_PRODUTO = LE.ID_ITEM_RECEPCAO_PRODUTO"
+        " WHERE LE.ID_LOTE_ENTRADA = ?1");
+    for (auto _ : state) {
+        int lidas = 0;
+        while (sqlite3_step(caixas) == SQLITE_ROW) {
+            for (int c = 0; c < 12; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(caixas, c));
+            sqlite3_bind_int64(materia, 1, sqlite3_column_int64(caixas, 0));
+            if (sqlite3_step(materia) == SQLITE_ROW) {
+                benchmark::DoNotOptimize(sqlite3_column_text(materia, 0));
+                benchmark::DoNotOptimize(sqlite3_column_text(materia, 1));
+            }
+            sqlite3_reset(materia);
+            ++lidas;
+        }
+        sqlite3_reset(caixas);
+        if (lidas != kCaixasSafeTrace) {
+            state.SkipWithError("the order's boxes were not all read");
+            break;
+        }
+    }
+    sqlite3_finalize(caixas);
+    sqlite3_finalize(materia);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -747,12 +861,15 @@ int main(int argc, char** argv)
     // The Ravex send and its floor take turns: the machine's speed changes
     // over the sitting fall on both alike.
     bench::RegisterInTurns({{"floor/envia_ravex", BM_FloorRavex}, {"run/envia_ravex", BM_EnviaRavex}}, 5);
+    bench::RegisterInTurns({{"floor/safetrace", BM_SafeTraceFloor}, {"run/safetrace", BM_SafeTrace}}, 5);
     const int status = bench::RunWithRatios(argc, argv,
                                             {{"envia / floor", "run/envia", "floor/envia"},
                                              {"viagem ravex / floor", "run/viagem_ravex", "floor/viagem_ravex"},
-                                             {"envia ravex / floor", "run/envia_ravex", "floor/envia_ravex"}});
+                                             {"envia ravex / floor", "run/envia_ravex", "floor/envia_ravex"},
+                                             {"safetrace / floor", "run/safetrace", "floor/safetrace"}});
     g_banco.reset();
     g_bancoRavex.reset();
     g_restRavex.reset();
+    g_safeTrace.reset();
     return status;
 }

@@ -12,15 +12,23 @@
 // removed at the end), beside its floor: the same model unzipped and
 // zipped again 500 times with libzip, every member inflated and deflated,
 // each archive written to a file of its own.
+//
+// The transit guide of a note of 2,000 item lines, as the certificate
+// screen prints it to the raw queue (the recording one: the file written
+// and handed over), beside its floor: the same product lines read straight
+// through sqlite3 and the printer's bytes of the guide written to a file.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <sqlite3.h>
 #include <zip.h>
@@ -28,8 +36,11 @@
 #include "DemoSession.h"
 #include "RatioReporter.h"
 #include "logistics/documents/ExecucaoOffice.h"
+#include "logistics/printed/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "logistics/transfer/U_ExportacaoProdutosExpedidos.h"
 #include "platform/database/Database.h"
+#include "platform/dotmatrix/RawPrintQueue.h"
+#include "platform/ui/DataChoices.h"
 #include "platform/database/Query.h"
 #include "platform/office/OfficeModel.h"
 #include "platform/ui/DataControls.h"
@@ -285,6 +296,120 @@ void BM_PisoZip(benchmark::State& state)
     }
 }
 
+// The transit guide of a long note.
+constexpr int kItensGuia = 2000;
+constexpr int kNotaGuia = 7290;
+
+// The note and its items, written straight into the demo database.
+void criaNotaLonga(sqlite3* db)
+{
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "INSERT INTO \"ZELVA_MAT.NOTA_SAIDA\" (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, "
+                 "CODIGO_CLIENTE, DATA_EMISSAO, SITUACAO) VALUES (7290, 1, 4790, 7211, 46370, 'I')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* item = bench::Prepara(
+        db,
+        "INSERT INTO \"ZELVA_MAT.ITEM_NOTA_SERVICO\" (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PRODUTO, DESCRICAO, UNIDADE, QUANTIDADE, PESO, CODIGO_CLIENTE) VALUES (?, 7290, ?, ?, 'KG', ?, ?, "
+        "?)");
+    for (int i = 1; i <= kItensGuia; ++i) {
+        const QByteArray descricao =
+            QStringLiteral("CORTE BOVINO %1 RESFRIADO").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
+        sqlite3_bind_int(item, 1, 100000 + i);
+        if (i % 3 == 0)
+            sqlite3_bind_null(item, 2);
+        else
+            sqlite3_bind_int(item, 2, 7221 + i % 2);
+        sqlite3_bind_text(item, 3, descricao.constData(), int(descricao.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(item, 4, 1 + i % 17);
+        sqlite3_bind_double(item, 5, 10.25 + i % 97);
+        if (i % 2 == 0)
+            sqlite3_bind_int(item, 6, 7212);
+        else
+            sqlite3_bind_null(item, 6);
+        sqlite3_step(item);
+        sqlite3_reset(item);
+    }
+    sqlite3_finalize(item);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+std::unique_ptr<bench::DemoSession> g_guia;
+
+bench::DemoSession& sessaoGuia()
+{
+    if (!g_guia) {
+        g_guia = std::make_unique<bench::DemoSession>();
+        criaNotaLonga(g_guia->connection->handle());
+    }
+    return *g_guia;
+}
+
+// The guide printed from the screen, as a user presses "Imprime".
+void BM_GuiaTransito(benchmark::State& state)
+{
+    sessaoGuia();
+    RecordingRawPrintQueue fila;
+    RawPrintQueueScope escopo(fila);
+    TF_Rel_Nota_Avulsa_Certificado_Inspecao tela(NotaCertificadoDoSequencial(kNotaGuia));
+    tela.FormShow();
+    tela.rgTipoDocumento->Button(0)->setChecked(true);
+    for (auto _ : state) {
+        fila.sent.clear();
+        tela.B_ImprimeClick(tela.B_Imprime);
+        if (fila.sent.size() != 1 || tela.RDprint1.Paginas().size() < std::size_t(kItensGuia / 11)) {
+            state.SkipWithError("a guia não foi impressa inteira");
+            return;
+        }
+    }
+}
+
+// The same product lines read through sqlite3 (the note query as the
+// engine translates it), and the bytes the printer gets of the guide
+// written to a file.
+void BM_PisoGuia(benchmark::State& state)
+{
+    sqlite3* db = sessaoGuia().connection->handle();
+    RecordingRawPrintQueue fila;
+    QByteArray bytes;
+    {
+        RawPrintQueueScope escopo(fila);
+        TF_Rel_Nota_Avulsa_Certificado_Inspecao tela(NotaCertificadoDoSequencial(kNotaGuia));
+        tela.FormShow();
+        tela.rgTipoDocumento->Button(0)->setChecked(true);
+        tela.B_ImprimeClick(tela.B_Imprime);
+        bytes = fila.sent.at(0).content;
+    }
+    // The note query as the embedded engine runs it, every column of every
+    // row read.
+    QByteArray sql;
+    {
+        TF_Rel_Nota_Avulsa_Certificado_Inspecao tela(NotaCertificadoDoSequencial(kNotaGuia));
+        sql = sessaoGuia().connection->translated(tela.Q_Relatorio.SQL.Text()).toUtf8();
+    }
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("guia.prn"));
+    for (auto _ : state) {
+        sqlite3_stmt* linhas = bench::Prepara(db, sql.constData());
+        sqlite3_bind_int(linhas, 1, kNotaGuia);
+        int lidas = 0;
+        const int colunas = sqlite3_column_count(linhas);
+        while (sqlite3_step(linhas) == SQLITE_ROW) {
+            for (int c = 0; c < colunas; ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(linhas, c));
+            ++lidas;
+        }
+        sqlite3_finalize(linhas);
+        QSaveFile saida(arquivo);
+        if (lidas != kItensGuia || !saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size()
+            || !saida.commit()) {
+            state.SkipWithError("o piso não leu ou não gravou a guia");
+            return;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zelva
 
@@ -296,10 +421,14 @@ int main(int argc, char** argv)
                                    {"BM_Floor", zelva::BM_Floor},
                                    {"run/mescla-contrato-500", zelva::BM_MesclaContrato},
                                    {"floor/zip-contrato-500", zelva::BM_PisoZip}});
-    const int status =
-        zelva::bench::RunWithRatios(argc, argv,
-                                    {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
-                                     {"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"}});
+    zelva::bench::RegisterInTurns(
+        {{"run/guia-transito-2000", zelva::BM_GuiaTransito}, {"floor/guia-sqlite-arquivo-2000", zelva::BM_PisoGuia}});
+    const int status = zelva::bench::RunWithRatios(
+        argc, argv,
+        {{"\">>\" of 2,000 local boxes / floor", "BM_TransfereTodas", "BM_Floor"},
+         {"mescla 500 / floor", "run/mescla-contrato-500", "floor/zip-contrato-500"},
+         {"guia 2000 / floor", "run/guia-transito-2000", "floor/guia-sqlite-arquivo-2000"}});
     zelva::g_bench.reset();
+    zelva::g_guia.reset();
     return status;
 }

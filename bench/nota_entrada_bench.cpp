@@ -5,7 +5,11 @@
 // index, property and its city, carrier, state, company, NF-e, transport,
 // category and models, printed form, electricity tables, freight cities,
 // entities) and what it counts (history, transfers, cattle, returns,
-// correction letters), every column made text. Prints the ratio.
+// correction letters), every column made text. And the item editor's tax
+// recomputation (verifica_situacao, every switch on) over 10,000 items of
+// the demo's notes, the three tax codes read through the session, against
+// the same recomputation on the three codes read straight through sqlite3.
+// Prints the ratios.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,6 +25,8 @@
 #include "platform/database/Query.h"
 #include "platform/embedded/EmbeddedConnection.h"
 #include "platform/ui/DateEdit.h"
+#include "purchasing/NotasEntradaItemSql.h"
+#include "purchasing/NotasEntradaItemTributos.h"
 #include "purchasing/U_NotasEntrada.h"
 
 #include "DemoSession.h"
@@ -268,13 +274,185 @@ void BM_PhysicalFloor(benchmark::State& state)
 }
 BENCHMARK(BM_PhysicalFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
 
+constexpr int kItens = 10000;
+
+// An item with its three codes, as the editor passes them.
+struct ItemComCodigos {
+    ItemTributos item;
+    QString icms, ipi, pis;
+};
+
+// 10,000 copies of the demo's taxed, reduced, ICMS-ST, exempt, deferred,
+// transfer and complement items, read once as the editor holds them.
+struct BenchItens {
+    std::vector<ItemComCodigos> itens;
+
+    BenchItens()
+    {
+        sqlite3* db = bench().connection->handle();
+        char* erro = nullptr;
+        const char* copias =
+            "WITH RECURSIVE C(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM C WHERE I < 9999),"
+            " M(K, ID) AS (SELECT ROW_NUMBER() OVER (ORDER BY ID_ITEM_ENTRADA) - 1, ID_ITEM_ENTRADA"
+            "   FROM \"ZELVA_MAT.ITEM_ENTRADA\" WHERE ID_ITEM_ENTRADA BETWEEN 6201 AND 6222)"
+            " INSERT INTO \"ZELVA_MAT.ITEM_ENTRADA\" (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL,"
+            "   VALOR_MERCADORIA, VALOR_IPI, VALOR_TOTAL, QUANTIDADE_CONVERSAO, CODIGO_NATUREZA_OPERACAO,"
+            "   CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, ICMS, REDUCAO_ICMS,"
+            "   ICMS_DIFERIDO, IPI, ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS, VALOR_ICMS_ST)"
+            " SELECT 200000 + C.I, 6201, I.CODIGO_MATERIAL, I.VALOR_MERCADORIA, I.VALOR_IPI, I.VALOR_TOTAL,"
+            "   I.QUANTIDADE_CONVERSAO, I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA,"
+            "   I.SITUACAO_TRIBUTARIA_IPI, I.SITUACAO_TRIBUTARIA_PIS, I.ICMS, I.REDUCAO_ICMS, I.ICMS_DIFERIDO, I.IPI,"
+            "   I.ALIQUOTA_PERCENTUAL_PIS, I.ALIQUOTA_PERCENTUAL_COFINS, I.VALOR_ICMS_ST"
+            "   FROM C JOIN M ON M.K = C.I % (SELECT COUNT(*) FROM M)"
+            "   JOIN \"ZELVA_MAT.ITEM_ENTRADA\" I ON I.ID_ITEM_ENTRADA = M.ID";
+        if (sqlite3_exec(db, copias, nullptr, nullptr, &erro) != SQLITE_OK) {
+            const QString texto = QString::fromUtf8(erro);
+            sqlite3_free(erro);
+            throw Exception(QStringLiteral("os itens não foram copiados: ") + texto);
+        }
+        bench::KeyStatement q(
+            db,
+            "SELECT CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS,"
+            " CODIGO_NATUREZA_OPERACAO, VALOR_MERCADORIA, VALOR_IPI, VALOR_TOTAL, QUANTIDADE_CONVERSAO,"
+            " ICMS, REDUCAO_ICMS, ICMS_DIFERIDO, IPI, ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS,"
+            " VALOR_ICMS_ST FROM \"ZELVA_MAT.ITEM_ENTRADA\" WHERE ID_ITEM_ENTRADA >= 200000");
+        while (q.next()) {
+            ItemComCodigos i;
+            const auto texto = [&q](int c) { return QString::fromUtf8(q.text(c).toByteArray()); };
+            const auto numero = [&texto](int c) { return texto(c).toDouble(); };
+            i.icms = texto(0);
+            i.ipi = texto(1);
+            i.pis = texto(2);
+            i.item.cfop = numero(3);
+            i.item.valorMercadoria = numero(4);
+            i.item.valorIpi = numero(5);
+            i.item.valorTotal = numero(6);
+            i.item.quantidadeConversao = numero(7);
+            i.item.icms = numero(8);
+            i.item.reducaoIcms = numero(9);
+            i.item.icmsDiferido = numero(10);
+            i.item.ipi = numero(11);
+            i.item.aliquotaPis = numero(12);
+            i.item.aliquotaCofins = numero(13);
+            i.item.valorIcmsSt = numero(14);
+            itens.push_back(i);
+        }
+    }
+};
+
+std::unique_ptr<BenchItens> g_itens;
+
+BenchItens& itens()
+{
+    if (!g_itens)
+        g_itens = std::make_unique<BenchItens>();
+    return *g_itens;
+}
+
+// The three codes, the CFOP's kind and the company's deductions straight
+// through sqlite3, each statement prepared once.
+class FatosDiretos final : public FatosTributos {
+public:
+    explicit FatosDiretos(sqlite3* db)
+        : m_icms(db,
+                 "SELECT CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA, CODIGO_TIPO_REDUCAO, DIFERIMENTO"
+                 "  FROM \"ZELVA_FIS.SITUACAO_TRIBUTARIA\" WHERE CODIGO_SITUACAO_TRIBUTARIA = ?1"),
+          m_ipi(db,
+                "SELECT CODIGO_TIPO_TRIBUTACAO FROM \"ZELVA_FIS.SITUACAO_TRIBUTARIA_IPI\" WHERE CODIGO_SITUACAO_IPI = "
+                "?1"),
+          m_pis(db,
+                "SELECT CODIGO_TIPO_TRIBUTACAO FROM \"ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS\""
+                " WHERE CODIGO_SITUACAO_PIS_COFINS = ?1"),
+          m_cfop(db, "SELECT TIPO_NATUREZA FROM \"ZELVA_MAT.NATUREZA_OPERACAO\" WHERE CODIGO_NATUREZA_OPERACAO = ?1"),
+          m_empresa(db,
+                    "SELECT DEDUZ_ICMS_PIS, DEDUZ_ICMS_COFINS, DEDUZ_FECP_BASE_PIS, DEDUZ_FECP_BASE_COFINS"
+                    "  FROM \"ZELVA_FIS.EMPRESA\" WHERE CODIGO_EMPRESA = ?1")
+    {}
+    TiposSituacao Tipos(const QString& icms, const QString& ipi, const QString& pis) override
+    {
+        TiposSituacao t;
+        if (bindText(m_icms, icms), m_icms.row())
+            t = {int(m_icms.integer(0)), int(m_icms.integer(1)), int(m_icms.integer(2)), int(m_icms.integer(3)), 0, 0};
+        if (bindText(m_ipi, ipi), m_ipi.row())
+            t.tipoIpi = int(m_ipi.integer(0));
+        if (bindText(m_pis, pis), m_pis.row())
+            t.tipoPisCofins = int(m_pis.integer(0));
+        return t;
+    }
+    QString TipoNatureza(double cfop) override
+    {
+        m_cfop.bind(1, std::int64_t(cfop));
+        return m_cfop.row() ? QString::fromUtf8(m_cfop.text(0).toByteArray()) : QString();
+    }
+    Deducoes DeducoesEmpresa(int empresa) override
+    {
+        m_empresa.bind(1, empresa);
+        if (!m_empresa.row())
+            return {};
+        return {int(m_empresa.integer(0)), int(m_empresa.integer(1)), int(m_empresa.integer(2)),
+                int(m_empresa.integer(3))};
+    }
+
+private:
+    static void bindText(bench::KeyStatement& s, const QString& texto) { s.bindText(1, texto.toUtf8()); }
+    bench::KeyStatement m_icms, m_ipi, m_pis, m_cfop, m_empresa;
+};
+
+const ChavesTributos kTodasAsChaves{true, true, true, true, true, true, true, true, true, true, true};
+const CabecalhoTributos kNota{.descontos = 50,
+                              .despesasAcessorias = 20,
+                              .frete = 30,
+                              .totalProdutos = 4300,
+                              .valorServico = 0,
+                              .liminarExcluirIcmsBasePis = 1,
+                              .empresa = 1,
+                              .notaTransferenciaIcms = 0,
+                              .possuiRegimeEspecial = 1};
+
+double recalculaTodos(FatosTributos& fatos)
+{
+    double soma = 0;
+    for (const ItemComCodigos& i : itens().itens) {
+        ItemTributos item = i.item;
+        item.valorIcmsDestacadoNfe = 10;
+        (void)verifica_situacao(
+            item, i.icms, i.ipi, i.pis, kNota, kTodasAsChaves, fatos, [] { return true; }, 12, true);
+        soma += item.valorIcmsNfe + item.valorPisNfe + item.baseCalculoIpi;
+    }
+    return soma;
+}
+
+void BM_VerificaSituacao(benchmark::State& state)
+{
+    itens();
+    FatosTributosBanco fatos;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recalculaTodos(fatos));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(itens().itens.size()));
+}
+BENCHMARK(BM_VerificaSituacao)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
+void BM_VerificaSituacaoFloor(benchmark::State& state)
+{
+    itens();
+    FatosDiretos fatos(bench().connection->handle());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recalculaTodos(fatos));
+    state.SetItemsProcessed(state.iterations() * std::int64_t(itens().itens.size()));
+}
+BENCHMARK(BM_VerificaSituacaoFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int status = bench::RunWithRatios(argc, argv, {{"note list / floor", "BM_ListaNotas", "BM_PhysicalFloor"}});
+    const int status =
+        bench::RunWithRatios(argc, argv,
+                             {{"note list / floor", "BM_ListaNotas", "BM_PhysicalFloor"},
+                              {"item taxes / floor", "BM_VerificaSituacao", "BM_VerificaSituacaoFloor"}});
+    g_itens.reset();
     g_bench.reset();
     return status;
 }

@@ -6,9 +6,9 @@
 #
 # The engine's own part of a table (the checks it adds for text widths and
 # key columns) is in the file too: raise this number whenever the embedded
-# engine changes what it makes of a CREATE TABLE, so files made by an older
-# engine are refused as well.
-set(ZELVA_TABLE_MAKING_REVISION 2)
+# engine changes what it makes of a CREATE TABLE or the dictionary a file
+# starts with, so files made by an older engine are refused as well.
+set(ZELVA_TABLE_MAKING_REVISION 3)
 file(GLOB ZELVA_SCHEMA_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/db/schema/*.sql)
 list(SORT ZELVA_SCHEMA_SCRIPTS)
 

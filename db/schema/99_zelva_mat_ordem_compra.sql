@@ -1,6 +1,7 @@
--- Schema ZELVA_MAT, the purchase orders as far as the financial approval
--- shows those delivered against a payable title's purchase note: the order,
--- its items, the signatures it carries and its items' families.
+-- Schema ZELVA_MAT, the purchase orders: the order, its items, the
+-- signatures it carries and its items' families, as the financial approval
+-- shows those delivered against a payable title's purchase note and the
+-- purchase-order approval signs them.
 
 CREATE TABLE ZELVA_MAT.ORDEM_COMPRA (
     ANO_ORDEM_COMPRA     NUMBER(4) NOT NULL,
@@ -10,6 +11,7 @@ CREATE TABLE ZELVA_MAT.ORDEM_COMPRA (
     ANO_PROCESSO         NUMBER(4),
     NUMERO_PROCESSO      NUMBER(10),
     DATA_EMISSAO         DATE,
+    PREVISAO_ENTREGA     DATE,
     FRETE                NUMBER(15,2),
     IPI                  NUMBER(15,2),
     VALOR_ACRESCIMOS     NUMBER(15,2),
@@ -34,6 +36,8 @@ CREATE TABLE ZELVA_MAT.ITEM_COMPRA (
     QUANTIDADE           NUMBER(15,4),
     VALOR_UNITARIO       NUMBER(15,6),
     VALOR_TOTAL          NUMBER(15,6),
+    -- 1 approved, 0 rejected, null while undecided; USUARIO is the
+    -- deciding user's number (ALL_USERS.USER_ID).
     APROVADO             NUMBER(1),
     USUARIO              NUMBER(10)
 );

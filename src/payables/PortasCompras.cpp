@@ -61,12 +61,18 @@ void MostraOrdensCompraAprovacao(const TStrings& sql, int empresa, double notaEn
     if (!aprovacao)
         return;
     const std::unique_ptr<AprovacaoCompra> compra = aprovacao->Cria();
-    QDialog& form = compra->Form();
-    TQuery& ordens = compra->OrdensCompra();
+    if (PreparaOrdensCompraAprovacao(*compra, sql, empresa, notaEntrada))
+        (void)ShowModal(compra->Form());
+}
+
+bool PreparaOrdensCompraAprovacao(AprovacaoCompra& compra, const TStrings& sql, int empresa, double notaEntrada)
+{
+    QDialog& form = compra.Form();
+    TQuery& ordens = compra.OrdensCompra();
     ordens.Close();
     ordens.SQL = sql;
     if (!AbreOrdensCompraNota(ordens, empresa, notaEntrada))
-        return;
+        return false;
     // Seen from a payable title, an order is shown, never signed.
     for (const char* botao : {"B_AP_ORDEM", "B_NA_ORDEM", "b1"})
         componente<QWidget>(form, botao).setEnabled(false);
@@ -81,8 +87,8 @@ void MostraOrdensCompraAprovacao(const TStrings& sql, int empresa, double notaEn
                    {"DBText12", "MOEDA"}};
     for (const auto& r : rotulos)
         componente<TDBText>(form, r.rotulo).SetDataField(QString::fromLatin1(r.campo));
-    compra->SetAprovacaoTitulo(true);
-    (void)ShowModal(form);
+    compra.SetAprovacaoTitulo(true);
+    return true;
 }
 
 void MostraPedidoDevolucao(double sequencialPedido)

@@ -64,6 +64,9 @@ void MostraNotaEntradaAprovacao(int empresa, TDateTime dataLivro, double sequenc
 // company and the note, in the purchase-order approval, none of its
 // approvals enabled.
 void MostraOrdensCompraAprovacao(const TStrings& sql, int empresa, double notaEntrada);
+// The same orders in a screen the door made, before it is shown; false,
+// after telling the user, when the note delivered none.
+bool PreparaOrdensCompraAprovacao(AprovacaoCompra& compra, const TStrings& sql, int empresa, double notaEntrada);
 // Opens the order statement in `ordens` on the company's orders of the
 // note; false, after telling the user, when there is none.
 bool AbreOrdensCompraNota(TQuery& ordens, int empresa, double notaEntrada);

@@ -6,12 +6,11 @@ namespace zelva {
 namespace {
 
 // The approval screen reaches the notes and the order approval through
-// doors this area opens: the notes' is open, the orders' waits for its
-// screen.
-TEST(Compras, TheApprovalsNoteDoorIsOpenAndTheOrdersDoorWaits)
+// doors this area opens.
+TEST(Compras, TheApprovalsNoteAndOrderDoorsAreOpen)
 {
     EXPECT_NE(PortaNotasEntrada::current(), nullptr);
-    EXPECT_EQ(PortaAprovarCompra::current(), nullptr);
+    EXPECT_NE(PortaAprovarCompra::current(), nullptr);
 }
 
 }  // namespace

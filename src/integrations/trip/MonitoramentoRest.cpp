@@ -17,7 +17,7 @@ namespace zelva {
 
 namespace {
 
-QString campo(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
+QString textoCampo(TQuery& q, const char* nome) { return q.FieldByName(QLatin1String(nome)).AsString(); }
 
 // The installation's Trafegus application code, three digits: [trafegus]
 // app_code. Without it Trafegus refuses every call, so none is made.
@@ -37,7 +37,7 @@ QByteArray codigoAplicacaoTrafegus()
 bool TF_IntegracaoMonitoramentoViagens::recursoAberto(const QString& recurso, double idApi)
 {
     TQuery& p = Q_ParametrosIntegracao;
-    return p.Active() && !p.IsEmpty() && campo(p, "NOME_RECURSO") == recurso.toUpper()
+    return p.Active() && !p.IsEmpty() && textoCampo(p, "NOME_RECURSO") == recurso.toUpper()
            && p.FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat() == idApi;
 }
 
@@ -58,10 +58,11 @@ void TF_IntegracaoMonitoramentoViagens::abreParametros(const QString& operacao, 
         exibirLog(linha, kVermelho);
         Abort();
     };
-    if (campo(Q_ParametrosIntegracao, "USUARIO").isEmpty() || campo(Q_ParametrosIntegracao, "SENHA").isEmpty())
+    if (textoCampo(Q_ParametrosIntegracao, "USUARIO").isEmpty()
+        || textoCampo(Q_ParametrosIntegracao, "SENHA").isEmpty())
         para(QStringLiteral("Autenticação Pendente"),
              QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"), false);
-    if (campo(Q_ParametrosIntegracao, "NOME_RECURSO") != recurso.toUpper())
+    if (textoCampo(Q_ParametrosIntegracao, "NOME_RECURSO") != recurso.toUpper())
         para(QStringLiteral("Recurso Pendente"),
              QStringLiteral("Atenção, recurso ") + recurso + QStringLiteral(" não parametrizado na API ")
                  + QString::number(idApi, 'g', 15) + QStringLiteral(", verifique no console de Integração."),
@@ -139,7 +140,7 @@ void TF_IntegracaoMonitoramentoViagens::gravaLog(const QString& recurso, integra
 double TF_IntegracaoMonitoramentoViagens::idRecursoAberto(const QString& recurso)
 {
     TQuery& p = Q_ParametrosIntegracao;
-    if (!p.Active() || p.IsEmpty() || campo(p, "NOME_RECURSO") != recurso.toUpper()
+    if (!p.Active() || p.IsEmpty() || textoCampo(p, "NOME_RECURSO") != recurso.toUpper()
         || p.FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat() != double(vIdApi))
         return 0;
     return p.FieldByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).AsFloat();
@@ -159,17 +160,19 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
         resultado = false;
         vErro = true;
     };
-    if (campo(Q_ParametrosIntegracao, "USUARIO").isEmpty() || campo(Q_ParametrosIntegracao, "SENHA").isEmpty())
+    if (textoCampo(Q_ParametrosIntegracao, "USUARIO").isEmpty()
+        || textoCampo(Q_ParametrosIntegracao, "SENHA").isEmpty())
         falha(QStringLiteral("Autenticação Pendente"),
               QStringLiteral("Atenção, recurso login não parametrizado no Console de Integração"));
-    if (campo(Q_ParametrosIntegracao, "NOME_RECURSO") != recurso.toUpper())
+    if (textoCampo(Q_ParametrosIntegracao, "NOME_RECURSO") != recurso.toUpper())
         falha(QStringLiteral("Recurso Pendente"),
               QStringLiteral("Atenção, recurso ") + recurso + QStringLiteral(" não parametrizado na API ")
                   + QString::number(idApi, 'g', 15) + QStringLiteral(", verifique no console de Integração."));
     if (vErro)
         Abort();
     if (m_layout == QLatin1String("T")) {
-        m_basic = net::BasicAuth{campo(Q_ParametrosIntegracao, "USUARIO"), campo(Q_ParametrosIntegracao, "SENHA")};
+        m_basic =
+            net::BasicAuth{textoCampo(Q_ParametrosIntegracao, "USUARIO"), textoCampo(Q_ParametrosIntegracao, "SENHA")};
         // A service that echoes the request echoes its Authorization header.
         m_mascara.addBasicCredentials(m_basic->user, m_basic->password);
         return resultado;
@@ -181,9 +184,9 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
     Q_ValidaToken.ParamByName(QStringLiteral("id_integracao_api")).SetAsFloat(idApi);
     Q_ValidaToken.ParamByName(QStringLiteral("nome_recurso")).SetAsString(recurso);
     Q_ValidaToken.Open();
-    const QString guardado = Q_ValidaToken.IsEmpty() ? QString() : campo(Q_ValidaToken, "TOKEN");
+    const QString guardado = Q_ValidaToken.IsEmpty() ? QString() : textoCampo(Q_ValidaToken, "TOKEN");
     if (integracao::TokenValido(
-            guardado, Q_ValidaToken.IsEmpty() ? QString() : campo(Q_ValidaToken, "PONTEIRO_INTEGRACAO"), Now())) {
+            guardado, Q_ValidaToken.IsEmpty() ? QString() : textoCampo(Q_ValidaToken, "PONTEIRO_INTEGRACAO"), Now())) {
         accessToken = guardado;
         m_mascara.addSecret(guardado);
     } else if (!pedeTokenNovo(recurso))
@@ -193,9 +196,9 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(const QString& recurso, dou
 
 bool TF_IntegracaoMonitoramentoViagens::pedeTokenNovo(const QString& recurso)
 {
-    const QString usuario = campo(Q_ParametrosIntegracao, "USUARIO");
-    const QString senha = campo(Q_ParametrosIntegracao, "SENHA");
-    const QString endereco = campo(Q_ParametrosIntegracao, "RECURSO");
+    const QString usuario = textoCampo(Q_ParametrosIntegracao, "USUARIO");
+    const QString senha = textoCampo(Q_ParametrosIntegracao, "SENHA");
+    const QString endereco = textoCampo(Q_ParametrosIntegracao, "RECURSO");
     const double idApiLinha = Q_ParametrosIntegracao.FieldByName(QStringLiteral("ID_INTEGRACAO_API")).AsFloat();
     // The password never leaves in what is kept of the request, nor the
     // token in what is kept of the reply, nor either on the screen.
@@ -212,7 +215,7 @@ bool TF_IntegracaoMonitoramentoViagens::pedeTokenNovo(const QString& recurso)
     } else {
         integracao::EscritorJson json;
         json.abreObjeto();
-        json.valor(QStringLiteral("operationCode"), campo(Q_ParametrosIntegracao, "OPERADOR"));
+        json.valor(QStringLiteral("operationCode"), textoCampo(Q_ParametrosIntegracao, "OPERADOR"));
         json.valor(QStringLiteral("userCode"), usuario);
         json.valor(QStringLiteral("uuid"), senha);
         json.fechaObjeto();

@@ -2057,7 +2057,8 @@ std::vector<QVariantList> Core::runRoutineStatement(const QString& oracleSql, Bi
 // Privilege bits; "SYS.COLPROT$" the protected columns, one row per
 // reader. ALL_TAB_COLUMNS lists the columns of the schemas' tables and views
 // from SQLite's own catalogue, so a screen can check that a name typed is a
-// column of a table.
+// column of a table. ALL_USERS names the accounts that log in, by the
+// number a row keeps of the user who wrote it.
 const char* const kDictionary = R"(
 CREATE TABLE DUAL (DUMMY VARCHAR2(1));
 INSERT INTO DUAL (DUMMY) VALUES ('X');
@@ -2096,6 +2097,8 @@ CREATE TABLE "SYS.SEQ$" (
   START_WITH NUMBER(20) NOT NULL,
   INCREMENT_BY NUMBER(20) NOT NULL,
   LAST_NUMBER NUMBER(20));
+CREATE VIEW ALL_USERS AS
+  SELECT NAME USERNAME, "USER#" USER_ID FROM "SYS.USER$" WHERE "TYPE#" = 1;
 )";
 
 const db::EngineRegistrar registrar("embedded", [](const QString& file, const QString& user,

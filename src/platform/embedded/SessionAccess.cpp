@@ -31,6 +31,10 @@ bool isSecret(const char* table, const char* column)
 
 bool isDual(const char* table) { return table && qstricmp(table, "DUAL") == 0; }
 
+// The accounts' names and numbers, which every session may read (as Oracle
+// lets every user read ALL_USERS); the hashes stay the owner's.
+bool isUserList(const char* table) { return table && qstricmp(table, "ALL_USERS") == 0; }
+
 // ALL_TAB_COLUMNS and the column lists it reads: names and types of
 // columns, no row of any table.
 bool isColumnCatalogue(const char* table)
@@ -128,7 +132,8 @@ int SessionAccess::decide(int action, const char* first, const char* second, con
         // without its schema comes with no database either.
         if (!database && first && !std::strchr(first, '.'))
             return SQLITE_OK;
-        return isDictionary(first) || isDual(first) || isColumnCatalogue(first) || allows(first, Select)
+        return isDictionary(first) || isDual(first) || isUserList(first) || isColumnCatalogue(first)
+                       || allows(first, Select)
                    ? SQLITE_OK
                    : refuse(Select, first);
     case SQLITE_INSERT:

@@ -78,6 +78,11 @@ const Permitida kPermitidas[] = {
      "the daily rate VALOR is multiplied by (Currency::aplicaTaxa)"},
     {"src/receivables/settlement/U_Recebimento_Titulo.cpp", "t.descontoPercentual = ",
      "the early-payment discount, a percentage of the open value"},
+    // values the system computes in double and stores as they come
+    {"src/purchasing/U_NotasEntradaDetalheItem.cpp", "double emDouble(const TField& campo)",
+     "the item's tax bases, rates and values and its unit cost, which the tax recomputation works in double"},
+    {"src/purchasing/NotasEntradaItemControles.cpp", "return f->AsFloat();",
+     "a tax edit's number as the item checks compare it with zero"},
     // a rate's edit: the amount edit keeps two decimals
     {"src/banking/U_Transferencia_Manual.cpp", "new QDoubleSpinBox",
      "the exchange rate of the transfer, to four decimals; its amount is a TcxDBCurrencyEdit"},

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "purchasing/U_NotasEntradaRegras.h"
+
+class QWidget;
+
+// The item rules' view of the item editor's controls: an edit over its
+// field, a lock box over its flag, a label over its description, the
+// messages as the screens show them, and the system's colours.
+namespace zelva {
+
+class TDBCheckBox;
+class TDBEdit;
+class TDBText;
+class TQuery;
+
+void pinta(QWidget* w, CorCampo cor);
+[[nodiscard]] bool editandoItem(const TQuery& q);
+
+// The field's number; zeroed only while the item is being edited.
+class CampoEdit final : public CampoRegras {
+public:
+    explicit CampoEdit(TDBEdit* edit) : m_edit(edit) {}
+    [[nodiscard]] std::optional<double> Valor() const override;
+    void Zera() override;
+    void Habilita(bool habilitado) override;
+    void SomenteLeitura(bool somenteLeitura) override;
+    void Colore(CorCampo cor) override;
+
+private:
+    TDBEdit* m_edit;
+};
+
+// The flag column takes the box's state while the item is edited.
+class CaixaCheck final : public CaixaRegras {
+public:
+    explicit CaixaCheck(TDBCheckBox* caixa) : m_caixa(caixa) {}
+    [[nodiscard]] bool Marcada() const override;
+    void Marca(bool marcada) override;
+    void Habilita(bool habilitada) override;
+
+private:
+    TDBCheckBox* m_caixa;
+};
+
+class RotuloTexto final : public RotuloRegras {
+public:
+    explicit RotuloTexto(TDBText* rotulo) : m_rotulo(rotulo) {}
+    void Descricao(const QString& texto) override;
+
+private:
+    TDBText* m_rotulo;
+};
+
+// Error boxes, and the natural-person check's warning box.
+class AvisosTela final : public AvisosRegras {
+public:
+    void Erro(const QString& texto) override;
+    void Aviso(const QString& titulo, const QString& texto) override;
+};
+
+}  // namespace zelva

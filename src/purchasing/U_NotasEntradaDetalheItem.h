@@ -1,0 +1,291 @@
+#pragma once
+
+#include <QString>
+
+#include "frame/forms/C_DetailGrid2.h"
+#include "platform/database/DataSource.h"
+#include "platform/database/Query.h"
+#include "purchasing/NotasEntradaItemSql.h"
+#include "purchasing/NotasEntradaItemTributos.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace zelva {
+
+class LookupButton;
+class TDBCheckBox;
+class TDBEdit;
+class TDBLookupComboBox;
+class TDBText;
+class TF_NotasEntradaDetalhe;
+
+// The item editor of a purchase note: one item of the header editor's item
+// list (DS_Item_Entrada), its identity, quantities and values, its stock
+// cost and the taxes it computes (verifica_situacao) unless a lock box
+// hands a value to the user, over the tax tabs. It never opens by itself:
+// the header editor calls NovoRegistro, AlteraRegistro or ExcluiRegistro
+// with its item list; the save posts the item through the header editor's
+// checks and closes.
+class TF_NotasEntradaDetalheItem : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& detalhe, QWidget* parent = nullptr);
+    ~TF_NotasEntradaDetalheItem() override;
+
+    TF_NotasEntradaDetalhe& Detalhe;
+
+    TQuery Q_Unidade;
+    TDataSource DS_Unidade;
+    TQuery Q_UndEquivalente;
+    TDataSource DS_UndEquivalente;
+    TQuery Q_NF_Complementar;
+    TQuery Q_NF_Origem;
+    TQuery Q_NF_Item;
+    TQuery Q_TotalLote;
+    TDataSource DS_TotalLote;
+
+    QFrame* Panel1;
+    TDBEdit* DBEdit11;
+    LookupButton* b_almoxarifado;
+    QGroupBox* GroupBox3;
+    TDBEdit* DBEdit1;
+    LookupButton* b_fornecedor;
+    TDBEdit* Edit1;
+    QFrame* pnlNotaSaida;
+    TDBEdit* edtNotaRemessa;
+    LookupButton* btnNotaRemessa;
+    TDBCheckBox* CheckBox1;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabLoteValidade;
+    QFrame* Panel5;
+    QLabel* Label23;
+    TDBEdit* DBEdit19;
+    TDBEdit* DBEdit13;
+    TDBLookupComboBox* DBLookupComboBox1;
+    TDBEdit* DBEdit2;
+    TDBLookupComboBox* DBLookupComboBox2;
+    TDBEdit* DBEdit3;
+    TDBEdit* DBEdit12;
+    TDBEdit* DBEdit17;
+    TDBEdit* DBEdit14;
+    TDBEdit* DBEdit15;
+    TDBEdit* DBEdit16;
+    QGroupBox* GroupBox2;
+    TDBCheckBox* cbIcms;
+    TDBCheckBox* cbIpi;
+    TDBCheckBox* cbPis;
+    TDBCheckBox* cbCofins;
+    TDBCheckBox* CBICMSST;
+    TDBEdit* DBEdit6;
+    TDBEdit* DBEdit7;
+    TDBEdit* DBEdit8;
+    TDBEdit* DBEdit9;
+    TDBEdit* DBEdit10;
+    QGroupBox* GroupBox4;
+    TDBEdit* DBEdit22;
+    TDBEdit* DBEdit24;
+    QTabWidget* PageControl2;
+    QWidget* TabSheet3;
+    TDBEdit* DBEdit23;
+    TDBEdit* DBEdit4;
+    TDBCheckBox* chkLiberadaBaseICMS;
+    TDBEdit* DBEdit20;
+    TDBEdit* DBEdit18;
+    TDBEdit* DBEdit5;
+    TDBCheckBox* chkLiberadoICMS;
+    TDBEdit* edtIcmsDiferido;
+    TDBEdit* Edt_ValorIcmsDestacadoNfe;
+    TDBEdit* DBEdit25;
+    TDBEdit* DBEdit26;
+    TDBCheckBox* chkLiberadaValorDesoneracao;
+    TDBEdit* Edt_AliquotaEstadoOrigem;
+    TDBEdit* DBEdit37;
+    TDBEdit* DBEditDiferencialAliquota;
+    TDBEdit* DBEditbasedif;
+    TDBCheckBox* chkliberadifaliq;
+    TDBCheckBox* chkBasePauta;
+    TDBCheckBox* chkBaseStPauta;
+    QWidget* TbS_TributacaoMonofasica;
+    TDBEdit* Edt_qBCMonoReten;
+    TDBCheckBox* CkB_Libera_qBCMonoReten;
+    TDBEdit* Edt_adRemICMSReten;
+    TDBEdit* Edt_vICMSMonoReten;
+    TDBCheckBox* CkB_LiberavICMSMonoReten;
+    TDBEdit* Edt_qBCMonoRet;
+    TDBCheckBox* CkB_LiberaqBCMonoRet;
+    TDBEdit* Edt_adRemICMSRet;
+    TDBEdit* Edt_vICMSMonoRet;
+    TDBCheckBox* CkB_LiberavICMSMonoRet;
+    TDBEdit* Edt_PercentualDestino;
+    QWidget* TabSheet4;
+    QGroupBox* gbIcmsStCredito;
+    TDBEdit* DBEditBaseIcmsSt;
+    TDBEdit* DBEditAliquotaIcmsSt;
+    TDBEdit* DBEditReducaoIcmsSt;
+    TDBEdit* DbEdtValorAproveitamentoICMSST;
+    TDBEdit* DBEditAnulacaoProporcional;
+    QGroupBox* gbIcmsStSemCredito;
+    TDBEdit* DBLCBFormatoICMSST;
+    TDBEdit* DBEditBaseIcmsStRetido;
+    TDBEdit* DBEditAliquotaIcmsStRetido;
+    TDBEdit* DBEditReducaoIcmsStRetido;
+    TDBEdit* DbEdtValorSemAproveitamentoICMSST;
+    QWidget* TabSheet5;
+    TDBEdit* DBEdit38;
+    TDBEdit* DBEdit47;
+    TDBEdit* DBEdit21;
+    TDBEdit* DBEdit48;
+    TDBCheckBox* chkLiberadoIPI;
+    QWidget* TabSheet6;
+    TDBEdit* DBEdit51;
+    TDBEdit* DBEditBaseCredito;
+    TDBText* DBText14;
+    TDBEdit* DBEditTipoCredito;
+    TDBText* DBText15;
+    TDBEdit* DBEdit52;
+    TDBEdit* DBEdit53;
+    TDBEdit* DBEdit56;
+    TDBCheckBox* chkLiberadoPIS;
+    TDBEdit* Edt_BaseCalculoCofins;
+    TDBEdit* DBEdit54;
+    TDBEdit* DBEdit57;
+    TDBCheckBox* chkLiberadoCOFINS;
+    QWidget* TabSheet7;
+    TDBEdit* DBEdit58;
+    TDBEdit* DBEdit59;
+    TDBEdit* DBEdit60;
+    TDBCheckBox* chkLiberadoISS;
+    QWidget* TabIVA;
+    TDBEdit* DBEditRubro;
+    TDBEdit* DBEditBaseIVA;
+    TDBEdit* DBEditAliquotaIVA;
+    TDBEdit* DBEditImpostoIVA;
+    QWidget* tbDifal;
+    TDBEdit* DBEditDifalBase;
+    TDBEdit* DBEditDifalAliquotaDestino;
+    TDBEdit* DBEditDifalReducaoDestino;
+    TDBEdit* DBEditDifalPartilha;
+    TDBEdit* DBEditDifalInterestadual;
+    TDBEdit* DBEditDifalValorInicio;
+    TDBEdit* DBEditDifalValorDestino;
+    TDBEdit* DBEditDifalPobreza;
+    TDBEdit* DBEditDifalValorPobreza;
+
+    // The values on entry ("old") and on leaving ("new") of the fields whose
+    // change recomputes the taxes; an empty field counts as 0.
+    double Qtde_Conv = 0;
+    double Qtde_Old = 0;
+    double valor_total_Old = 0, valor_total_New = 0;
+    double desconto_Old = 0, desconto_New = 0;
+    double qtde_caixas_Old = 0, qtde_caixas_New = 0;
+    double base_Old = 0, base_New = 0;
+    double aliq_Old = 0, aliq_New = 0;
+    double aliq_red_Old = 0, aliq_red_New = 0;
+    QString sit_trib_Old, sit_trib_New;
+    QString sitTribIPIOld, sitTribIPINew;
+    QString sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
+    double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
+    double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
+    double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
+    double qBCMonoReten_Old = 0, qBCMonoReten_New = 0, adRemICMSReten_Old = 0, adRemICMSReten_New = 0;
+    double vICMSMonoReten_Old = 0, vICMSMonoReten_New = 0, qBCMonoRet_Old = 0, qBCMonoRet_New = 0;
+    double adRemICMSRet_Old = 0, adRemICMSRet_New = 0, vICMSMonoRet_Old = 0, vICMSMonoRet_New = 0;
+    double PercentualDestino_Old = 0, PercentualDestino_New = 0;
+    int V_CodigoTipoTributacao = -1;
+    bool V_TributacaoMonofasica = false;
+    bool Old_SituacaoTributariaIcms_015 = false;
+    int plano_contas_unificado = 0;
+    int LoteValidadeCompra = 0;
+    bool ClickAdiciona = false;
+    // What verifica_situacao last read of the ICMS code.
+    int V_Codigo_TipoTributacao = 0;
+    int V_Diferimento = 0;
+    int V_CodigoTipoReducao = 0;
+    QString V_CodigoSituacaoTributaria;
+    double V_Valor_ICMS = 0;
+    double V_Valor_Desonerado = 0;
+
+    // The database's rounding (half away from zero) and the program's (an
+    // exact half to the even neighbour), of the number as written.
+    [[nodiscard]] double Redonda(double VR, int casasDecimais) const;
+    [[nodiscard]] double RedondaValores(double Vr, int Casas) const;
+
+    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi,
+                           const QString& situacao_pis_cofins, const ChavesTributos& chaves = {});
+    void Valor_Total_Item(QObject* Sender = nullptr);
+    void Valor_Total(QObject* Sender = nullptr);
+    void Valor_Unitario_Item(QObject* Sender = nullptr);
+    void Valor_Unitario(QObject* Sender = nullptr);
+    // The distribution over cost objects adds up to the item's net value;
+    // otherwise the user is told and the close stops.
+    void Verifica_Rateio();
+
+    void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void B_GravaClick() override;
+
+    void DBEdit1Exit(QObject* Sender);
+    void Edit1Exit(QObject* Sender);
+    void edtNotaRemessaExit(QObject* Sender);
+    void DBEdit11Exit(QObject* Sender);
+    void CheckBox1Click();
+    void DBEdit2Enter(QObject* Sender);
+    void DBEdit2Exit(QObject* Sender);
+    void DBLookupComboBox2Exit(QObject* Sender);
+    void DBEdit3Exit(QObject* Sender);
+    void DBEdit12Exit(QObject* Sender);
+    void DBEdit14Exit(QObject* Sender);
+    void DBEdit15Exit(QObject* Sender);
+    void DBEdit6Exit(QObject* Sender);
+    void cbIcmsClick(QObject* Sender);
+    void cbIpiClick(QObject* Sender);
+    void cbPisClick(QObject* Sender);
+    void cbCofinsClick(QObject* Sender);
+    void CBICMSSTClick(QObject* Sender);
+
+    // A click of the user on one of the seven boxes of the ICMS, relief,
+    // IPI, PIS, COFINS and ISS values and the ICMS base; the four boxes of
+    // the monophasic fuel values; the box of the differential-rate base.
+    void chkLiberadoICMSClick(QObject* Sender);
+    void CkB_Libera_qBCMonoRetenClick(QObject* Sender);
+    void chkliberadifaliqClick(QObject* Sender);
+    // The same handling as a box changed by the program runs it: no
+    // recomputation of its own (the caller recomputes).
+    void LiberaValor(TDBCheckBox* caixa, bool doUsuario);
+    // The unlock rule: the box unchecked and its handling run once.
+    void Desbloqueia(TDBCheckBox* caixa);
+
+    void AtualizaIcmsDestacadoNFe();
+    void HabilitaIcmsDestacadoNFe(int tipoTributacao);
+    void HabilitaCamposDesoneracao(TDBEdit* edAliquota, TDBEdit* edValor, double regimeEspecial);
+
+    // The item dataset of the header editor.
+    [[nodiscard]] TQuery& Item() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] TField& campo(const char* nome) const;
+    [[nodiscard]] double numero(const char* nome) const;
+    [[nodiscard]] bool editando() const;
+    [[nodiscard]] TQuery& nota() const;
+    [[nodiscard]] int categoria(const char* coluna) const;
+    bool verificaLotes();
+    void unidadeCompra();
+    void liberaMonofasico(TDBCheckBox* caixa);
+    void regraDesconto(double& velho, double& novo, const char* coluna, bool desoneracao);
+
+    FatosRegrasBanco m_fatosRegras;
+    FatosTributosBanco m_fatosTributos;
+};
+
+extern TF_NotasEntradaDetalheItem* F_NotasEntradaDetalheItem;
+
+}  // namespace zelva
