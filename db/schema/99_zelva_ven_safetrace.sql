@@ -21,8 +21,8 @@ END;
 -- A customer group (by head-office CNPJ) is sent for when one of its
 -- customers has the flag.
 ALTER TABLE ZELVA_FIN.CLIENTE ADD ATIVO_SAFE_TRACE NUMBER(1) DEFAULT 0;
--- The company's federal inspection number.
-ALTER TABLE ZELVA_FIS.EMPRESA ADD SIF VARCHAR2(10);
+-- The company's federal inspection number (SIF) comes with the printed
+-- forms (99_zelva_formularios_impressos.sql).
 
 -- The documents: a list's ("E" sent, "P" pending after a failure) and each
 -- order's, the one that is sent.

@@ -97,7 +97,7 @@ bool verificarItensLoteRomaneio(double sequencialRomaneio)
                 QStringLiteral("  JOIN ZELVA_VEN.PRODUTO PI ON PI.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"),
                 QStringLiteral("  JOIN ZELVA_VEN.PRODUTO PL ON PL.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO"),
                 QStringLiteral("  JOIN ZELVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PL.CODIGO_MATERIAL"),
-                QStringLiteral("  JOIN ZELVA_FIS.TIPO_ITEM_EFD T ON T.ID_TIPO_ITEM_EFD = M.ID_TIPO_ITEM_EFD"),
+                QStringLiteral("  JOIN ZELVA_FIS.TIPO_ITEM_EFD T ON T.CODIGO = M.TIPO_ITEM_EFD"),
                 QStringLiteral(" WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO")},
                {{QStringLiteral("SEQUENCIAL_ROMANEIO"), sequencialRomaneio}})
                .toLongLong()
@@ -158,7 +158,7 @@ bool verificarApuracaoAbateFechada(double idOrdemCompra)
     return valorChecagem({QStringLiteral("SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_PEC.ACERTO A"),
                           QStringLiteral("  JOIN ZELVA_PEC.ACERTO_LOTE AL ON AL.ID_ACERTO = A.ID_ACERTO"),
                           QStringLiteral("  JOIN ZELVA_PEC.LOTE_ABATE L ON L.ID_LOTE_ABATE = AL.ID_LOTE_ABATE"),
-                          QStringLiteral("  JOIN ZELVA_PCP.SIGSIF_APURACAO_ABATE S ON S.DATA_ABATE = L.DATA_ABATE"),
+                          QStringLiteral("  JOIN ZELVA_PCP.SIGSIF_APURACAO_ABATE S ON S.DATA_ABATE = L.DATA"),
                           QStringLiteral("  JOIN ZELVA_PCP.SIGSIF_APURACAO_ABATE_LOTE SL"),
                           QStringLiteral("    ON SL.ID_SIGSIF_APURACAO_ABATE = S.ID_SIGSIF_APURACAO_ABATE"),
                           QStringLiteral("   AND SL.ID_LOTE_ABATE = L.ID_LOTE_ABATE"),

@@ -46,7 +46,7 @@ TEST_F(ChecagensEdoc, TheCattleOrdersGuideCountsOnlyWhereTheCompanyAsksForIt)
 TEST_F(ChecagensEdoc, ASlaughterTallyClosedAndNotApprovedBlocksTheOrder)
 {
     run(QStringLiteral(
-        "INSERT INTO ZELVA_PEC.LOTE_ABATE VALUES (1, TO_DATE('14/12/2026', 'DD/MM/YYYY'));"
+        "INSERT INTO ZELVA_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA) VALUES (1, TO_DATE('14/12/2026', 'DD/MM/YYYY'));"
         "INSERT INTO ZELVA_PEC.ACERTO_LOTE VALUES (9080, 1);"
         "INSERT INTO ZELVA_PCP.SIGSIF_APURACAO_ABATE VALUES (1, TO_DATE('14/12/2026', 'DD/MM/YYYY'), NULL, 'F');"
         "INSERT INTO ZELVA_PCP.SIGSIF_APURACAO_ABATE_LOTE VALUES (1, 1);"));
