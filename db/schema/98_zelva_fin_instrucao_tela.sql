@@ -4,7 +4,11 @@ CREATE TABLE ZELVA_VEN.ROMANEIO (
     SEQUENCIAL_ROMANEIO  NUMBER(10) NOT NULL PRIMARY KEY,
     CODIGO_EMPRESA       NUMBER(4),
     DATA                 DATE,
-    DATA_BAIXA           DATE
+    DATA_BAIXA           DATE,
+    -- The invoicing date the list was billed on; a second delivery of the
+    -- same goods (1).
+    DATA_FATURAMENTO     DATE,
+    REENTREGA            NUMBER(1) DEFAULT 0
 );
 GRANT SELECT ON ZELVA_VEN.ROMANEIO TO ZELVA_USER, ZELVA_CONSULTA;
 GRANT INSERT, UPDATE, DELETE ON ZELVA_VEN.ROMANEIO TO ZELVA_USER;

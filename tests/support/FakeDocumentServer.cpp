@@ -138,6 +138,22 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
             return resposta(200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nenhuma nota encontrada para o filtro");
         return resposta(200, linhas.join("\r\n"));
     }
+    if (p.caminho == u"/ManagerAPIWeb/nfe/xml") {
+        const QString chave = p.consulta.section(u'=', 1);
+        for (const auto& [lote, notas] : m_lotes)
+            for (const QStringList& nota : notas)
+                if (nota.value(0) == chave)
+                    return resposta(200, ("<nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe" + chave
+                                          + "\"/></NFe><protNFe><infProt><chNFe>" + chave + "</chNFe><nProt>"
+                                          + nota.value(3) + "</nProt></infProt></protNFe></nfeProc>")
+                                             .toUtf8());
+        return resposta(200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada: " + chave.toUtf8());
+    }
+    if (p.metodo == "POST"
+        && (p.caminho == u"/ManagerAPIWeb/nfe/descarta" || p.caminho == u"/ManagerAPIWeb/nfe/resolve"))
+        return resposta(200, "OK");
+    if (p.metodo == "POST" && p.caminho == u"/ManagerAPIWeb/nfe/email")
+        return resposta(200, "OK,Email enviado para " + p.campos.value(QStringLiteral("EmailDestinatario")).toUtf8());
     if (p.caminho == u"/ManagerAPIWeb/nfe/modo")
         return resposta(200, "OK");
     return resposta(404, "EXCEPTION|EspdManException|Caminho desconhecido: " + p.caminho.toUtf8());

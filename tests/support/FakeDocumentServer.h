@@ -20,7 +20,9 @@ namespace zelva::test {
 // one, the server answers as a server that authorises every note would: a
 // posted NF-e lot is kept, its query by lot answers a line per note (the
 // fields of the request's Campos, "|" between them), a note's query by key
-// its line, and the mode and print settings "OK". A request without the
+// its line and its XML by key its processed XML; a discard, a resolve and
+// the mode and print settings answer "OK", an e-mail "OK," and its
+// addressee. A request without the
 // account's cookie answers 401 with the server's exception text; an
 // unknown path 404.
 class FakeDocumentServer {

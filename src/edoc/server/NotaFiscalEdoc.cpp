@@ -1,5 +1,8 @@
 #include "edoc/server/NotaFiscalEdoc.h"
 
+#include <utility>
+#include <vector>
+
 #include "edoc/server/Tx2.h"
 #include "platform/core/Errors.h"
 #include "platform/database/ConstraintWording.h"
@@ -102,6 +105,72 @@ void setarSituacaoNFeDigitacao(double idNota)
     } catch (const std::exception& e) {
         throw Exception(QStringLiteral("Problemas ao setar a NFe em digitação\r") + QString::fromUtf8(e.what()));
     }
+}
+
+namespace {
+
+// One short block on the note (":ID_NOTA" and the other values bound),
+// committed; a failure raises the text given (a carriage return and the
+// database's text after it, unless the text ends in "!").
+void blocoDaNota(const QStringList& corpo, double idNota, const QString& falha,
+                 const std::vector<std::pair<QString, QString>>& textos = {})
+{
+    try {
+        TQuery q(kBase);
+        q.SQL.Add(QStringLiteral("BEGIN"));
+        for (const QString& linha : corpo)
+            q.SQL.Add(linha);
+        q.SQL.Add(QStringLiteral("END;"));
+        q.ParamByName(QStringLiteral("ID_NOTA")).SetAsFloat(idNota);
+        for (const auto& [nome, valor] : textos)
+            q.ParamByName(nome).SetAsString(valor);
+        q.ExecSQL();
+    } catch (const std::exception& e) {
+        throw Exception(falha.endsWith(u'!') ? falha : falha + u'\r' + QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace
+
+void setarSituacaoNFeProcessamento(double idNota)
+{
+    blocoDaNota({QStringLiteral("  UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'P', USUARIO_TRANSMISSAO = TRIM(USER)"),
+                 QStringLiteral("   WHERE ID_NOTA_FISCAL = :ID_NOTA;"), QStringLiteral("  COMMIT;")},
+                idNota, QStringLiteral("Problemas ao setar a NFe em processamento"));
+}
+
+void setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
+{
+    if (retorno.situacao != u"A")
+        return;
+    blocoDaNota({QStringLiteral("  UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'A',"),
+                 QStringLiteral("         DATA_AUTORIZACAO = TO_DATE(:DATA_AUTORIZACAO, 'dd/MM/YYYY HH24:MI:ss'),"),
+                 QStringLiteral("         NUMERO_PROTOCOLO = :PROTOCOLO"),
+                 QStringLiteral("   WHERE ID_NOTA_FISCAL = :ID_NOTA;"), QStringLiteral("  COMMIT;")},
+                retorno.id_documento, QStringLiteral("Problemas ao setar a NFe para Autorizada"),
+                {{QStringLiteral("DATA_AUTORIZACAO"), retorno.dataAutorizacao},
+                 {QStringLiteral("PROTOCOLO"), retorno.protocolo}});
+}
+
+void setarSituacaoNFeDenegada(double idNota)
+{
+    blocoDaNota(
+        {QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.DENEGAR_NFE_FACADE(:ID_NOTA);"), QStringLiteral("  COMMIT;")},
+        idNota, QStringLiteral("Problemas ao setar a situação da NFe para Denegada!"));
+}
+
+void validarRegraTransportadora(double idNota)
+{
+    blocoDaNota({QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:ID_NOTA);")}, idNota,
+                QStringLiteral("Problemas na Validação"));
+}
+
+void setarFormaEmissaoNFe(double idNota, int forma, const QString& motivo)
+{
+    blocoDaNota({QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(:ID_NOTA, :FORMA, :MOTIVO);"),
+                 QStringLiteral("  COMMIT;")},
+                idNota, QStringLiteral("Problemas ao setar a forma de emissão da NFe"),
+                {{QStringLiteral("FORMA"), QString::number(forma)}, {QStringLiteral("MOTIVO"), motivo}});
 }
 
 void validarCategoriaNotaEntrada(const QString& tpNF, double idNota, TLogManager& log)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "edoc/common/LogManager.h"
+#include "edoc/common/RetornoManager.h"
 #include "platform/core/DateTime.h"
 
 // The look-ups, checks and setters of one NF-e that the document builders
@@ -33,6 +34,20 @@ namespace zelva::edoc {
 // The note back in typing ("D"), committed; a failure raises "Problemas ao
 // setar a NFe em digitação", a carriage return and the database's text.
 void setarSituacaoNFeDigitacao(double idNota);
+// The note in processing ("P") by the database's user, committed before
+// any request that changes it at the authority.
+void setarSituacaoNFeProcessamento(double idNota);
+// An answer of situation "A": the note authorised with its protocol and
+// the date-time of the answer ("dd/mm/yyyy hh:nn:ss"); any other answer
+// changes nothing.
+void setarSituacaoNFeAutorizada(const TRetornoManager& retorno);
+// The authority denied the note ("G", through the fiscal package).
+void setarSituacaoNFeDenegada(double idNota);
+// The carrier's rules of the note; their refusal raises "Problemas na
+// Validação" with the database's text.
+void validarRegraTransportadora(double idNota);
+// The note's emission type (1 normal) and its contingency reason.
+void setarFormaEmissaoNFe(double idNota, int forma, const QString& motivo);
 
 // An entry note (tpNF 0) whose entry category moves no stock needs the
 // category's movement type of reversal; the check is logged.

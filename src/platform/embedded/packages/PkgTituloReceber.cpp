@@ -300,6 +300,9 @@ void addPkgTituloReceber(PackageRegistry& registry)
     addValor(registry, "VALOR_MULTA", [](const Titulo& t, double hoje) { return aberto(t) == 0 ? 0 : multa(t, hoje); });
     addValor(registry, "VALOR_MORA", [](const Titulo& t, double hoje) { return aberto(t) == 0 ? 0 : mora(t, hoje); });
     addValor(registry, "VALOR_CANCELADO", [](const Titulo& t, double) { return t.cancelado; });
+    // Everything received on the title so far, by every kind of receipt: a
+    // document whose title took money cannot simply be cancelled.
+    addValor(registry, "VALOR_RECEBIDO_TODOS", [](const Titulo& t, double) { return t.liquidado; });
 
     const QString formata = QString::fromLatin1(kPackage) + QStringLiteral(".FORMATANUMEROTITULORECEBER");
     registry.add(formata, true, [formata](RoutineContext& context, const QVariantList& args) {

@@ -1,0 +1,265 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include "edoc/common/IImplementsEdoc.h"
+#include "edoc/common/LogManager.h"
+#include "edoc/server/ConexaoManager.h"
+#include "edoc/server/EnvioNFe.h"
+#include "frame/forms/C_Form5.h"
+#include "integrations/trip/LogGerenciador.h"
+#include "platform/database/DataSource.h"
+#include "platform/database/Query.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace zelva {
+
+class TDBCheckBox;
+class TDBComboBox;
+class TDBMemo;
+class TDBText;
+class TcxGridDBTableView;
+
+namespace edoc {
+
+// "Gerenciador e-Doc": the modal screen through which the invoicing user
+// sends, resolves, cancels, prints, exports and e-mails the fiscal
+// documents over the document server, one page per family of documents.
+// The factory makes it for a company whose messenger is "M"; an entry of
+// the interface (gerenciarNFe, gerenciarRomaneio, gerenciarOrdemCompra ...)
+// shows its page and the screen. The lower panel holds the actions, the
+// server's status and the progress memo every operation writes into.
+//
+// The pages of the other documents (CT-e, NFS-e, trips, MDF-e, the
+// addressed notes) are declared here and filled by their own units, as the
+// operations that follow emission (cards, credit programme, boletos, trip
+// services, carrier e-mails, expedition files) are steps named here, each
+// a no-op until its unit installs itself (ganchosPasso).
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc, public TLogManager, public integracao::LogGerenciador {
+    Q_OBJECT
+public:
+    explicit TF_eDoc(QWidget* parent = nullptr);
+    ~TF_eDoc() override;
+
+    // Manager state.
+    QString vIdentificador;
+    QString vTipo;
+    int vParametroDataFaturamento = 0;
+    int vCodigoEmpresa = 0;
+    QString vDataFaturamento;
+    double FEmitente_CTe = 0;
+    bool FSemControle = false;
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
+    bool V_ExistGuiaRecolhimento = false;
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool vPermiteContigenciaFSDA = false;
+    int v_id_viagem_romaneio = 0;
+    int v_sequencial_romaneio_viagem = 0;
+    int V_QtdeReentradaSelecionado = 0;
+
+    TQuery Q_NFe;
+    TQuery Q_Romaneio;
+    TQuery Q_OrdemCompra;
+    TQuery Q_NFeSelecionada;
+    TQuery Q_Parametros;
+    TQuery Q_ParametrosVendas;
+    TQuery Q_UsuarioPreferencias;
+    TQuery Q_Observacoes;
+    TQuery Q_ValePallet;
+    TDataSource DS_NFe;
+    TDataSource DS_Romaneio;
+    TDataSource DS_OrdemCompra;
+    TDataSource DS_Observacoes;
+    // The queries of the pages other units fill; closed until they do.
+    TQuery Q_Cte;
+    TQuery Q_Viagem;
+    TQuery Q_NFSe;
+    TQuery Q_MDFe;
+    TQuery Q_NotasDestinadas;
+
+    QTabWidget* PageControl1;
+    QWidget* TabSheetNFe;
+    QWidget* TabSheetCTe;
+    QWidget* TabSheetNFSe;
+    QWidget* TabSheetRomaneio;
+    QWidget* TabSheetOrdemCompra;
+    QWidget* TabSheetViagem;
+    QWidget* TabSheetMDFe;
+    QWidget* TabSheetDFe;
+    TDBText* DBTextNumero;
+    TDBText* DBTextSerie;
+    TDBText* DBTextSituacao;
+    TDBText* DBText4;
+    TDBText* DBTextDestinatario;
+    TDBText* DBTextValor;
+    QGroupBox* GroupBoxCancelamento;
+    TDBText* DBTextJustificativa;
+    TcxGridDBTableView* DBTVRomaneio;
+    TcxGridDBTableView* DBTVOrdemCompra;
+    QPushButton* btnObservacoesRomaneio;
+    QPushButton* btnObservacoesCompraGado;
+    QFrame* Panel4;
+    QPushButton* b_SelecionarTodos;
+    QPushButton* b_DesmarcarTodos;
+    QPushButton* b_InverterSelecao;
+    QPushButton* btnExportaRomaneioExcel;
+    QFrame* pnlVerificaCertificado;
+    QLabel* lblInfoCertificado;
+    QLabel* lblInfoDataCertificado;
+    QFrame* pnlAlerta;
+    QFrame* Pnl_Impressao;
+    QPushButton* btnImprimeFormulario;
+    QPushButton* btnFormulario;
+    QFrame* Panel1;
+    QPushButton* btnEnvia;
+    QPushButton* btnResolve;
+    QPushButton* btnCancela;
+    QPushButton* btnImprime;
+    QPushButton* btnPreview;
+    QPushButton* btnReenvia;
+    QPushButton* btnExporta;
+    QPushButton* btnInutiliza;
+    QPushButton* btnDocumentos;
+    QPushButton* btnCertificados;
+    QPushButton* btnComprovantes;
+    QPushButton* btnEncerra;
+    QPushButton* btnMonitoramento;
+    QPushButton* btnTermoCompromisso;
+    QGroupBox* GroupBoxProgresso;
+    TDBMemo* RichProgresso;
+    QGroupBox* GroupBoxGerenciador;
+    QLabel* lblAmbiente;
+    QLabel* lblSefaz;
+    QLabel* lblScan;
+    TDBComboBox* comboModo;
+    QPushButton* btnAtualizaStatus;
+    QGroupBox* GroupBoxMotivoContingencia;
+    TDBComboBox* comboMotivoContingencia;
+    TDBCheckBox* CheckUtilizaImpressaoEdoc;
+    TDBComboBox* ComboBoxImpressoras;
+    QTimer* TimerAtualizaStatus;
+    QTimer* TimerStandBy;
+
+    // The interface.
+    void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,
+                                          int pCodigoEmpresa) override;
+    void gerenciarRomaneio() override;
+    void gerenciarCTe() override;
+    void gerenciarMDFe() override;
+    void gerenciarViagem() override;
+    void gerenciarNFSe(int id_nota_fiscal) override;
+    void gerenciarOrdemCompra(int id_ordem_compra) override;
+    TNFe gerenciarNFe(int id_nota_fiscal) override;
+    void fncSetIdentificador(const QString& pIdentificador) override;
+    void fncSetEmitenteCTe(double pEmitente) override;
+    TQuery& selecionarNFe() override;
+    TQuery& selecionarCTe() override;
+
+    // The entries without their modal show, as the host opens the screen on
+    // a record: true when there is something to manage (else the warning
+    // was shown). Key 14 of ZELVA.CLAUSULA_IN holds the loading lists.
+    [[nodiscard]] bool prepararNFe(int id_nota_fiscal);
+    // Off: the entries set up neither the server's connection nor its
+    // certificate warning (a screen shown where no server answers).
+    bool consultaServidorAoAbrir = true;
+    [[nodiscard]] bool prepararRomaneio();
+    [[nodiscard]] bool prepararOrdemCompra(int id_ordem_compra);
+
+    void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
+    void exibirLog(const QString& texto, const QColor& cor) override;
+    void exibirLog(const QString& texto, CorLog cor) override;
+    [[nodiscard]] bool visivel() const override;
+    void VerificaVencimentoCertificado(const QString& tipo);
+    [[nodiscard]] TQuery* datasetAtivo();
+    void reselecionarDocumentos(TQuery& selecao);
+    [[nodiscard]] QString retornaModoCTe();
+    // The before-open of the boleto service's parameters: which notes or
+    // titles it reads.
+    void Visi(TQuery& DataSet);
+    void Q_NFeAfterOpen(TQuery& DataSet);
+
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    void b_InverterSelecaoClick();
+    void btnEnviaClick();
+    void btnResolveClick();
+    void btnReenviaClick();
+    void btnExportaClick();
+    void btnObservacoesRomaneioClick();
+    void btnObservacoesCompraGadoClick();
+    void CopiarChaveAcesso1Click();
+    void DBText4Click();
+
+    void enviarNFe(TQuery& selecao);
+    // Public: the kit manager's contingency list settles its notes here.
+    void resolverNFeFacade(TQuery& Q_Notas);
+    void enviarEmailNFe(const QString& chave, const QString& destinatario, const QString& numero, double id_entidade);
+    void exportarXmlDocumento(const QString& chave, const QString& pasta, double id);
+    void descartarNFe(const QString& chave) { m_envio.descartarNFe(chave); }
+    [[nodiscard]] TRetornoManager consultarNFePorChave(const QString& chave, double id)
+    {
+        return m_envio.consultarNFePorChave(chave, id);
+    }
+
+    void habilitarBotoes(bool habilitar, bool manterAuxiliares);
+    [[nodiscard]] bool validarSelecaoEnvioNFe(const QString& operacao);
+    void observacoes();
+    [[nodiscard]] bool verificaSelecaoObservacoes(TQuery& query);
+    void gerenciaObservacoes(TQuery& query) { (void)query; }
+    void selecionarRomaneiosGrade();
+    void selecionarOrdensCompraGrade();
+    void controlarDataFaturamentoRomaneio();
+    [[nodiscard]] QString impressoraEdocSelecionada() const;
+    // The freight letters being printed and those printed before get their
+    // entry notes (the second only when they have none).
+    void geraNotaEntradaCartaFrete(TQuery& Q_CartaFrete, TQuery& Q_CartaFreteImpressa);
+
+    [[nodiscard]] TConexaoManager& conexao() { return m_conexao; }
+    [[nodiscard]] TEnvioNFe& envio() { return m_envio; }
+
+    // The steps after a lot, in their order, as the run met them; a unit
+    // that does one installs it under its name.
+    QStringList passosExecutados;
+    std::map<QString, std::function<void(TQuery& selecao)>> ganchosPasso;
+
+    // The user's right to change fiscal documents: send, resolve and
+    // discard refuse without it.
+    [[nodiscard]] bool podeAlterarDocumentos();
+
+    void FormShow() override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void passo(const char* nome, TQuery& selecao);
+    [[nodiscard]] bool paginaVisivel(QWidget* pagina) const;
+    void mostrarSomente(QWidget* pagina);
+    void abrirParametros(double empresa);
+    void configurarServidor(double empresa);
+    // SEL of every row to 1 or 0, or switched (-1).
+    void marcarLinhas(TQuery& query, int marca);
+    // A call into a unit that has not come yet: runs its hook when installed.
+    void gancho(const char* nome);
+    [[nodiscard]] double empresaAtiva();
+
+    TConexaoManager m_conexao;
+    TEnvioNFe m_envio;
+    std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
+};
+
+}  // namespace edoc
+}  // namespace zelva
