@@ -24,7 +24,7 @@ void addPkgCte(PackageRegistry& registry)
                  .empty())
             return QVariant();
         context.execute(
-            "INSERT INTO ZELVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NUMERO_NOTA, SITUACAO,"
+            "INSERT INTO ZELVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
             "       SEQUENCIAL_CARTA_FRETE, DATA_ENTRADA)"
             " SELECT NVL(MAX(SEQUENCIAL_NOTA_ENTRADA), 0) + 1, :EMPRESA, :NUMERO, 'D', :CARTA, TRUNC(SYSDATE)"
             "   FROM ZELVA_MAT.NOTA_ENTRADA",
