@@ -258,6 +258,8 @@ public:
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     void exibirFalhaComunicacao(bool exibir, const QString& texto = QString());
     ListaModos listaModos;
+    // The item of the mode the server was last seen in.
+    int indiceModoServidor = 0;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -116,6 +116,13 @@ void TF_eDoc::comboModoCloseUp()
         MessageDlg(QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), mtWarning, {mbOK});
         return;
     }
+    // The server's mode is the whole company's: only who may change fiscal
+    // documents switches it.
+    if (!podeAlterarDocumentos()) {
+        const QSignalBlocker bloqueio(comboModo);
+        comboModo->setCurrentIndex(indiceModoServidor);
+        return;
+    }
     if (MessageDlg(QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), mtConfirmation, {mbYes, mbNo})
         != mrYes)
         return;
@@ -156,6 +163,7 @@ void TF_eDoc::alterarModo()
         }
         return;
     }
+    indiceModoServidor = comboModo->currentIndex();
     MessageDlg(texto, mtInformation, {mbOK});
     if (!cte)
         HabilitarControleContingenciaEPEC(true);
@@ -193,6 +201,7 @@ void TF_eDoc::consultarStatusNFe()
         const QSignalBlocker bloqueio(comboModo);
         comboModo->setCurrentIndex(status.indice);
         listaModos.atual = status.indice;
+        indiceModoServidor = status.indice;
     }
     GroupBoxMotivoContingencia->setVisible(motivoVisivelNFe(comboModo->currentIndex()));
     if (status.modo != u"EPEC") {
@@ -225,6 +234,7 @@ void TF_eDoc::consultarStatusCTe()
         const QSignalBlocker bloqueio(comboModo);
         comboModo->setCurrentIndex(status.indice);
         listaModos.atual = status.indice;
+        indiceModoServidor = status.indice;
     }
     GroupBoxMotivoContingencia->setVisible(motivoVisivelCTe(comboModo->currentIndex()));
     RichProgresso->clear();

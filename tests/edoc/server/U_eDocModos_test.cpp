@@ -104,6 +104,20 @@ TEST_F(ModosTela, SwitchingToContingencyAsksTheServerAndShowsTheReason)
     EXPECT_TRUE(tela.GroupBoxMotivoContingencia->isVisibleTo(&tela));
 }
 
+TEST_F(ModosTela, AUserWhoMayNotChangeDocumentsCannotSwitchTheServer)
+{
+    tela.comboModo->setCurrentIndex(3);
+    const auto consulta = tdb.login(QStringLiteral("CONSULTA"), QStringLiteral("consulta"));
+    database.SetHandle(consulta.get());
+    responder.expectMessage(
+        QStringLiteral("Atenção! O usuário CONSULTA não tem permissão para alterar documentos fiscais (falta "
+                       "UPDATE em ZELVA_NFE.NOTA_FISCAL)."));
+    tela.comboModoCloseUp();
+    database.SetHandle(&tdb.connection());
+    EXPECT_EQ(tela.comboModo->currentIndex(), 0);
+    EXPECT_TRUE(consultas(QStringLiteral("/ManagerAPIWeb/nfe/modo")).filter(QStringLiteral("Modo=")).isEmpty());
+}
+
 TEST_F(ModosTela, FSDAForbiddenGoesBackToNormalWithoutAsking)
 {
     run(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET PERMITE_CONTIGENCIA_FSDA = 0 WHERE CODIGO_EMPRESA = 1;"));
