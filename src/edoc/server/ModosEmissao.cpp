@@ -255,8 +255,9 @@ std::optional<QString> avisoCertificadoVencido(const QString& resposta)
 LinhaLog exibirRetornoDocumento(const TRetornoManager& ret, const QString& prefixo)
 {
     const QString inicio = prefixo + QStringLiteral(": ") + ret.numero_documento + QStringLiteral(" : ");
-    const QString& forma = ret.descricaoFormaEmissao;
-    const bool contingencia = forma == u"FS-DA" || forma == u"DPEC" || forma == u"SCAN" || forma == u"EPEC";
+    const QString& descricaoForma = ret.descricaoFormaEmissao;
+    const bool contingencia = descricaoForma == u"FS-DA" || descricaoForma == u"DPEC" || descricaoForma == u"SCAN"
+                              || descricaoForma == u"EPEC";
     if ((ret.situacao == u"P" && contingencia) || ret.situacao == u"C" || ret.situacao == u"A")
         return {inicio + ret.descricaoRetorno, CorLog::Verde};
     const QString comCodigo =
