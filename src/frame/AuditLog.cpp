@@ -36,6 +36,11 @@ void GravaLogAuditoria(const QString& Log, const QString& Acao, const QString& N
     // The owner's own work (installation, maintenance) is not audited.
     if (PegaUsuario().compare(QLatin1String("ZELVA"), Qt::CaseInsensitive) == 0)
         return;
+    GravaLinhaLogZelva(Log, Acao, NomeForm);
+}
+
+void GravaLinhaLogZelva(const QString& Log, const QString& Acao, const QString& NomeForm)
+{
     TQuery q;
     q.SQL.Add(QStringLiteral("begin"));
     q.SQL.Add(QStringLiteral(" begin"));

@@ -22,4 +22,9 @@ void ReiniciaAuditoria();
 // failure is swallowed by the database; the caller never sees it.
 void GravaLogAuditoria(const QString& Log, const QString& Acao, const QString& NomeForm);
 
+// The same row written whatever the switches say: the logs a routine keeps
+// for itself (the document server's answers). Committed on its own; a
+// failure is swallowed.
+void GravaLinhaLogZelva(const QString& Log, const QString& Acao, const QString& NomeForm);
+
 }  // namespace zelva

@@ -156,6 +156,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "lblInfoCertificado", .kind = Kind::Label, .parent = "pnlVerificaCertificado", .row = 0},
         {.name = "lblInfoDataCertificado", .kind = Kind::Label, .parent = "pnlVerificaCertificado", .row = 0, .pushRight = true},
         {.name = "pnlAlerta", .kind = Kind::Panel, .row = 3, .flat = true},
+        {.name = "lblTextoDocumentosPendentes", .kind = Kind::Label, .parent = "pnlAlerta", .row = 0},
         {.name = "Pnl_Impressao", .kind = Kind::Panel, .row = 4},
         {.name = "btnImprimeFormulario", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Imprime", .width = 90},
         {.name = "btnFormulario", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Formulário", .width = 90},
@@ -283,6 +284,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(lblInfoCertificado),
                                             ZELVA_MEMBER(lblInfoDataCertificado),
                                             ZELVA_MEMBER(pnlAlerta),
+                                            ZELVA_MEMBER(lblTextoDocumentosPendentes),
                                             ZELVA_MEMBER(Pnl_Impressao),
                                             ZELVA_MEMBER(btnImprimeFormulario),
                                             ZELVA_MEMBER(btnFormulario),
@@ -336,15 +338,14 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     TimerStandBy = new QTimer(this);
     TimerStandBy->setObjectName(QStringLiteral("TimerStandBy"));
     TimerStandBy->setInterval(60000);
-    // The status refresh belongs to the emission modes; until they come the
-    // timer is set up and runs nothing.
-    TimerAtualizaStatus->start();
+    ligarModos();
     DBText4->setCursor(Qt::PointingHandCursor);
     DBText4->installEventFilter(this);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDFe), false);
     m_envio.lerModoNFe = [this] {
         ModoNFe modo;
-        modo.motivoContingencia = comboMotivoContingencia->currentText();
+        modo.forma = lerModoNFe();
+        modo.motivoContingencia = lerMotivoContingencia();
         return modo;
     };
     m_logScope = std::make_unique<integracao::LogGerenciadorScope>(*this);
@@ -562,6 +563,7 @@ void TF_eDoc::FormShow()
     pnlAlerta->setEnabled(false);
     gancho("carregarPreferenciasImpressao");
     gancho("lerModoServidor");
+    mostrarModos();
     const bool nfe = paginaVisivel(TabSheetNFe);
     btnCertificados->setVisible(nfe && Q_NFe.Active() && !Q_NFe.IsEmpty()
                                 && Q_NFe.FieldByName(QStringLiteral("ORIGEM")).AsString() == u"A"

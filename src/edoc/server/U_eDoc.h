@@ -12,6 +12,7 @@
 #include "edoc/common/LogManager.h"
 #include "edoc/server/ConexaoManager.h"
 #include "edoc/server/EnvioNFe.h"
+#include "edoc/server/ModosEmissao.h"
 #include "frame/forms/C_Form5.h"
 #include "integrations/trip/LogGerenciador.h"
 #include "platform/database/DataSource.h"
@@ -120,6 +121,7 @@ public:
     QLabel* lblInfoCertificado;
     QLabel* lblInfoDataCertificado;
     QFrame* pnlAlerta;
+    QLabel* lblTextoDocumentosPendentes;
     QFrame* Pnl_Impressao;
     QPushButton* btnImprimeFormulario;
     QPushButton* btnFormulario;
@@ -241,6 +243,27 @@ public:
 
     void FormShow() override;
 
+    // The server's emission mode and status (their own unit).
+    void carregarModosNFe();
+    void carregarModosCTe();
+    [[nodiscard]] TFormaEmissao lerModoNFe() const;
+    [[nodiscard]] TFormaEmissao lerModoCTe() const;
+    [[nodiscard]] QString lerMotivoContingencia() const;
+    void btnAtualizaStatusClick();
+    void consultarStatusNFe();
+    void consultarStatusCTe();
+    void comboModoChange(int indice);
+    void comboModoCloseUp();
+    void alterarModo();
+    void TimerAtualizaStatusTimer();
+    void TimerStandByTimer();
+    void TrataIndicadoresContingencia(const TFormaEmissao& modo);
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
+    void exibirFalhaComunicacao(bool exibir, const QString& texto = QString());
+    ListaModos listaModos;
+    // The item of the mode the server was last seen in.
+    int indiceModoServidor = 0;
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -254,6 +277,10 @@ private:
     void marcarLinhas(TQuery& query, int marca);
     // A call into a unit that has not come yet: runs its hook when installed.
     void gancho(const char* nome);
+    void ligarModos();
+    // The modes of the page shown, the EPEC indicator and its watch.
+    void mostrarModos();
+    void aplicarListaModos();
     [[nodiscard]] double empresaAtiva();
 
     TConexaoManager m_conexao;
