@@ -442,6 +442,10 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                  {.control = "DBEditDifalValorPobreza", .event = Event::Exit, .handler = "edtDifaValorCombatePobrezaExit"},
                  {.control = "Edt_ValorIcmsDestacadoNfe", .event = Event::Exit, .handler = "Edt_ValorIcmsDestacadoNfeExit"},
                  {.control = "Edt_BaseCalculoCofins", .event = Event::Exit, .handler = "Edt_BaseCalculoCofinsExit"},
+                 {.control = "DBEdit51", .event = Event::Exit, .handler = "DBEdit51Exit"},
+                 {.control = "DBEdit52", .event = Event::Exit, .handler = "DBEdit52Exit"},
+                 {.control = "DBEdit53", .event = Event::Exit, .handler = "DBEdit53Exit"},
+                 {.control = "DBEdit54", .event = Event::Exit, .handler = "DBEdit54Exit"},
                  {.control = "Edt_AliquotaEstadoOrigem", .event = Event::Exit, .handler = "Edt_AliquotaEstadoOrigemExit"},
                  {.control = "DBEdit37", .event = Event::Exit, .handler = "DBEdit37Exit"},
                  {.control = "DBEditbasedif", .event = Event::Exit, .handler = "DBEditbasedifExit"},
@@ -752,6 +756,10 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(edtDifaValorCombatePobrezaExit),
                        ZELVA_MEMBER(Edt_ValorIcmsDestacadoNfeExit),
                        ZELVA_MEMBER(Edt_BaseCalculoCofinsExit),
+                       ZELVA_MEMBER(DBEdit51Exit),
+                       ZELVA_MEMBER(DBEdit52Exit),
+                       ZELVA_MEMBER(DBEdit53Exit),
+                       ZELVA_MEMBER(DBEdit54Exit),
                        ZELVA_MEMBER(Edt_AliquotaEstadoOrigemExit),
                        ZELVA_MEMBER(DBEdit37Exit),
                        ZELVA_MEMBER(DBEditbasedifExit),
@@ -1359,6 +1367,9 @@ void TF_NotasEntradaDetalheItem::FormShow()
     sit_trib_Old = sit_trib_New = cst;
     sitTribIPIOld = sitTribIPINew = campo("SITUACAO_TRIBUTARIA_IPI").AsString();
     sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = campo("SITUACAO_TRIBUTARIA_PIS").AsString();
+    base_pis_cofins_old = base_pis_cofins_new = numero("BASE_CALCULO_PIS");
+    aliq_pis_old = aliq_pis_new = numero("ALIQUOTA_PERCENTUAL_PIS");
+    aliq_cofins_old = aliq_cofins_new = numero("ALIQUOTA_PERCENTUAL_COFINS");
     aliq_Desoneracao_Old = aliq_Desoneracao_New = numero("ALIQUOTA_DESONERACAO");
     aliq_estado_origem_old = aliq_estado_origem_new = numero("ALIQUOTA_ESTADO_ORIGEM");
     aliq_icms_interno_old = aliq_icms_interno_new = numero("ALIQUOTA_ICMS_INTERNO");

@@ -3,6 +3,11 @@
 // defaults by the company's regime, and the credit boxes.
 #include "purchasing/NotasEntradaItemPisCofins.h"
 
+#include <memory>
+
+#include "platform/ui/DataChoices.h"
+#include "purchasing/U_NotasEntradaDetalhe.h"
+#include "purchasing/U_NotasEntradaDetalheItem.h"
 #include "SessaoNotas.h"
 
 namespace zelva::test {
@@ -35,11 +40,43 @@ INSERT INTO ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (CODIGO_SITUACAO_PIS_COFINS
        INCIDE_CUSTO_MEDIO, ALIQ_PIS_NAO_CUMULATIVO, ALIQ_COFINS_NAO_CUMULATIVO, POSSUI_EXCECAO_BASE_PIS_COFINS)
     VALUES ('73', 'Operação de Aquisição a Alíquota Zero', 'E', 1, 0, 0, 0, 1);
 UPDATE ZELVA_FIS.EMPRESA SET INCIDENCIA_TRIB_PIS_COFINS = 2 WHERE CODIGO_EMPRESA = 2;
+INSERT INTO ZELVA_FIS.CLASSIFICACAO_FISCAL_PC (ID_CLASSIFICACAO_FISCAL, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)
+    SELECT 9701, CODIGO_NATUREZA_OPERACAO, '50', 1.1, 5.06 FROM ZELVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 6301
+       AND CODIGO_NATUREZA_OPERACAO <> 91101;
+INSERT INTO ZELVA_FIS.CLASSIFICACAO_FISCAL_PC_FISICA (ID_CLASSIFICACAO_FISCAL, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_PIS_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS)
+    SELECT 9701, CODIGO_NATUREZA_OPERACAO, '50', 0.5775, 2.66 FROM ZELVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 6301
+       AND CODIGO_NATUREZA_OPERACAO <> 91101;
 )";
 
 class ItemPisCofins : public SessaoNotas {
 protected:
     ItemPisCofins() : SessaoNotas(QString::fromUtf8(kClassificacoes)) {}
+
+    // The item editor on a November item, in edit, as the modify button
+    // opens it.
+    TF_NotasEntradaDetalheItem& abre()
+    {
+        lista(2);
+        notas->edtDataInicial->SetValue(EncodeDate(2026, 11, 1));
+        notas->edtDataFinal->SetValue(EncodeDate(2026, 11, 30));
+        notas->b_executaClick();
+        vaiPara(6301);
+        detalhe = std::make_unique<TF_NotasEntradaDetalhe>(*notas);
+        detalhe->AbreItens();
+        EXPECT_TRUE(detalhe->Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), {6301}));
+        TF_NotasEntradaDetalheItem& editor = *detalhe->ItemEditor;
+        editor.MainTable = &detalhe->Q_Item_Entrada;
+        detalhe->Q_Item_Entrada.Edit();
+        editor.FormShow();
+        return editor;
+    }
+    TField& item(const char* nome) { return detalhe->Q_Item_Entrada.FieldByName(QString::fromLatin1(nome)); }
+    void TearDown() override
+    {
+        detalhe.reset();
+        SessaoNotas::TearDown();
+    }
+    std::unique_ptr<TF_NotasEntradaDetalhe> detalhe;
 };
 
 struct CasoPisCofins {
@@ -91,6 +128,37 @@ TEST_F(ItemPisCofins, CreditBoxesFollowTheCodeAlone)
     EXPECT_EQ(CreditaDaSituacao(QStringLiteral("50")), std::optional<bool>{true});
     EXPECT_EQ(CreditaDaSituacao(QStringLiteral("73")), std::optional<bool>{false});
     EXPECT_EQ(CreditaDaSituacao(QStringLiteral("66")), std::nullopt);
+}
+
+// The code's exit on the editor: the classification's rates for the
+// supplier's kind reach the item with the NCM typed with dots, the credit
+// boxes follow the code, and the same code typed again keeps a typed rate.
+TEST_F(ItemPisCofins, CodeExitBringsTheClassificationRatesAndKeepsTypedOnes)
+{
+    TF_NotasEntradaDetalheItem& editor = abre();
+    const bool juridico =
+        value(QStringLiteral("SELECT E.TIPO_ENTIDADE FROM ZELVA_MAT.NOTA_ENTRADA N, ZELVA_MAT.FORNECEDOR F,"
+                             " ZELVA_VEN.ENTIDADE E WHERE N.SEQUENCIAL_NOTA_ENTRADA = 6301"
+                             " AND F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR AND E.ID_ENTIDADE = F.ID_ENTIDADE"))
+        == QLatin1String("J");
+    item("NCM").SetAsString(QStringLiteral("0201.10.00"));
+    item("SITUACAO_TRIBUTARIA_PIS").SetAsString(QStringLiteral("73"));
+    editor.DBEdit51Exit(nullptr);
+    EXPECT_FALSE(editor.cbPis->isChecked());
+    EXPECT_EQ(item("POSSUI_EXCECAO_BASE_PIS_COFINS").AsInteger(), 1);
+
+    item("SITUACAO_TRIBUTARIA_PIS").SetAsString(QStringLiteral("50"));
+    editor.DBEdit51Exit(nullptr);
+    EXPECT_DOUBLE_EQ(item("ALIQUOTA_PERCENTUAL_PIS").AsFloat(), juridico ? 1.1 : 0.5775);
+    EXPECT_DOUBLE_EQ(item("ALIQUOTA_PERCENTUAL_COFINS").AsFloat(), juridico ? 5.06 : 2.66);
+    EXPECT_TRUE(editor.cbPis->isChecked());
+    EXPECT_TRUE(editor.cbCofins->isChecked());
+    EXPECT_FALSE(editor.cbPis->isEnabled());
+
+    item("ALIQUOTA_PERCENTUAL_PIS").SetAsFloat(2.5);
+    editor.DBEdit53Exit(nullptr);
+    editor.DBEdit51Exit(nullptr);
+    EXPECT_DOUBLE_EQ(item("ALIQUOTA_PERCENTUAL_PIS").AsFloat(), 2.5);
 }
 
 }  // namespace
