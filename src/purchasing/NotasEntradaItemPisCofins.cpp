@@ -21,11 +21,11 @@ std::vector<QVariant> linhaPisCofins(const char* sql, const ValoresPisCofins& va
 // classification stored without them, and the reverse.
 std::optional<double> classificacaoDoNcm(const QString& ncm)
 {
-    const std::vector<QVariant> l =
-        linhaPisCofins("SELECT /*PRG#6775*/ ID_CLASSIFICACAO_FISCAL FROM ZELVA_FIS.CLASSIFICACAO_FISCAL\n"
-                       " WHERE ZELVA.SO_NUMERO(CODIGO_NCM) = ZELVA.SO_NUMERO(:NCM)\n"
-                       " ORDER BY ID_CLASSIFICACAO_FISCAL",
-                       {{QStringLiteral("NCM"), ncm}});
+    const std::vector<QVariant> l = linhaPisCofins(
+        "SELECT /*PRG#6775*/ ID_CLASSIFICACAO_FISCAL FROM ZELVA_FIS.CLASSIFICACAO_FISCAL\n"
+        " WHERE ZELVA.SO_NUMERO(CODIGO_NCM) = ZELVA.SO_NUMERO(:NCM)\n"
+        " ORDER BY ID_CLASSIFICACAO_FISCAL",
+        {{QStringLiteral("NCM"), ncm}});
     if (l.empty() || l[0].isNull())
         return std::nullopt;
     return l[0].toDouble();
@@ -35,11 +35,11 @@ std::optional<double> classificacaoDoNcm(const QString& ncm)
 // natural person. Empty without a row.
 std::optional<bool> fornecedorJuridico(double fornecedor)
 {
-    const std::vector<QVariant> l =
-        linhaPisCofins("SELECT /*PRG#6775*/ E.TIPO_ENTIDADE\n"
-                       "  FROM ZELVA_MAT.FORNECEDOR F, ZELVA_VEN.ENTIDADE E\n"
-                       " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :FORNECEDOR",
-                       {{QStringLiteral("FORNECEDOR"), fornecedor}});
+    const std::vector<QVariant> l = linhaPisCofins(
+        "SELECT /*PRG#6775*/ E.TIPO_ENTIDADE\n"
+        "  FROM ZELVA_MAT.FORNECEDOR F, ZELVA_VEN.ENTIDADE E\n"
+        " WHERE F.ID_ENTIDADE = E.ID_ENTIDADE AND F.CODIGO_FORNECEDOR = :FORNECEDOR",
+        {{QStringLiteral("FORNECEDOR"), fornecedor}});
     if (l.empty())
         return std::nullopt;
     return l[0].toString() == QLatin1String("J");
@@ -90,10 +90,7 @@ std::vector<QVariant> padraoDaSituacao(const QString& cst, int empresa)
 
 }  // namespace
 
-bool CreditaPisCofins(int tipoTributacao, int incideCustoMedio)
-{
-    return tipoTributacao == 1 && incideCustoMedio == 1;
-}
+bool CreditaPisCofins(int tipoTributacao, int incideCustoMedio) { return tipoTributacao == 1 && incideCustoMedio == 1; }
 
 std::optional<bool> CreditaDaSituacao(const QString& cst)
 {
@@ -110,17 +107,15 @@ RegraPisCofins RegraSituacaoPisCofins(const QString& cst, bool mudou, const Item
 {
     RegraPisCofins regra;
     const std::optional<double> classificacao = classificacaoDoNcm(item.ncm);
-    const std::optional<bool> juridico =
-        classificacao ? fornecedorJuridico(item.fornecedor) : std::optional<bool>{};
+    const std::optional<bool> juridico = classificacao ? fornecedorJuridico(item.fornecedor) : std::optional<bool>{};
     bool achou = juridico.has_value();
     if (achou && !mudou)
         return regra;  // the code is the one on entry: the typed rates stay
     if (achou) {
-        const std::vector<QVariant> l =
-            linhaPisCofins(*juridico ? kClassificacaoJuridica : kClassificacaoFisica,
-                           {{QStringLiteral("CLASSIFICACAO"), *classificacao},
-                            {QStringLiteral("CFOP"), item.cfop},
-                            {QStringLiteral("CST"), cst}});
+        const std::vector<QVariant> l = linhaPisCofins(*juridico ? kClassificacaoJuridica : kClassificacaoFisica,
+                                                       {{QStringLiteral("CLASSIFICACAO"), *classificacao},
+                                                        {QStringLiteral("CFOP"), item.cfop},
+                                                        {QStringLiteral("CST"), cst}});
         if (l.empty()) {
             achou = false;
         } else {

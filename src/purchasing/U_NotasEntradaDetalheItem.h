@@ -104,6 +104,9 @@ public:
     QWidget* TabSheet3;
     TDBEdit* DBEdit23;
     LookupButton* b_STributaria;
+    LookupButton* b_sit_pis_cofins;
+    LookupButton* b_base_credito;
+    LookupButton* b_tipo_credito;
     TDBText* DBText6;
     QLabel* lblBaseIcms;
     QLabel* lblAliquotaIcms;
@@ -335,6 +338,11 @@ public:
     void DBEdit52Exit(QObject* Sender);
     void DBEdit53Exit(QObject* Sender);
     void DBEdit54Exit(QObject* Sender);
+    void DBEditBaseCreditoExit(QObject* Sender);
+    void DBEditTipoCreditoExit(QObject* Sender);
+    void b_sit_pis_cofinsClick();
+    void b_base_creditoClick();
+    void b_tipo_creditoClick();
     void Edt_AliquotaEstadoOrigemExit(QObject* Sender);
     void Edt_adRemICMSRetExit(QObject* Sender);
     void Edt_qBCMonoRetExit(QObject* Sender);

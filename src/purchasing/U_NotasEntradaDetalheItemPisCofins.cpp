@@ -4,6 +4,7 @@
 // next, as the edit's entry would.
 #include <QTabWidget>
 
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "purchasing/NotasEntradaItemControles.h"
@@ -93,10 +94,10 @@ void TF_NotasEntradaDetalheItem::DBEdit52Exit(QObject*)
         Desbloqueia(chkLiberadoPIS);
         Desbloqueia(chkLiberadoCOFINS);
     }
-    verifica_situacao(campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                      campo("SITUACAO_TRIBUTARIA_PIS").AsString(),
-                      {.atualiza_valor_pis = !chkLiberadoPIS->isChecked(),
-                       .atualiza_valor_cofins = !chkLiberadoCOFINS->isChecked()});
+    verifica_situacao(
+        campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
+        campo("SITUACAO_TRIBUTARIA_PIS").AsString(),
+        {.atualiza_valor_pis = !chkLiberadoPIS->isChecked(), .atualiza_valor_cofins = !chkLiberadoCOFINS->isChecked()});
     if (const std::optional<bool> credita = CreditaDaSituacao(campo("SITUACAO_TRIBUTARIA_PIS").AsString()))
         aplicaCreditoPisCofins(*credita);
     base_pis_cofins_old = base_pis_cofins_new;
@@ -110,7 +111,8 @@ void TF_NotasEntradaDetalheItem::DBEdit53Exit(QObject*)
     if (aliq_pis_new != aliq_pis_old)
         Desbloqueia(chkLiberadoPIS);
     verifica_situacao(campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                      campo("SITUACAO_TRIBUTARIA_PIS").AsString(), {.atualiza_valor_pis = !chkLiberadoPIS->isChecked()});
+                      campo("SITUACAO_TRIBUTARIA_PIS").AsString(),
+                      {.atualiza_valor_pis = !chkLiberadoPIS->isChecked()});
     if (const std::optional<bool> credita = CreditaDaSituacao(campo("SITUACAO_TRIBUTARIA_PIS").AsString()))
         aplicaCreditoPisCofins(*credita);
     aliq_pis_old = aliq_pis_new;
@@ -129,6 +131,78 @@ void TF_NotasEntradaDetalheItem::DBEdit54Exit(QObject*)
     if (const std::optional<bool> credita = CreditaDaSituacao(campo("SITUACAO_TRIBUTARIA_PIS").AsString()))
         aplicaCreditoPisCofins(*credita);
     aliq_cofins_old = aliq_cofins_new;
+}
+
+void TF_NotasEntradaDetalheItem::DBEditBaseCreditoExit(QObject*)
+{
+    if (!editando() || campo("CODIGO_BASE_CREDITO").AsString().trimmed().isEmpty())
+        return;
+    AvisosTela avisos;
+    RegrasNotasEntrada regras(m_fatosRegras, avisos);
+    RotuloTexto rotulo(DBText14);
+    if (!regras.ValidaBaseCreditoCfop(rotulo, numero("CODIGO_NATUREZA_OPERACAO"), numero("CODIGO_BASE_CREDITO"))
+        && DBEditBaseCredito->isEnabled() && DBEditBaseCredito->isVisible())
+        DBEditBaseCredito->setFocus();
+}
+
+void TF_NotasEntradaDetalheItem::DBEditTipoCreditoExit(QObject*)
+{
+    if (!editando())
+        return;
+    if (campo("CODIGO_TIPO_CREDITO").AsString().trimmed().isEmpty()) {
+        campo("DESCRICAO_TIPO_CREDITO").Clear();
+        return;
+    }
+    AvisosTela avisos;
+    RegrasNotasEntrada regras(m_fatosRegras, avisos);
+    RotuloTexto rotulo(DBText15);
+    (void)regras.ValidaTipoCreditoCfop(rotulo, numero("CODIGO_NATUREZA_OPERACAO"), numero("CODIGO_TIPO_CREDITO"));
+}
+
+// The searches offer the entry codes, and the credit bases and types the
+// item's CFOP allows; a choice runs the edit's exit.
+void TF_NotasEntradaDetalheItem::b_sit_pis_cofinsClick()
+{
+    DBEdit51->setFocus();
+    const QVariant escolhido = PesquisaGlobal5ComValores(
+        QStringLiteral("SELECT /*PRG#1757*/ CODIGO_SITUACAO_PIS_COFINS \"Código\", DESCRICAO \"Descrição\"\n"
+                       "  FROM ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'E'\n"
+                       " ORDER BY CODIGO_SITUACAO_PIS_COFINS"),
+        {}, 1, 2, 1);
+    if (escolhido.isNull() || !editando())
+        return;
+    campo("SITUACAO_TRIBUTARIA_PIS").SetValue(escolhido);
+    DBEdit51Exit(nullptr);
+}
+
+void TF_NotasEntradaDetalheItem::b_base_creditoClick()
+{
+    DBEditBaseCredito->setFocus();
+    const QVariant escolhido = PesquisaGlobal5ComValores(
+        QStringLiteral("SELECT /*PRG#6775*/ B.CODIGO_CREDITO \"Código\", B.DESCRICAO \"Descrição\"\n"
+                       "  FROM ZELVA_FIS.BASE_CREDITO_PIS_COFINS B, ZELVA_FIS.BASE_CREDITO_CFOP C\n"
+                       " WHERE C.CODIGO_BASE_CREDITO = B.CODIGO_CREDITO AND C.CODIGO_NATUREZA_OPERACAO = :CFOP\n"
+                       " ORDER BY B.CODIGO_CREDITO"),
+        {{QStringLiteral("CFOP"), numero("CODIGO_NATUREZA_OPERACAO")}}, 1, 2, 1);
+    if (escolhido.isNull() || !editando())
+        return;
+    campo("CODIGO_BASE_CREDITO").SetValue(escolhido);
+    DBEditBaseCreditoExit(nullptr);
+}
+
+void TF_NotasEntradaDetalheItem::b_tipo_creditoClick()
+{
+    DBEditTipoCredito->setFocus();
+    const QVariant escolhido = PesquisaGlobal5ComValores(
+        QStringLiteral("SELECT /*PRG#1757*/ T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\"\n"
+                       "  FROM ZELVA_FIS.TIPO_CREDITO_PIS_COFINS T, ZELVA_FIS.TIPO_CREDITO_CFOP C\n"
+                       " WHERE C.CODIGO_TIPO_CREDITO = T.CODIGO_CREDITO AND C.CODIGO_NATUREZA_OPERACAO = :CFOP\n"
+                       " ORDER BY T.CODIGO_CREDITO"),
+        {{QStringLiteral("CFOP"), numero("CODIGO_NATUREZA_OPERACAO")}}, 1, 2, 1);
+    if (escolhido.isNull() || !editando())
+        return;
+    campo("CODIGO_TIPO_CREDITO").SetValue(escolhido);
+    DBEditTipoCreditoExit(nullptr);
 }
 
 }  // namespace zelva
