@@ -157,6 +157,9 @@ const forms::FormDeclaration kEdoc{
         {.name = "lblInfoDataCertificado", .kind = Kind::Label, .parent = "pnlVerificaCertificado", .row = 0, .pushRight = true},
         {.name = "pnlAlerta", .kind = Kind::Panel, .row = 3, .flat = true},
         {.name = "lblTextoDocumentosPendentes", .kind = Kind::Label, .parent = "pnlAlerta", .row = 0},
+        {.name = "btnContingencia", .kind = Kind::Button, .parent = "pnlAlerta", .row = 0, .caption = "EPEC", .width = 60, .pushRight = true, .hint = "Visualizar e Transmitir Documentos EPEC não Autorizados"},
+        {.name = "pnlStatusComunicacaoManager", .kind = Kind::Panel, .row = 6},
+        {.name = "MemoMensagemFalhaComunicacao", .kind = Kind::Memo, .parent = "pnlStatusComunicacaoManager", .row = 0, .height = 90},
         {.name = "Pnl_Impressao", .kind = Kind::Panel, .row = 4},
         {.name = "btnImprimeFormulario", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Imprime", .width = 90},
         {.name = "btnFormulario", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Formulário", .width = 90},
@@ -218,6 +221,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnResolve", .handler = "btnResolveClick"},
         {.control = "btnReenvia", .handler = "btnReenviaClick"},
         {.control = "btnExporta", .handler = "btnExportaClick"},
+        {.control = "btnContingencia", .handler = "btnContingenciaClick"},
         {.control = "btnObservacoesRomaneio", .handler = "btnObservacoesRomaneioClick"},
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
         {.control = "Q_NFe", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
@@ -285,6 +289,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(lblInfoDataCertificado),
                                             ZELVA_MEMBER(pnlAlerta),
                                             ZELVA_MEMBER(lblTextoDocumentosPendentes),
+                                            ZELVA_MEMBER(btnContingencia),
+                                            ZELVA_MEMBER(pnlStatusComunicacaoManager),
+                                            ZELVA_MEMBER(MemoMensagemFalhaComunicacao),
                                             ZELVA_MEMBER(Pnl_Impressao),
                                             ZELVA_MEMBER(btnImprimeFormulario),
                                             ZELVA_MEMBER(btnFormulario),
@@ -322,6 +329,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnResolveClick),
                                             ZELVA_MEMBER(btnReenviaClick),
                                             ZELVA_MEMBER(btnExportaClick),
+                                            ZELVA_MEMBER(btnContingenciaClick),
                                             ZELVA_MEMBER(btnObservacoesRomaneioClick),
                                             ZELVA_MEMBER(btnObservacoesCompraGadoClick),
                                             ZELVA_MEMBER(Q_NFeAfterOpen)});
@@ -332,6 +340,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     ComboBoxImpressoras->setCurrentIndex(0);
     // Shown while a contingency mode is on.
     GroupBoxMotivoContingencia->setVisible(false);
+    // Shown only while the server cannot be reached.
+    pnlStatusComunicacaoManager->setVisible(false);
+    MemoMensagemFalhaComunicacao->setReadOnly(true);
     TimerAtualizaStatus = new QTimer(this);
     TimerAtualizaStatus->setObjectName(QStringLiteral("TimerAtualizaStatus"));
     TimerAtualizaStatus->setInterval(180000);
@@ -562,8 +573,9 @@ void TF_eDoc::FormShow()
     pnlAlerta->setVisible(false);
     pnlAlerta->setEnabled(false);
     gancho("carregarPreferenciasImpressao");
-    gancho("lerModoServidor");
     mostrarModos();
+    if (consultaServidorAoAbrir)
+        carregarModoEmissao();
     const bool nfe = paginaVisivel(TabSheetNFe);
     btnCertificados->setVisible(nfe && Q_NFe.Active() && !Q_NFe.IsEmpty()
                                 && Q_NFe.FieldByName(QStringLiteral("ORIGEM")).AsString() == u"A"

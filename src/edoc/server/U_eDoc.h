@@ -122,6 +122,9 @@ public:
     QLabel* lblInfoDataCertificado;
     QFrame* pnlAlerta;
     QLabel* lblTextoDocumentosPendentes;
+    QPushButton* btnContingencia;
+    QFrame* pnlStatusComunicacaoManager;
+    TDBMemo* MemoMensagemFalhaComunicacao;
     QFrame* Pnl_Impressao;
     QPushButton* btnImprimeFormulario;
     QPushButton* btnFormulario;
@@ -260,6 +263,15 @@ public:
     void TrataIndicadoresContingencia(const TFormaEmissao& modo);
     void HabilitarControleContingenciaEPEC(bool Habilitar);
     void exibirFalhaComunicacao(bool exibir, const QString& texto = QString());
+
+    // The server's mode on opening, the EPEC list and a note's number after
+    // an answer (their own unit).
+    void carregarModoEmissao();
+    void btnContingenciaClick();
+    void atualizarNumeroNotaSelecionada(TQuery& query);
+    // Shows the list of EPEC notes left unauthorised, modally; the screen
+    // of that name by default.
+    std::function<void()> abrirContingenciaEPEC;
     ListaModos listaModos;
     // The item of the mode the server was last seen in.
     int indiceModoServidor = 0;

@@ -280,10 +280,4 @@ void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar)
         TimerStandBy->stop();
 }
 
-void TF_eDoc::exibirFalhaComunicacao(bool exibir, const QString& texto)
-{
-    lblInfoCertificado->setText(texto);
-    pnlVerificaCertificado->setVisible(exibir);
-}
-
 }  // namespace zelva::edoc

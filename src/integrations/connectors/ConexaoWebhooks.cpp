@@ -227,15 +227,7 @@ void TConexao::GravaLogIntegracao(const QString& servico, int metodoLog, int sta
 
     if (resolvidas > 0)
         return;
-    TQuery ponteiro(database());
-    ponteiro.SQL.Add(
-        QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO\n"
-                       "   SET PONTEIRO_INTEGRACAO = :PONTEIRO, ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM\n"
-                       " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
-    ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(TextoPonteiro(agora));
-    ponteiro.ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).SetAsString(ResumoConector(status));
-    ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
-    ponteiro.ExecSQL();
+    MovePonteiroRecurso(idRecurso, agora, ResumoConector(status), &database());
 }
 
 }  // namespace zelva::integracao

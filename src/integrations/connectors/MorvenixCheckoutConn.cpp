@@ -225,15 +225,7 @@ void TMorvenixCheckoutConn::GravaLogIntegracao(const QString& idApi, const QStri
         textos.ParamByName(QStringLiteral("ID_INTEGRACAO_LOG")).SetAsFloat(novo);
         textos.ExecSQL();
 
-        TQuery ponteiro(database());
-        ponteiro.SQL.Add(
-            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO\n"
-                           "   SET PONTEIRO_INTEGRACAO = :PONTEIRO, ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM\n"
-                           " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
-        ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(TextoPonteiro(agora));
-        ponteiro.ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).SetAsString(ResumoConector(status));
-        ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
-        ponteiro.ExecSQL();
+        MovePonteiroRecurso(idRecurso, agora, ResumoConector(status), &database());
     } catch (const std::exception& e) {
         qCWarning(logCheckout) << "O registro da chamada ao checkout não foi gravado:" << e.what();
     }

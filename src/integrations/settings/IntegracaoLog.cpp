@@ -65,15 +65,29 @@ void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const 
     // failed fetch is asked again over the same window: under any case of
     // its name, as the button's handler logs it by the resource row's.
     if (chamada.recurso.compare(QLatin1String("obterRotas"), Qt::CaseInsensitive) != 0) {
-        TQuery ponteiro;
-        ponteiro.SQL.Add(
-            QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :PONTEIRO\n"
-                           " WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
-        ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(TextoPonteiro(agora));
-        ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
-        ponteiro.ExecSQL();
+        MovePonteiroRecurso(idRecurso, agora, std::nullopt, &insere.Database());
     }
     transacao.Commit();
+}
+
+void MovePonteiroRecurso(double idRecurso, double momento, const std::optional<QString>& ultimaMensagem,
+                         TDatabase* banco)
+{
+    std::optional<TQuery> consulta;
+    if (banco)
+        consulta.emplace(*banco);
+    else
+        consulta.emplace();
+    TQuery& ponteiro = *consulta;
+    ponteiro.SQL.Add(QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :PONTEIRO"));
+    if (ultimaMensagem)
+        ponteiro.SQL.Add(QStringLiteral(", ULTIMA_MENSAGEM = :ULTIMA_MENSAGEM"));
+    ponteiro.SQL.Add(QStringLiteral(" WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
+    ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(TextoPonteiro(momento));
+    if (ultimaMensagem)
+        ponteiro.ParamByName(QStringLiteral("ULTIMA_MENSAGEM")).SetAsString(*ultimaMensagem);
+    ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
+    ponteiro.ExecSQL();
 }
 
 }  // namespace zelva::integracao

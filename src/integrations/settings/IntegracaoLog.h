@@ -7,6 +7,10 @@
 #include "integrations/settings/SituacaoIntegracao.h"
 #include "platform/core/DateTime.h"
 
+namespace zelva {
+class TDatabase;
+}
+
 namespace zelva::integracao {
 
 // One call to an outside service as the trip screen logs it. A service
@@ -44,5 +48,10 @@ void GravaLogIntegracao(const ChamadaLog& chamada, const QString& layout, const 
 
 // The pointer's text, "dd/mm/yyyy hh:mm:ss", of a workstation moment.
 [[nodiscard]] QString TextoPonteiro(double momento);
+
+// The resource's pointer moved to `momento`, with the resource's last
+// message when one is given, on the session given (the host's when none).
+void MovePonteiroRecurso(double idRecurso, double momento, const std::optional<QString>& ultimaMensagem = std::nullopt,
+                         TDatabase* banco = nullptr);
 
 }  // namespace zelva::integracao

@@ -114,13 +114,8 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(const QString& recurso, doubl
                     return true;
         }
         const QString resumo = QStringLiteral("Roteirização id: ") + vIdRota + QStringLiteral(" concluída...");
-        TQuery ponteiro;
-        ponteiro.SQL.Add(QStringLiteral("UPDATE ZELVA_MAT.INTEGRACAO_RECURSO SET PONTEIRO_INTEGRACAO = :PONTEIRO"));
-        ponteiro.SQL.Add(QStringLiteral(" WHERE ID_INTEGRACAO_RECURSO = :ID_INTEGRACAO_RECURSO"));
-        ponteiro.ParamByName(QStringLiteral("PONTEIRO")).SetAsString(integracao::TextoPonteiro(Now()));
-        ponteiro.ParamByName(QStringLiteral("ID_INTEGRACAO_RECURSO")).SetAsFloat(idRecurso);
-        TOwnTransaction transacao(ponteiro.Database());
-        ponteiro.ExecSQL();
+        TOwnTransaction transacao(*TDatabase::FindDatabase(QStringLiteral("Data_Base")));
+        integracao::MovePonteiroRecurso(idRecurso, Now());
         gravaLog(recurso, OperacaoLog::Inclusao, resumo, r.texto, enviado, chave, vStatusCode);
         transacao.Commit();
         return true;

@@ -431,36 +431,31 @@ void TF_ExportacaoProdutosExpedidos::btnPedidoDestinoClick()
 
 // The products of the order's items (local tables), the order written as
 // the number the edit holds, never as typed.
-void TF_ExportacaoProdutosExpedidos::btnItemOrigemClick()
+void TF_ExportacaoProdutosExpedidos::escolheProduto(TDBEdit* edit, double pedido,
+                                                    void (TF_ExportacaoProdutosExpedidos::*saida)(QObject*))
 {
     if (isVisible())
-        Edt_ItemOrigem->setFocus();
+        edit->setFocus();
     const QVariant escolhido = PesquisaGlobal2Aberta().Open(
         QStringLiteral("SELECT /*PRG#5161*/ P.CODIGO_PRODUTO \"Produto\", P.DESCRICAO \"Descrição\"\n"
                        "  FROM ZELVA_VEN.ITEM_PEDIDO I, ZELVA_VEN.PRODUTO P\n"
                        " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = ")
-            + textoDe(pedidoOrigem()),
+            + textoDe(pedido),
         1, 1, 4, pgWordSearch);
     if (!escolhido.isValid() || escolhido.isNull())
         return;
-    Edt_ItemOrigem->setText(textoDe(escolhido.toDouble()));
-    Edt_ItemOrigemExit(Edt_ItemOrigem);
+    edit->setText(textoDe(escolhido.toDouble()));
+    (this->*saida)(edit);
+}
+
+void TF_ExportacaoProdutosExpedidos::btnItemOrigemClick()
+{
+    escolheProduto(Edt_ItemOrigem, pedidoOrigem(), &TF_ExportacaoProdutosExpedidos::Edt_ItemOrigemExit);
 }
 
 void TF_ExportacaoProdutosExpedidos::btnItemDestinoClick()
 {
-    if (isVisible())
-        Edt_ItemDestino->setFocus();
-    const QVariant escolhido = PesquisaGlobal2Aberta().Open(
-        QStringLiteral("SELECT /*PRG#5161*/ P.CODIGO_PRODUTO \"Produto\", P.DESCRICAO \"Descrição\"\n"
-                       "  FROM ZELVA_VEN.ITEM_PEDIDO I, ZELVA_VEN.PRODUTO P\n"
-                       " WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = ")
-            + textoDe(pedidoDestino()),
-        1, 1, 4, pgWordSearch);
-    if (!escolhido.isValid() || escolhido.isNull())
-        return;
-    Edt_ItemDestino->setText(textoDe(escolhido.toDouble()));
-    Edt_ItemDestinoExit(Edt_ItemDestino);
+    escolheProduto(Edt_ItemDestino, pedidoDestino(), &TF_ExportacaoProdutosExpedidos::Edt_ItemDestinoExit);
 }
 
 // transfer commands

@@ -124,6 +124,7 @@ public:
                                   const QString& ladoDestino, bool selecionaTodos);
 
     // The order numbers and product codes the edits hold (0 when empty).
+    void escolheProduto(TDBEdit* edit, double pedido, void (TF_ExportacaoProdutosExpedidos::*saida)(QObject*));
     [[nodiscard]] double pedidoOrigem() const;
     [[nodiscard]] double pedidoDestino() const;
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 #include "edoc/server/U_eDoc.h"
+#include "platform/core/Errors.h"
 #include "platform/database/Database.h"
+#include "platform/database/Query.h"
 #include "platform/ui/DataChoices.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/EnvScope.h"
 #include "support/FakeDocumentServer.h"
@@ -86,9 +90,10 @@ TEST_F(ModosTela, AnExpiredCertificateShowsTheFailurePanel)
 {
     servidor.responde(kStatusPath, "EXCEPTION|Certificado vencido em 01/12/2026 10:00:00 renove-o ja");
     tela.btnAtualizaStatusClick();
-    EXPECT_TRUE(tela.pnlVerificaCertificado->isVisibleTo(&tela));
-    EXPECT_TRUE(
-        tela.lblInfoCertificado->text().startsWith(QStringLiteral("Atenção! Certificado vencido em 01/12/2026")));
+    EXPECT_TRUE(tela.pnlStatusComunicacaoManager->isVisibleTo(&tela));
+    EXPECT_TRUE(tela.MemoMensagemFalhaComunicacao->toPlainText().contains(
+        QStringLiteral("Atenção! Certificado vencido em 01/12/2026")));
+    EXPECT_FALSE(tela.GroupBoxProgresso->isVisibleTo(&tela));
     EXPECT_FALSE(tela.TimerAtualizaStatus->isActive());
 }
 
@@ -149,6 +154,80 @@ TEST_F(ModosTela, TheEPECAlertShowsTheNotesLeftInContingency)
     EXPECT_TRUE(tela.pnlAlerta->isVisibleTo(&tela));
     EXPECT_EQ(tela.lblTextoDocumentosPendentes->text(),
               QStringLiteral("Documentos em Contingência não Autorizados: 1 (Transmitir)"));
+}
+
+TEST_F(ModosTela, TheServerModeOnOpeningSelectsItsItem)
+{
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/modo"), "Ambiente=2\r\nModoOperacao=svcan\r\n");
+    tela.carregarModoEmissao();
+    EXPECT_TRUE(consultas(QStringLiteral("/ManagerAPIWeb/nfe/modo")).contains(QStringLiteral("getconfig")));
+    EXPECT_EQ(tela.comboModo->currentIndex(), 2);
+    EXPECT_TRUE(tela.GroupBoxMotivoContingencia->isVisibleTo(&tela));
+    EXPECT_FALSE(tela.pnlStatusComunicacaoManager->isVisibleTo(&tela));
+    EXPECT_FALSE(tela.FSemControle);
+
+    // A word the combo does not know leaves it as it stands.
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/modo"), "ModoOperacao=SCAN\r\n");
+    tela.carregarModoEmissao();
+    EXPECT_EQ(tela.comboModo->currentIndex(), 2);
+}
+
+TEST_F(ModosTela, AnUnreachableServerOnOpeningShowsTheFailureAndStopsSending)
+{
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/modo"), "fora do ar", 503);
+    tela.carregarModoEmissao();
+    EXPECT_TRUE(tela.FSemControle);
+    EXPECT_TRUE(tela.pnlStatusComunicacaoManager->isVisibleTo(&tela));
+    const QString texto = tela.MemoMensagemFalhaComunicacao->toPlainText();
+    EXPECT_TRUE(texto.startsWith(
+        QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.endsWith(u']'));
+    EXPECT_FALSE(tela.GroupBoxProgresso->isVisibleTo(&tela));
+    EXPECT_FALSE(tela.GroupBoxGerenciador->isVisibleTo(&tela));
+    EXPECT_FALSE(tela.btnEnvia->isEnabled());
+
+    tela.exibirFalhaComunicacao(false);
+    EXPECT_FALSE(tela.pnlStatusComunicacaoManager->isVisibleTo(&tela));
+    EXPECT_TRUE(tela.GroupBoxProgresso->isVisibleTo(&tela));
+    EXPECT_TRUE(tela.btnEnvia->isEnabled());
+}
+
+TEST_F(ModosTela, TheEPECListOpensOnlyInNormalMode)
+{
+    int aberturas = 0;
+    tela.abrirContingenciaEPEC = [&aberturas] { ++aberturas; };
+    tela.comboModo->setCurrentIndex(0);
+    tela.btnContingenciaClick();
+    EXPECT_EQ(aberturas, 1);
+
+    {
+        const QSignalBlocker bloqueio(tela.comboModo);
+        tela.comboModo->setCurrentIndex(3);
+    }
+    responder.expectMessage(QStringLiteral(
+        "A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"));
+    EXPECT_THROW(tela.btnContingenciaClick(), EAbort);
+    EXPECT_EQ(aberturas, 1);
+}
+
+TEST_F(ModosTela, AnAnsweredNoteShowsItsNewNumberInTheGrid)
+{
+    run(
+        QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 777, SERIE = 2,"
+                       " CHAVE_ACESSO = '35261211222333000181550020000007771482137058' WHERE ID_NOTA_FISCAL = 9001;"));
+    TQuery resposta;
+    resposta.SQL.Add(
+        QStringLiteral("SELECT ID_NOTA_FISCAL, 0 NUMERO_DOCUMENTO, 0 SERIE, CAST(NULL AS VARCHAR2(44))"
+                       " CHAVE_ACESSO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9001"));
+    resposta.CachedUpdates = true;
+    resposta.Open();
+    tela.atualizarNumeroNotaSelecionada(resposta);
+    EXPECT_EQ(resposta.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 777);
+    EXPECT_EQ(tela.Q_NFe.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsInteger(), 777);
+    EXPECT_EQ(tela.Q_NFe.FieldByName(QStringLiteral("SERIE")).AsString(), QStringLiteral("2"));
+    EXPECT_EQ(tela.Q_NFe.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(),
+              QStringLiteral("35261211222333000181550020000007771482137058"));
 }
 
 }  // namespace

@@ -66,9 +66,11 @@ TEST_F(TelaEdocNoHost, TheNoteOpensWithTheCertificatesWarning)
     ASSERT_FALSE(imagem.isNull()) << saida.toStdString();
     EXPECT_GE(imagem.width(), 900);
     const auto pedidos = servidor.pedidos();
-    ASSERT_EQ(pedidos.size(), 1U);
+    // The certificate's validity, then the server's mode as the screen shows.
+    ASSERT_EQ(pedidos.size(), 2U);
     EXPECT_TRUE(pedidos[0].alvo.startsWith("/ManagerAPIWeb/nfe/modo?GETVENCIMENTOCERTIFICADO&Grupo="))
         << pedidos[0].alvo.toStdString();
+    EXPECT_EQ(pedidos[1].alvo, "/ManagerAPIWeb/nfe/modo?getconfig");
     // Red text: the warning's and the date's.
     int vermelhos = 0;
     for (int y = 0; y < imagem.height(); ++y)

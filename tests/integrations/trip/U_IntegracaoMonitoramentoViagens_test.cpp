@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include "integrations/trip/LogGerenciador.h"
+#include "integrations/trip/TelaMonitoramento.h"
 #include "platform/core/DateTime.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
@@ -56,14 +57,6 @@ Reply trafegus(const Request& r)
     if (alvo == "PUT /ws/viagem/998877/status")
         return json(201, R"({"status":"ok"})");
     return json(404, R"({"error":["recurso desconhecido"]})");
-}
-
-QStringList alvos(const std::vector<Request>& pedidos)
-{
-    QStringList lista;
-    for (const auto& p : pedidos)
-        lista << QString::fromUtf8(p.method + ' ' + p.target);
-    return lista;
 }
 
 class MonitoramentoViagens : public ::testing::Test {
