@@ -327,13 +327,16 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "LIBERADO_VALOR_IPI_NFE", .values = "1;0", .hint = "Alterar o valor do imposto"},
         {.name = "TabSheet6", .kind = Kind::Page, .parent = "PageControl2", .caption = "PIS/COFINS", .grid = true},
         {.name = "DBEdit51", .parent = "TabSheet6", .row = 0, .column = 1, .dataSource = ITEM, .field = "SITUACAO_TRIBUTARIA_PIS",
-         .caption = "CST", .width = 50},
+         .caption = "CST", .width = 50, .lookup = "b_sit_pis_cofins"},
+        {.name = "b_sit_pis_cofins", .kind = Kind::LookupButton, .parent = "TabSheet6", .row = 0, .column = 1},
         {.name = "DBEditBaseCredito", .parent = "TabSheet6", .row = 1, .column = 1, .dataSource = ITEM,
-         .field = "CODIGO_BASE_CREDITO", .caption = "Base Crédito", .width = 50},
+         .field = "CODIGO_BASE_CREDITO", .caption = "Base Crédito", .width = 50, .lookup = "b_base_credito"},
+        {.name = "b_base_credito", .kind = Kind::LookupButton, .parent = "TabSheet6", .row = 1, .column = 1},
         {.name = "DBText14", .kind = Kind::Text, .parent = "TabSheet6", .row = 1, .column = 2, .dataSource = ITEM,
          .field = "DESCRICAO_BASE_CREDITO", .columnSpan = 4},
         {.name = "DBEditTipoCredito", .parent = "TabSheet6", .row = 2, .column = 1, .dataSource = ITEM,
-         .field = "CODIGO_TIPO_CREDITO", .caption = "Tipo Crédito", .width = 50},
+         .field = "CODIGO_TIPO_CREDITO", .caption = "Tipo Crédito", .width = 50, .lookup = "b_tipo_credito"},
+        {.name = "b_tipo_credito", .kind = Kind::LookupButton, .parent = "TabSheet6", .row = 2, .column = 1},
         {.name = "DBText15", .kind = Kind::Text, .parent = "TabSheet6", .row = 2, .column = 2, .dataSource = ITEM,
          .field = "DESCRICAO_TIPO_CREDITO", .columnSpan = 4},
         {.name = "DBEdit52", .parent = "TabSheet6", .row = 3, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_PIS",
@@ -442,6 +445,15 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                  {.control = "DBEditDifalValorPobreza", .event = Event::Exit, .handler = "edtDifaValorCombatePobrezaExit"},
                  {.control = "Edt_ValorIcmsDestacadoNfe", .event = Event::Exit, .handler = "Edt_ValorIcmsDestacadoNfeExit"},
                  {.control = "Edt_BaseCalculoCofins", .event = Event::Exit, .handler = "Edt_BaseCalculoCofinsExit"},
+                 {.control = "DBEdit51", .event = Event::Exit, .handler = "DBEdit51Exit"},
+                 {.control = "DBEdit52", .event = Event::Exit, .handler = "DBEdit52Exit"},
+                 {.control = "DBEdit53", .event = Event::Exit, .handler = "DBEdit53Exit"},
+                 {.control = "DBEdit54", .event = Event::Exit, .handler = "DBEdit54Exit"},
+                 {.control = "DBEditBaseCredito", .event = Event::Exit, .handler = "DBEditBaseCreditoExit"},
+                 {.control = "DBEditTipoCredito", .event = Event::Exit, .handler = "DBEditTipoCreditoExit"},
+                 {.control = "b_sit_pis_cofins", .event = Event::Click, .handler = "b_sit_pis_cofinsClick"},
+                 {.control = "b_base_credito", .event = Event::Click, .handler = "b_base_creditoClick"},
+                 {.control = "b_tipo_credito", .event = Event::Click, .handler = "b_tipo_creditoClick"},
                  {.control = "Edt_AliquotaEstadoOrigem", .event = Event::Exit, .handler = "Edt_AliquotaEstadoOrigemExit"},
                  {.control = "DBEdit37", .event = Event::Exit, .handler = "DBEdit37Exit"},
                  {.control = "DBEditbasedif", .event = Event::Exit, .handler = "DBEditbasedifExit"},
@@ -629,6 +641,9 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(TabSheet3),
                        ZELVA_MEMBER(DBEdit23),
                        ZELVA_MEMBER(b_STributaria),
+                       ZELVA_MEMBER(b_sit_pis_cofins),
+                       ZELVA_MEMBER(b_base_credito),
+                       ZELVA_MEMBER(b_tipo_credito),
                        ZELVA_MEMBER(DBText6),
                        ZELVA_MEMBER(lblBaseIcms),
                        ZELVA_MEMBER(lblAliquotaIcms),
@@ -752,6 +767,15 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(edtDifaValorCombatePobrezaExit),
                        ZELVA_MEMBER(Edt_ValorIcmsDestacadoNfeExit),
                        ZELVA_MEMBER(Edt_BaseCalculoCofinsExit),
+                       ZELVA_MEMBER(DBEdit51Exit),
+                       ZELVA_MEMBER(DBEdit52Exit),
+                       ZELVA_MEMBER(DBEdit53Exit),
+                       ZELVA_MEMBER(DBEdit54Exit),
+                       ZELVA_MEMBER(DBEditBaseCreditoExit),
+                       ZELVA_MEMBER(DBEditTipoCreditoExit),
+                       ZELVA_MEMBER(b_sit_pis_cofinsClick),
+                       ZELVA_MEMBER(b_base_creditoClick),
+                       ZELVA_MEMBER(b_tipo_creditoClick),
                        ZELVA_MEMBER(Edt_AliquotaEstadoOrigemExit),
                        ZELVA_MEMBER(DBEdit37Exit),
                        ZELVA_MEMBER(DBEditbasedifExit),
@@ -1359,6 +1383,9 @@ void TF_NotasEntradaDetalheItem::FormShow()
     sit_trib_Old = sit_trib_New = cst;
     sitTribIPIOld = sitTribIPINew = campo("SITUACAO_TRIBUTARIA_IPI").AsString();
     sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = campo("SITUACAO_TRIBUTARIA_PIS").AsString();
+    base_pis_cofins_old = base_pis_cofins_new = numero("BASE_CALCULO_PIS");
+    aliq_pis_old = aliq_pis_new = numero("ALIQUOTA_PERCENTUAL_PIS");
+    aliq_cofins_old = aliq_cofins_new = numero("ALIQUOTA_PERCENTUAL_COFINS");
     aliq_Desoneracao_Old = aliq_Desoneracao_New = numero("ALIQUOTA_DESONERACAO");
     aliq_estado_origem_old = aliq_estado_origem_new = numero("ALIQUOTA_ESTADO_ORIGEM");
     aliq_icms_interno_old = aliq_icms_interno_new = numero("ALIQUOTA_ICMS_INTERNO");

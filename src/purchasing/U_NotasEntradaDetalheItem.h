@@ -104,6 +104,9 @@ public:
     QWidget* TabSheet3;
     TDBEdit* DBEdit23;
     LookupButton* b_STributaria;
+    LookupButton* b_sit_pis_cofins;
+    LookupButton* b_base_credito;
+    LookupButton* b_tipo_credito;
     TDBText* DBText6;
     QLabel* lblBaseIcms;
     QLabel* lblAliquotaIcms;
@@ -209,6 +212,8 @@ public:
     QString sit_trib_Old, sit_trib_New;
     QString sitTribIPIOld, sitTribIPINew;
     QString sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
+    double base_pis_cofins_old = 0, base_pis_cofins_new = 0;
+    double aliq_pis_old = 0, aliq_pis_new = 0, aliq_cofins_old = 0, aliq_cofins_new = 0;
     double aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0;
     double aliq_estado_origem_old = 0, aliq_estado_origem_new = 0;
     double aliq_icms_interno_old = 0, aliq_icms_interno_new = 0;
@@ -328,6 +333,16 @@ public:
     void edtDifaValorCombatePobrezaExit(QObject* Sender);
     void Edt_ValorIcmsDestacadoNfeExit(QObject* Sender);
     void Edt_BaseCalculoCofinsExit(QObject* Sender);
+    // The PIS/COFINS code, base and rate edits.
+    void DBEdit51Exit(QObject* Sender);
+    void DBEdit52Exit(QObject* Sender);
+    void DBEdit53Exit(QObject* Sender);
+    void DBEdit54Exit(QObject* Sender);
+    void DBEditBaseCreditoExit(QObject* Sender);
+    void DBEditTipoCreditoExit(QObject* Sender);
+    void b_sit_pis_cofinsClick();
+    void b_base_creditoClick();
+    void b_tipo_creditoClick();
     void Edt_AliquotaEstadoOrigemExit(QObject* Sender);
     void Edt_adRemICMSRetExit(QObject* Sender);
     void Edt_qBCMonoRetExit(QObject* Sender);
@@ -362,6 +377,8 @@ private:
     [[nodiscard]] ItemMonofasico leMonofasico() const;
     void gravaMonofasico(const ItemMonofasico& antes, const ItemMonofasico& depois);
     void recalculaPisCofins();
+    // Both credit boxes checked or not by the code's rule, and disabled.
+    void aplicaCreditoPisCofins(bool credita);
 
     FatosRegrasBanco m_fatosRegras;
     FatosTributosBanco m_fatosTributos;
