@@ -46,7 +46,7 @@
 #include "logistics/documents/ExecucaoOffice.h"
 #include "logistics/reinvoicing/DigitacaoPedidoSql.h"
 #include "logistics/reinvoicing/PedidoDevolucao.h"
-#include "logistics/printed/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "logistics/printed/CertificadoInspecao.h"
 #include "logistics/transfer/U_ExportacaoProdutosExpedidos.h"
 #include "platform/database/Database.h"
 #include "platform/dotmatrix/RawPrintQueue.h"

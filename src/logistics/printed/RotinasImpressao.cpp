@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "logistics/printed/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "logistics/printed/CertificadoInspecao.h"
 
 namespace zelva::formularios {
 namespace {

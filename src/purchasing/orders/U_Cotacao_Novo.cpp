@@ -90,7 +90,7 @@ const forms::FormDeclaration kCotacao{
          .field = "FORMA_PAGAMENTO", .caption = "Forma de Pagamento", .height = 40, .readOnly = forms::ReadOnlyRule::Always,
          .columnSpan = 3}},
     .columns = {{.grid = "DBCtrlGrid1", .field = "VENCEDOR", .caption = "Vencedor", .width = 64, .checkValues = "1;0"},
-                {.grid = "DBCtrlGrid1", .field = "CODIGO_NOME_FORNECEDOR", .caption = "Fornecedor", .width = 250},
+                {.grid = "DBCtrlGrid1", .field = "CODIGO_NOME_FORNECEDOR", .caption = "Fornecedor", .width = 210},
                 {.grid = "DBCtrlGrid1", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90},
                 {.grid = "DBCtrlGrid1", .field = "VALOR_UNITARIO", .caption = "Valor Unitário", .width = 100},
                 {.grid = "DBCtrlGrid1", .field = "PRAZO_ENTREGA", .caption = "Prazo de Entrega", .width = 100},

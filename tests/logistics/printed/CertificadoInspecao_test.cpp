@@ -1,4 +1,4 @@
-#include "logistics/printed/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+#include "logistics/printed/CertificadoInspecao.h"
 
 #include <QAbstractButton>
 #include <QLabel>
