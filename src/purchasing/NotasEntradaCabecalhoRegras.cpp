@@ -197,8 +197,8 @@ DecisaoFolders MostraFolders(const NotaAbas& nota, const std::optional<FlagsCate
     d.cliente = nota.devolucao || c.devolucao == 1;
     d.limpaOutraParte = !nota.aprovacao;
 
-    a.itensServico = (c.servicos == 1 && !a.descricao && !a.especie)
-                     || (c.frete == 1 && !a.devolucao && !a.descricao && !a.especie);
+    a.itensServico =
+        (c.servicos == 1 && !a.descricao && !a.especie) || (c.frete == 1 && !a.devolucao && !a.descricao && !a.especie);
     if (a.itensServico)
         a.itens = false;
     return d;
@@ -216,22 +216,23 @@ std::optional<FlagsCategoria> LeFlagsCategoria(const QVariant& categoria)
         {{QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), categoria}});
     if (l.empty())
         return std::nullopt;
-    return FlagsCategoria{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt(), l[4].toInt(),  l[5].toInt(),
+    return FlagsCategoria{l[0].toInt(), l[1].toInt(), l[2].toInt(), l[3].toInt(), l[4].toInt(), l[5].toInt(),
                           l[6].toInt(), l[7].toInt(), l[8].toInt(), l[9].toInt(), l[10].toInt()};
 }
 
 std::optional<CategoriaPermitida> LeCategoriaPermitida(const QVariant& categoria)
 {
     const std::vector<QVariant> l = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#6773*/ C.DESCRICAO, NVL(C.NOTA_TRANSFERENCIA_ICMS, 0), NVL(C.POSSUI_REGIME_ESPECIAL, 0)\n"
-                       "  FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
-                       " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA\n"
-                       "   AND C.ATIVA = 1\n"
-                       "   AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
-                       "        OR (C.UTILIZA_PERMISSAO_USUARIO = 1\n"
-                       "            AND EXISTS (SELECT 1 FROM ZELVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
-                       "                         WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-                       "                           AND U.USUARIO = USER)))"),
+        QStringLiteral(
+            "SELECT /*PRG#6773*/ C.DESCRICAO, NVL(C.NOTA_TRANSFERENCIA_ICMS, 0), NVL(C.POSSUI_REGIME_ESPECIAL, 0)\n"
+            "  FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+            " WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA\n"
+            "   AND C.ATIVA = 1\n"
+            "   AND (NVL(C.UTILIZA_PERMISSAO_USUARIO, 0) = 0\n"
+            "        OR (C.UTILIZA_PERMISSAO_USUARIO = 1\n"
+            "            AND EXISTS (SELECT 1 FROM ZELVA_MAT.CATEGORIA_ENTRADA_USUARIO U\n"
+            "                         WHERE U.SEQUENCIAL_CATEGORIA_ENTRADA = C.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+            "                           AND U.USUARIO = USER)))"),
         {{QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"), categoria}});
     if (l.empty())
         return std::nullopt;

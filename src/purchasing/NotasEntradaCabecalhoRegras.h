@@ -84,34 +84,34 @@ struct FlagsCategoria {
 
 // What of the note the tab rules read.
 struct NotaAbas {
-    QString origem;              // "M", "D", "R", "F", "E" or "A"
-    bool devolucao = false;      // a customer-return note (DESC_ORIGEM "DEVOLUCAO")
-    bool automatica = false;     // the note has cattle-species items
-    bool editando = false;       // the header in edit or insert
-    bool aprovacao = false;      // opened from the payables approval
+    QString origem;                   // "M", "D", "R", "F", "E" or "A"
+    bool devolucao = false;           // a customer-return note (DESC_ORIGEM "DEVOLUCAO")
+    bool automatica = false;          // the note has cattle-species items
+    bool editando = false;            // the header in edit or insert
+    bool aprovacao = false;           // opened from the payables approval
     bool objetoCustoEntrada = false;  // configuration Utiliza_Objeto_Custo_Entrada is 1
 };
 
 // The visibility of the editor's tabs and of the groups of its tax tab.
 struct Abas {
-    bool itens = true;          // material items (TabSheet2)
-    bool itensServico = false;  // material items of a service or freight category (TabSheet10)
-    bool descricao = true;      // service or description items (TabSheet7)
-    bool especie = true;        // cattle-species items (TabSheet8)
-    bool devolucao = true;      // customer-return items (TabSheet4)
-    bool impostos = true;       // TabSheet3
-    bool rateioFrete = true;    // TabSheet5
-    bool grupoIcms = true;      // "ICMS/IPI/PIS/COFINS/ISS"
-    bool grupoIcmsAlto = false; // the group at height 253
-    bool grupoOutros = true;    // "Outros Impostos"
+    bool itens = true;           // material items (TabSheet2)
+    bool itensServico = false;   // material items of a service or freight category (TabSheet10)
+    bool descricao = true;       // service or description items (TabSheet7)
+    bool especie = true;         // cattle-species items (TabSheet8)
+    bool devolucao = true;       // customer-return items (TabSheet4)
+    bool impostos = true;        // TabSheet3
+    bool rateioFrete = true;     // TabSheet5
+    bool grupoIcms = true;       // "ICMS/IPI/PIS/COFINS/ISS"
+    bool grupoIcmsAlto = false;  // the group at height 253
+    bool grupoOutros = true;     // "Outros Impostos"
     bool operator==(const Abas&) const = default;
 };
 
 // Which fields of the transport panel stand.
 enum class CamposTransporte {
-    Todos,                   // carrier, plate, freight and transport modality
-    SemModalidadeTransporte, // carrier, plate and freight modality
-    SoModalidadeFrete        // the freight modality alone
+    Todos,                    // carrier, plate, freight and transport modality
+    SemModalidadeTransporte,  // carrier, plate and freight modality
+    SoModalidadeFrete         // the freight modality alone
 };
 
 struct DecisaoFolders {

@@ -48,7 +48,6 @@ using forms::Event;
 using forms::Kind;
 using forms::ReadOnlyRule;
 
-
 // The item's save statements: every column the item editor computes or
 // takes over by hand, empty amounts and flags as 0, the COFINS situation
 // from the PIS one.
@@ -553,7 +552,6 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
 };
 // clang-format on
 
-
 // Shows or hides the page in its page control, as the tab rules decide.
 void mostraAba(QTabWidget* abas, QWidget* pagina, bool visivel) { abas->setTabVisible(abas->indexOf(pagina), visivel); }
 
@@ -575,7 +573,6 @@ void executaBlocoNota(const QString& bloco, const std::vector<std::pair<QString,
 }
 
 }  // namespace
-
 
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* parent)
     : TF_DetailGrid2(parent), Notas(notas)
@@ -851,13 +848,29 @@ void TF_NotasEntradaDetalhe::estadoDesenho()
 {
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabVisible(i, true);
-    aplicaAbas(cabecalho_nota::Abas{.itens = true, .itensServico = true, .descricao = true, .especie = true});
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             GroupBox2, PnlTransportadora, PnlComplemento, lblOrdemCompra, DBEdit_OrdemCompra, lblPlaca, DBEdit_Placa,
-             DBEdit_UFPlaca, lblModalidadeFrete, DBLookupComboBox_ModalidadeFrete, lblModalidadeTransporte,
-             DBEdit_ModalidadeTransporte, b_modalidade, DBText_ModalidadeTransporte, pnlEmpenho,
-             pnlNotaEnergiaEletrica, PnlControleTimbrado, lblUFDestino, DBLookupComboBox_UFDestino, DBEdit_Documento,
-             lblA, DBEdit_Complemento})
+    aplicaAbas(cabecalho_nota::Abas{});
+    for (QWidget* w : std::initializer_list<QWidget*>{GroupBox2,
+                                                      PnlTransportadora,
+                                                      PnlComplemento,
+                                                      lblOrdemCompra,
+                                                      DBEdit_OrdemCompra,
+                                                      lblPlaca,
+                                                      DBEdit_Placa,
+                                                      DBEdit_UFPlaca,
+                                                      lblModalidadeFrete,
+                                                      DBLookupComboBox_ModalidadeFrete,
+                                                      lblModalidadeTransporte,
+                                                      DBEdit_ModalidadeTransporte,
+                                                      b_modalidade,
+                                                      DBText_ModalidadeTransporte,
+                                                      pnlEmpenho,
+                                                      pnlNotaEnergiaEletrica,
+                                                      PnlControleTimbrado,
+                                                      lblUFDestino,
+                                                      DBLookupComboBox_UFDestino,
+                                                      DBEdit_Documento,
+                                                      lblA,
+                                                      DBEdit_Complemento})
         w->setVisible(true);
     PnlComplemento->setMaximumHeight(QWIDGETSIZE_MAX);
 }
@@ -881,7 +894,8 @@ void TF_NotasEntradaDetalhe::FormShow()
     const bool devolucao = cabecalho("DESC_ORIGEM").AsString() == u"DEVOLUCAO";
     lblParte->setText(devolucao ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"));
     DBEdit1->SetDataField(devolucao ? QStringLiteral("CGC_CLIENTE") : QStringLiteral("CGC_FORNECEDOR"));
-    DBText1->SetDataField(devolucao ? QStringLiteral("RAZAO_SOCIAL_CLIENTE") : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+    DBText1->SetDataField(devolucao ? QStringLiteral("RAZAO_SOCIAL_CLIENTE")
+                                    : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
     if (devolucao)
         B_Sair->setEnabled(true);
 
@@ -950,7 +964,8 @@ void TF_NotasEntradaDetalhe::FormShow()
     v_AlterouQuery = false;
     v_ConfirmaAlteracao = false;
 
-    mostraAba(PageControl1, TabSheet9, origem == u"M" && !PegaConfiguracao(QStringLiteral("DATA_SISTEMA_CUSTO_NE")).isNull());
+    mostraAba(PageControl1, TabSheet9,
+              origem == u"M" && !PegaConfiguracao(QStringLiteral("DATA_SISTEMA_CUSTO_NE")).isNull());
     reabre(Q_DistribuicaoCusto);
     reabre(Q_Total_Custo);
 
@@ -958,8 +973,8 @@ void TF_NotasEntradaDetalhe::FormShow()
 
     if (!Notas.Q_ConfigZelva.Active())
         Notas.Q_ConfigZelva.Open();
-    const cabecalho_nota::LayoutPais pais =
-        cabecalho_nota::DecideLayoutPais(Notas.Q_ConfigZelva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsInteger());
+    const cabecalho_nota::LayoutPais pais = cabecalho_nota::DecideLayoutPais(
+        Notas.Q_ConfigZelva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsInteger());
     PnlControleTimbrado->setVisible(pais.painelTimbrado);
     GrIcmsIpi->setTitle(pais.grupoImpostos);
     if (TColumn* icms = DBGrid3->Columns.FindByField(QStringLiteral("VALOR_ICMS_NFE")))
@@ -999,9 +1014,9 @@ void TF_NotasEntradaDetalhe::MostraFolders()
     DBEdit_OrdemCompra->setVisible(d.ordemCompra);
     const bool todos = d.camposTransporte == CamposTransporte::Todos;
     const bool comTransportadora = d.camposTransporte != CamposTransporte::SoModalidadeFrete;
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit_Transportadora, lblPlaca, DBEdit_Placa, DBEdit_UFPlaca,
-                                                      DBEdit_CidadeOrigem, btnCidadeOrigem, DBEdit_CidadeDestino,
-                                                      btnCidadeDestino})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{DBEdit_Transportadora, lblPlaca, DBEdit_Placa, DBEdit_UFPlaca,
+                                         DBEdit_CidadeOrigem, btnCidadeOrigem, DBEdit_CidadeDestino, btnCidadeDestino})
         w->setVisible(comTransportadora);
     for (QWidget* w : std::initializer_list<QWidget*>{lblModalidadeTransporte, DBEdit_ModalidadeTransporte,
                                                       b_modalidade, DBText_ModalidadeTransporte})
@@ -1009,9 +1024,9 @@ void TF_NotasEntradaDetalhe::MostraFolders()
     if (!aprovacao())
         HabilitaComponentes(PnlTransportadora, d.transporteEditavel);
     if (d.limpaTransporte)
-        for (const char* campo : {"CODIGO_MODALIDADE_TRANSPORTE", "ID_MODALIDADE_TRANSPORTE", "SEQUENCIAL_TRANSPORTADORA",
-                                  "PLACA_VEICULO", "UF_PLACA", "DESCRICAO_MODALIDADE_TRANSP",
-                                  "RAZAO_SOCIAL_TRANSPORTADORA", "PESO_LIQUIDO", "PESO_BRUTO"})
+        for (const char* campo :
+             {"CODIGO_MODALIDADE_TRANSPORTE", "ID_MODALIDADE_TRANSPORTE", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO",
+              "UF_PLACA", "DESCRICAO_MODALIDADE_TRANSP", "RAZAO_SOCIAL_TRANSPORTADORA", "PESO_LIQUIDO", "PESO_BRUTO"})
             defineCampo(campo, QVariant());
     ReabreQuery(Q_ModalidadeFrete, {});
 
@@ -1106,8 +1121,9 @@ void TF_NotasEntradaDetalhe::FormClose(TCloseAction& Action)
             return;
     }
     if (alterou_tributacao)
-        executaBlocoNota(QStringLiteral("BEGIN ZELVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA_IMPOSTO(:SEQUENCIAL_NOTA); END;"),
-                         {{QStringLiteral("SEQUENCIAL_NOTA"), cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value()}}, false);
+        executaBlocoNota(
+            QStringLiteral("BEGIN ZELVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA_IMPOSTO(:SEQUENCIAL_NOTA); END;"),
+            {{QStringLiteral("SEQUENCIAL_NOTA"), cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value()}}, false);
 }
 
 bool TF_NotasEntradaDetalhe::validar_emissao_compra() const
@@ -1444,9 +1460,8 @@ void TF_NotasEntradaDetalhe::b_exclui_itemClick()
 
 void TF_NotasEntradaDetalhe::SetarNotaSuprimento(int nota_suprimento)
 {
-    executaBlocoNota(
-        QStringLiteral("BEGIN ZELVA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO(:NOTA_SUPRIMENTO); END;"),
-        {{QStringLiteral("NOTA_SUPRIMENTO"), nota_suprimento}}, true);
+    executaBlocoNota(QStringLiteral("BEGIN ZELVA_MAT.PKG_NOTA_ENTRADA.SET_NOTA_SUPRIMENTO(:NOTA_SUPRIMENTO); END;"),
+                     {{QStringLiteral("NOTA_SUPRIMENTO"), nota_suprimento}}, true);
 }
 
 void TF_NotasEntradaDetalhe::b_modifica_freteClick()
@@ -1497,15 +1512,16 @@ public:
 
 }  // namespace zelva
 
-ZELVA_SCREEN(TF_NotasEntradaDetalhe,
-             {.caption = "Detalhes Nota Entrada",
-              .openedBy = "Altera da consulta de notas de entrada (TF_NotasEntrada) e a nota da aprovação de títulos",
-              .record = "o SEQUENCIAL_NOTA_ENTRADA da nota; sem ele, a nota 6001 da demonstração"},
-             [](const QString& registro) {
-                 bool numero = false;
-                 const double nota = registro.isEmpty() ? 6001 : registro.toDouble(&numero);
-                 if (!registro.isEmpty() && !numero)
-                     throw zelva::Exception(
-                         QStringLiteral("\"%1\" não é o SEQUENCIAL_NOTA_ENTRADA de uma nota de entrada.").arg(registro));
-                 return std::make_unique<zelva::DetalheNotaDemonstracao>(nota);
-             })
+ZELVA_SCREEN(
+    TF_NotasEntradaDetalhe,
+    {.caption = "Detalhes Nota Entrada",
+     .openedBy = "Altera da consulta de notas de entrada (TF_NotasEntrada) e a nota da aprovação de títulos",
+     .record = "o SEQUENCIAL_NOTA_ENTRADA da nota; sem ele, a nota 6001 da demonstração"},
+    [](const QString& registro) {
+        bool numero = false;
+        const double nota = registro.isEmpty() ? 6001 : registro.toDouble(&numero);
+        if (!registro.isEmpty() && !numero)
+            throw zelva::Exception(
+                QStringLiteral("\"%1\" não é o SEQUENCIAL_NOTA_ENTRADA de uma nota de entrada.").arg(registro));
+        return std::make_unique<zelva::DetalheNotaDemonstracao>(nota);
+    })

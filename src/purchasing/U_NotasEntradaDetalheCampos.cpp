@@ -51,9 +51,10 @@ void TF_NotasEntradaDetalhe::ExibeChaveAcesso()
     TQuery& nota = Notas.Q_Nota_Entrada;
     int eletronico = 0;
     if (nota.Active() && !nota.IsEmpty())
-        eletronico = PegaValorConsulta(QStringLiteral("SELECT /*PRG#6773*/ NVL(ELETRONICO, 0) FROM ZELVA_FIS.MODELO_DOCUMENTO_EFD\n"
-                                                      " WHERE CODIGO = :CODIGO"),
-                                       {{QStringLiteral("CODIGO"), cabecalho("CODIGO_MODELO_DOCUMENTO").AsString()}})
+        eletronico = PegaValorConsulta(
+                         QStringLiteral("SELECT /*PRG#6773*/ NVL(ELETRONICO, 0) FROM ZELVA_FIS.MODELO_DOCUMENTO_EFD\n"
+                                        " WHERE CODIGO = :CODIGO"),
+                         {{QStringLiteral("CODIGO"), cabecalho("CODIGO_MODELO_DOCUMENTO").AsString()}})
                          .toInt();
     const bool livre = nota.Active() && !nota.IsEmpty()
                        && cabecalho_nota::ChaveAcessoEditavel(cabecalho("IMPRIME_NOTA").AsInteger(), eletronico);
@@ -67,8 +68,9 @@ void TF_NotasEntradaDetalhe::ExibePainelEnergiaEletrica()
     const cabecalho_nota::LigacaoTensao nota{codigoOuNada(cabecalho("CODIGO_TIPO_LIGACAO")),
                                              codigoOuNada(cabecalho("CODIGO_GRUPO_TENSAO"))};
     const std::optional<cabecalho_nota::LigacaoTensao> parametro =
-        cabecalho_nota::ModeloEnergia(modelo) ? cabecalho_nota::ParametroEnergia(cabecalho("CODIGO_EMPRESA").AsInteger())
-                                              : std::nullopt;
+        cabecalho_nota::ModeloEnergia(modelo)
+            ? cabecalho_nota::ParametroEnergia(cabecalho("CODIGO_EMPRESA").AsInteger())
+            : std::nullopt;
     const cabecalho_nota::PainelEnergia painel = cabecalho_nota::DecidePainelEnergia(modelo, nota, parametro);
     pnlNotaEnergiaEletrica->setVisible(painel.visivel);
     // The codes are two-digit texts ("01").
@@ -89,10 +91,10 @@ void TF_NotasEntradaDetalhe::ExibePainelEnergiaEletrica()
 
 void TF_NotasEntradaDetalhe::b_empresaClick()
 {
-    const std::optional<QVariant> empresa = escolhido(
-        QStringLiteral("SELECT /*PRG#6773*/ E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\"\n"
-                       "  FROM ZELVA_FIS.EMPRESA E, ZELVA.EMPRESAS_PERMITIDAS P\n"
-                       " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA ORDER BY E.CODIGO_EMPRESA"));
+    const std::optional<QVariant> empresa =
+        escolhido(QStringLiteral("SELECT /*PRG#6773*/ E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\"\n"
+                                 "  FROM ZELVA_FIS.EMPRESA E, ZELVA.EMPRESAS_PERMITIDAS P\n"
+                                 " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA ORDER BY E.CODIGO_EMPRESA"));
     if (!empresa)
         return;
     defineCampo("CODIGO_EMPRESA", *empresa);
@@ -122,8 +124,9 @@ void TF_NotasEntradaDetalhe::DBEdit_ModalidadeTransporteExit(QObject*)
         return;
     }
     const std::vector<QVariant> modalidade = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#6773*/ ID_MODALIDADE_TRANSPORTE, DESCRICAO_MODALIDADE_TRANSP, NVL(UTILIZA_PLACA, 0)\n"
-                       "  FROM ZELVA_MAT.MODALIDADE_TRANSPORTE WHERE CODIGO_MODALIDADE_TRANSPORTE = :CODIGO"),
+        QStringLiteral(
+            "SELECT /*PRG#6773*/ ID_MODALIDADE_TRANSPORTE, DESCRICAO_MODALIDADE_TRANSP, NVL(UTILIZA_PLACA, 0)\n"
+            "  FROM ZELVA_MAT.MODALIDADE_TRANSPORTE WHERE CODIGO_MODALIDADE_TRANSPORTE = :CODIGO"),
         {{QStringLiteral("CODIGO"), codigo}});
     if (modalidade.empty())
         Recusa(QStringLiteral("Modalidade de Transporte não encontrada!"), mtWarning, DBEdit_ModalidadeTransporte);
@@ -192,8 +195,9 @@ void TF_NotasEntradaDetalhe::DBEdit_NumeroTimbradoExit(QObject*)
 
 namespace {
 
-const char* const kSqlCidades = "SELECT /*PRG#6773*/ ID_CIDADE \"Código\", DESCRICAO \"Cidade\", UF\n"
-                                "  FROM ZELVA_FIN.CIDADE ORDER BY DESCRICAO";
+const char* const kSqlCidades =
+    "SELECT /*PRG#6773*/ ID_CIDADE \"Código\", DESCRICAO \"Cidade\", UF\n"
+    "  FROM ZELVA_FIN.CIDADE ORDER BY DESCRICAO";
 
 }  // namespace
 
@@ -219,8 +223,9 @@ QVariant nomeCidade(const TField& chave)
 {
     if (chave.IsNull())
         return {};
-    return PegaValorConsulta(QStringLiteral("SELECT /*PRG#6773*/ DESCRICAO FROM ZELVA_FIN.CIDADE WHERE ID_CIDADE = :CIDADE"),
-                             {{QStringLiteral("CIDADE"), chave.Value()}});
+    return PegaValorConsulta(
+        QStringLiteral("SELECT /*PRG#6773*/ DESCRICAO FROM ZELVA_FIN.CIDADE WHERE ID_CIDADE = :CIDADE"),
+        {{QStringLiteral("CIDADE"), chave.Value()}});
 }
 
 }  // namespace

@@ -30,8 +30,9 @@ void addPkgNotaEntrada(PackageRegistry& registry)
                  [package](RoutineContext& context, const QVariantList& args) {
                      const QString routine = package + QStringLiteral(".VALIDAR_NOTA_IMPOSTO");
                      const qint64 nota = argInteger(args, 0, routine);
-                     if (context.select("SELECT 1 FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
-                                        {{"NOTA", nota}})
+                     if (context
+                             .select("SELECT 1 FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+                                     {{"NOTA", nota}})
                              .empty())
                          throw EDatabaseError(QStringLiteral("ORA-20001: ") + routine
                                               + QStringLiteral(": nota de entrada ") + QString::number(nota)
