@@ -21,7 +21,7 @@ namespace zelva {
 namespace {
 
 // The chosen code of a search, or nothing when the user gave up.
-std::optional<QVariant> escolhido(const QString& sql)
+std::optional<QVariant> escolhaPesquisa(const QString& sql)
 {
     const QVariant valor = PesquisaGlobal5Aberta().Open(sql, 1, 2, 3, pgWordSearch);
     if (!valor.isValid() || valor.isNull())
@@ -91,10 +91,10 @@ void TF_NotasEntradaDetalhe::ExibePainelEnergiaEletrica()
 
 void TF_NotasEntradaDetalhe::b_empresaClick()
 {
-    const std::optional<QVariant> empresa =
-        escolhido(QStringLiteral("SELECT /*PRG#6773*/ E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\"\n"
-                                 "  FROM ZELVA_FIS.EMPRESA E, ZELVA.EMPRESAS_PERMITIDAS P\n"
-                                 " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA ORDER BY E.CODIGO_EMPRESA"));
+    const std::optional<QVariant> empresa = escolhaPesquisa(
+        QStringLiteral("SELECT /*PRG#6773*/ E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\"\n"
+                       "  FROM ZELVA_FIS.EMPRESA E, ZELVA.EMPRESAS_PERMITIDAS P\n"
+                       " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA ORDER BY E.CODIGO_EMPRESA"));
     if (!empresa)
         return;
     defineCampo("CODIGO_EMPRESA", *empresa);
@@ -103,7 +103,7 @@ void TF_NotasEntradaDetalhe::b_empresaClick()
 
 void TF_NotasEntradaDetalhe::b_modalidadeClick()
 {
-    const std::optional<QVariant> codigo = escolhido(QStringLiteral(
+    const std::optional<QVariant> codigo = escolhaPesquisa(QStringLiteral(
         "SELECT /*PRG#6773*/ CODIGO_MODALIDADE_TRANSPORTE \"Código\", DESCRICAO_MODALIDADE_TRANSP \"Descrição\"\n"
         "  FROM ZELVA_MAT.MODALIDADE_TRANSPORTE ORDER BY CODIGO_MODALIDADE_TRANSPORTE"));
     if (!codigo)
@@ -139,8 +139,8 @@ void TF_NotasEntradaDetalhe::DBEdit_ModalidadeTransporteExit(QObject*)
 void TF_NotasEntradaDetalhe::B_ModeloDocumentoClick()
 {
     const std::optional<QVariant> codigo =
-        escolhido(QStringLiteral("SELECT /*PRG#6773*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
-                                 "  FROM ZELVA_FIS.MODELO_DOCUMENTO_EFD ORDER BY CODIGO"));
+        escolhaPesquisa(QStringLiteral("SELECT /*PRG#6773*/ CODIGO \"Código\", DESCRICAO \"Descrição\"\n"
+                                       "  FROM ZELVA_FIS.MODELO_DOCUMENTO_EFD ORDER BY CODIGO"));
     if (!codigo)
         return;
     defineCampo("CODIGO_MODELO_DOCUMENTO", codigo->toString());
@@ -203,7 +203,7 @@ const char* const kSqlCidades =
 
 void TF_NotasEntradaDetalhe::btnCidadeOrigemClick()
 {
-    if (const std::optional<QVariant> cidade = escolhido(QString::fromUtf8(kSqlCidades))) {
+    if (const std::optional<QVariant> cidade = escolhaPesquisa(QString::fromUtf8(kSqlCidades))) {
         defineCampo("ORIGEM_FRETE", *cidade);
         DBEdit_CidadeOrigemExit(DBEdit_CidadeOrigem);
     }
@@ -211,7 +211,7 @@ void TF_NotasEntradaDetalhe::btnCidadeOrigemClick()
 
 void TF_NotasEntradaDetalhe::btnCidadeDestinoClick()
 {
-    if (const std::optional<QVariant> cidade = escolhido(QString::fromUtf8(kSqlCidades))) {
+    if (const std::optional<QVariant> cidade = escolhaPesquisa(QString::fromUtf8(kSqlCidades))) {
         defineCampo("DESTINO_FRETE", *cidade);
         DBEdit_CidadeDestinoExit(DBEdit_CidadeDestino);
     }

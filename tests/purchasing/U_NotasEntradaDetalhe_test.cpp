@@ -161,7 +161,10 @@ protected:
     DetalheNota()
         : SessaoNotas(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET ATIVA_LOG_AUDITORIA = 1;\n"
                                      "UPDATE ZELVA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 99\n"
-                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = 6004;\n"))
+                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = 6004;\n"
+                                     "INSERT INTO ZELVA_FIS.CONTROLE_TIMBRADO (ID_CONTROLE_TIMBRADO, NUMERO_TIMBRADO,\n"
+                                     "       DATA_VALIDADE, CODIGO_FORNECEDOR)\n"
+                                     "    VALUES (71, '12345678', TO_DATE('31/12/2027', 'DD/MM/YYYY'), 3);\n"))
     {}
 
     // The note opened from the browser with "Altera", the editor handed to
@@ -344,6 +347,62 @@ TEST_F(DetalheNota, TheEnergyPanelAndTheAccessKeyFollowTheModel)
     });
     abre(6008, [](TF_NotasEntradaDetalhe& e) {
         EXPECT_FALSE(e.DBEdit_ChaveAcessoNFe->isEnabled()) << "model 55 of a return note printed here";
+        return mrCancel;
+    });
+}
+
+// The header's field exits copy what the code they hold names, and refuse
+// a code that names nothing.
+TEST_F(DetalheNota, TheFieldExitsCopyWhatTheCodeNamesOrRefuseIt)
+{
+    abre(6403, [this](TF_NotasEntradaDetalhe& e) {
+        campo("CODIGO_MODALIDADE_TRANSPORTE").SetAsString(QStringLiteral("09"));
+        e.DBEdit_ModalidadeTransporteExit(nullptr);
+        EXPECT_EQ(campo("ID_MODALIDADE_TRANSPORTE").AsInteger(), 2);
+        EXPECT_EQ(campo("DESCRICAO_MODALIDADE_TRANSP").AsString(), QStringLiteral("Sem transporte"));
+        EXPECT_TRUE(e.DBEdit_Placa->isHidden());
+        campo("CODIGO_MODALIDADE_TRANSPORTE").SetAsString(QStringLiteral("01"));
+        e.DBEdit_ModalidadeTransporteExit(nullptr);
+        EXPECT_FALSE(e.DBEdit_Placa->isHidden());
+        campo("CODIGO_MODALIDADE_TRANSPORTE").SetAsString(QStringLiteral("77"));
+        responder.expectMessage(QStringLiteral("Modalidade de Transporte não encontrada!"));
+        EXPECT_THROW(e.DBEdit_ModalidadeTransporteExit(nullptr), EAbort);
+        campo("CODIGO_MODALIDADE_TRANSPORTE").Clear();
+        e.DBEdit_ModalidadeTransporteExit(nullptr);
+        EXPECT_TRUE(campo("ID_MODALIDADE_TRANSPORTE").IsNull());
+        EXPECT_EQ(campo("UTILIZA_PLACA").AsInteger(), 0);
+
+        e.PageControl1->setCurrentWidget(e.TabSheet2);
+        campo("CODIGO_MODELO_DOCUMENTO").SetAsString(QStringLiteral("98"));
+        responder.expectMessage(QStringLiteral("Modelo do Documento inválido ou não cadastrado!"));
+        EXPECT_THROW(e.DBEdtModeloDocumentoExit(nullptr), EAbort);
+        EXPECT_EQ(e.PageControl1->currentWidget(), e.TabSheet1);
+        EXPECT_TRUE(campo("ID_MODELO_DOCUMENTO_EFD").IsNull());
+        campo("CODIGO_MODELO_DOCUMENTO").SetAsString(QStringLiteral("06"));
+        e.DBEdtModeloDocumentoExit(nullptr);
+        EXPECT_EQ(campo("ID_MODELO_DOCUMENTO_EFD").AsInteger(), 4);
+        EXPECT_EQ(campo("DESCRICAO_MODELO_DOCUMENTO").AsString(),
+                  QStringLiteral("Nota Fiscal/Conta de Energia Elétrica"));
+        EXPECT_TRUE(e.pnlNotaEnergiaEletrica->isVisibleTo(&e));
+
+        campo("NUMERO_TIMBRADO").SetAsString(QStringLiteral("12345678"));
+        e.DBEdit_NumeroTimbradoExit(nullptr);
+        EXPECT_EQ(campo("ID_CONTROLE_TIMBRADO").AsInteger(), 71);
+        EXPECT_EQ(campo("DATA_VALIDADE").AsDateTime(), EncodeDate(2027, 12, 31));
+        campo("NUMERO_TIMBRADO").SetAsString(QStringLiteral("87654321"));
+        responder.expectMessage(QStringLiteral("Número Timbrado inválido ou não cadastrado! Por favor, verifique!"));
+        EXPECT_THROW(e.DBEdit_NumeroTimbradoExit(nullptr), EAbort);
+        campo("NUMERO_TIMBRADO").Clear();
+        e.DBEdit_NumeroTimbradoExit(nullptr);
+        EXPECT_TRUE(campo("ID_CONTROLE_TIMBRADO").IsNull());
+
+        campo("ORIGEM_FRETE").SetAsInteger(3);
+        e.DBEdit_CidadeOrigemExit(nullptr);
+        EXPECT_EQ(campo("CID_ORIG_DESC").AsString(), QStringLiteral("Goiânia"));
+        campo("DESTINO_FRETE").SetAsInteger(9999);
+        e.DBEdit_CidadeDestinoExit(nullptr);
+        EXPECT_TRUE(campo("CID_DEST_DESC").AsString().isEmpty());
+        e.Notas.Q_Nota_Entrada.CancelUpdates();
         return mrCancel;
     });
 }
