@@ -226,6 +226,28 @@ TEST_F(DetalheNota, EachKindOfNoteShowsItsOwnItems)
     });
 }
 
+// A freight category shows its items as services and asks the destination
+// state; any other clears it.
+TEST_F(DetalheNota, AFreightCategoryAsksTheDestinationState)
+{
+    abre(6002, [](TF_NotasEntradaDetalhe& e) {
+        EXPECT_TRUE(aba(e, e.TabSheet10));
+        EXPECT_FALSE(aba(e, e.TabSheet2));
+        EXPECT_FALSE(e.lblUFDestino->isHidden());
+        EXPECT_TRUE(e.Q_UF_Destino.Active());
+        EXPECT_FALSE(e.DBEdit_ModalidadeTransporte->isVisibleTo(&e)) << "only the freight modality";
+        return mrCancel;
+    });
+    run(QStringLiteral("UPDATE ZELVA_MAT.NOTA_ENTRADA SET UF_DESTINO = 'SP' WHERE SEQUENCIAL_NOTA_ENTRADA = 6403;\n"));
+    lista();
+    abre(6403, [this](TF_NotasEntradaDetalhe& e) {
+        EXPECT_TRUE(e.lblUFDestino->isHidden());
+        EXPECT_FALSE(e.Q_UF_Destino.Active());
+        EXPECT_TRUE(campo("UF_DESTINO").IsNull());
+        return mrCancel;
+    });
+}
+
 // Fixed fault: the tabs that no rule sets kept the state the previous note
 // left them in. Every show starts from the screen as designed.
 TEST_F(DetalheNota, EveryShowStartsFromTheDesignedTabs)
