@@ -332,8 +332,8 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
         {.name = "DBEdit38", .parent = "TabSheet5", .row = 0, .column = 1, .dataSource = ITEM, .field = "SITUACAO_TRIBUTARIA_IPI",
          .caption = "CST", .width = 50, .lookup = "SpeedButton11"},
         {.name = "SpeedButton11", .kind = Kind::LookupButton, .parent = "TabSheet5", .row = 0, .column = 1},
-        {.kind = Kind::Text, .parent = "TabSheet5", .row = 0, .column = 2, .dataSource = ITEM, .field = "DESCRICAO_SITUACAO_IPI",
-         .columnSpan = 4},
+        {.kind = Kind::Text, .parent = "TabSheet5", .row = 0, .column = 3, .dataSource = ITEM, .field = "DESCRICAO_SITUACAO_IPI",
+         .columnSpan = 3},
         {.name = "DBEdit47", .parent = "TabSheet5", .row = 1, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_IPI",
          .caption = "Base Cálculo", .width = 100, .alignRight = true},
         {.name = "DBEdit21", .parent = "TabSheet5", .row = 1, .column = 4, .dataSource = ITEM, .field = "IPI",
@@ -385,8 +385,8 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
         {.name = "DBEditRubro", .parent = "TabIVA", .row = 0, .column = 1, .dataSource = ITEM, .field = "CODIGO_SITUACAO_TRIBUTARIA",
          .caption = "Rubro", .width = 50, .lookup = "B_Rubro"},
         {.name = "B_Rubro", .kind = Kind::LookupButton, .parent = "TabIVA", .row = 0, .column = 1},
-        {.kind = Kind::Text, .parent = "TabIVA", .row = 0, .column = 2, .dataSource = ITEM, .field = "DESCRICAO_SITUACAO_TRIBUTARIA",
-         .columnSpan = 4},
+        {.kind = Kind::Text, .parent = "TabIVA", .row = 0, .column = 3, .dataSource = ITEM, .field = "DESCRICAO_SITUACAO_TRIBUTARIA",
+         .columnSpan = 2},
         {.parent = "TabIVA", .row = 1, .column = 1, .dataSource = ITEM, .field = "IVA_INCISO", .caption = "Inciso", .width = 70},
         {.parent = "TabIVA", .row = 1, .column = 4, .dataSource = ITEM, .field = "IVA_CAIXA", .caption = "Casilla", .width = 70},
         {.name = "DBEditBaseIVA", .parent = "TabIVA", .row = 2, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_ICMS",
@@ -1512,6 +1512,10 @@ void TF_NotasEntradaDetalheItem::FormShow()
     for (QWidget* w : std::initializer_list<QWidget*>{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota, DBEdit6,
                                                       DBEdit7, DBEdit8, DBEdit9})
         w->setVisible(!iva);
+    // A hidden edit takes its caption with it.
+    for (QLabel* rotulo : GroupBox2->findChildren<QLabel*>())
+        if (QWidget* campo = rotulo->buddy())
+            rotulo->setVisible(!campo->isHidden());
     for (QWidget* aba : {TabSheet3, TabSheet4, TabSheet5, TabSheet6, TabSheet7})
         PageControl2->setTabVisible(PageControl2->indexOf(aba), !iva);
     PageControl2->setTabVisible(PageControl2->indexOf(TabIVA), iva);
