@@ -248,6 +248,23 @@ TEST_F(ItemCampos, IcmsCodeSearchesChooseTheCodeAndRunTheExit)
     }
 }
 
+// The CFOP search lists the CFOPs of the note's states (another state's
+// here) and gives the chosen code to the CFOP exit.
+TEST_F(ItemCampos, CfopSearchChoosesTheCodeAndRunsTheExit)
+{
+    TF_NotasEntradaDetalheItem& editor = abre();
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [](QDialog& dialogo) {
+        auto& pesquisa = dynamic_cast<TF_PesquisaGlobal5&>(dialogo);
+        pesquisa.Word_Search->setText(QStringLiteral("Compra"));
+        pesquisa.B_LocalizaClick();
+        return TModalResult(pesquisa.result());
+    });
+    editor.b_cfopClick();
+    EXPECT_EQ(item("CODIGO_NATUREZA_OPERACAO").AsString(), QStringLiteral("2102"));
+    EXPECT_EQ(item("DESCRICAO_NATUREZA_OPERACAO").AsString(),
+              QStringLiteral("Compra para comercialização de outro estado"));
+}
+
 TEST_F(ItemCampos, RetainedFormatCarriesTheRetainedValueAndSettlesItsEdits)
 {
     TF_NotasEntradaDetalheItem& editor = abre();
