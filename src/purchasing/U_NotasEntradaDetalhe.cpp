@@ -240,11 +240,21 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "Q_ItemEspecieNota",
          .sql = "SELECT /*PRG#6773*/ * FROM ZELVA_PEC.ITEM_ESPECIE_NOTA\n"
                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY ID_ITEM_ESPECIE_NOTA",
-         .params = "SEQUENCIAL_NOTA_ENTRADA"},
+         .params = "SEQUENCIAL_NOTA_ENTRADA", .update = "Upd_ItemEspecieNota",
+         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_PEC.ITEM_ESPECIE_NOTA SET ESPECIE = :ESPECIE, QUANTIDADE = :QUANTIDADE,\n"
+                      "       VALOR_TOTAL = :VALOR_TOTAL WHERE ID_ITEM_ESPECIE_NOTA = :OLD_ID_ITEM_ESPECIE_NOTA",
+         .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_NOTA = :OLD_ID_ITEM_ESPECIE_NOTA",
+         .cachedUpdates = true},
         {.name = "Q_Item_Devolucao",
          .sql = "SELECT /*PRG#6773*/ * FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY ID_DEVOLUCAO_CLIENTE_ITEM",
-         .params = "SEQUENCIAL_NOTA_ENTRADA"},
+         .params = "SEQUENCIAL_NOTA_ENTRADA", .update = "Upd_Item_Devolucao",
+         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = :QUANTIDADE,\n"
+                      "       VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_TOTAL = :VALOR_TOTAL\n"
+                      " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM",
+         .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
+                      " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM",
+         .cachedUpdates = true},
         {.name = "Q_DistribuicaoCusto",
          .sql = "SELECT /*PRG#6773*/ C.ID_NOTA_ENTRADA_CUSTO, C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, O.DESCRICAO, C.VALOR\n"
                 "  FROM ZELVA_MAT.NOTA_ENTRADA_CUSTO C, ZELVA_GER.OBJETO_CUSTO O\n"
@@ -599,8 +609,10 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(DS_Ordem_Compra_Entregue),
                        ZELVA_MEMBER(Q_Vencimentos_Nota),
                        ZELVA_MEMBER(Q_ItemEspecieNota),
+                       ZELVA_MEMBER(Upd_ItemEspecieNota),
                        ZELVA_MEMBER(DS_ItemEspecieNota),
                        ZELVA_MEMBER(Q_Item_Devolucao),
+                       ZELVA_MEMBER(Upd_Item_Devolucao),
                        ZELVA_MEMBER(DS_Item_Devolucao),
                        ZELVA_MEMBER(Q_DistribuicaoCusto),
                        ZELVA_MEMBER(DS_DistribuicaoCusto),
@@ -886,7 +898,7 @@ void TF_NotasEntradaDetalhe::FormShow()
     if (!Q_Categorias.Active())
         Q_Categorias.Open();
 
-    dif_mercadoria = 0;
+    dif_mercadoria = Currency{};
     ExibeChaveAcesso();
     habilitaCampo(DBEdit_SubstIcms, false);
     PageControl1->setCurrentWidget(TabSheet1);
@@ -1367,8 +1379,7 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TQuery& DataSet)
                 "Diferencial de Alíquota."),
             editor.DBEdit37);
     const TField& total = DataSet.FieldByName(QStringLiteral("VALOR_TOTAL"));
-    dif_mercadoria +=
-        numeroItem(DataSet, "VALOR_TOTAL") - (total.OldValue().isNull() ? 0 : total.OldValue().toDouble());
+    dif_mercadoria += total.AsCurrency() - Currency::fromValue(total.OldValue());
 }
 
 // The note's ICMS-ST is its items' own, as the save will store them.

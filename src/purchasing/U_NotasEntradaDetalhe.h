@@ -64,8 +64,10 @@ public:
     TDataSource DS_Ordem_Compra_Entregue;
     TQuery Q_Vencimentos_Nota;
     TQuery Q_ItemEspecieNota;
+    TUpdateSQL Upd_ItemEspecieNota;
     TDataSource DS_ItemEspecieNota;
     TQuery Q_Item_Devolucao;
+    TUpdateSQL Upd_Item_Devolucao;
     TDataSource DS_Item_Devolucao;
     TQuery Q_DistribuicaoCusto;
     TDataSource DS_DistribuicaoCusto;
@@ -200,7 +202,7 @@ public:
     bool v_AlterouQuery = false;
     bool v_ConfirmaAlteracao = false;
     // The goods value the items' changes added to the note.
-    double dif_mercadoria = 0;
+    Currency dif_mercadoria;
     // The discount as typed and as the show found it.
     Currency new_descontos;
     Currency old_descontos;
