@@ -89,3 +89,17 @@ GRANT INSERT, UPDATE, DELETE ON ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM TO ZELVA_USER;
 -- The note package: the supply-note flag of the session, and the check of
 -- the note's taxes after its summary rows changed.
 GRANT EXECUTE ON ZELVA_MAT.PKG_NOTA_ENTRADA TO ZELVA_USER;
+
+-- The country of a company: its note screens leave the summary taxes out of
+-- the other-tax list only in Brazil.
+ALTER TABLE ZELVA_FIS.EMPRESA ADD ID_PAIS NUMBER(10);
+
+-- The kinds of tax a note may carry besides its summary taxes, with the
+-- withholdings among them.
+CREATE TABLE ZELVA_FIS.TIPO_IMPOSTO (
+    CODIGO_TIPO_IMPOSTO         NUMBER(4) NOT NULL PRIMARY KEY,
+    NOME_IMPOSTO                VARCHAR2(60) NOT NULL,
+    RETENCAO_FONTE              NUMBER(1) DEFAULT 0,
+    TIPO_ALIQUOTA_IMP_RETENCAO  VARCHAR2(1)
+);
+GRANT SELECT ON ZELVA_FIS.TIPO_IMPOSTO TO ZELVA_USER, ZELVA_CONSULTA;

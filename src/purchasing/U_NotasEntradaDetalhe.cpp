@@ -32,8 +32,9 @@
 #include "purchasing/U_Consulta_Divergencia_Baixar.h"
 #include "purchasing/U_Consulta_Divergencia_Detalhe.h"
 #include "purchasing/U_NotasEntrada.h"
-#include "purchasing/NotasEntradaItemControles.h"
-#include "purchasing/NotasEntradaItemSql.h"
+#include "purchasing/NotasEntradaItemFluxo.h"
+#include "purchasing/NotasEntradaItemGravacaoSql.h"
+#include "purchasing/NotasEntradaItensServicoEspecie.h"
 #include "purchasing/U_NotasEntradaDetalheItem.h"
 #include "purchasing/U_NotasEntradaFrete.h"
 #include "purchasing/U_NotasEntradaRegras.h"
@@ -47,146 +48,6 @@ namespace {
 using forms::Event;
 using forms::Kind;
 using forms::ReadOnlyRule;
-
-// The item's save statements: every column the item editor computes or
-// takes over by hand, empty amounts and flags as 0, the COFINS situation
-// from the PIS one.
-const char* const kSqlGravaItemEntrada =
-    "UPDATE /*PRG#6773*/ ZELVA_MAT.ITEM_ENTRADA\n"
-    "   SET CODIGO_MATERIAL = :CODIGO_MATERIAL, CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO,\n"
-    "       ID_ITEM_NOTA = :ID_ITEM_NOTA, NCM = :NCM, ID_CLASSIFICACAO_FISCAL = :ID_CLASSIFICACAO_FISCAL,\n"
-    "       CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR,\n"
-    "       NOTA_REMESSA = :NOTA_REMESSA, SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA,\n"
-    "       QUANTIDADE_CAIXA = :QUANTIDADE_CAIXA, QUANTIDADE_CONVERSAO = :QUANTIDADE_CONVERSAO,\n"
-    "       QUANTIDADE_UND = :QUANTIDADE_UND, QUANTIDADE = :QUANTIDADE, UNIDADE_ENTRADA = :UNIDADE_ENTRADA,\n"
-    "       VALOR_UNITARIO_ITEM = :VALOR_UNITARIO_ITEM, PERCENTUAL_DESCONTO_ITEM = :PERCENTUAL_DESCONTO_ITEM,\n"
-    "       PERCENTUAL_DESCONTO = :PERCENTUAL_DESCONTO, PERCENTUAL_ACRESCIMO = :PERCENTUAL_ACRESCIMO,\n"
-    "       VALOR_UNITARIO = :VALOR_UNITARIO, CREDITA_ICMS = :CREDITA_ICMS, CREDITA_IPI = :CREDITA_IPI,\n"
-    "       CREDITA_PIS = :CREDITA_PIS, CREDITA_COFINS = :CREDITA_COFINS, CREDITA_ICMS_ST = :CREDITA_ICMS_ST,\n"
-    "       ALIQUOTA_PIS = :ALIQUOTA_PIS, ALIQUOTA_COFINS = :ALIQUOTA_COFINS, UTILIZACAO = :UTILIZACAO,\n"
-    "       APLICACAO_DIRETA = :APLICACAO_DIRETA, CODIGO_EMPRESA = :CODIGO_EMPRESA,\n"
-    "       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
-    "       CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA, ICMS = :ICMS, REDUCAO_ICMS = :REDUCAO_ICMS,\n"
-    "       ICMS_DIFERIDO = :ICMS_DIFERIDO, LIBERADO_VALOR_ICMS_NFE = :LIBERADO_VALOR_ICMS_NFE,\n"
-    "       TRIBUTACAO_ALTERADA_MANUAL = :TRIBUTACAO_ALTERADA_MANUAL,\n"
-    "       MOTIVO_DESONERACAO_ICMS = :MOTIVO_DESONERACAO_ICMS,\n"
-    "       COD_AJUSTE_ICMS_DESONERADO = :COD_AJUSTE_ICMS_DESONERADO, ALIQUOTA_ICMS_INTERNO = :ALIQUOTA_ICMS_INTERNO,\n"
-    "       DIFERENCIAL_ALIQUOTA = :DIFERENCIAL_ALIQUOTA, LIBERA_BASE_DIF_ALIQUOTA = :LIBERA_BASE_DIF_ALIQUOTA,\n"
-    "       FORMA_CALCULO_DIFAL = :FORMA_CALCULO_DIFAL, CREDITA_DIFERENCIAL_ALIQUOTA = :CREDITA_DIFERENCIAL_ALIQUOTA,\n"
-    "       DIFAL_ALIQUOTA_ICMS_DESTINO = :DIFAL_ALIQUOTA_ICMS_DESTINO,\n"
-    "       DIFAL_ALIQUOTA_REDUCAO_DESTINO = :DIFAL_ALIQUOTA_REDUCAO_DESTINO,\n"
-    "       DIFAL_PERCENTUAL_PARTILHA = :DIFAL_PERCENTUAL_PARTILHA,\n"
-    "       DIFAL_ALIQUOTA_INTERESTADUAL = :DIFAL_ALIQUOTA_INTERESTADUAL,\n"
-    "       DIFAL_PERCENTUAL_POBREZA = :DIFAL_PERCENTUAL_POBREZA, QBCMONORETEN = :QBCMONORETEN,\n"
-    "       ADREMICMSRETEN = :ADREMICMSRETEN, QBCMONORET = :QBCMONORET, ADREMICMSRET = :ADREMICMSRET,\n"
-    "       MOTREDADREM = :MOTREDADREM, PERCENTUAL_INDICE_MISTURA = :PERCENTUAL_INDICE_MISTURA,\n"
-    "       PERCENTUAL_DESTINO = :PERCENTUAL_DESTINO, SITUACAO_TRIBUTARIA_IPI = :SITUACAO_TRIBUTARIA_IPI, IPI = :IPI,\n"
-    "       LIBERADO_VALOR_IPI_NFE = :LIBERADO_VALOR_IPI_NFE, SITUACAO_TRIBUTARIA_PIS = :SITUACAO_TRIBUTARIA_PIS,\n"
-    "       CODIGO_BASE_CREDITO = :CODIGO_BASE_CREDITO, CODIGO_TIPO_CREDITO = :CODIGO_TIPO_CREDITO,\n"
-    "       ALIQUOTA_PERCENTUAL_PIS = :ALIQUOTA_PERCENTUAL_PIS,\n"
-    "       ALIQUOTA_PERCENTUAL_COFINS = :ALIQUOTA_PERCENTUAL_COFINS,\n"
-    "       LIBERADO_VALOR_PIS_NFE = :LIBERADO_VALOR_PIS_NFE, LIBERADO_VALOR_COFINS_NFE = :LIBERADO_VALOR_COFINS_NFE,\n"
-    "       ALIQUOTA_ISS = :ALIQUOTA_ISS, LIBERADO_VALOR_ISS = :LIBERADO_VALOR_ISS,\n"
-    "       ALIQUOTA_ICMS_ST = :ALIQUOTA_ICMS_ST, ALIQUOTA_REDUCAO_ICMS_ST = :ALIQUOTA_REDUCAO_ICMS_ST,\n"
-    "       FORMATO_ICMS_ST_RETIDO = :FORMATO_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO = :ALIQUOTA_ICMS_ST_RETIDO,\n"
-    "       ALIQUOTA_RED_ICMS_ST_RETIDO = :ALIQUOTA_RED_ICMS_ST_RETIDO, MODALIDADE_ICMS = :MODALIDADE_ICMS,\n"
-    "       MODALIDADE_ICMS_ST = :MODALIDADE_ICMS_ST, VALOR_UNITARIO_PAUTA = :VALOR_UNITARIO_PAUTA,\n"
-    "       VALOR_DESCONTO_ITEM = NVL(:VALOR_DESCONTO_ITEM, 0), VALOR_MERCADORIA = NVL(:VALOR_MERCADORIA, 0),\n"
-    "       VALOR_IPI = NVL(:VALOR_IPI, 0), VALOR_FRETE = NVL(:VALOR_FRETE, 0),\n"
-    "       DESPESAS_ACESSORIAS = NVL(:DESPESAS_ACESSORIAS, 0), DESCONTO_NOTA = NVL(:DESCONTO_NOTA, 0),\n"
-    "       VALOR_ICMS_ST = NVL(:VALOR_ICMS_ST, 0), VALOR_TOTAL = NVL(:VALOR_TOTAL, 0),\n"
-    "       VALOR_DESCONTO = NVL(:VALOR_DESCONTO, 0), VALOR_ACRESCIMO = NVL(:VALOR_ACRESCIMO, 0),\n"
-    "       TOTAL_PRODUTOS_NOTA = NVL(:TOTAL_PRODUTOS_NOTA, 0), DESCONTOS_NOTA = NVL(:DESCONTOS_NOTA, 0),\n"
-    "       DESPESAS_ACESSORIAS_NOTA = NVL(:DESPESAS_ACESSORIAS_NOTA, 0), FRETE_NOTA = NVL(:FRETE_NOTA, 0),\n"
-    "       BASE_CALCULO_ICMS = NVL(:BASE_CALCULO_ICMS, 0), VALOR_ICMS_NFE = NVL(:VALOR_ICMS_NFE, 0),\n"
-    "       VALOR_ICMS_DESTACADO_NFE = NVL(:VALOR_ICMS_DESTACADO_NFE, 0),\n"
-    "       ALIQUOTA_DESONERACAO = NVL(:ALIQUOTA_DESONERACAO, 0), VALOR_DESONERACAO = NVL(:VALOR_DESONERACAO, 0),\n"
-    "       LIBERA_VALOR_DESONERACAO = NVL(:LIBERA_VALOR_DESONERACAO, 0),\n"
-    "       ALIQUOTA_ESTADO_ORIGEM = NVL(:ALIQUOTA_ESTADO_ORIGEM, 0),\n"
-    "       BASE_DIFERENCIAL_ALIQUOTA = NVL(:BASE_DIFERENCIAL_ALIQUOTA, 0),\n"
-    "       VALOR_DIFERENCIAL_ALIQUOTA = NVL(:VALOR_DIFERENCIAL_ALIQUOTA, 0),\n"
-    "       DIFAL_BASE_ICMS_DESTINO = NVL(:DIFAL_BASE_ICMS_DESTINO, 0),\n"
-    "       DIFAL_VALOR_ICMS_INICIO = NVL(:DIFAL_VALOR_ICMS_INICIO, 0),\n"
-    "       DIFAL_VALOR_ICMS_DESTINO = NVL(:DIFAL_VALOR_ICMS_DESTINO, 0),\n"
-    "       DIFAL_VALOR_COMBATE_POBREZA = NVL(:DIFAL_VALOR_COMBATE_POBREZA, 0),\n"
-    "       VICMSMONORETEN = NVL(:VICMSMONORETEN, 0), VICMSMONORET = NVL(:VICMSMONORET, 0),\n"
-    "       VICMSMONOOP = NVL(:VICMSMONOOP, 0), VICMSMONODIF = NVL(:VICMSMONODIF, 0),\n"
-    "       LIBERA_QBCMONORETEN = NVL(:LIBERA_QBCMONORETEN, 0),\n"
-    "       LIBERA_VICMSMONORETEN = NVL(:LIBERA_VICMSMONORETEN, 0), LIBERA_QBCMONORET = NVL(:LIBERA_QBCMONORET, 0),\n"
-    "       LIBERA_VICMSMONORET = NVL(:LIBERA_VICMSMONORET, 0), BASE_CALCULO_IPI = NVL(:BASE_CALCULO_IPI, 0),\n"
-    "       VALOR_IPI_NFE = NVL(:VALOR_IPI_NFE, 0), BASE_CALCULO_PIS = NVL(:BASE_CALCULO_PIS, 0),\n"
-    "       BASE_CALCULO_COFINS = NVL(:BASE_CALCULO_COFINS, 0), VALOR_PIS_NFE = NVL(:VALOR_PIS_NFE, 0),\n"
-    "       VALOR_COFINS_NFE = NVL(:VALOR_COFINS_NFE, 0), BASE_CALCULO_ISS = NVL(:BASE_CALCULO_ISS, 0),\n"
-    "       VALOR_ISS = NVL(:VALOR_ISS, 0), BASE_CALCULO_ICMS_ST = NVL(:BASE_CALCULO_ICMS_ST, 0),\n"
-    "       ANULACAO_PROPORCIONAL = NVL(:ANULACAO_PROPORCIONAL, 0),\n"
-    "       BASE_CALCULO_ICMS_ST_RETIDO = NVL(:BASE_CALCULO_ICMS_ST_RETIDO, 0),\n"
-    "       VALOR_ICMS_ST_RETIDO = NVL(:VALOR_ICMS_ST_RETIDO, 0),\n"
-    "       IVA_INCISO = :IVA_INCISO, IVA_CAIXA = :IVA_CAIXA, SITUACAO_TRIBUTARIA_COFINS = :SITUACAO_TRIBUTARIA_PIS\n"
-    " WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA";
-
-const char* const kSqlInsereItemEntrada =
-    "INSERT /*PRG#6773*/ INTO ZELVA_MAT.ITEM_ENTRADA (\n"
-    "       ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ID_ITEM_NOTA, NCM,\n"
-    "       ID_CLASSIFICACAO_FISCAL, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR, NOTA_REMESSA,\n"
-    "       SEQUENCIAL_NOTA_SAIDA, QUANTIDADE_CAIXA, QUANTIDADE_CONVERSAO, QUANTIDADE_UND, QUANTIDADE,\n"
-    "       UNIDADE_ENTRADA, VALOR_UNITARIO_ITEM, PERCENTUAL_DESCONTO_ITEM, PERCENTUAL_DESCONTO,\n"
-    "       PERCENTUAL_ACRESCIMO, VALOR_UNITARIO, CREDITA_ICMS, CREDITA_IPI, CREDITA_PIS, CREDITA_COFINS,\n"
-    "       CREDITA_ICMS_ST, ALIQUOTA_PIS, ALIQUOTA_COFINS, UTILIZACAO, APLICACAO_DIRETA, CODIGO_EMPRESA,\n"
-    "       CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ICMS, REDUCAO_ICMS, ICMS_DIFERIDO,\n"
-    "       LIBERADO_VALOR_ICMS_NFE, TRIBUTACAO_ALTERADA_MANUAL, MOTIVO_DESONERACAO_ICMS, COD_AJUSTE_ICMS_DESONERADO,\n"
-    "       ALIQUOTA_ICMS_INTERNO, DIFERENCIAL_ALIQUOTA, LIBERA_BASE_DIF_ALIQUOTA, FORMA_CALCULO_DIFAL,\n"
-    "       CREDITA_DIFERENCIAL_ALIQUOTA, DIFAL_ALIQUOTA_ICMS_DESTINO, DIFAL_ALIQUOTA_REDUCAO_DESTINO,\n"
-    "       DIFAL_PERCENTUAL_PARTILHA, DIFAL_ALIQUOTA_INTERESTADUAL, DIFAL_PERCENTUAL_POBREZA, QBCMONORETEN,\n"
-    "       ADREMICMSRETEN, QBCMONORET, ADREMICMSRET, MOTREDADREM, PERCENTUAL_INDICE_MISTURA, PERCENTUAL_DESTINO,\n"
-    "       SITUACAO_TRIBUTARIA_IPI, IPI, LIBERADO_VALOR_IPI_NFE, SITUACAO_TRIBUTARIA_PIS, CODIGO_BASE_CREDITO,\n"
-    "       CODIGO_TIPO_CREDITO, ALIQUOTA_PERCENTUAL_PIS, ALIQUOTA_PERCENTUAL_COFINS, LIBERADO_VALOR_PIS_NFE,\n"
-    "       LIBERADO_VALOR_COFINS_NFE, ALIQUOTA_ISS, LIBERADO_VALOR_ISS, ALIQUOTA_ICMS_ST, ALIQUOTA_REDUCAO_ICMS_ST,\n"
-    "       FORMATO_ICMS_ST_RETIDO, ALIQUOTA_ICMS_ST_RETIDO, ALIQUOTA_RED_ICMS_ST_RETIDO, MODALIDADE_ICMS,\n"
-    "       MODALIDADE_ICMS_ST, VALOR_UNITARIO_PAUTA, VALOR_DESCONTO_ITEM, VALOR_MERCADORIA, VALOR_IPI, VALOR_FRETE,\n"
-    "       DESPESAS_ACESSORIAS, DESCONTO_NOTA, VALOR_ICMS_ST, VALOR_TOTAL, VALOR_DESCONTO, VALOR_ACRESCIMO,\n"
-    "       TOTAL_PRODUTOS_NOTA, DESCONTOS_NOTA, DESPESAS_ACESSORIAS_NOTA, FRETE_NOTA, BASE_CALCULO_ICMS,\n"
-    "       VALOR_ICMS_NFE, VALOR_ICMS_DESTACADO_NFE, ALIQUOTA_DESONERACAO, VALOR_DESONERACAO,\n"
-    "       LIBERA_VALOR_DESONERACAO, ALIQUOTA_ESTADO_ORIGEM, BASE_DIFERENCIAL_ALIQUOTA, VALOR_DIFERENCIAL_ALIQUOTA,\n"
-    "       DIFAL_BASE_ICMS_DESTINO, DIFAL_VALOR_ICMS_INICIO, DIFAL_VALOR_ICMS_DESTINO, DIFAL_VALOR_COMBATE_POBREZA,\n"
-    "       VICMSMONORETEN, VICMSMONORET, VICMSMONOOP, VICMSMONODIF, LIBERA_QBCMONORETEN, LIBERA_VICMSMONORETEN,\n"
-    "       LIBERA_QBCMONORET, LIBERA_VICMSMONORET, BASE_CALCULO_IPI, VALOR_IPI_NFE, BASE_CALCULO_PIS,\n"
-    "       BASE_CALCULO_COFINS, VALOR_PIS_NFE, VALOR_COFINS_NFE, BASE_CALCULO_ISS, VALOR_ISS, BASE_CALCULO_ICMS_ST,\n"
-    "       ANULACAO_PROPORCIONAL, BASE_CALCULO_ICMS_ST_RETIDO, VALOR_ICMS_ST_RETIDO, IVA_INCISO, IVA_CAIXA,\n"
-    "       SITUACAO_TRIBUTARIA_COFINS)\n"
-    " VALUES (\n"
-    "       :SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO,\n"
-    "       :ID_ITEM_NOTA, :NCM, :ID_CLASSIFICACAO_FISCAL, :CODIGO_UNIDADE_MEDIDA, :CODIGO_MATERIAL_FORNECEDOR,\n"
-    "       :NOTA_REMESSA, :SEQUENCIAL_NOTA_SAIDA, :QUANTIDADE_CAIXA, :QUANTIDADE_CONVERSAO, :QUANTIDADE_UND,\n"
-    "       :QUANTIDADE, :UNIDADE_ENTRADA, :VALOR_UNITARIO_ITEM, :PERCENTUAL_DESCONTO_ITEM, :PERCENTUAL_DESCONTO,\n"
-    "       :PERCENTUAL_ACRESCIMO, :VALOR_UNITARIO, :CREDITA_ICMS, :CREDITA_IPI, :CREDITA_PIS, :CREDITA_COFINS,\n"
-    "       :CREDITA_ICMS_ST, :ALIQUOTA_PIS, :ALIQUOTA_COFINS, :UTILIZACAO, :APLICACAO_DIRETA, :CODIGO_EMPRESA,\n"
-    "       :CODIGO_NATUREZA_OPERACAO, :CODIGO_SITUACAO_TRIBUTARIA, :ICMS, :REDUCAO_ICMS, :ICMS_DIFERIDO,\n"
-    "       :LIBERADO_VALOR_ICMS_NFE, :TRIBUTACAO_ALTERADA_MANUAL, :MOTIVO_DESONERACAO_ICMS,\n"
-    "       :COD_AJUSTE_ICMS_DESONERADO, :ALIQUOTA_ICMS_INTERNO, :DIFERENCIAL_ALIQUOTA, :LIBERA_BASE_DIF_ALIQUOTA,\n"
-    "       :FORMA_CALCULO_DIFAL, :CREDITA_DIFERENCIAL_ALIQUOTA, :DIFAL_ALIQUOTA_ICMS_DESTINO,\n"
-    "       :DIFAL_ALIQUOTA_REDUCAO_DESTINO, :DIFAL_PERCENTUAL_PARTILHA, :DIFAL_ALIQUOTA_INTERESTADUAL,\n"
-    "       :DIFAL_PERCENTUAL_POBREZA, :QBCMONORETEN, :ADREMICMSRETEN, :QBCMONORET, :ADREMICMSRET, :MOTREDADREM,\n"
-    "       :PERCENTUAL_INDICE_MISTURA, :PERCENTUAL_DESTINO, :SITUACAO_TRIBUTARIA_IPI, :IPI, :LIBERADO_VALOR_IPI_NFE,\n"
-    "       :SITUACAO_TRIBUTARIA_PIS, :CODIGO_BASE_CREDITO, :CODIGO_TIPO_CREDITO, :ALIQUOTA_PERCENTUAL_PIS,\n"
-    "       :ALIQUOTA_PERCENTUAL_COFINS, :LIBERADO_VALOR_PIS_NFE, :LIBERADO_VALOR_COFINS_NFE, :ALIQUOTA_ISS,\n"
-    "       :LIBERADO_VALOR_ISS, :ALIQUOTA_ICMS_ST, :ALIQUOTA_REDUCAO_ICMS_ST, :FORMATO_ICMS_ST_RETIDO,\n"
-    "       :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO, :MODALIDADE_ICMS, :MODALIDADE_ICMS_ST,\n"
-    "       :VALOR_UNITARIO_PAUTA, NVL(:VALOR_DESCONTO_ITEM, 0), NVL(:VALOR_MERCADORIA, 0), NVL(:VALOR_IPI, 0),\n"
-    "       NVL(:VALOR_FRETE, 0), NVL(:DESPESAS_ACESSORIAS, 0), NVL(:DESCONTO_NOTA, 0), NVL(:VALOR_ICMS_ST, 0),\n"
-    "       NVL(:VALOR_TOTAL, 0), NVL(:VALOR_DESCONTO, 0), NVL(:VALOR_ACRESCIMO, 0), NVL(:TOTAL_PRODUTOS_NOTA, 0),\n"
-    "       NVL(:DESCONTOS_NOTA, 0), NVL(:DESPESAS_ACESSORIAS_NOTA, 0), NVL(:FRETE_NOTA, 0),\n"
-    "       NVL(:BASE_CALCULO_ICMS, 0), NVL(:VALOR_ICMS_NFE, 0), NVL(:VALOR_ICMS_DESTACADO_NFE, 0),\n"
-    "       NVL(:ALIQUOTA_DESONERACAO, 0), NVL(:VALOR_DESONERACAO, 0), NVL(:LIBERA_VALOR_DESONERACAO, 0),\n"
-    "       NVL(:ALIQUOTA_ESTADO_ORIGEM, 0), NVL(:BASE_DIFERENCIAL_ALIQUOTA, 0), NVL(:VALOR_DIFERENCIAL_ALIQUOTA, 0),\n"
-    "       NVL(:DIFAL_BASE_ICMS_DESTINO, 0), NVL(:DIFAL_VALOR_ICMS_INICIO, 0), NVL(:DIFAL_VALOR_ICMS_DESTINO, 0),\n"
-    "       NVL(:DIFAL_VALOR_COMBATE_POBREZA, 0), NVL(:VICMSMONORETEN, 0), NVL(:VICMSMONORET, 0),\n"
-    "       NVL(:VICMSMONOOP, 0), NVL(:VICMSMONODIF, 0), NVL(:LIBERA_QBCMONORETEN, 0),\n"
-    "       NVL(:LIBERA_VICMSMONORETEN, 0), NVL(:LIBERA_QBCMONORET, 0), NVL(:LIBERA_VICMSMONORET, 0),\n"
-    "       NVL(:BASE_CALCULO_IPI, 0), NVL(:VALOR_IPI_NFE, 0), NVL(:BASE_CALCULO_PIS, 0),\n"
-    "       NVL(:BASE_CALCULO_COFINS, 0), NVL(:VALOR_PIS_NFE, 0), NVL(:VALOR_COFINS_NFE, 0),\n"
-    "       NVL(:BASE_CALCULO_ISS, 0), NVL(:VALOR_ISS, 0), NVL(:BASE_CALCULO_ICMS_ST, 0),\n"
-    "       NVL(:ANULACAO_PROPORCIONAL, 0), NVL(:BASE_CALCULO_ICMS_ST_RETIDO, 0), NVL(:VALOR_ICMS_ST_RETIDO, 0),\n"
-    "       :IVA_INCISO, :IVA_CAIXA, :SITUACAO_TRIBUTARIA_PIS)";
 
 // clang-format off
 const forms::FormDeclaration kNotasEntradaDetalhe{
@@ -245,6 +106,59 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                       "       VALOR_TOTAL = :VALOR_TOTAL WHERE ID_ITEM_ESPECIE_NOTA = :OLD_ID_ITEM_ESPECIE_NOTA",
          .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_NOTA = :OLD_ID_ITEM_ESPECIE_NOTA",
          .cachedUpdates = true},
+        {.name = "Q_ItemNotaServico",
+         .sql = "SELECT /*PRG#6773*/ I.*, N.NOME DESCRICAO_CFOP\n"
+                "  FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA I, ZELVA_MAT.NATUREZA_OPERACAO N\n"
+                " WHERE N.CODIGO_NATUREZA_OPERACAO(+) = I.CODIGO_NATUREZA_OPERACAO\n"
+                "   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY I.ID_ITEM_DESCRICAO_NOTA",
+         .params = "SEQUENCIAL_NOTA_ENTRADA", .update = "Upd_ItemNota",
+         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_PEC.ITEM_DESCRICAO_NOTA SET DESCRICAO = :DESCRICAO,\n"
+                      "       CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA, QUANTIDADE = :QUANTIDADE,\n"
+                      "       VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_TOTAL_ITEM = :VALOR_TOTAL_ITEM,\n"
+                      "       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
+                      "       CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS = :ALIQUOTA_ICMS,\n"
+                      "       ICMS_DIFERIDO = NVL(:ICMS_DIFERIDO, 0), NCM = :NCM,\n"
+                      "       SITUACAO_TRIBUTARIA_PIS = :SITUACAO_TRIBUTARIA_PIS,\n"
+                      "       SITUACAO_TRIBUTARIA_COFINS = :SITUACAO_TRIBUTARIA_COFINS\n"
+                      " WHERE ID_ITEM_DESCRICAO_NOTA = :OLD_ID_ITEM_DESCRICAO_NOTA",
+         .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = :OLD_ID_ITEM_DESCRICAO_NOTA",
+         .cachedUpdates = true},
+        {.name = "Q_Grid_Tributacao",
+         .sql = "SELECT /*PRG#6773*/ T.*,\n"
+                "       DECODE(T.CODIGO_TIPO_IMPOSTO, 1, DECODE(:CODIGO_PAIS, 5860, 'IVA', 'ICMS'), 2, 'IPI', 3, 'PIS',\n"
+                "              4, 'COFINS', 11, 'ISS') TIPO_IMPOSTO\n"
+                "  FROM ZELVA_MAT.V_TRIBUTACAO_ENTRADA T\n"
+                " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                "   AND (T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4) OR (T.CODIGO_TIPO_IMPOSTO = 11 AND :FRETE = 0))\n"
+                "   AND T.CODIGO_TIPO_TRIBUTACAO BETWEEN 1 AND 5\n"
+                " ORDER BY T.CODIGO_TIPO_TRIBUTACAO",
+         .params = "SEQUENCIAL_NOTA_ENTRADA;FRETE;CODIGO_PAIS", .update = "UPD_grid_Tributacao",
+         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_MAT.TRIBUTACAO_ENTRADA SET OBSERVACOES = :OBSERVACOES\n"
+                      " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA",
+         .cachedUpdates = true},
+        {.name = "Q_Outra_Tributacao",
+         .sql = "SELECT /*PRG#6773*/ T.*, I.NOME_IMPOSTO, I.RETENCAO_FONTE, I.TIPO_ALIQUOTA_IMP_RETENCAO\n"
+                "  FROM ZELVA_MAT.V_TRIBUTACAO_ENTRADA T, ZELVA_FIS.TIPO_IMPOSTO I\n"
+                " WHERE I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+                "   AND T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
+                "   AND T.CODIGO_TIPO_TRIBUTACAO = 1\n"
+                "   AND (NVL(:CODIGO_PAIS, 0) <> 55 OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)\n"
+                "        OR (T.CODIGO_TIPO_IMPOSTO = 11 AND :FRETE = 1))\n"
+                " ORDER BY T.CODIGO_TIPO_IMPOSTO",
+         .params = "SEQUENCIAL_NOTA_ENTRADA;FRETE;CODIGO_PAIS", .update = "Upd_Outra_Tributacao",
+         .insertSql = "INSERT /*PRG#6773*/ INTO ZELVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA,\n"
+                      "       SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA,\n"
+                      "       IMPOSTO_CALCULADO, IMPOSTO_CREDITADO, CODIGO_RETENCAO, OBSERVACOES)\n"
+                      "VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1,\n"
+                      "        :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CALCULADO, :IMPOSTO_CREDITADO, :CODIGO_RETENCAO, :OBSERVACOES)",
+         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_MAT.TRIBUTACAO_ENTRADA SET CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,\n"
+                      "       BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA, IMPOSTO_CALCULADO = :IMPOSTO_CALCULADO,\n"
+                      "       IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO, CODIGO_RETENCAO = :CODIGO_RETENCAO,\n"
+                      "       OBSERVACOES = :OBSERVACOES\n"
+                      " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA",
+         .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_MAT.TRIBUTACAO_ENTRADA\n"
+                      " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA",
+         .cachedUpdates = true},
         {.name = "Q_Item_Devolucao",
          .sql = "SELECT /*PRG#6773*/ * FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY ID_DEVOLUCAO_CLIENTE_ITEM",
@@ -288,10 +202,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 " WHERE IT.ID_ITEM_NOTA(+) = V.ID_ITEM_NOTA\n"
                 "   AND V.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
                 " ORDER BY V.SEQUENCIAL_ITEM_ENTRADA",
-         .params = "sequencial_nota_entrada", .update = "Upd_Item_Entrada", .insertSql = kSqlInsereItemEntrada,
-         .modifySql = kSqlGravaItemEntrada,
-         .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA",
-         .cachedUpdates = true}},
+         .params = "sequencial_nota_entrada", .update = "Upd_Item_Entrada", .modifySql = kSqlModificaItemEntrada,
+         .deleteSql = kSqlExcluiItemEntrada, .cachedUpdates = true}},
     .dataSources = {{.name = "DS_Categorias", .dataset = "Q_Categorias"},
                     {.name = "DS_ModalidadeFrete", .dataset = "Q_ModalidadeFrete"},
                     {.name = "DS_UF", .dataset = "Q_UF"},
@@ -301,6 +213,9 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                     {.name = "DS_Ordem_Compra_Entregue", .dataset = "Q_Ordem_Compra_Entregue"},
                     {.name = "DS_ItemEspecieNota", .dataset = "Q_ItemEspecieNota"},
                     {.name = "DS_Item_Devolucao", .dataset = "Q_Item_Devolucao"},
+                    {.name = "DS_ItemNotaServico", .dataset = "Q_ItemNotaServico"},
+                    {.name = "ds_grid_tributacao", .dataset = "Q_Grid_Tributacao"},
+                    {.name = "DS_Outra_Tributacao", .dataset = "Q_Outra_Tributacao"},
                     {.name = "DS_DistribuicaoCusto", .dataset = "Q_DistribuicaoCusto"},
                     {.name = "DS_Total_Custo", .dataset = "Q_Total_Custo"},
                     {.name = "DS_Divergencia", .dataset = "Q_Divergencia"},
@@ -466,14 +381,14 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "TabSheet2", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
         {.name = "DBGrid3", .kind = Kind::Grid, .parent = "TabSheet2", .row = 0, .dataSource = "DS_Item_Entrada",
          .readOnly = ReadOnlyRule::Always},
-        {.name = "b_add_item", .kind = Kind::Button, .parent = "TabSheet2", .row = 1, .caption = "Adiciona"},
-        {.name = "b_modifica_item", .kind = Kind::Button, .parent = "TabSheet2", .row = 1, .column = 1, .caption = "Modifica"},
-        {.name = "b_exclui_item", .kind = Kind::Button, .parent = "TabSheet2", .row = 1, .column = 2, .caption = "Exclui"},
+        {.name = "b_modifica_item", .kind = Kind::Button, .parent = "TabSheet2", .row = 1, .caption = "Modifica"},
         {.name = "TabSheet10", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
         {.name = "DBGrid10", .kind = Kind::Grid, .parent = "TabSheet10", .row = 0, .dataSource = "DS_Item_Entrada",
          .readOnly = ReadOnlyRule::Always},
         {.name = "SpeedButton1", .kind = Kind::Button, .parent = "TabSheet10", .row = 1, .caption = "Modifica"},
         {.name = "TabSheet7", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
+        {.name = "DBGrid_Servico", .kind = Kind::Grid, .parent = "TabSheet7", .row = 0, .dataSource = "DS_ItemNotaServico",
+         .readOnly = ReadOnlyRule::Always},
         {.name = "TabSheet8", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
         {.name = "DBGrid_Especie", .kind = Kind::Grid, .parent = "TabSheet8", .row = 0, .dataSource = "DS_ItemEspecieNota",
          .readOnly = ReadOnlyRule::Always},
@@ -482,7 +397,11 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
          .readOnly = ReadOnlyRule::Always},
         {.name = "TabSheet3", .kind = Kind::Page, .parent = "PageControl1", .caption = "Impostos"},
         {.name = "GrIcmsIpi", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 0, .caption = "ICMS/IPI/PIS/COFINS/ISS"},
+        {.name = "DBGrid_Tributacao", .kind = Kind::Grid, .parent = "GrIcmsIpi", .row = 0, .dataSource = "ds_grid_tributacao",
+         .readOnly = ReadOnlyRule::Always},
         {.name = "GrOutrosImpostos", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 1, .caption = "Outros Impostos"},
+        {.name = "DBGrid_OutraTributacao", .kind = Kind::Grid, .parent = "GrOutrosImpostos", .row = 0,
+         .dataSource = "DS_Outra_Tributacao", .readOnly = ReadOnlyRule::Always},
         {.name = "TabSheet5", .kind = Kind::Page, .parent = "PageControl1", .caption = "Rateio de Frete"},
         {.name = "DBGrid_Frete", .kind = Kind::Grid, .parent = "TabSheet5", .row = 0, .dataSource = "DS_Frete_Nota",
          .readOnly = ReadOnlyRule::Always},
@@ -512,6 +431,20 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 {.grid = "DBGrid10", .field = "MATERIAL", .caption = "Serviço", .width = 260},
                 {.grid = "DBGrid10", .field = "QUANTIDADE_UND", .caption = "Quantidade", .width = 90, .format = ",0.0000"},
                 {.grid = "DBGrid10", .field = "VALOR_TOTAL", .caption = "Total", .width = 100, .format = ",0.00"},
+                {.grid = "DBGrid_Servico", .field = "DESCRICAO", .caption = "Descrição", .width = 260},
+                {.grid = "DBGrid_Servico", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = ",0.0000"},
+                {.grid = "DBGrid_Servico", .field = "VALOR_TOTAL_ITEM", .caption = "Valor Total", .width = 100, .format = ",0.00"},
+                {.grid = "DBGrid_Servico", .field = "DESCRICAO_CFOP", .caption = "CFOP", .width = 200},
+                {.grid = "DBGrid_Tributacao", .field = "TIPO_IMPOSTO", .caption = "Imposto", .width = 70},
+                {.grid = "DBGrid_Tributacao", .field = "TRIBUTACAO", .caption = "Tributação", .width = 90},
+                {.grid = "DBGrid_Tributacao", .field = "DESCRICAO", .caption = "CFOP", .width = 180},
+                {.grid = "DBGrid_Tributacao", .field = "BASE_CALCULO", .caption = "Base", .width = 100, .format = ",0.00"},
+                {.grid = "DBGrid_Tributacao", .field = "ALIQUOTA", .caption = "Alíquota", .width = 70, .format = ",0.00"},
+                {.grid = "DBGrid_Tributacao", .field = "IMPOSTO_CREDITADO", .caption = "Creditado", .width = 100, .format = ",0.00"},
+                {.grid = "DBGrid_OutraTributacao", .field = "NOME_IMPOSTO", .caption = "Imposto", .width = 200},
+                {.grid = "DBGrid_OutraTributacao", .field = "BASE_CALCULO", .caption = "Base", .width = 100, .format = ",0.00"},
+                {.grid = "DBGrid_OutraTributacao", .field = "ALIQUOTA", .caption = "Alíquota", .width = 70, .format = ",0.00"},
+                {.grid = "DBGrid_OutraTributacao", .field = "IMPOSTO_CALCULADO", .caption = "Valor", .width = 100, .format = ",0.00"},
                 {.grid = "DBGrid_Especie", .field = "ESPECIE", .caption = "Espécie", .width = 200},
                 {.grid = "DBGrid_Especie", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90},
                 {.grid = "DBGrid_Especie", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 100, .format = "##,###,##0.00"},
@@ -550,17 +483,17 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                  {.control = "b_divergencias", .event = Event::Click, .handler = "b_divergenciasClick"},
                  {.control = "grdConferencia", .event = Event::DblClick, .handler = "b_divergenciasClick"},
                  {.control = "b_baixar", .event = Event::Click, .handler = "b_baixarClick"},
-                 {.control = "Q_Item_Entrada", .event = Event::AfterInsert, .handler = "Q_Item_EntradaAfterInsert"},
                  {.control = "Q_Item_Entrada", .event = Event::BeforePost, .handler = "Q_Item_EntradaBeforePost"},
                  {.control = "Q_Item_Entrada", .event = Event::AfterPost, .handler = "Q_Item_EntradaAfterPost"},
                  {.control = "Q_Item_Entrada", .event = Event::AfterScroll, .handler = "Q_Item_EntradaAfterScroll"},
                  {.control = "Q_Item_Entrada", .event = Event::AfterOpen, .handler = "Q_Item_EntradaAfterOpen"},
-                 {.control = "b_add_item", .event = Event::Click, .handler = "b_add_itemClick"},
                  {.control = "b_modifica_item", .event = Event::Click, .handler = "b_modifica_itemClick"},
                  {.control = "DBGrid3", .event = Event::DblClick, .handler = "b_modifica_itemClick"},
                  {.control = "SpeedButton1", .event = Event::Click, .handler = "b_modifica_itemClick"},
                  {.control = "DBGrid10", .event = Event::DblClick, .handler = "b_modifica_itemClick"},
-                 {.control = "b_exclui_item", .event = Event::Click, .handler = "b_exclui_itemClick"}},
+                 {.control = "Q_ItemNotaServico", .event = Event::BeforePost, .handler = "Q_ItemNotaServicoBeforePost"},
+                 {.control = "Q_ItemEspecieNota", .event = Event::BeforePost, .handler = "Q_ItemEspecieNotaBeforePost"},
+                 {.control = "Q_ItemEspecieNota", .event = Event::AfterPost, .handler = "Q_ItemEspecieNotaAfterPost"}},
 };
 // clang-format on
 
@@ -612,6 +545,15 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(Upd_ItemEspecieNota),
                        ZELVA_MEMBER(DS_ItemEspecieNota),
                        ZELVA_MEMBER(Q_Item_Devolucao),
+                       ZELVA_MEMBER(Q_ItemNotaServico),
+                       ZELVA_MEMBER(Upd_ItemNota),
+                       ZELVA_MEMBER(DS_ItemNotaServico),
+                       ZELVA_MEMBER(Q_Grid_Tributacao),
+                       ZELVA_MEMBER(UPD_grid_Tributacao),
+                       ZELVA_MEMBER(ds_grid_tributacao),
+                       ZELVA_MEMBER(Q_Outra_Tributacao),
+                       ZELVA_MEMBER(Upd_Outra_Tributacao),
+                       ZELVA_MEMBER(DS_Outra_Tributacao),
                        ZELVA_MEMBER(Upd_Item_Devolucao),
                        ZELVA_MEMBER(DS_Item_Devolucao),
                        ZELVA_MEMBER(Q_DistribuicaoCusto),
@@ -684,20 +626,21 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(DBLookupComboBox_GrupoTensao),
                        ZELVA_MEMBER(TabSheet2),
                        ZELVA_MEMBER(DBGrid3),
-                       ZELVA_MEMBER(b_add_item),
                        ZELVA_MEMBER(b_modifica_item),
-                       ZELVA_MEMBER(b_exclui_item),
                        ZELVA_MEMBER(TabSheet10),
                        ZELVA_MEMBER(DBGrid10),
                        ZELVA_MEMBER(SpeedButton1),
                        ZELVA_MEMBER(TabSheet7),
+                       ZELVA_MEMBER(DBGrid_Servico),
                        ZELVA_MEMBER(TabSheet8),
                        ZELVA_MEMBER(DBGrid_Especie),
                        ZELVA_MEMBER(TabSheet4),
                        ZELVA_MEMBER(DBGrid_Devolucao),
                        ZELVA_MEMBER(TabSheet3),
                        ZELVA_MEMBER(GrIcmsIpi),
+                       ZELVA_MEMBER(DBGrid_Tributacao),
                        ZELVA_MEMBER(GrOutrosImpostos),
+                       ZELVA_MEMBER(DBGrid_OutraTributacao),
                        ZELVA_MEMBER(TabSheet5),
                        ZELVA_MEMBER(DBGrid_Frete),
                        ZELVA_MEMBER(b_modifica_frete),
@@ -724,14 +667,14 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(b_modifica_freteClick),
                        ZELVA_MEMBER(b_divergenciasClick),
                        ZELVA_MEMBER(b_baixarClick),
-                       ZELVA_MEMBER(Q_Item_EntradaAfterInsert),
                        ZELVA_MEMBER(Q_Item_EntradaBeforePost),
                        ZELVA_MEMBER(Q_Item_EntradaAfterPost),
                        ZELVA_MEMBER(Q_Item_EntradaAfterScroll),
                        ZELVA_MEMBER(Q_Item_EntradaAfterOpen),
-                       ZELVA_MEMBER(b_add_itemClick),
                        ZELVA_MEMBER(b_modifica_itemClick),
-                       ZELVA_MEMBER(b_exclui_itemClick)});
+                       ZELVA_MEMBER(Q_ItemNotaServicoBeforePost),
+                       ZELVA_MEMBER(Q_ItemEspecieNotaBeforePost),
+                       ZELVA_MEMBER(Q_ItemEspecieNotaAfterPost)});
     PreparaFretesNota(Q_Frete_Nota, Upd_Frete_Nota);
     DS_Frete_Nota.SetDataSet(&Q_Frete_Nota);
     const std::pair<TDBLookupComboBox*, std::pair<TDataSource*, const char*>> listas[] = {
@@ -921,6 +864,10 @@ void TF_NotasEntradaDetalhe::FormShow()
     b_modifica_frete->setEnabled(!Q_Frete_Nota.IsEmpty() && !aprovacao());
     ReabreQuery(Q_UF, {});
     reabre(Q_Divergencia);
+    ReabreTributacao();
+    ReabreQuery(Q_Outra_Tributacao, {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave},
+                                     {QStringLiteral("FRETE"), cabecalho("EH_FRETE").AsInteger()},
+                                     {QStringLiteral("CODIGO_PAIS"), codigoPaisEmpresa()}});
 
     DBEdit_Documento->setVisible(configuracaoInteira("DOCUMENTO_NOTA_ENTRADA") == 1);
     const bool complemento = configuracaoInteira("VISUALIZA_NUMERO_COMPLEMENTO") == 1;
@@ -943,6 +890,8 @@ void TF_NotasEntradaDetalhe::FormShow()
     aplicaAbas(primeira);
     if (primeira.especie)
         reabre(Q_ItemEspecieNota);
+    if (primeira.descricao)
+        reabre(Q_ItemNotaServico);
     if (primeira.devolucao)
         reabre(Q_Item_Devolucao);
     const bool suprimento = !devolucao && origem != u"F" && origem != u"E";
@@ -1088,6 +1037,10 @@ void TF_NotasEntradaDetalhe::PageControl1Change()
     const QVariant chave = cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value();
     for (TQuery* q : {&Q_DistribuicaoCusto, &Q_Total_Custo})
         ReabreQuery(*q, {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave}});
+    if (PageControl1->currentWidget() == TabSheet3)
+        ReabreTributacao();
+    if (PageControl1->currentWidget() == TabSheet2)
+        MostraPrimeiroItem(Q_Item_Entrada);
 }
 
 void TF_NotasEntradaDetalhe::B_GravaClick()
@@ -1211,188 +1164,43 @@ void TF_NotasEntradaDetalhe::AbreItens()
     ReabreQuery(Q_Item_Entrada, {{QStringLiteral("sequencial_nota_entrada"), cabecalho("SEQUENCIAL_NOTA_ENTRADA")}});
 }
 
-void TF_NotasEntradaDetalhe::Q_Item_EntradaAfterInsert(TQuery& DataSet)
-{
-    DataSet.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"))
-        .SetAsFloat(PegaProximoSequencial(QStringLiteral("ZELVA_MAT.SQ_ITEM_ENTRADA")));
-    DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-        .SetValue(Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
-    for (const char* coluna : {"CREDITA_PIS",
-                               "CREDITA_COFINS",
-                               "CREDITA_ICMS_ST",
-                               "BASE_CALCULO_ICMS_ST",
-                               "ALIQUOTA_ICMS_ST",
-                               "ALIQUOTA_REDUCAO_ICMS_ST",
-                               "VALOR_ICMS_ST",
-                               "LIBERADO_VALOR_ICMS_NFE",
-                               "LIBERADO_VALOR_IPI_NFE",
-                               "LIBERADO_VALOR_PIS_NFE",
-                               "LIBERADO_VALOR_COFINS_NFE",
-                               "LIBERADO_VALOR_ISS",
-                               "ICMS_DIFERIDO",
-                               "ALIQUOTA_DESONERACAO",
-                               "VALOR_DESONERACAO",
-                               "VALOR_ICMS_DESTACADO_NFE",
-                               "QBCMONORETEN",
-                               "ADREMICMSRETEN",
-                               "VICMSMONORETEN",
-                               "QBCMONORET",
-                               "ADREMICMSRET",
-                               "VICMSMONORET",
-                               "PERCENTUAL_DESTINO"})
-        DataSet.FieldByName(QString::fromLatin1(coluna)).SetAsInteger(0);
-    DataSet.FieldByName(QStringLiteral("MOTREDADREM")).SetAsInteger(9);
-}
-
 namespace {
 
-// A refusal of the item's post: told, the item editor's edit focused (its
-// tab shown), the post stopped.
-[[noreturn]] void recusaItem(const QString& texto, QWidget* foco = nullptr) { Recusa(texto, mtError, foco); }
+// The header editor as the change of an item works on it.
+class NotaDoEditor final : public NotaItensEditor {
+public:
+    explicit NotaDoEditor(TF_NotasEntradaDetalhe& editor) : m_editor(editor) {}
+    TQuery& Itens() override { return m_editor.Q_Item_Entrada; }
+    TQuery& Cabecalho() override { return m_editor.Notas.Q_Nota_Entrada; }
+    void Grava() override { m_editor.Grava(); }
+    void ReabreResumoTributacao() override { m_editor.ReabreTributacao(); }
 
-double numeroItem(const TQuery& q, const char* coluna)
-{
-    const TField& f = const_cast<TQuery&>(q).FieldByName(QString::fromLatin1(coluna));
-    return f.IsNull() ? 0 : f.AsDecimal().toDouble();
-}
+private:
+    TF_NotasEntradaDetalhe& m_editor;
+};
 
 }  // namespace
 
-void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TQuery& DataSet)
+EstadoItensNota TF_NotasEntradaDetalhe::estadoItens()
 {
-    TF_NotasEntradaDetalheItem& editor = *ItemEditor;
-    const auto texto = [&DataSet](const char* c) { return DataSet.FieldByName(QString::fromLatin1(c)).AsString(); };
-    DataSet.FieldByName(QStringLiteral("NCM")).SetValue(DataSet.FieldByName(QStringLiteral("NCM_ITEM")).Value());
-    FatosRegrasBanco fatos;
-    AvisosTela avisos;
-    RegrasNotasEntrada regras(fatos, avisos);
-    const double cfop = numeroItem(DataSet, "CODIGO_NATUREZA_OPERACAO");
-    if (!regras.ValidaCfopEntrada(cfop))
-        Abort();
-    const double diferido = numeroItem(DataSet, "ICMS_DIFERIDO");
-    if (diferido > 100 || diferido < 0) {
-        MessageBox(
-            diferido > 100
-                ? QStringLiteral("Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!")
-                : QStringLiteral("Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por "
-                                 "favor verifique!"),
-            QStringLiteral("Atenção"), MB_OK | MB_ICONERROR);
-        Abort();
-    }
-    RotuloTexto base(editor.DBText14);
-    RotuloTexto tipo(editor.DBText15);
-    if (!regras.ValidaBaseCreditoCfop(base, cfop, numeroItem(DataSet, "CODIGO_BASE_CREDITO"))
-        || !regras.ValidaTipoCreditoCfop(tipo, cfop, numeroItem(DataSet, "CODIGO_TIPO_CREDITO")))
-        Abort();
-    CampoEdit aliquotaIcms(editor.DBEdit18), valorIcms(editor.DBEdit5), aliquotaIpi(editor.DBEdit21),
-        valorIpi(editor.DBEdit48), aliquotaPis(editor.DBEdit53), valorPis(editor.DBEdit56),
-        aliquotaCofins(editor.DBEdit54), valorCofins(editor.DBEdit57);
-    if (!regras.ValidaSituacaoIcms(texto("CODIGO_SITUACAO_TRIBUTARIA"), true, aliquotaIcms, vnotaTransferenciaICMS,
-                                   valorIcms, nullptr, QString(), V_PossuiRegimeEspecial)
-        || !regras.ValidaSituacaoIpi(texto("SITUACAO_TRIBUTARIA_IPI"), true, aliquotaIpi, valorIpi, nullptr)
-        || !regras.ValidaSituacaoPisCofins(texto("SITUACAO_TRIBUTARIA_PIS"), true, aliquotaPis, valorPis,
-                                           aliquotaCofins, valorCofins, nullptr, nullptr)
-        || !regras.ValidaPisCofinsPessoaFisica(texto("SITUACAO_TRIBUTARIA_PIS"),
-                                               numeroItem(Notas.Q_Nota_Entrada, "CODIGO_FORNECEDOR")))
-        Abort();
-    v_AlterouQuery = VerificaDadosAlterados(&DataSet);
-    v_ConfirmaAlteracao = false;
-    const QVariant convertida = PegaValorConsulta(
-        QStringLiteral(
-            "SELECT /*PRG#6773*/ ZELVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA(:MATERIAL, :QUANTIDADE, "
-            ":UNIDADE) QTDE FROM DUAL"),
-        {{QStringLiteral("MATERIAL"), DataSet.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()},
-         {QStringLiteral("QUANTIDADE"), DataSet.FieldByName(QStringLiteral("QUANTIDADE_UND")).Value()},
-         {QStringLiteral("UNIDADE"), DataSet.FieldByName(QStringLiteral("UNIDADE_ENTRADA")).Value()}});
-    DataSet.FieldByName(QStringLiteral("QUANTIDADE"))
-        .SetValue(convertida.isNull() ? DataSet.FieldByName(QStringLiteral("QUANTIDADE_CONVERSAO")).Value()
-                                      : convertida);
-    if (DataSet.State() == dsEdit && texto("UTILIZA_LOTE_VALIDADE") == QLatin1String("S")) {
-        ReabreQuery(editor.Q_TotalLote, {{QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"),
-                                          DataSet.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value()}});
-        if (numeroItem(editor.Q_TotalLote, "QUANTIDADE") != numeroItem(DataSet, "QUANTIDADE_UND"))
-            recusaItem(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"));
-    }
-    DataSet.FieldByName(QStringLiteral("APLICACAO_DIRETA")).SetAsInteger(editor.CheckBox1->isChecked() ? 1 : 0);
-    const std::vector<QVariant> situacao = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#6773*/ NVL(SUBSTITUICAO_TRIBUTARIA, 0), NVL(CODIGO_TIPO_REDUCAO, 0)\n"
-                       "  FROM ZELVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CST"),
-        {{QStringLiteral("CST"), texto("CODIGO_SITUACAO_TRIBUTARIA")}});
-    if (!situacao.empty() && situacao[0].toInt() == 1) {
-        const std::pair<const char*, TDBEdit*> exigidos[] = {{"BASE_CALCULO_ICMS_ST", editor.DBEditBaseIcmsSt},
-                                                             {"ALIQUOTA_ICMS_ST", editor.DBEditAliquotaIcmsSt},
-                                                             {"VALOR_ICMS_ST", editor.DbEdtValorAproveitamentoICMSST}};
-        const char* const mensagens[] = {"Informe Base Calculo ICMS ST ", "Informe Aliquota ICMS ST ",
-                                         "Informe Valor ICMS ST "};
-        for (std::size_t i = 0; i < std::size(exigidos); ++i)
-            if (numeroItem(DataSet, exigidos[i].first) == 0)
-                recusaItem(QString::fromUtf8(mensagens[i]), exigidos[i].second);
-    } else {
-        for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
-            if (numeroItem(DataSet, c) != 0)
-                DataSet.FieldByName(QString::fromLatin1(c)).SetAsInteger(0);
-        const double formato = numeroItem(DataSet, "FORMATO_ICMS_ST_RETIDO");
-        const bool comFormato = formato == 1 || formato == 2;
-        if (numeroItem(DataSet, "VALOR_ICMS_ST") > 0 && !comFormato)
-            recusaItem(
-                QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é "
-                               "Obrigatório Informar o Formato!"),
-                editor.DBLCBFormatoICMSST);
-        if (formato == 2
-            && (numeroItem(DataSet, "BASE_CALCULO_ICMS_ST_RETIDO") == 0
-                || numeroItem(DataSet, "ALIQUOTA_ICMS_ST_RETIDO") == 0))
-            recusaItem(
-                QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da "
-                               "Entrada no Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!"),
-                editor.DBLCBFormatoICMSST);
-        if (comFormato && numeroItem(DataSet, "VALOR_ICMS_ST_RETIDO") == 0)
-            recusaItem(
-                QStringLiteral("Quando ICMS ST Sem Aproveitamento de Crédito for informado o Formato, é Obrigatório "
-                               "Informar o valor de ICMS ST!"),
-                editor.DBLCBFormatoICMSST);
-    }
-    if (vRealizaApontamentoRetornoNotaRemessa == 1) {
-        if (numeroItem(DataSet, "SEQUENCIAL_NOTA_SAIDA") == 0)
-            recusaItem(
-                QStringLiteral(
-                    "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento "
-                    "de Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota "
-                    "Remessa!"),
-                editor.edtNotaRemessa);
-    } else if (!DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).IsNull()) {
-        DataSet.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Clear();
-    }
-    if (!texto("CODIGO_SITUACAO_TRIBUTARIA").isEmpty()) {
-        if (situacao.empty())
-            recusaItem(QStringLiteral("Código Situação Tributária ICMS inválido!"));
-        if (situacao[1].toInt() > 0 && numeroItem(DataSet, "REDUCAO_ICMS") == 0)
-            recusaItem(QStringLiteral(
-                           "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar "
-                           "a Aliquota de Redução."),
-                       editor.DBEdit20);
-    }
-    if (Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL")).AsString() == QLatin1String("D")
-        && numeroItem(DataSet, "DIFERENCIAL_ALIQUOTA") > 0 && !(numeroItem(DataSet, "ALIQUOTA_ICMS_INTERNO") > 0))
-        recusaItem(
-            QStringLiteral(
-                "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
-                "Diferencial de Alíquota."),
-            editor.DBEdit37);
-    const TField& total = DataSet.FieldByName(QStringLiteral("VALOR_TOTAL"));
-    dif_mercadoria += total.AsCurrency() - Currency::fromValue(total.OldValue());
+    return EstadoItensNota{v_AlterouQuery, v_ConfirmaAlteracao, dif_mercadoria};
 }
 
-// The note's ICMS-ST is its items' own, as the save will store them.
+void TF_NotasEntradaDetalhe::Q_Item_EntradaBeforePost(TQuery& DataSet)
+{
+    NotaDoItem nota;
+    nota.codigoFornecedor = cabecalho("CODIGO_FORNECEDOR").AsFloat();
+    nota.formaCalculoDifal = cabecalho("FORMA_CALCULO_DIFAL").AsString();
+    nota.notaTransferenciaIcms = vnotaTransferenciaICMS;
+    nota.possuiRegimeEspecial = V_PossuiRegimeEspecial;
+    nota.realizaApontamentoRetornoNotaRemessa = vRealizaApontamentoRetornoNotaRemessa;
+    EditorItemTela editor(*ItemEditor);
+    VerificaAntesGravarItem(DataSet, nota, editor, estadoItens());
+}
+
 void TF_NotasEntradaDetalhe::Q_Item_EntradaAfterPost(TQuery& DataSet)
 {
-    const int coluna = DataSet.FieldByName(QStringLiteral("VALOR_ICMS_ST")).Index();
-    Currency soma;
-    for (int linha = 0; linha < DataSet.RecordCount(); ++linha)
-        soma = soma + Currency::fromValue(DataSet.RowValue(linha, coluna));
-    TQuery& nota = Notas.Q_Nota_Entrada;
-    if (nota.Editing())
-        nota.FieldByName(QStringLiteral("SUBSTITUICAO_ICMS")).SetAsCurrency(soma);
-    v_ConfirmaAlteracao = true;
+    ItemEntradaGravado(DataSet, Notas.Q_Nota_Entrada, estadoItens());
 }
 
 void TF_NotasEntradaDetalhe::Q_Item_EntradaAfterScroll(TQuery& DataSet)
@@ -1402,73 +1210,46 @@ void TF_NotasEntradaDetalhe::Q_Item_EntradaAfterScroll(TQuery& DataSet)
 
 void TF_NotasEntradaDetalhe::Q_Item_EntradaAfterOpen(TQuery& DataSet)
 {
-    b_modifica_item->setEnabled(!DataSet.IsEmpty() && !Notas.v_AprovacaoTituloPagar);
-}
-
-void TF_NotasEntradaDetalhe::b_add_itemClick()
-{
-    TQuery& nota = Notas.Q_Nota_Entrada;
-    if (!nota.Editing())
-        nota.Edit();
-    Grava();
-    nota.Edit();
-    AbreItens();
-    ItemEditor->DBEdit11->setEnabled(true);
-    ItemEditor->b_almoxarifado->setEnabled(true);
-    ItemEditor->b_fornecedor->setEnabled(true);
-    CodigoMaterialSomenteLeitura = false;
-    ItemEditor->NovoRegistro(Q_Item_Entrada);
+    const bool livre = !DataSet.IsEmpty() && !Notas.v_AprovacaoTituloPagar;
+    b_modifica_item->setEnabled(livre);
+    SpeedButton1->setEnabled(livre);
 }
 
 void TF_NotasEntradaDetalhe::b_modifica_itemClick()
 {
     if (!b_modifica_item->isEnabled())
         return;
-    if (!Q_Item_Entrada.Active() || Q_Item_Entrada.IsEmpty())
-        Abort();
-    ItemEditor->DBEdit11->setEnabled(true);
-    ItemEditor->b_almoxarifado->setEnabled(true);
-    CodigoMaterialSomenteLeitura = true;
-    ItemEditor->b_fornecedor->setEnabled(false);
-    ItemEditor->AlteraRegistro(Q_Item_Entrada);
-    if (v_AlterouQuery && v_ConfirmaAlteracao) {
-        v_AlterouQuery = false;
-        v_ConfirmaAlteracao = false;
-        TQuery& nota = Notas.Q_Nota_Entrada;
-        if (!nota.Editing())
-            nota.Edit();
-        Grava();
-        nota.Edit();
-    }
+    NotaDoEditor nota(*this);
+    AlteracaoItemTela item(*ItemEditor);
+    ModificaItem(nota, item, estadoItens());
 }
 
-void TF_NotasEntradaDetalhe::b_exclui_itemClick()
+void TF_NotasEntradaDetalhe::Q_ItemNotaServicoBeforePost(TQuery& DataSet) { VerificaAntesGravarServico(DataSet); }
+
+void TF_NotasEntradaDetalhe::Q_ItemEspecieNotaBeforePost(TQuery& DataSet)
 {
-    if (!Q_Item_Entrada.Active() || Q_Item_Entrada.IsEmpty())
-        return;
-    const QModelIndexList marcadas =
-        DBGrid3->selectionModel() ? DBGrid3->selectionModel()->selectedRows() : QModelIndexList();
-    if (marcadas.size() < 2) {
-        ItemEditor->ExcluiRegistro(Q_Item_Entrada);
-        return;
-    }
-    if (MessageDlg(QStringLiteral("Deseja excluir todos os registros selecionados?"), mtConfirmation, {mbYes, mbNo})
-        != mrYes)
-        return;
-    std::vector<QVariant> chaves;
-    for (const QModelIndex& linha : marcadas)
-        chaves.push_back(Q_Item_Entrada.RowValue(
-            linha.row(), Q_Item_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Index()));
-    try {
-        for (const QVariant& chave : chaves)
-            if (Q_Item_Entrada.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), {chave}))
-                Q_Item_Entrada.Delete();
-        Q_Item_Entrada.ApplyUpdates();
-    } catch (...) {
-        Q_Item_Entrada.CancelUpdates();
-        throw;
-    }
-    Q_Item_Entrada.CommitUpdates();
+    VerificaAntesGravarEspecie(DataSet, nullptr);
+}
+
+void TF_NotasEntradaDetalhe::Q_ItemEspecieNotaAfterPost(TQuery& DataSet)
+{
+    EspecieGravada(DataSet, cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value());
+}
+
+QVariant TF_NotasEntradaDetalhe::codigoPaisEmpresa() const
+{
+    return PegaValorConsulta(
+        QStringLiteral("SELECT /*PRG#6773*/ P.CODIGO_PAIS FROM ZELVA_FIS.PAIS P, ZELVA_FIS.EMPRESA E\n"
+                       " WHERE P.ID_PAIS = E.ID_PAIS AND E.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        {{QStringLiteral("CODIGO_EMPRESA"), cabecalho("CODIGO_EMPRESA").Value()}});
+}
+
+void TF_NotasEntradaDetalhe::ReabreTributacao()
+{
+    ReabreQuery(Q_Grid_Tributacao,
+                {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                 {QStringLiteral("FRETE"), cabecalho("EH_FRETE").AsInteger()},
+                 {QStringLiteral("CODIGO_PAIS"), codigoPaisEmpresa()}});
 }
 
 void TF_NotasEntradaDetalhe::SetarNotaSuprimento(int nota_suprimento)

@@ -8,6 +8,7 @@
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
+#include "purchasing/NotasEntradaItemVerificacoes.h"
 
 class QFrame;
 class QGroupBox;
@@ -69,6 +70,16 @@ public:
     TQuery Q_Item_Devolucao;
     TUpdateSQL Upd_Item_Devolucao;
     TDataSource DS_Item_Devolucao;
+    TQuery Q_ItemNotaServico;
+    TUpdateSQL Upd_ItemNota;
+    TDataSource DS_ItemNotaServico;
+    // The note's summary taxes and its other taxes and withholdings.
+    TQuery Q_Grid_Tributacao;
+    TUpdateSQL UPD_grid_Tributacao;
+    TDataSource ds_grid_tributacao;
+    TQuery Q_Outra_Tributacao;
+    TUpdateSQL Upd_Outra_Tributacao;
+    TDataSource DS_Outra_Tributacao;
     TQuery Q_DistribuicaoCusto;
     TDataSource DS_DistribuicaoCusto;
     TQuery Q_Total_Custo;
@@ -148,13 +159,12 @@ public:
     // The item lists.
     QWidget* TabSheet2;
     TDBGrid* DBGrid3;
-    QPushButton* b_add_item;
     QPushButton* b_modifica_item;
-    QPushButton* b_exclui_item;
     QWidget* TabSheet10;
     TDBGrid* DBGrid10;
     QPushButton* SpeedButton1;
     QWidget* TabSheet7;
+    TDBGrid* DBGrid_Servico;
     QWidget* TabSheet8;
     TDBGrid* DBGrid_Especie;
     QWidget* TabSheet4;
@@ -162,7 +172,9 @@ public:
     // Taxes, freight links, costs, conference.
     QWidget* TabSheet3;
     QGroupBox* GrIcmsIpi;
+    TDBGrid* DBGrid_Tributacao;
     QGroupBox* GrOutrosImpostos;
+    TDBGrid* DBGrid_OutraTributacao;
     QWidget* TabSheet5;
     TDBGrid* DBGrid_Frete;
     QPushButton* b_modifica_frete;
@@ -264,17 +276,22 @@ public:
 
     // The items of the header's note, and what the item editor reads of it.
     void AbreItens();
-    void Q_Item_EntradaAfterInsert(TQuery& DataSet);
     void Q_Item_EntradaBeforePost(TQuery& DataSet);
     void Q_Item_EntradaAfterPost(TQuery& DataSet);
     void Q_Item_EntradaAfterScroll(TQuery& DataSet);
     void Q_Item_EntradaAfterOpen(TQuery& DataSet);
-    void b_add_itemClick();
     void b_modifica_itemClick();
-    void b_exclui_itemClick();
+    void Q_ItemNotaServicoBeforePost(TQuery& DataSet);
+    void Q_ItemEspecieNotaBeforePost(TQuery& DataSet);
+    void Q_ItemEspecieNotaAfterPost(TQuery& DataSet);
+    // The summary taxes read again (after an item's change made them anew).
+    void ReabreTributacao();
+    // The country of the note's company (55 Brazil, 5860 Paraguay).
+    [[nodiscard]] QVariant codigoPaisEmpresa() const;
 
 private:
     [[nodiscard]] TField& cabecalho(const char* campo) const;
+    [[nodiscard]] EstadoItensNota estadoItens();
     [[nodiscard]] bool editando() const;
     [[nodiscard]] bool aprovacao() const;
     [[nodiscard]] cabecalho_nota::NotaAbas notaAbas() const;

@@ -429,6 +429,35 @@ TEST_F(DetalheNota, TheFieldExitsCopyWhatTheCodeNamesOrRefuseIt)
     });
 }
 
+// A confirmed change of an item saves the note, makes its taxes anew from
+// its items and lists them on the tax tab.
+TEST_F(DetalheNota, AConfirmedItemChangeMakesTheNotesTaxesAnew)
+{
+    // The items' fiscal codes as the demo's checked items carry them.
+    run(QStringLiteral(
+        "UPDATE ZELVA_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 1102,\n"
+        "       CODIGO_SITUACAO_TRIBUTARIA = '040', SITUACAO_TRIBUTARIA_IPI = '03',\n"
+        "       SITUACAO_TRIBUTARIA_PIS = '70', SITUACAO_TRIBUTARIA_COFINS = '70', CODIGO_BASE_CREDITO = 1,\n"
+        "       CODIGO_TIPO_CREDITO = 101, UTILIZACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = 6001;\n"));
+    abre(6001, [this](TF_NotasEntradaDetalhe& e) {
+        EXPECT_TRUE(e.Q_Grid_Tributacao.IsEmpty());
+        responder.expectForm(QStringLiteral("F_NotasEntradaDetalheItem"), [&e](QDialog&) {
+            e.Q_Item_Entrada.FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"))
+                .SetAsString(QStringLiteral("CX-40"));
+            e.Q_Item_Entrada.Post();
+            e.Q_Item_Entrada.ApplyUpdates();
+            e.Q_Item_Entrada.CommitUpdates();
+            return mrOk;
+        });
+        e.b_modifica_itemClick();
+        EXPECT_FALSE(e.Q_Grid_Tributacao.IsEmpty());
+        return mrCancel;
+    });
+    EXPECT_NE(
+        value(QStringLiteral("SELECT COUNT(1) FROM ZELVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6001")),
+        QStringLiteral("0"));
+}
+
 // The session knows whether a supply note is being edited: 1 for a note on
 // its material items, 0 for any other and once the editor is gone.
 TEST_F(DetalheNota, TheSessionKnowsWhetherASupplyNoteIsOpen)
