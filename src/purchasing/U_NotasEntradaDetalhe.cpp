@@ -10,7 +10,6 @@
 
 #include "frame/AuditLog.h"
 #include "frame/DatabaseRoutines.h"
-#include "frame/Recusa.h"
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "frame/search/C_PesquisaGlobal5.h"
@@ -37,7 +36,6 @@
 #include "purchasing/NotasEntradaItensServicoEspecie.h"
 #include "purchasing/U_NotasEntradaDetalheItem.h"
 #include "purchasing/U_NotasEntradaFrete.h"
-#include "purchasing/U_NotasEntradaRegras.h"
 
 namespace zelva {
 
@@ -703,6 +701,10 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
     mostraBotao(B_Novo, false);
     Novo1->setVisible(false);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    DS_Item_Entrada.OnDataChange = [this](TDataSource&, TField* campo) {
+        if (ItemEditor)
+            ConfiguraDiefDoItem(campo, Q_Item_Entrada, *ItemEditor);
+    };
     setDesignSize(QSize(780, 620));
     FirstTabField = DBLookupComboBox1;
     FormCreate();
@@ -1219,6 +1221,7 @@ void TF_NotasEntradaDetalhe::b_modifica_itemClick()
 {
     if (!b_modifica_item->isEnabled())
         return;
+    CodigoMaterialSomenteLeitura = true;
     NotaDoEditor nota(*this);
     AlteracaoItemTela item(*ItemEditor);
     ModificaItem(nota, item, estadoItens());
