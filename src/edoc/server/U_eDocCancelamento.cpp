@@ -120,21 +120,28 @@ SondaPedido sondarPedido(double pedido, double empresa)
 {
     const std::vector<QVariant> linha = PegaLinhaConsulta(
         QStringLiteral(
-            "SELECT /*PRG# 9100*/ COUNT(*) TOTAL, MAX(NVL(R.EXPEDIDO, 0)) EXPEDIDO,\n"
-            "       (SELECT COUNT(*) FROM ZELVA_VEN.PEDIDO O JOIN ZELVA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = "
-            "O.SEQUENCIAL_PEDIDO\n"
-            "          JOIN ZELVA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
-            "         WHERE O.SEQUENCIAL_ROMANEIO = MAX(P.SEQUENCIAL_ROMANEIO) AND O.SEQUENCIAL_PEDIDO <> :PEDIDO) "
-            "EXPEDIDO_PEDIDO,\n"
-            "       (SELECT COUNT(*) FROM ZELVA_VEN.ITEM_PEDIDO I\n"
-            "          JOIN ZELVA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
-            "         WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO) EXPEDIDO_PEDIDO_ATUAL\n"
+            "SELECT /*PRG# 9100*/ COUNT(*), MAX(NVL(R.EXPEDIDO, 0)), MAX(P.SEQUENCIAL_ROMANEIO)\n"
             "  FROM ZELVA_VEN.PEDIDO P JOIN ZELVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
             " WHERE P.SEQUENCIAL_PEDIDO = :PEDIDO AND P.SITUACAO = 'A' AND P.CODIGO_EMPRESA = :EMPRESA"),
         {{QStringLiteral("PEDIDO"), pedido}, {QStringLiteral("EMPRESA"), empresa}});
+    SondaPedido sonda;
     if (linha.empty())
-        return {};
-    return {linha[0].toInt(), linha[1].toInt(), linha[2].toInt(), linha[3].toInt()};
+        return sonda;
+    sonda.total = linha[0].toInt();
+    sonda.expedido = linha[1].toInt();
+    const QString caixas = QStringLiteral(
+        "SELECT /*PRG# 9100*/ COUNT(*) FROM ZELVA_VEN.PEDIDO O\n"
+        "  JOIN ZELVA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = O.SEQUENCIAL_PEDIDO\n"
+        "  JOIN ZELVA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n");
+    sonda.expedidoPedido =
+        PegaValorConsulta(
+            caixas + QStringLiteral(" WHERE O.SEQUENCIAL_ROMANEIO = :ROMANEIO AND O.SEQUENCIAL_PEDIDO <> :PEDIDO"),
+            {{QStringLiteral("ROMANEIO"), linha[2]}, {QStringLiteral("PEDIDO"), pedido}})
+            .toInt();
+    sonda.expedidoPedidoAtual = PegaValorConsulta(caixas + QStringLiteral(" WHERE O.SEQUENCIAL_PEDIDO = :PEDIDO"),
+                                                  {{QStringLiteral("PEDIDO"), pedido}})
+                                    .toInt();
+    return sonda;
 }
 
 }  // namespace

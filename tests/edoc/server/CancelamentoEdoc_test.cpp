@@ -259,5 +259,73 @@ TEST_F(Cancelamento, TheSelectionChecksRefuseBeforeAnyQuestion)
     EXPECT_FALSE(caminhos().contains(QStringLiteral("POST /ManagerAPIWeb/nfe/cancela")));
 }
 
+// The lines a run logged.
+class LogDoCancelamento : public TLogManager {
+public:
+    void exibirLog(const QString& texto, CorLog) override { linhas << texto; }
+    QStringList linhas;
+};
+
+// A service note is cancelled only when the server says so: in its answer
+// to the cancellation, or in its record of the note by integration id.
+TEST_F(Cancelamento, AServiceNoteIsCancelledOnlyWhenTheServerSaysSo)
+{
+    struct Caso {
+        const char* caso;
+        QByteArray resposta;
+        QByteArray consulta;  // empty: not asked
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"the answer says nothing, the record is still sent", "OK|Pedido de cancelamento recebido",
+         "1|9192|Aguardando prefeitura|ENVIADA|0||||1|1|", "P"},
+        {"the record says cancelled", "OK|Pedido de cancelamento recebido",
+         "1|9192|Cancelamento homologado|CANCELADA|0||18/12/2026|||1|", "C"},
+        {"the answer says cancelled", "1|CANCELADA|Cancelamento homologado", QByteArray(), "C"},
+    };
+    TConexaoManager conexao;
+    conexao.ConfigurarConexaoManager(QVariant(), 1);
+    LogDoCancelamento log;
+    TEnvioNFe envio(conexao, log);
+    TCancelamentoEdoc cancelamento(conexao, log, envio);
+    cancelamento.paginaNFSe = true;
+    TQuery selecao(QStringLiteral("Data_Base"));
+    selecao.SQL.Add(QStringLiteral("SELECT N.ID_NOTA_FISCAL, N.SITUACAO,\n" ZELVA_EDOC_COLUNAS_CANCELAMENTO
+                                   "  FROM ZELVA_NFE.NOTA_FISCAL N\n" ZELVA_EDOC_JUNCAO_CANCELAMENTO
+                                   " WHERE N.ID_NOTA_FISCAL = 9192"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        run(
+            QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'A', JUSTIFICATIVA_CANCELAMENTO = NULL"
+                           " WHERE ID_NOTA_FISCAL = 9192;"));
+        selecao.Close();
+        selecao.Open();
+        cancelamento.dadosCancelamento(QStringLiteral("Servico nao prestado ao cliente"), QStringLiteral("D"), 0, 0, 0,
+                                       true);
+        servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/cancela"), c.resposta);
+        if (!c.consulta.isEmpty())
+            servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"), c.consulta);
+        const size_t antes = servidor.pedidos().size();
+        cancelamento.cancelarNFe(QString(), 9192, selecao, false);
+
+        EXPECT_EQ(situacao(9192), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(valor(QStringLiteral("SELECT NVL(JUSTIFICATIVA_CANCELAMENTO, '-') FROM ZELVA_NFE.NOTA_FISCAL"
+                                       " WHERE ID_NOTA_FISCAL = 9192")),
+                  *c.situacao == 'C' ? QStringLiteral("Servico nao prestado ao cliente") : QStringLiteral("-"));
+        const auto pedidos = servidor.pedidos();
+        ASSERT_EQ(pedidos.size(), antes + (c.consulta.isEmpty() ? 1 : 2));
+        EXPECT_EQ(pedidos[antes].campos.value(QStringLiteral("IDIntegracao")), QStringLiteral("9192"));
+        if (!c.consulta.isEmpty()) {
+            EXPECT_TRUE(pedidos.back().consulta.endsWith(QStringLiteral("idintegracao%3D9192"))
+                        || pedidos.back().consulta.endsWith(QStringLiteral("idintegracao=9192")))
+                << pedidos.back().consulta.toStdString();
+        }
+        EXPECT_EQ(log.linhas.contains(QStringLiteral("Cancelamento de NFSe feito com sucesso!")), *c.situacao == 'C');
+        log.linhas.clear();
+        EXPECT_FALSE(database.InTransaction());
+    }
+    EXPECT_TRUE(tdb.state().replicationMode.isEmpty());
+}
+
 }  // namespace
 }  // namespace zelva::edoc
