@@ -259,6 +259,21 @@ TEST_F(Cancelamento, TheSelectionChecksRefuseBeforeAnyQuestion)
     EXPECT_FALSE(caminhos().contains(QStringLiteral("POST /ManagerAPIWeb/nfe/cancela")));
 }
 
+// Cancelling changes the documents at the authority: a user who may not
+// change them is refused before any question.
+TEST_F(Cancelamento, AUserWhoMayNotChangeDocumentsCannotCancel)
+{
+    auto t = tela({9192});
+    const auto consulta = tdb.login(QStringLiteral("CONSULTA"), QStringLiteral("consulta"));
+    database.SetHandle(consulta.get());
+    responder.expectMessage(QStringLiteral("Atenção! O usuário CONSULTA não tem permissão para alterar documentos "
+                                           "fiscais (falta UPDATE em ZELVA_NFE.NOTA_FISCAL)."));
+    t->btnCancelaClick();
+    database.SetHandle(&tdb.connection());
+    EXPECT_EQ(situacao(9192), QStringLiteral("A"));
+    EXPECT_FALSE(caminhos().contains(QStringLiteral("POST /ManagerAPIWeb/nfe/cancela")));
+}
+
 // The lines a run logged.
 class LogDoCancelamento : public TLogManager {
 public:
