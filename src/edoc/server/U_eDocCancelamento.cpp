@@ -704,7 +704,8 @@ bool TF_eDocCancelamento::desfazerTransferencias()
 {
     if (!vNotaFaturamento || !selecaoAberta() || vConfirma)
         return true;
-    lerDadosCancelamento();
+    // The order typed, whatever reason is chosen now: the click on
+    // "Desistência da Venda" undoes what was moved under the other.
     const int digitado = inteiroDe(edtPedidoDestino->text());
     if (!edtPedidoDestino->isHidden() && edtPedidoDestino->isEnabled() && digitado > 0) {
         const bool desfeita = desfazerTransferenciaPedido(valorLinha("SEQUENCIAL_PEDIDO"), digitado);
@@ -714,6 +715,7 @@ bool TF_eDocCancelamento::desfazerTransferencias()
     }
     if (pnlDocumentosItensLeitor->isHidden())
         return true;
+    // Each row whose boxes were moved, until an undo fails.
     bool todas = true;
     TQuery& q = *selecao();
     for (q.First(); !q.Eof() && todas; q.Next()) {

@@ -266,8 +266,9 @@ TEST_F(Cancelamento, AUserWhoMayNotChangeDocumentsCannotCancel)
     auto t = tela({9192});
     const auto consulta = tdb.login(QStringLiteral("CONSULTA"), QStringLiteral("consulta"));
     database.SetHandle(consulta.get());
-    responder.expectMessage(QStringLiteral("Atenção! O usuário CONSULTA não tem permissão para alterar documentos "
-                                           "fiscais (falta UPDATE em ZELVA_NFE.NOTA_FISCAL)."));
+    responder.expectMessage(
+        QStringLiteral("Atenção! O usuário CONSULTA não tem permissão para alterar documentos "
+                       "fiscais (falta UPDATE em ZELVA_NFE.NOTA_FISCAL)."));
     t->btnCancelaClick();
     database.SetHandle(&tdb.connection());
     EXPECT_EQ(situacao(9192), QStringLiteral("A"));

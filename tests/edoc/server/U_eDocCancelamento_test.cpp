@@ -182,6 +182,9 @@ TEST_F(DialogoCancelamento, AWithdrawnSaleNeedsAClosedReception)
         EXPECT_FALSE(d.ValidarRecepcaoFisica());
         d.edtRecepcaoFisica->setText(QStringLiteral("9621"));
         EXPECT_TRUE(d.ValidarRecepcaoFisica());
+        // The search lists the closed receptions of the note.
+        responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), mrCancel);
+        d.spBtnPesquisaRecepFisica->click();
         d.B_Sair->click();
     });
     EXPECT_TRUE(gerenciador->dados.confirma);
@@ -350,6 +353,32 @@ TEST_F(DialogoCancelamento, SeveralReaderShippedNotesNeedADestinationAndATransfe
         d.B_Sair->click();
     });
     EXPECT_TRUE(gerenciador->dados.confirma);
+}
+
+// The transfer button of each grid row moves that note's boxes; leaving
+// the dialog undoes every row's transfer.
+TEST_F(DialogoCancelamento, TheGridTransfersEachRowAndLeavingUndoesThem)
+{
+    run(QStringLiteral("UPDATE ZELVA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_PEDIDO = 9612;"));
+    abrir({9191, 9192}, true, [this](TF_eDocCancelamento& d) {
+        d.rdbNovoFaturamento->click();
+        TQuery& q = gerenciador->selecao;
+        for (q.First(); !q.Eof(); q.Next()) {
+            q.Edit();
+            q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).SetAsInteger(9613);
+            q.Post();
+            transferencia();
+            responder.expectMessage(kTransferenciaConcluida);
+            d.cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick();
+            EXPECT_EQ(q.FieldByName(QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO")).AsInteger(), 1);
+        }
+        EXPECT_EQ(pedidosDasCaixas(), QStringLiteral("9613,9613,9613"));
+        d.SpeedButton3->click();
+    });
+    EXPECT_EQ(pedidosDasCaixas(), QStringLiteral("9611,9611,9611"));
+    TQuery& q = gerenciador->selecao;
+    for (q.First(); !q.Eof(); q.Next())
+        EXPECT_EQ(q.FieldByName(QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO")).AsInteger(), 0);
 }
 
 TEST_F(DialogoCancelamento, F3OpensTheOrderSearchOnlyWhileItsButtonIsEnabled)
