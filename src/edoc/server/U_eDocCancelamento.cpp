@@ -684,6 +684,7 @@ void TF_eDocCancelamento::cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropert
     if (vPedidoDestino <= 0)
         return;
     const bool feita = transferir(vPedidoDestino);
+    m_transferidoPara[selecao()->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat()] = vPedidoDestino;
     if (feita)
         MessageDlg(QStringLiteral("Transferência Concluída"), mtInformation, {mbOK});
     gravarLinha("FINALIZADA_TRANFERENCIA_PEDIDO", feita ? 1 : 0);
@@ -715,18 +716,20 @@ bool TF_eDocCancelamento::desfazerTransferencias()
     }
     if (pnlDocumentosItensLeitor->isHidden())
         return true;
-    // Each row whose boxes were moved, until an undo fails.
+    // Each row whose boxes were moved, back from the order they went to,
+    // until an undo fails.
     bool todas = true;
     TQuery& q = *selecao();
     for (q.First(); !q.Eof() && todas; q.Next()) {
-        if (valorLinha("FINALIZADA_TRANFERENCIA_PEDIDO") != 1)
+        const double nota = q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
+        const auto transferido = m_transferidoPara.find(nota);
+        if (transferido == m_transferidoPara.end())
             continue;
-        const int destino = valorLinha("SEQUENCIAL_PEDIDO_DESTINO");
-        if (destino <= 0)
-            continue;
-        todas = desfazerTransferenciaPedido(valorLinha("SEQUENCIAL_PEDIDO"), destino);
-        if (todas)
+        todas = desfazerTransferenciaPedido(valorLinha("SEQUENCIAL_PEDIDO"), transferido->second);
+        if (todas) {
+            m_transferidoPara.erase(transferido);
             gravarLinha("FINALIZADA_TRANFERENCIA_PEDIDO", 0);
+        }
     }
     q.First();
     return todas;
@@ -742,18 +745,25 @@ void TF_eDocCancelamento::cxGrid2Level1NotasFatEditKeyDown(int& key)
     if (!coluna || coluna->BoundFieldName() != editavel || !selecaoAberta())
         return;
     TQuery& q = *selecao();
-    if (editavel == u"SEQUENCIAL_PEDIDO_DESTINO") {
-        TField& campo = q.FieldByName(editavel);
-        const int novo = campo.IsNull() ? 0 : campo.AsInteger();
-        const int antigo = campo.OldValue().isNull() ? 0 : campo.OldValue().toInt();
-        const int anterior = antigo > 0 && antigo != novo ? antigo : 0;
-        if (q.State() == dsEdit)
-            q.Post();
-        if (anterior > 0 && !desfazerTransferenciaPedido(valorLinha("SEQUENCIAL_PEDIDO"), anterior))
-            gravarLinha("SEQUENCIAL_PEDIDO_DESTINO", anterior);
-        (void)ValidaPedidoDestino();
-    } else if (q.State() == dsEdit) {
+    if (q.State() == dsEdit)
         q.Post();
+    if (editavel == u"SEQUENCIAL_PEDIDO_DESTINO") {
+        // The order the row's boxes went to, when another one is typed now.
+        const double nota = q.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
+        const auto transferido = m_transferidoPara.find(nota);
+        const int anterior =
+            transferido != m_transferidoPara.end() && transferido->second != valorLinha("SEQUENCIAL_PEDIDO_DESTINO")
+                ? transferido->second
+                : 0;
+        if (anterior > 0) {
+            if (desfazerTransferenciaPedido(valorLinha("SEQUENCIAL_PEDIDO"), anterior)) {
+                m_transferidoPara.erase(nota);
+                gravarLinha("FINALIZADA_TRANFERENCIA_PEDIDO", 0);
+            } else {
+                gravarLinha("SEQUENCIAL_PEDIDO_DESTINO", anterior);
+            }
+        }
+        (void)ValidaPedidoDestino();
     }
     if (!q.Eof())
         q.Next();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include <QString>
@@ -139,7 +140,8 @@ private:
 
     IGerenciadorCancelamento* m_gerenciador = nullptr;
     std::unique_ptr<IGerenciadorCancelamento> m_proprio;
-    bool m_fechando = false;
+    // The destination each note's boxes were moved to by the grid, by note.
+    std::map<double, int> m_transferidoPara;
 };
 
 }  // namespace edoc

@@ -14,6 +14,7 @@
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/TestDatabase.h"
 
@@ -379,6 +380,39 @@ TEST_F(DialogoCancelamento, TheGridTransfersEachRowAndLeavingUndoesThem)
     TQuery& q = gerenciador->selecao;
     for (q.First(); !q.Eof(); q.Next())
         EXPECT_EQ(q.FieldByName(QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO")).AsInteger(), 0);
+}
+
+// Another destination typed in the grid after a transfer: Enter undoes the
+// transfer to the previous one, then checks the new order.
+TEST_F(DialogoCancelamento, ANewDestinationInTheGridUndoesThePreviousTransfer)
+{
+    run(QStringLiteral("UPDATE ZELVA_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_PEDIDO = 9612;"));
+    abrir({9191, 9192}, true, [this](TF_eDocCancelamento& d) {
+        d.rdbNovoFaturamento->click();
+        TQuery& q = gerenciador->selecao;
+        q.First();
+        q.Edit();
+        q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).SetAsInteger(9613);
+        q.Post();
+        transferencia();
+        responder.expectMessage(kTransferenciaConcluida);
+        d.cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertiesButtonClick();
+        ASSERT_EQ(pedidosDasCaixas(), QStringLiteral("9613,9613,9613"));
+
+        d.cxGrid2Level1NotasFat->SetFocusedColumn(
+            d.cxGrid2Level1NotasFat->GetColumnByFieldName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"))->Index());
+        q.Edit();
+        q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).SetAsInteger(9699);
+        responder.expectMessage(QStringLiteral(
+            "Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui Romaneio ou não está na "
+            "situação de Aprovado! Por favor, verifique!"));
+        int tecla = Qt::Key_Return;
+        d.cxGrid2Level1NotasFatEditKeyDown(tecla);
+        EXPECT_EQ(tecla, 0) << "the key is consumed";
+        EXPECT_EQ(pedidosDasCaixas(), QStringLiteral("9611,9611,9611"));
+        EXPECT_EQ(q.RecNo(), 2) << "the focus moves to the next note";
+        d.SpeedButton3->click();
+    });
 }
 
 TEST_F(DialogoCancelamento, F3OpensTheOrderSearchOnlyWhileItsButtonIsEnabled)
