@@ -283,8 +283,6 @@ public:
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota);
     [[nodiscard]] TCancelamentoEdoc& cancelamento() { return m_cancelamento; }
-    // Builds the cancellation dialog: the screen of that name by default.
-    std::function<std::unique_ptr<QDialog>()> criarDialogoCancelamento;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -78,9 +78,7 @@ void TF_eDoc::cancelarFacade()
             habilitarBotoes(true, false);
             return;
         }
-        std::unique_ptr<QDialog> dialogo =
-            criarDialogoCancelamento ? criarDialogoCancelamento()
-                                     : ScreenRegistry::instance().build(QStringLiteral("TF_eDocCancelamento"));
+        std::unique_ptr<QDialog> dialogo = ScreenRegistry::instance().build(QStringLiteral("TF_eDocCancelamento"));
         auto* face = dynamic_cast<IDialogoCancelamento*>(dialogo.get());
         if (!face)
             throw Exception(QStringLiteral("A tela TF_eDocCancelamento não é o diálogo de cancelamento."));
