@@ -268,6 +268,22 @@ TEST_F(DetalheNota, EveryShowStartsFromTheDesignedTabs)
     });
 }
 
+// A category the user may not use (here an inactive one) leaves the name
+// empty, while its tab rules still apply.
+TEST_F(DetalheNota, ACategoryNotAllowedShowsNoNameButKeepsItsTabs)
+{
+    run(
+        QStringLiteral("UPDATE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 0 WHERE ID_CATEGORIA_NOTA_ENTRADA = 3;\n"
+                       "UPDATE ZELVA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 3\n"
+                       " WHERE SEQUENCIAL_NOTA_ENTRADA = 6403;\n"));
+    abre(6403, [this](TF_NotasEntradaDetalhe& e) {
+        EXPECT_TRUE(campo("NOME_CATEGORIA").AsString().isEmpty());
+        EXPECT_FALSE(aba(e, e.TabSheet2)) << "a category without stock shows no material items";
+        EXPECT_FALSE(aba(e, e.TabSheet5));
+        return mrCancel;
+    });
+}
+
 // A changed number is audited once, after the save commits, with the old
 // and the new number; a save without a change, or one that fails, writes
 // nothing.
