@@ -234,6 +234,21 @@ TEST_F(LotesItem, LotsAreAddedAndRemovedByHand)
     EXPECT_EQ(lotes().RecordCount(), 1);
 }
 
+// The close writes a lot still being typed before it compares the totals,
+// and stays open while they differ.
+TEST_F(LotesItem, TheCloseWritesTheLotBeingTypedAndChecksTheTotal)
+{
+    TF_NotasEntradaDetalheItem& editor = abre();
+    ASSERT_TRUE(lotes().Locate(QStringLiteral("ID_LOTE_VALIDADE"), {6402}));
+    lotes().Edit();
+    lote("QUANTIDADE").SetAsFloat(1);
+    responder.expectMessage(QStringLiteral("Quantidade da Nota divergente da Quantidade do Lote!"));
+    TCloseAction acao = caHide;
+    EXPECT_THROW(editor.FormClose(acao), EAbort);
+    EXPECT_EQ(gravado(6402), QStringLiteral("6401|1|31/08/2028|SAL2611-B"));
+    EXPECT_EQ(total(), QStringLiteral("240"));
+}
+
 // A lot transferred to an item lists and counts the transferred quantity.
 TEST_F(LotesItem, ATransferredLotShowsTheTransferredQuantity)
 {
