@@ -14,8 +14,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
-#include "purchasing/U_NotasEntrada.h"
-#include "purchasing/U_NotasEntradaDetalhe.h"
 #include "purchasing/U_NotasEntradaDetalheItem.h"
 
 namespace zelva {
