@@ -22,6 +22,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "payables/RateioCusto.h"
 #include "purchasing/NotasEntradaDemonstracao.h"
@@ -98,13 +99,45 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                 "   AND I.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada AND I.CODIGO_MATERIAL = :codigo_material\n"
                 " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA",
          .params = "sequencial_nota_entrada;codigo_material"},
+        {.name = "Q_LoteValidade",
+         .sql = "SELECT /*PRG#6775*/ LV.ID_LOTE_VALIDADE, LV.SEQUENCIAL_ITEM_ENTRADA, LV.SEQUENCIAL_PRODUTO, LV.QUANTIDADE,\n"
+                "       LV.DATA_VALIDADE, LV.NUMERO_LOTE_FABRICA, LV.DOCUMENTO, LV.REFERENCIA, LV.ID_ITEM_COMPRA,\n"
+                "       LV.ID_DEVOLUCAO_CLIENTE_ITEM, LV.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+                "       U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA\n"
+                "  FROM ZELVA_MAT.LOTE_VALIDADE LV, ZELVA_VEN.PRODUTO P, ZELVA_MAT.UNIDADE_MEDIDA U\n"
+                " WHERE LV.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+                "   AND P.SEQUENCIAL_PRODUTO(+) = LV.SEQUENCIAL_PRODUTO AND U.CODIGO_UNIDADE_MEDIDA(+) = P.UNIDADE_MEDIDA\n"
+                "   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+                "                    WHERE T.ID_LOTE_VALIDADE = LV.ID_LOTE_VALIDADE\n"
+                "                      AND T.SEQUENCIAL_ITEM_ENTRADA = LV.SEQUENCIAL_ITEM_ENTRADA)\n"
+                "UNION ALL\n"
+                "SELECT LV.ID_LOTE_VALIDADE, NVL(LV.SEQUENCIAL_ITEM_ENTRADA, LVT.SEQUENCIAL_ITEM_ENTRADA), LV.SEQUENCIAL_PRODUTO,\n"
+                "       LVT.QUANTIDADE, LV.DATA_VALIDADE, LV.NUMERO_LOTE_FABRICA, LV.DOCUMENTO, LV.REFERENCIA,\n"
+                "       LV.ID_ITEM_COMPRA, LV.ID_DEVOLUCAO_CLIENTE_ITEM, LV.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+                "       U.DESCRICAO\n"
+                "  FROM ZELVA_MAT.LOTE_VALIDADE LV, ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA LVT, ZELVA_VEN.PRODUTO P,\n"
+                "       ZELVA_MAT.UNIDADE_MEDIDA U\n"
+                " WHERE LVT.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND LV.ID_LOTE_VALIDADE = LVT.ID_LOTE_VALIDADE\n"
+                "   AND P.SEQUENCIAL_PRODUTO(+) = LV.SEQUENCIAL_PRODUTO AND U.CODIGO_UNIDADE_MEDIDA(+) = P.UNIDADE_MEDIDA\n"
+                " ORDER BY 1",
+         .params = "SEQUENCIAL_ITEM_ENTRADA",
+         .update = "Upd_LoteValidade",
+         .insertSql = "INSERT /*PRG# 6775*/ INTO ZELVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA,\n"
+                      "       SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_VALIDADE, NUMERO_LOTE_FABRICA, DOCUMENTO, REFERENCIA)\n"
+                      "VALUES (:ID_LOTE_VALIDADE, :SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_PRODUTO, :QUANTIDADE,\n"
+                      "       :DATA_VALIDADE, :NUMERO_LOTE_FABRICA, :DOCUMENTO, :REFERENCIA)",
+         .deleteSql = "DELETE /*PRG# 6775*/ FROM ZELVA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE",
+         .cachedUpdates = true},
         {.name = "Q_TotalLote",
          .sql = "SELECT /*PRG#6775*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM (\n"
-                "SELECT LV.QUANTIDADE FROM ZELVA_MAT.LOTE_VALIDADE LV\n"
+                "SELECT ZELVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(LV.SEQUENCIAL_PRODUTO, LV.QUANTIDADE)\n"
+                "       QUANTIDADE\n"
+                "  FROM ZELVA_MAT.LOTE_VALIDADE LV\n"
                 " WHERE LV.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
                 "UNION ALL\n"
-                "SELECT LVT.QUANTIDADE FROM ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA LVT\n"
-                " WHERE LVT.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA)",
+                "SELECT ZELVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(LV.SEQUENCIAL_PRODUTO, LVT.QUANTIDADE)\n"
+                "  FROM ZELVA_MAT.LOTE_VALIDADE LV, ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA LVT\n"
+                " WHERE LVT.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND LV.ID_LOTE_VALIDADE = LVT.ID_LOTE_VALIDADE)",
          .params = "SEQUENCIAL_ITEM_ENTRADA"},
         {.name = "qryDief",
          .sql = "SELECT /*PRG#6775*/ CODIGO, DESCRITIVO FROM (\n"
@@ -140,6 +173,7 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                 " ORDER BY ORDEM, CODIGO"}},
     .dataSources = {{.name = "DS_Unidade", .dataset = "Q_Unidade"},
                     {.name = "DS_UndEquivalente", .dataset = "Q_UndEquivalente"},
+                    {.name = "DS_LoteValidade", .dataset = "Q_LoteValidade"},
                     {.name = "DS_TotalLote", .dataset = "Q_TotalLote"},
                     {.name = "dsDief", .dataset = "qryDief"},
                     {.name = "DS_FormatoICMSSTRetido", .dataset = "Q_FormatoICMSSTRetido"}},
@@ -417,8 +451,24 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
         {.name = "btnCalculoDifal", .kind = Kind::Button, .parent = "tbDifal", .row = 4, .column = 4, .caption = "Calcular"},
         {.name = "TabSheet2", .kind = Kind::Page, .parent = "PageControl1", .caption = "Distribuição Financeira"},
         {.name = "TabLoteValidade", .kind = Kind::Page, .parent = "PageControl1", .caption = "Lote Validade"},
-        {.kind = Kind::Edit, .parent = "TabLoteValidade", .row = 0, .dataSource = "DS_TotalLote", .field = "QUANTIDADE",
+        {.name = "DBGrid2", .kind = Kind::Grid, .parent = "TabLoteValidade", .row = 0, .dataSource = "DS_LoteValidade"},
+        {.name = "b_ModificaLote", .kind = Kind::Button, .parent = "TabLoteValidade", .row = 0, .column = 1,
+         .caption = "Modifica", .stacked = true, .hint = "Edita o registro corrente"},
+        {.name = "b_AdicionaLote", .kind = Kind::Button, .parent = "TabLoteValidade", .row = 0, .column = 2,
+         .caption = "Adiciona", .stacked = true, .menuOf = "DBGrid2", .shortcut = "Ins"},
+        {.name = "b_ExcluiLote", .kind = Kind::Button, .parent = "TabLoteValidade", .row = 0, .column = 3,
+         .caption = "Exclui", .stacked = true, .menuOf = "DBGrid2", .shortcut = "Ctrl+Del"},
+        {.kind = Kind::Edit, .parent = "TabLoteValidade", .row = 1, .dataSource = "DS_TotalLote", .field = "QUANTIDADE",
          .caption = "Total do Lote", .width = 110, .readOnly = ReadOnlyRule::Always, .alignRight = true}},
+    .columns = {{.grid = "DBGrid2", .field = "ID_LOTE_VALIDADE", .caption = "Lote", .width = 70},
+                {.grid = "DBGrid2", .field = "CODIGO_PRODUTO", .caption = "Produto", .width = 70},
+                {.grid = "DBGrid2", .field = "DESCRICAO", .caption = "Descrição", .width = 200},
+                {.grid = "DBGrid2", .field = "DESCRICAO_UNIDADE_MEDIDA", .caption = "Unidade", .width = 80},
+                {.grid = "DBGrid2", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = "###,###,##0.000"},
+                {.grid = "DBGrid2", .field = "DATA_VALIDADE", .caption = "Validade", .width = 80, .format = "dd/mm/yyyy"},
+                {.grid = "DBGrid2", .field = "NUMERO_LOTE_FABRICA", .caption = "Lote Fábrica", .width = 110},
+                {.grid = "DBGrid2", .field = "DOCUMENTO", .caption = "Documento", .width = 90},
+                {.grid = "DBGrid2", .field = "REFERENCIA", .caption = "Referência", .width = 90}},
     .handlers = {{.control = "DBEdit1", .event = Event::Exit, .handler = "DBEdit1Exit"},
                  {.control = "Edit1", .event = Event::Exit, .handler = "Edit1Exit"},
                  {.control = "edtNotaRemessa", .event = Event::Exit, .handler = "edtNotaRemessaExit"},
@@ -507,7 +557,13 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                  {.control = "DBEditBaseIVA", .event = Event::Exit, .handler = "DBEditBaseIVAExit"},
                  {.control = "DBEditAliquotaIVA", .event = Event::Exit, .handler = "DBEditAliquotaIVAExit"},
                  {.control = "DBEditImpostoIVA", .event = Event::Exit, .handler = "DBEditImpostoIVAExit"},
-                 {.control = "DBEdit45", .event = Event::Exit, .handler = "DBEdit45Exit"}},
+                 {.control = "DBEdit45", .event = Event::Exit, .handler = "DBEdit45Exit"},
+                 {.control = "b_ModificaLote", .event = Event::Click, .handler = "b_ModificaLoteClick"},
+                 {.control = "b_AdicionaLote", .event = Event::Click, .handler = "b_AdicionaLoteClick"},
+                 {.control = "b_ExcluiLote", .event = Event::Click, .handler = "b_ExcluiLoteClick"},
+                 {.control = "Q_LoteValidade", .event = Event::AfterOpen, .handler = "Q_LoteValidadeAfterOpen"},
+                 {.control = "Q_LoteValidade", .event = Event::BeforePost, .handler = "Q_LoteValidadeBeforePost"},
+                 {.control = "Q_LoteValidade", .event = Event::AfterPost, .handler = "Q_LoteValidadeAfterPost"}},
 };
 #undef ITEM
 // clang-format on
@@ -631,6 +687,9 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(Q_NF_Complementar),
                        ZELVA_MEMBER(Q_NF_Origem),
                        ZELVA_MEMBER(Q_NF_Item),
+                       ZELVA_MEMBER(Q_LoteValidade),
+                       ZELVA_MEMBER(Upd_LoteValidade),
+                       ZELVA_MEMBER(DS_LoteValidade),
                        ZELVA_MEMBER(Q_TotalLote),
                        ZELVA_MEMBER(DS_TotalLote),
                        ZELVA_MEMBER(qryDief),
@@ -654,6 +713,10 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(TabSheet1),
                        ZELVA_MEMBER(TabSheet2),
                        ZELVA_MEMBER(TabLoteValidade),
+                       ZELVA_MEMBER(DBGrid2),
+                       ZELVA_MEMBER(b_ModificaLote),
+                       ZELVA_MEMBER(b_AdicionaLote),
+                       ZELVA_MEMBER(b_ExcluiLote),
                        ZELVA_MEMBER(Panel5),
                        ZELVA_MEMBER(Label23),
                        ZELVA_MEMBER(DBEdit19),
@@ -848,7 +911,14 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(DBEditBaseIVAExit),
                        ZELVA_MEMBER(DBEditAliquotaIVAExit),
                        ZELVA_MEMBER(DBEditImpostoIVAExit),
-                       ZELVA_MEMBER(DBEdit45Exit)});
+                       ZELVA_MEMBER(DBEdit45Exit),
+                       ZELVA_MEMBER(b_ModificaLoteClick),
+                       ZELVA_MEMBER(b_AdicionaLoteClick),
+                       ZELVA_MEMBER(b_ExcluiLoteClick),
+                       ZELVA_MEMBER(Q_LoteValidadeAfterOpen),
+                       ZELVA_MEMBER(Q_LoteValidadeBeforePost),
+                       ZELVA_MEMBER(Q_LoteValidadeAfterPost)});
+    LigaLotes();
     for (TDBLookupComboBox* combo : {DBLookupComboBox1, DBLookupComboBox2}) {
         combo->SetListSource(combo == DBLookupComboBox1 ? &DS_Unidade : &DS_UndEquivalente);
         combo->SetKeyField(QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
@@ -1475,14 +1545,7 @@ void TF_NotasEntradaDetalheItem::FormShow()
     CheckBox1->setChecked(campo("APLICACAO_DIRETA").AsInteger() == 1);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2),
                                 categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 || CheckBox1->isChecked());
-    const QString situacao = n.FieldByName(QStringLiteral("SITUACAO")).AsString();
-    const bool lotes = campo("UTILIZA_LOTE_VALIDADE").AsString() == QLatin1String("S")
-                       && n.FieldByName(QStringLiteral("TRANSFERENCIA")).AsInteger() == 0
-                       && situacao != QLatin1String("C") && situacao != QLatin1String("R");
-    PageControl1->setTabVisible(PageControl1->indexOf(TabLoteValidade), lotes);
-    if (lotes)
-        ReabreQuery(Q_TotalLote,
-                    {{QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), campo("SEQUENCIAL_ITEM_ENTRADA").Value()}});
+    MostraLotes(usaLotes());
     ClickAdiciona = false;
     const bool caixas = categoria("UTILIZA_QUANTIDADE_CAIXA") == 1;
     Label23->setVisible(caixas);
@@ -1539,12 +1602,11 @@ void TF_NotasEntradaDetalheItem::FormShow()
 
 bool TF_NotasEntradaDetalheItem::verificaLotes()
 {
-    TQuery& n = nota();
-    const QString situacao = n.FieldByName(QStringLiteral("SITUACAO")).AsString();
-    if (campo("UTILIZA_LOTE_VALIDADE").AsString() != QLatin1String("S")
-        || n.FieldByName(QStringLiteral("TRANSFERENCIA")).AsInteger() != 0 || situacao == QLatin1String("C")
-        || situacao == QLatin1String("R"))
+    if (!usaLotes())
         return false;
+    // A lot still being typed is written first, so the check sees it.
+    if (Q_LoteValidade.Active() && Q_LoteValidade.Editing())
+        Q_LoteValidade.Post();
     ReabreQuery(Q_TotalLote, {{QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), campo("SEQUENCIAL_ITEM_ENTRADA").Value()}});
     if (decimal(Q_TotalLote.FieldByName(QStringLiteral("QUANTIDADE"))) != decimal(campo("QUANTIDADE_UND"))) {
         if (!editando())
@@ -1902,13 +1964,15 @@ public:
         FormShow();
     }
     // A fuel opens on its monophasic tab, an interstate entry on its DIFAL
-    // tab.
+    // tab, an item kept by lot on its lots.
     void FormShow() override
     {
         TF_NotasEntradaDetalheItem::FormShow();
         for (QWidget* aba : {TbS_TributacaoMonofasica, tbDifal})
             if (PageControl2->isTabVisible(PageControl2->indexOf(aba)))
                 PageControl2->setCurrentWidget(aba);
+        if (PageControl1->isTabVisible(PageControl1->indexOf(TabLoteValidade)))
+            PageControl1->setCurrentWidget(TabLoteValidade);
     }
 };
 

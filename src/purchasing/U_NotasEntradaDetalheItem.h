@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -23,8 +24,10 @@ class TDBCheckBox;
 class TDBEdit;
 class TDBLookupComboBox;
 class TDBRadioGroup;
+class TDBGrid;
 class TDBText;
 class TF_NotasEntradaDetalhe;
+class TGridViewColumn;
 class DifalBanco;
 struct ItemMonofasico;
 
@@ -50,6 +53,9 @@ public:
     TQuery Q_NF_Complementar;
     TQuery Q_NF_Origem;
     TQuery Q_NF_Item;
+    TQuery Q_LoteValidade;
+    TUpdateSQL Upd_LoteValidade;
+    TDataSource DS_LoteValidade;
     TQuery Q_TotalLote;
     TDataSource DS_TotalLote;
     TQuery qryDief;
@@ -74,6 +80,10 @@ public:
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QWidget* TabLoteValidade;
+    TDBGrid* DBGrid2;
+    QPushButton* b_ModificaLote;
+    QPushButton* b_AdicionaLote;
+    QPushButton* b_ExcluiLote;
     QFrame* Panel5;
     QLabel* Label23;
     TDBEdit* DBEdit19;
@@ -385,6 +395,17 @@ public:
     [[nodiscard]] static bool PossuiBeneficioIcms(const QString& cst, double empresa);
     static void PegaCodigoAjusteIcmsDesonerado(const QString& uf, double categoria, QString& codigo);
 
+    // The lots page: its lots generated on the first opening, a lot checked
+    // before it is written and written at once, outside the item's save.
+    void PageControl1Change();
+    void b_ModificaLoteClick();
+    void b_AdicionaLoteClick();
+    void b_ExcluiLoteClick();
+    void DBGrid2ColExit(TGridViewColumn& Column);
+    void Q_LoteValidadeAfterOpen(TQuery& DataSet);
+    void Q_LoteValidadeBeforePost(TQuery& DataSet);
+    void Q_LoteValidadeAfterPost(TQuery& DataSet);
+
     // The item dataset of the header editor.
     [[nodiscard]] TQuery& Item() const;
 
@@ -398,6 +419,16 @@ private:
     [[nodiscard]] TQuery& nota() const;
     [[nodiscard]] int categoria(const char* coluna) const;
     bool verificaLotes();
+    // The lots page's wiring, made once, and its state at each show.
+    void LigaLotes();
+    void MostraLotes(bool visivel);
+    // The item keeps lots on this note: the page shows and the lots are
+    // checked.
+    [[nodiscard]] bool usaLotes() const;
+    [[nodiscard]] bool notaRecebida() const;
+    void gravaLotes(const std::function<void()>& alteracao);
+    void vaiParaColunaLote(const char* nome);
+    bool m_conferindoLote = false;
     void unidadeCompra();
     void liberaMonofasico(TDBCheckBox* caixa);
     void regraDesconto(double& velho, double& novo, const char* coluna, bool desoneracao);
