@@ -203,7 +203,7 @@ TEST_F(DetalheNota, EachKindOfNoteShowsItsOwnItems)
         EXPECT_EQ(e.Q_Item_Entrada.RecordCount(), 2);
         return mrCancel;
     });
-    abre(6401, [](TF_NotasEntradaDetalhe& e) {
+    abre(6601, [](TF_NotasEntradaDetalhe& e) {
         EXPECT_TRUE(aba(e, e.TabSheet8));
         EXPECT_FALSE(aba(e, e.TabSheet2) || aba(e, e.TabSheet10) || aba(e, e.TabSheet7) || aba(e, e.TabSheet4));
         EXPECT_EQ(e.Q_ItemEspecieNota.RecordCount(), 2);
@@ -211,7 +211,7 @@ TEST_F(DetalheNota, EachKindOfNoteShowsItsOwnItems)
         EXPECT_FALSE(e.DBEdit_ModalidadeTransporte->isVisibleTo(&e));
         return mrCancel;
     });
-    abre(6402, [](TF_NotasEntradaDetalhe& e) {
+    abre(6602, [](TF_NotasEntradaDetalhe& e) {
         EXPECT_TRUE(aba(e, e.TabSheet7));
         EXPECT_FALSE(aba(e, e.TabSheet2) || aba(e, e.TabSheet10) || aba(e, e.TabSheet8) || aba(e, e.TabSheet4));
         return mrCancel;
@@ -238,9 +238,9 @@ TEST_F(DetalheNota, AFreightCategoryAsksTheDestinationState)
         EXPECT_FALSE(e.DBEdit_ModalidadeTransporte->isVisibleTo(&e)) << "only the freight modality";
         return mrCancel;
     });
-    run(QStringLiteral("UPDATE ZELVA_MAT.NOTA_ENTRADA SET UF_DESTINO = 'SP' WHERE SEQUENCIAL_NOTA_ENTRADA = 6403;\n"));
+    run(QStringLiteral("UPDATE ZELVA_MAT.NOTA_ENTRADA SET UF_DESTINO = 'SP' WHERE SEQUENCIAL_NOTA_ENTRADA = 6603;\n"));
     lista();
-    abre(6403, [this](TF_NotasEntradaDetalhe& e) {
+    abre(6603, [this](TF_NotasEntradaDetalhe& e) {
         EXPECT_TRUE(e.lblUFDestino->isHidden());
         EXPECT_FALSE(e.Q_UF_Destino.Active());
         EXPECT_TRUE(campo("UF_DESTINO").IsNull());
@@ -252,7 +252,7 @@ TEST_F(DetalheNota, AFreightCategoryAsksTheDestinationState)
 // left them in. Every show starts from the screen as designed.
 TEST_F(DetalheNota, EveryShowStartsFromTheDesignedTabs)
 {
-    abre(6402, [](TF_NotasEntradaDetalhe& e) {
+    abre(6602, [](TF_NotasEntradaDetalhe& e) {
         EXPECT_FALSE(aba(e, e.TabSheet5));
         EXPECT_FALSE(aba(e, e.TabSheet2));
         return mrCancel;
@@ -275,8 +275,8 @@ TEST_F(DetalheNota, ACategoryNotAllowedShowsNoNameButKeepsItsTabs)
     run(
         QStringLiteral("UPDATE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = 0 WHERE ID_CATEGORIA_NOTA_ENTRADA = 3;\n"
                        "UPDATE ZELVA_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 3\n"
-                       " WHERE SEQUENCIAL_NOTA_ENTRADA = 6403;\n"));
-    abre(6403, [this](TF_NotasEntradaDetalhe& e) {
+                       " WHERE SEQUENCIAL_NOTA_ENTRADA = 6603;\n"));
+    abre(6603, [this](TF_NotasEntradaDetalhe& e) {
         EXPECT_TRUE(campo("NOME_CATEGORIA").AsString().isEmpty());
         EXPECT_FALSE(aba(e, e.TabSheet2)) << "a category without stock shows no material items";
         EXPECT_FALSE(aba(e, e.TabSheet5));
@@ -290,7 +290,7 @@ TEST_F(DetalheNota, ACategoryNotAllowedShowsNoNameButKeepsItsTabs)
 TEST_F(DetalheNota, AChangedNumberIsAuditedOnceTheSaveCommits)
 {
     const auto grava = [this](const char* numero, bool falha) {
-        abre(6403, [this, numero, falha](TF_NotasEntradaDetalhe& e) {
+        abre(6603, [this, numero, falha](TF_NotasEntradaDetalhe& e) {
             campo("NOTA_ENTRADA").SetAsString(QString::fromLatin1(numero));
             if (falha)
                 EXPECT_THROW(e.B_GravaClick(), EDatabaseError);
@@ -359,7 +359,7 @@ TEST_F(DetalheNota, TheCloseAsksOnlyForChangesAndChecksTaxesOnlyWhenTheyChanged)
 // printed here never takes its access key by hand.
 TEST_F(DetalheNota, TheEnergyPanelAndTheAccessKeyFollowTheModel)
 {
-    abre(6404, [this](TF_NotasEntradaDetalhe& e) {
+    abre(6604, [this](TF_NotasEntradaDetalhe& e) {
         EXPECT_TRUE(e.pnlNotaEnergiaEletrica->isVisibleTo(&e));
         EXPECT_EQ(campo("CODIGO_TIPO_LIGACAO").AsString(), QStringLiteral("03"));
         EXPECT_EQ(campo("CODIGO_GRUPO_TENSAO").AsString(), QStringLiteral("01"));
@@ -393,7 +393,7 @@ TEST_F(DetalheNota, TheEnergyPanelAndTheAccessKeyFollowTheModel)
 // a code that names nothing.
 TEST_F(DetalheNota, TheFieldExitsCopyWhatTheCodeNamesOrRefuseIt)
 {
-    abre(6403, [this](TF_NotasEntradaDetalhe& e) {
+    abre(6603, [this](TF_NotasEntradaDetalhe& e) {
         campo("CODIGO_MODALIDADE_TRANSPORTE").SetAsString(QStringLiteral("09"));
         e.DBEdit_ModalidadeTransporteExit(nullptr);
         EXPECT_EQ(campo("ID_MODALIDADE_TRANSPORTE").AsInteger(), 2);
@@ -486,7 +486,7 @@ TEST_F(DetalheNota, TheSessionKnowsWhetherASupplyNoteIsOpen)
         EXPECT_EQ(suprimento(), 1);
         return mrCancel;
     });
-    abre(6401, [&](TF_NotasEntradaDetalhe&) {
+    abre(6601, [&](TF_NotasEntradaDetalhe&) {
         EXPECT_EQ(suprimento(), 0);
         return mrCancel;
     });
