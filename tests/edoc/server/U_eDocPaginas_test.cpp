@@ -190,6 +190,22 @@ TEST_F(PaginasTela, TurningToTheTripPageSetsItsButtonsAndAsksTheCTeServer)
     EXPECT_FALSE(tela.verificarAbaCTeAtiva());
 }
 
+// The undoing of an invoicing reads the retained ICMS-ST of the note the
+// loading list's grid is on.
+TEST_F(PaginasTela, TheRetainedTaxControlIsThatOfTheCurrentNote)
+{
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA,"
+        " SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS) VALUES (9711, 9711, 1, 1, 4);"));
+    abrirRomaneios({9710});
+    tela.Q_VerificaControle.Open();
+    EXPECT_TRUE(tela.Q_VerificaControle.IsEmpty());
+    tela.Q_VerificaControle.Close();
+    ASSERT_TRUE(tela.Q_Romaneio.Locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), {9711}));
+    tela.Q_VerificaControle.Open();
+    EXPECT_EQ(tela.Q_VerificaControle.RecordCount(), 1);
+}
+
 TEST_F(PaginasTela, AnNFeSwitchedToSVCRSAsksTheReason)
 {
     run(QStringLiteral("UPDATE ZELVA_FIS.EMPRESA SET UF = 'BA' WHERE CODIGO_EMPRESA = 1;"));
