@@ -18,7 +18,10 @@ namespace zelva {
 
 namespace {
 
-bool vazioOuZero(const TField& campo) { return campo.IsNull() || campo.AsString().trimmed().isEmpty() || campo.AsFloat() == 0; }
+bool vazioOuZero(const TField& campo)
+{
+    return campo.IsNull() || campo.AsString().trimmed().isEmpty() || campo.AsFloat() == 0;
+}
 
 }  // namespace
 
@@ -51,7 +54,8 @@ void TF_NotasEntradaDetalheItem::AbreDistribuicao()
                 {{QStringLiteral("valor_desconto"), item.FieldByName(QStringLiteral("VALOR_DESCONTO_ITEM")).Value()},
                  {QStringLiteral("material"), material},
                  {QStringLiteral("nota_entrada"), nota}});
-    DBGrid1->Columns[2].Title.Caption = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+    DBGrid1->Columns[2].Title.Caption =
+        plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
     // A share hangs on a stored item.
     Adiciona1->setEnabled(item.State() != dsInsert);
 }
@@ -76,7 +80,8 @@ void TF_NotasEntradaDetalheItem::Q_Objeto_Custo_EmpenhoNewRecord(TQuery& DataSet
 {
     TQuery& item = Item();
     for (const char* coluna : {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "SEQUENCIAL_NOTA_ENTRADA"})
-        DataSet.FieldByName(QString::fromLatin1(coluna)).SetValue(item.FieldByName(QString::fromLatin1(coluna)).Value());
+        DataSet.FieldByName(QString::fromLatin1(coluna))
+            .SetValue(item.FieldByName(QString::fromLatin1(coluna)).Value());
     if (!Q_Total_Custo.Active())
         return;
     Q_Total_Custo.Close();
@@ -89,7 +94,9 @@ void TF_NotasEntradaDetalheItem::Q_Objeto_Custo_EmpenhoNewRecord(TQuery& DataSet
 void TF_NotasEntradaDetalheItem::Q_Objeto_Custo_EmpenhoBeforePost(TQuery& DataSet)
 {
     TQuery& item = Item();
-    const auto campo = [&DataSet](const char* nome) -> TField& { return DataSet.FieldByName(QString::fromLatin1(nome)); };
+    const auto campo = [&DataSet](const char* nome) -> TField& {
+        return DataSet.FieldByName(QString::fromLatin1(nome));
+    };
     if (vazioOuZero(campo("ID_OBJETO_CUSTO_ITEM_ENTRADA")))
         campo("ID_OBJETO_CUSTO_ITEM_ENTRADA")
             .SetAsFloat(PegaProximoSequencial(QStringLiteral("zelva_mat.sq_objeto_custo_item_entrada")));
@@ -106,14 +113,16 @@ void TF_NotasEntradaDetalheItem::Q_Objeto_Custo_EmpenhoBeforePost(TQuery& DataSe
                 : dialogo.Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
         if (dialogo.PossuiObjetoCusto() >= 1
             && PegaValorConsulta(
-                   QStringLiteral("SELECT /*PRG#6775*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O,\n"
-                                  "       ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                                  " WHERE O.CODIGO_OBJETO_CUSTO = :objeto AND O.ATIVO = 1\n"
-                                  "   AND CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND CO.CODIGO_CONTA_CONTABIL = :conta"),
+                   QStringLiteral(
+                       "SELECT /*PRG#6775*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O,\n"
+                       "       ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+                       " WHERE O.CODIGO_OBJETO_CUSTO = :objeto AND O.ATIVO = 1\n"
+                       "   AND CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND CO.CODIGO_CONTA_CONTABIL = :conta"),
                    {{QStringLiteral("objeto"), campo("CODIGO_OBJETO_CUSTO").Value()}, {QStringLiteral("conta"), conta}})
                        .toInt()
                    == 0)
-            Recusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
+            Recusa(
+                QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "));
         if (dialogo.PossuiCentroCusto() == 0 && !campo("CODIGO_OBJETO_CUSTO").IsNull())
             campo("CODIGO_OBJETO_CUSTO").Clear();
         if (!campo("CODIGO_EMPENHO").AsString().trimmed().isEmpty()
@@ -125,14 +134,16 @@ void TF_NotasEntradaDetalheItem::Q_Objeto_Custo_EmpenhoBeforePost(TQuery& DataSe
                        "   AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
                        "   AND C.CONTA = E.CODIGO_EMPENHO AND C.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO\n"
                        "   AND (C.CODIGO_EMPRESA = :empresa OR C.CODIGO_EMPRESA IN\n"
-                       "        (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :empresa))\n"
+                       "        (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = "
+                       ":empresa))\n"
                        "   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0"),
                    {{QStringLiteral("empenho"), campo("CODIGO_EMPENHO").Value()},
                     {QStringLiteral("empresa"), nota().FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()}})
                        .toInt()
                    == 0)
-            Recusa(QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário "
-                                  "configurá-la no cadastro de Plano de Contas! "));
+            Recusa(
+                QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário "
+                               "configurá-la no cadastro de Plano de Contas! "));
     }
     if (!campo("CODIGO_BEM").IsNull())
         campo("ID_BEM").SetValue(PegaValorCampo(QStringLiteral("ZELVA_FIS.BEM"), QStringLiteral("ID_BEM"),

@@ -249,12 +249,13 @@ bool TF_NotasEntradaDetalheItemObjetoCustoDetalhe::VerificaMaterialCombustivel()
 {
     TQuery& item = Editor.Item();
     const QVariant daNota = item.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
-    return contagem(QStringLiteral("SELECT /*PRG #1757*/ COUNT(*) FROM ZELVA_MAT.MATERIAL M, ZELVA_FRO.PARAMETRO_EMPRESA P\n"
-                                   " WHERE M.CODIGO_MATERIAL = :material AND P.CODIGO_EMPRESA = :empresa\n"
-                                   "   AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL\n"
-                                   "   AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL"),
-                    {{QStringLiteral("material"), campo("CODIGO_MATERIAL").Value()},
-                     {QStringLiteral("empresa"), daNota.isNull() ? empresa() : daNota}})
+    return contagem(
+               QStringLiteral("SELECT /*PRG #1757*/ COUNT(*) FROM ZELVA_MAT.MATERIAL M, ZELVA_FRO.PARAMETRO_EMPRESA P\n"
+                              " WHERE M.CODIGO_MATERIAL = :material AND P.CODIGO_EMPRESA = :empresa\n"
+                              "   AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL\n"
+                              "   AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL"),
+               {{QStringLiteral("material"), campo("CODIGO_MATERIAL").Value()},
+                {QStringLiteral("empresa"), daNota.isNull() ? empresa() : daNota}})
            > 0;
 }
 
@@ -264,7 +265,8 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::verifica_conta_contabil(const
                 {{QStringLiteral("codigo_empenho"), empenho}, {QStringLiteral("codigo_empresa"), empresa()}});
     editaLinha();
     if (PossuiCentroCusto() == 1 && PossuiObjetoCusto() == 1) {
-        campo("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+        campo("CODIGO_OBJETO_CUSTO")
+            .SetValue(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
         campo("DESCRICAO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName(QStringLiteral("DESCRICAO")).Value());
         travaObjetoCusto(true);
     } else if (PossuiCentroCusto() != 0) {
@@ -292,48 +294,54 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit(QObject*)
     if (!metodoC()) {
         const auto doUsuario = [](const char* tela) {
             return QStringLiteral("SELECT /*PRG #") + QLatin1String(tela)
-                   + QStringLiteral("*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O\n"
-                                    " WHERE O.CODIGO_OBJETO_CUSTO = :objeto_custo\n"
-                                    "   AND O.CODIGO_OBJETO_CUSTO IN (")
+                   + QStringLiteral(
+                       "*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O\n"
+                       " WHERE O.CODIGO_OBJETO_CUSTO = :objeto_custo\n"
+                       "   AND O.CODIGO_OBJETO_CUSTO IN (")
                    + objetosUsuario() + QStringLiteral(")\n");
         };
-        const QString empenhoDaEmpresa =
-            QStringLiteral("   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC\n"
-                           "                WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                           "                  AND EC.CODIGO_EMPENHO = :empenho AND EC.CODIGO_EMPRESA = :empresa)");
+        const QString empenhoDaEmpresa = QStringLiteral(
+            "   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC\n"
+            "                WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+            "                  AND EC.CODIGO_EMPENHO = :empenho AND EC.CODIGO_EMPRESA = :empresa)");
         const QString estrita =
             porConta()
                 ? doUsuario("6776")
-                      + QStringLiteral("   AND O.ATIVO = 1\n"
-                                       "   AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO,\n"
-                                       "                      ZELVA_FIS.CONTA_CONTABIL C\n"
-                                       "                WHERE CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                                       "                  AND C.CODIGO_CONTA_CONTABIL = CO.CODIGO_CONTA_CONTABIL\n"
-                                       "                  AND C.CONTA = :empenho AND ")
+                      + QStringLiteral(
+                          "   AND O.ATIVO = 1\n"
+                          "   AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO,\n"
+                          "                      ZELVA_FIS.CONTA_CONTABIL C\n"
+                          "                WHERE CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+                          "                  AND C.CODIGO_CONTA_CONTABIL = CO.CODIGO_CONTA_CONTABIL\n"
+                          "                  AND C.CONTA = :empenho AND ")
                       + contaDaEmpresa() + QLatin1Char(')')
                 : doUsuario("6776") + empenhoDaEmpresa
-                      + QStringLiteral("\n   AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL C\n"
-                                       "                WHERE C.CONTA = ZELVA_FIN.PROCURA_CONTA_EMPENHO(:empenho, :empresa,\n"
-                                       "                                                                O.CODIGO_OBJETO_CUSTO))");
+                      + QStringLiteral(
+                          "\n   AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL C\n"
+                          "                WHERE C.CONTA = ZELVA_FIN.PROCURA_CONTA_EMPENHO(:empenho, :empresa,\n"
+                          "                                                                O.CODIGO_OBJETO_CUSTO))");
         if (contagem(estrita, valores) == 0) {
             const QString solta =
                 porConta()
                     ? doUsuario("7093")
-                          + QStringLiteral("   AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL C\n"
-                                           "                WHERE C.CONTA = :empenho AND ")
+                          + QStringLiteral(
+                              "   AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL C\n"
+                              "                WHERE C.CONTA = :empenho AND ")
                           + contaDaEmpresa()
                           + QStringLiteral(
-                              "\n                  AND (EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                              "                                WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
+                              "\n                  AND (EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO "
+                              "CO\n"
+                              "                                WHERE CO.CODIGO_CONTA_CONTABIL = "
+                              "C.CODIGO_CONTA_CONTABIL\n"
                               "                                  AND CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO)\n"
-                              "                       OR NOT EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+                              "                       OR NOT EXISTS (SELECT 1 FROM "
+                              "ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
                               "                                       WHERE CO.CODIGO_CONTA_CONTABIL = "
                               "C.CODIGO_CONTA_CONTABIL)))")
                     : doUsuario("7093") + empenhoDaEmpresa;
             // Only the one object an account imposes may be charged without
             // being the user's.
-            if (contagem(solta, valores) == 0
-                && (!unificado() || PossuiObjetoCusto() != 1))
+            if (contagem(solta, valores) == 0 && (!unificado() || PossuiObjetoCusto() != 1))
                 Recusa(recusa, mtWarning, DBEdit1);
         }
     } else if (PegaValorCampo(QStringLiteral("ZELVA_GER.OBJETO_CUSTO"), QStringLiteral("CODIGO_OBJETO_CUSTO"),
@@ -362,21 +370,24 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit(QObject*)
     const QString recusa = QStringLiteral("Empenho não cadastrado ou não permitido para o usuário!");
     if (!metodoC()) {
         const QString sql =
-            porConta()
-                ? QStringLiteral("SELECT /*PRG #6776*/ COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL C\n"
-                                 " WHERE C.CONTA = :empenho AND ")
-                      + contaDaEmpresa()
-                      + QStringLiteral("\n   AND (EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                                       "                 WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
-                                       "                   AND CO.CODIGO_OBJETO_CUSTO IN (")
-                      + objetosUsuario()
-                      + QStringLiteral("))\n"
-                                       "        OR NOT EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                                       "                        WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL))")
-                : QStringLiteral("SELECT /*PRG #6776*/ COUNT(*) FROM ZELVA_GER.EMPENHO_CONTA EC\n"
-                                 " WHERE EC.CODIGO_EMPENHO = :empenho AND EC.CODIGO_EMPRESA = :empresa\n"
-                                 "   AND EC.CODIGO_OBJETO_CUSTO IN (")
-                      + objetosUsuario() + QLatin1Char(')');
+            porConta() ? QStringLiteral(
+                             "SELECT /*PRG #6776*/ COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL C\n"
+                             " WHERE C.CONTA = :empenho AND ")
+                             + contaDaEmpresa()
+                             + QStringLiteral(
+                                 "\n   AND (EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+                                 "                 WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
+                                 "                   AND CO.CODIGO_OBJETO_CUSTO IN (")
+                             + objetosUsuario()
+                             + QStringLiteral(
+                                 "))\n"
+                                 "        OR NOT EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+                                 "                        WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL))")
+                       : QStringLiteral(
+                             "SELECT /*PRG #6776*/ COUNT(*) FROM ZELVA_GER.EMPENHO_CONTA EC\n"
+                             " WHERE EC.CODIGO_EMPENHO = :empenho AND EC.CODIGO_EMPRESA = :empresa\n"
+                             "   AND EC.CODIGO_OBJETO_CUSTO IN (")
+                             + objetosUsuario() + QLatin1Char(')');
         if (contagem(sql, valores) == 0 && (!unificado() || PossuiObjetoCusto() > 1))
             Recusa(recusa, mtWarning, DBEdit2);
     } else if (PegaValorCampo(QStringLiteral("ZELVA_GER.EMPENHO"), QStringLiteral("CODIGO_EMPENHO"),
@@ -442,7 +453,8 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4Exit(QObject*)
     editaLinha();
     const bool semObjeto =
         Q_ObjCusto.IsEmpty() || Q_ObjCusto.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).IsNull();
-    campo("CODIGO_OBJETO_CUSTO").SetValue(semObjeto ? QVariant(0) : Q_ObjCusto.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+    campo("CODIGO_OBJETO_CUSTO")
+        .SetValue(semObjeto ? QVariant(0) : Q_ObjCusto.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
     DBEdit1Exit(DBEdit1);
 }
 
@@ -458,15 +470,17 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_objeto_custoClick()
                   + objetosUsuario() + QLatin1Char(')');
     Valores valores;
     if (!porConta()) {
-        sql += QStringLiteral("\n   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC\n"
-                              "                WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                              "                  AND EC.CODIGO_EMPENHO = :Codigo_Empenho AND EC.CODIGO_EMPRESA = :Codigo_Empresa)");
+        sql += QStringLiteral(
+            "\n   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC\n"
+            "                WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+            "                  AND EC.CODIGO_EMPENHO = :Codigo_Empenho AND EC.CODIGO_EMPRESA = :Codigo_Empresa)");
         valores = {{QStringLiteral("Codigo_Empenho"), campo("CODIGO_EMPENHO").Value()},
                    {QStringLiteral("Codigo_Empresa"), empresa()}};
     } else if (unificado() && PossuiObjetoCusto() > 1) {
-        sql += QStringLiteral("\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO\n"
-                              "          FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                              "         WHERE CO.CODIGO_CONTA_CONTABIL = :codigo_conta_contabil)");
+        sql += QStringLiteral(
+            "\n   AND O.CODIGO_OBJETO_CUSTO IN (SELECT CO.CODIGO_OBJETO_CUSTO\n"
+            "          FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+            "         WHERE CO.CODIGO_CONTA_CONTABIL = :codigo_conta_contabil)");
         valores = {{QStringLiteral("codigo_conta_contabil"),
                     Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()}};
     }
@@ -483,20 +497,23 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_empenhoClick()
     DBEdit2->setFocus();
     const QString sql =
         porConta()
-            ? QStringLiteral("SELECT /*PRG #6776*/ DISTINCT P.DESCRICAO \"Descrição\", P.CODIGO_EMPENHO \"Conta Contábil\"\n"
-                             "  FROM ZELVA_GER.EMPENHO P, ZELVA_GER.GRUPO_EMPENHO G, ZELVA_FIS.CONTA_CONTABIL C\n"
-                             " WHERE G.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
-                             "   AND C.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND C.CONTA = P.CODIGO_EMPENHO\n"
-                             "   AND UPPER(P.DESCRICAO) LIKE :wordsearch AND ")
+            ? QStringLiteral(
+                  "SELECT /*PRG #6776*/ DISTINCT P.DESCRICAO \"Descrição\", P.CODIGO_EMPENHO \"Conta Contábil\"\n"
+                  "  FROM ZELVA_GER.EMPENHO P, ZELVA_GER.GRUPO_EMPENHO G, ZELVA_FIS.CONTA_CONTABIL C\n"
+                  " WHERE G.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
+                  "   AND C.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND C.CONTA = P.CODIGO_EMPENHO\n"
+                  "   AND UPPER(P.DESCRICAO) LIKE :wordsearch AND ")
                   + contaDaEmpresa()
-            : QStringLiteral("SELECT /*PRG #6776*/ DISTINCT P.DESCRICAO \"Descrição\", P.CODIGO_EMPENHO \"Código Empenho\"\n"
-                             "  FROM ZELVA_GER.EMPENHO P, ZELVA_GER.GRUPO_EMPENHO G, ZELVA_GER.EMPENHO_CONTA EC\n"
-                             " WHERE G.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
-                             "   AND EC.CODIGO_EMPENHO = P.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :empresa\n"
-                             "   AND EC.CODIGO_OBJETO_CUSTO IN (")
+            : QStringLiteral(
+                  "SELECT /*PRG #6776*/ DISTINCT P.DESCRICAO \"Descrição\", P.CODIGO_EMPENHO \"Código Empenho\"\n"
+                  "  FROM ZELVA_GER.EMPENHO P, ZELVA_GER.GRUPO_EMPENHO G, ZELVA_GER.EMPENHO_CONTA EC\n"
+                  " WHERE G.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
+                  "   AND EC.CODIGO_EMPENHO = P.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :empresa\n"
+                  "   AND EC.CODIGO_OBJETO_CUSTO IN (")
                   + objetosUsuario()
-                  + QStringLiteral(")\n   AND UPPER(P.DESCRICAO) LIKE :wordsearch AND P.ATIVO = 1"
-                                   " AND P.TIPO_EMPENHO_FINANCEIRO = 1");
+                  + QStringLiteral(
+                      ")\n   AND UPPER(P.DESCRICAO) LIKE :wordsearch AND P.ATIVO = 1"
+                      " AND P.TIPO_EMPENHO_FINANCEIRO = 1");
     const QVariant escolhido = EscolheNaPesquisa(sql, 2, true, {{QStringLiteral("empresa"), empresa()}});
     if (escolhido.isNull())
         return;
@@ -511,16 +528,17 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_equipamentoClick()
 {
     DBEdit4->setFocus();
     const QVariant escolhido = EscolheNaPesquisa(
-        QStringLiteral("SELECT /*PRG #5049*/ * FROM (\n"
-                       "SELECT SUBSTR(B.DESCRICAO, 1, 40) \"Descrição\", B.CODIGO_BEM \"Código\", E.NUMERO_PLACA \"Placa\"\n"
-                       "  FROM ZELVA_FIS.BEM B, ZELVA_FRO.EQUIPAMENTO E\n"
-                       " WHERE E.ID_BEM = B.ID_BEM AND E.ATIVO_INATIVO = 'A'\n"
-                       "UNION ALL\n"
-                       "SELECT SUBSTR(B.DESCRICAO, 1, 40), B.CODIGO_BEM, NULL\n"
-                       "  FROM ZELVA_FIS.BEM B, ZELVA_MAN.OBJETO_INDUSTRIA O\n"
-                       " WHERE O.ID_BEM = B.ID_BEM)\n"
-                       " WHERE \"Descrição\" LIKE :wordsearch\n"
-                       " ORDER BY 1"),
+        QStringLiteral(
+            "SELECT /*PRG #5049*/ * FROM (\n"
+            "SELECT SUBSTR(B.DESCRICAO, 1, 40) \"Descrição\", B.CODIGO_BEM \"Código\", E.NUMERO_PLACA \"Placa\"\n"
+            "  FROM ZELVA_FIS.BEM B, ZELVA_FRO.EQUIPAMENTO E\n"
+            " WHERE E.ID_BEM = B.ID_BEM AND E.ATIVO_INATIVO = 'A'\n"
+            "UNION ALL\n"
+            "SELECT SUBSTR(B.DESCRICAO, 1, 40), B.CODIGO_BEM, NULL\n"
+            "  FROM ZELVA_FIS.BEM B, ZELVA_MAN.OBJETO_INDUSTRIA O\n"
+            " WHERE O.ID_BEM = B.ID_BEM)\n"
+            " WHERE \"Descrição\" LIKE :wordsearch\n"
+            " ORDER BY 1"),
         2, true);
     if (escolhido.isNull())
         return;
@@ -540,17 +558,20 @@ protected:
     {
         const double id = registro.isEmpty() ? 6401 : registro.toDouble();
         const std::vector<QVariant> parte = PegaLinhaConsulta(
-            QStringLiteral("SELECT O.SEQUENCIAL_NOTA_ENTRADA, I.ID_ITEM_ENTRADA\n"
-                           "  FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, ZELVA_MAT.ITEM_ENTRADA I\n"
-                           " WHERE O.ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID AND I.SEQUENCIAL_NOTA_ENTRADA = O.SEQUENCIAL_NOTA_ENTRADA\n"
-                           "   AND I.CODIGO_MATERIAL = O.CODIGO_MATERIAL AND I.CODIGO_ALMOXARIFADO = O.CODIGO_ALMOXARIFADO\n"
-                           " ORDER BY I.ID_ITEM_ENTRADA"),
+            QStringLiteral(
+                "SELECT O.SEQUENCIAL_NOTA_ENTRADA, I.ID_ITEM_ENTRADA\n"
+                "  FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, ZELVA_MAT.ITEM_ENTRADA I\n"
+                " WHERE O.ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID AND I.SEQUENCIAL_NOTA_ENTRADA = "
+                "O.SEQUENCIAL_NOTA_ENTRADA\n"
+                "   AND I.CODIGO_MATERIAL = O.CODIGO_MATERIAL AND I.CODIGO_ALMOXARIFADO = O.CODIGO_ALMOXARIFADO\n"
+                " ORDER BY I.ID_ITEM_ENTRADA"),
             {{QStringLiteral("ID"), id}});
         if (parte.empty())
             throw Exception(QStringLiteral("Distribuição de item de nota de entrada ") + registro
                             + QStringLiteral(" não encontrada"));
         TQuery data;
-        data.SQL.Add(QStringLiteral("SELECT DATA_ENTRADA FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"));
+        data.SQL.Add(
+            QStringLiteral("SELECT DATA_ENTRADA FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"));
         data.ParamByName(QStringLiteral("NOTA")).SetValue(parte[0]);
         data.Open();
         const TDateTime dia = data.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime();
@@ -591,13 +612,14 @@ public:
 // Opened by the item editor's distribution page on the editor that asks
 // for it (F_NotasEntradaDetalheItem); the host alone opens it on a demo
 // share.
-ZELVA_SCREEN(TF_NotasEntradaDetalheItemObjetoCustoDetalhe,
-             {.caption = "Detalhes da Distribuição Financeira",
-              .openedBy = "Modifica da aba Distribuição Financeira do item da nota de entrada (TF_NotasEntradaDetalheItem)",
-              .record = "o ID_OBJETO_CUSTO_ITEM_ENTRADA da parte; sem ele, a parte 6401 da nota 6401 da demonstração"},
-             [](const QString& registro) -> std::unique_ptr<QDialog> {
-                 if (registro.isEmpty() && zelva::F_NotasEntradaDetalheItem)
-                     return std::make_unique<zelva::TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(
-                         *zelva::F_NotasEntradaDetalheItem, zelva::F_NotasEntradaDetalheItem);
-                 return std::make_unique<zelva::ObjetoCustoDetalheDemonstracao>(registro);
-             })
+ZELVA_SCREEN(
+    TF_NotasEntradaDetalheItemObjetoCustoDetalhe,
+    {.caption = "Detalhes da Distribuição Financeira",
+     .openedBy = "Modifica da aba Distribuição Financeira do item da nota de entrada (TF_NotasEntradaDetalheItem)",
+     .record = "o ID_OBJETO_CUSTO_ITEM_ENTRADA da parte; sem ele, a parte 6401 da nota 6401 da demonstração"},
+    [](const QString& registro) -> std::unique_ptr<QDialog> {
+        if (registro.isEmpty() && zelva::F_NotasEntradaDetalheItem)
+            return std::make_unique<zelva::TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(
+                *zelva::F_NotasEntradaDetalheItem, zelva::F_NotasEntradaDetalheItem);
+        return std::make_unique<zelva::ObjetoCustoDetalheDemonstracao>(registro);
+    })

@@ -27,7 +27,8 @@ class TF_NotasEntradaDetalheItem;
 class TF_NotasEntradaDetalheItemObjetoCustoDetalhe : public TF_DetailGrid2 {
     Q_OBJECT
 public:
-    explicit TF_NotasEntradaDetalheItemObjetoCustoDetalhe(TF_NotasEntradaDetalheItem& editor, QWidget* parent = nullptr);
+    explicit TF_NotasEntradaDetalheItemObjetoCustoDetalhe(TF_NotasEntradaDetalheItem& editor,
+                                                          QWidget* parent = nullptr);
 
     TF_NotasEntradaDetalheItem& Editor;
 

@@ -36,14 +36,16 @@ const char* const kPlanoUnificado =
     "            UNION ALL SELECT '3.6.04', 'TARIFAS', 3 FROM DUAL\n"
     "            UNION ALL SELECT '3.6.05', 'DIVERSAS', 3 FROM DUAL\n"
     "            UNION ALL SELECT '3.6.06', 'RECEITAS DIVERSAS', 1 FROM DUAL) E;\n"
-    "INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, POSSUI_CENTRO_CUSTO,\n"
+    "INSERT INTO ZELVA_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA, CONTA, DESCRICAO, "
+    "POSSUI_CENTRO_CUSTO,\n"
     "       CODIGO_GRUPO_EMPENHO)\n"
     "    SELECT C.ID, 2, C.CONTA, C.CONTA, C.CENTRO, C.GRUPO\n"
     "      FROM (SELECT 3603 ID, '3.6.03' CONTA, 1 CENTRO, 3 GRUPO FROM DUAL\n"
     "            UNION ALL SELECT 3604, '3.6.04', 0, 3 FROM DUAL\n"
     "            UNION ALL SELECT 3605, '3.6.05', 1, 3 FROM DUAL\n"
     "            UNION ALL SELECT 3606, '3.6.06', 1, 1 FROM DUAL) C;\n"
-    "INSERT INTO ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (3603, 40);\n"
+    "INSERT INTO ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) VALUES (3603, "
+    "40);\n"
     "UPDATE ZELVA_FIS.CONTA_CONTABIL SET CODIGO_GRUPO_EMPENHO = 3 WHERE CODIGO_CONTA_CONTABIL IN (3101, 3102);\n";
 
 class Distribuicao : public SessaoNotas {
@@ -87,9 +89,10 @@ protected:
     }
     QString daTabela(double parte, const char* coluna)
     {
-        return value(QStringLiteral("SELECT %1 FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = %2")
-                         .arg(QString::fromLatin1(coluna))
-                         .arg(parte));
+        return value(
+            QStringLiteral("SELECT %1 FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = %2")
+                .arg(QString::fromLatin1(coluna))
+                .arg(parte));
     }
     void TearDown() override
     {
@@ -107,8 +110,10 @@ protected:
 TEST_F(Distribuicao, ThePageListsEveryShareAndCountsWhatItLists)
 {
     // A share without a commitment is listed and counted like the others.
-    run(QStringLiteral("INSERT INTO ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
-                       "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (6409, 6401, 9001, 2, 20, 100);\n"));
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,\n"
+        "       CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, VALOR) VALUES (6409, 6401, 9001, 2, 20, "
+        "100);\n"));
     TF_NotasEntradaDetalheItem& e = abre(6401, 6401);
     EXPECT_TRUE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TabSheet2)));
     EXPECT_EQ(partes().RecordCount(), 3);
@@ -138,20 +143,23 @@ TEST_F(Distribuicao, TheRemainingAmountTakesTheNoteDiscountOnlyWithoutItemDiscou
     run(QStringLiteral(
         "UPDATE ZELVA_MAT.ITEM_ENTRADA SET VALOR_TOTAL = 1300, VALOR_MERCADORIA = 1234.56, DESPESAS_ACESSORIAS = 10,\n"
         "       VALOR_FRETE = 5.55 WHERE ID_ITEM_ENTRADA = 6401;\n"
-        "UPDATE ZELVA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 3000, VALOR_SERVICO = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 6401;\n"
+        "UPDATE ZELVA_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 3000, VALOR_SERVICO = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = "
+        "6401;\n"
         "UPDATE ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA SET VALOR = 200 WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = 6402;\n"
-        "INSERT INTO ZELVA_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,\n"
-        "       VALOR_MERCADORIA, VALOR_TOTAL, VALOR_DESCONTO_ITEM) VALUES (6409, 6401, 9002, 2, 1765.44, 1765.44, 0);\n"));
+        "INSERT INTO ZELVA_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+        "CODIGO_ALMOXARIFADO,\n"
+        "       VALOR_MERCADORIA, VALOR_TOTAL, VALOR_DESCONTO_ITEM) VALUES (6409, 6401, 9002, 2, 1765.44, 1765.44, "
+        "0);\n"));
     struct Caso {
         const char* nome;
-        const char* script;         // the note's discounts as this case has them
-        const char* descontoItem;   // the edited item's own discount, as the editor holds it
+        const char* script;        // the note's discounts as this case has them
+        const char* descontoItem;  // the edited item's own discount, as the editor holds it
         const char* aDistribuir;
         const char* aDistribuirProporcional;  // A_DISTRIBUIR_
     } casos[] = {
         // 1.300,00 + 10,00 + 5,55 - 1.200,00.
-        {"no discount", "UPDATE ZELVA_MAT.NOTA_ENTRADA SET DESCONTOS = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 6401;\n", nullptr,
-         "115.55", "115.55"},
+        {"no discount", "UPDATE ZELVA_MAT.NOTA_ENTRADA SET DESCONTOS = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 6401;\n",
+         nullptr, "115.55", "115.55"},
         // 100,00 x 1.234,56 / 3.000,00 = 41,15 of the goods; 43,33 of the total.
         {"note discount", "UPDATE ZELVA_MAT.NOTA_ENTRADA SET DESCONTOS = 100 WHERE SEQUENCIAL_NOTA_ENTRADA = 6401;\n",
          nullptr, "74.40", "72.22"},
@@ -168,7 +176,8 @@ TEST_F(Distribuicao, TheRemainingAmountTakesTheNoteDiscountOnlyWithoutItemDiscou
         detalhe.reset();
         TF_NotasEntradaDetalheItem& e = abre(6401, 6401);
         if (c.descontoItem) {
-            detalhe->Q_Item_Entrada.FieldByName(QStringLiteral("VALOR_DESCONTO_ITEM")).SetAsString(QString::fromLatin1(c.descontoItem));
+            detalhe->Q_Item_Entrada.FieldByName(QStringLiteral("VALOR_DESCONTO_ITEM"))
+                .SetAsString(QString::fromLatin1(c.descontoItem));
             e.AbreDistribuicao();
         }
         EXPECT_EQ(total("VALOR_DISTRIBUIDO"), QStringLiteral("1200.00"));
@@ -218,10 +227,11 @@ TEST_F(Distribuicao, ANewShareStartsAtTheRemainingAmountAndTakesTheItemsKeys)
         return mrOk;
     });
     editor().AdicionaObjetoCusto();
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) || '|' || MIN(ID_OBJETO_CUSTO_ITEM_ENTRADA) || '|' || SUM(VALOR)\n"
-                                   "  FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
-                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = 6401 AND CODIGO_MATERIAL = 9001 AND CODIGO_ALMOXARIFADO = 2\n"
-                                   "   AND ID_OBJETO_CUSTO_ITEM_ENTRADA >= 100000")),
+    EXPECT_EQ(value(QStringLiteral(
+                  "SELECT COUNT(*) || '|' || MIN(ID_OBJETO_CUSTO_ITEM_ENTRADA) || '|' || SUM(VALOR)\n"
+                  "  FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA\n"
+                  " WHERE SEQUENCIAL_NOTA_ENTRADA = 6401 AND CODIGO_MATERIAL = 9001 AND CODIGO_ALMOXARIFADO = 2\n"
+                  "   AND ID_OBJETO_CUSTO_ITEM_ENTRADA >= 100000")),
               QStringLiteral("1|100000|150"));
     EXPECT_EQ(partes().RecordCount(), 3);
     EXPECT_EQ(total("A_DISTRIBUIR"), QStringLiteral("0.00"));
@@ -239,13 +249,15 @@ TEST_F(Distribuicao, TheCodesAreCheckedAsTheirEditsAreLeft)
         const char* valor;
         void (TF_NotasEntradaDetalheItemObjetoCustoDetalhe::*saida)(QObject*);
         const char* mensagem;  // nullptr: accepted
-    } casos[] = {        {"commitment of the company", nullptr, nullptr, "CODIGO_EMPENHO", "3.6.01",
+    } casos[] = {
+        {"commitment of the company", nullptr, nullptr, "CODIGO_EMPENHO", "3.6.01",
          &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit, nullptr},
         {"commitment of the head company only", nullptr, nullptr, "CODIGO_EMPENHO", "3.1.01",
          &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit,
          "Empenho não cadastrado ou não permitido para o usuário!"},
         {"deactivated commitment", "UPDATE ZELVA_GER.EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = '3.6.01'", nullptr,
-         "CODIGO_EMPENHO", "3.6.01", &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit, "Empenho Desativado!!"},
+         "CODIGO_EMPENHO", "3.6.01", &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit,
+         "Empenho Desativado!!"},
         {"commitment not financial",
          "UPDATE ZELVA_GER.EMPENHO SET ATIVO = 1, TIPO_EMPENHO_FINANCEIRO = 0 WHERE CODIGO_EMPENHO = '3.6.01'", nullptr,
          "CODIGO_EMPENHO", "3.6.01", &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit,
@@ -257,11 +269,13 @@ TEST_F(Distribuicao, TheCodesAreCheckedAsTheirEditsAreLeft)
          "Objeto Custo não cadastrado ou não permitido para o usuário!"},
         {"inactive cost object of the user",
          "INSERT INTO ZELVA_GER.OBJETO_CUSTO_FUNCIONARIO (CODIGO_OBJETO_CUSTO, CODIGO_FUNCIONARIO) VALUES (30, 1);\n"
-         "INSERT INTO ZELVA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL, CODIGO_EMPRESA)\n"
-         "    VALUES ('3.6.02', 30, 3602, 2)", "3.6.02", "CODIGO_OBJETO_CUSTO", "30",
-         &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit, "Objeto de Custo não esta Ativo!!"},
-        {"unknown good", nullptr, nullptr, "CODIGO_BEM", "999", &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4Exit,
-         "ATENÇÃO: O Bem não foi localizado !"},
+         "INSERT INTO ZELVA_GER.EMPENHO_CONTA (CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, CODIGO_CONTA_CONTABIL, "
+         "CODIGO_EMPRESA)\n"
+         "    VALUES ('3.6.02', 30, 3602, 2)",
+         "3.6.02", "CODIGO_OBJETO_CUSTO", "30", &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit,
+         "Objeto de Custo não esta Ativo!!"},
+        {"unknown good", nullptr, nullptr, "CODIGO_BEM", "999",
+         &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4Exit, "ATENÇÃO: O Bem não foi localizado !"},
         {"inactive good", "UPDATE ZELVA_FRO.EQUIPAMENTO SET ATIVO_INATIVO = 'I' WHERE ID_BEM = 6304", nullptr,
          "CODIGO_BEM", "304", &TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4Exit,
          "ATENÇÃO: O Bem encontra-se Inativo no sistema. Verifique!"},

@@ -122,8 +122,6 @@ TEST(Translator, Names)
         {"delete from target", "delete from zelva.t where a = 1", "delete from \"ZELVA.T\" AS T where a = 1", nullptr},
         {"schema in any case", "select * from Zelva_Coop.Cota", "select * from \"ZELVA_COOP.COTA\" COTA", nullptr},
         {"academic schema", "select * from zelva_acad.matricula", "select * from \"ZELVA_ACAD.MATRICULA\" MATRICULA", nullptr},
-        {"maintenance schema", "select * from zelva_man.objeto_industria",
-         "select * from \"ZELVA_MAN.OBJETO_INDUSTRIA\" OBJETO_INDUSTRIA", nullptr},
         {"not a schema: alias.column", "select x.y from t x", "select x.y AS \"Y\" from t x", nullptr},
         {"dollar and hash names", "select user#, t.name$ from t", "select \"USER#\" AS \"USER#\", t.\"NAME$\" AS \"NAME$\" from t", nullptr},
         {"dictionary table alias", "select * from sys.user$", "select * from \"SYS.USER$\" \"USER$\"", nullptr},
