@@ -1918,10 +1918,12 @@ public:
         FormShow();
     }
     // A fuel opens on its monophasic tab, an interstate entry on its DIFAL
-    // tab.
+    // tab, an item to distribute on its distribution.
     void FormShow() override
     {
         TF_NotasEntradaDetalheItem::FormShow();
+        if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheet2)))
+            PageControl1->setCurrentWidget(TabSheet2);
         for (QWidget* aba : {TbS_TributacaoMonofasica, tbDifal})
             if (PageControl2->isTabVisible(PageControl2->indexOf(aba)))
                 PageControl2->setCurrentWidget(aba);
