@@ -17,6 +17,7 @@
 #include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
@@ -188,13 +189,20 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                 "       ZELVA_FIS.BASE_CREDITO_PIS_COFINS BC, ZELVA_FIS.TIPO_CREDITO_PIS_COFINS TC\n"
                 " WHERE BC.CODIGO_CREDITO(+) = B.CODIGO_BASE_CREDITO AND TC.CODIGO_CREDITO(+) = T.CODIGO_TIPO_CREDITO\n"
                 "   AND (B.CODIGO_BASE_CREDITO IS NOT NULL OR T.CODIGO_TIPO_CREDITO IS NOT NULL)",
-         .params = "CODIGO_NATUREZA_OPERACAO"}},
+         .params = "CODIGO_NATUREZA_OPERACAO"},
+        {.name = "Q_FormatoICMSSTRetido",
+         .sql = "SELECT /*PRG#6775*/ CODIGO, DESCRICAO FROM (\n"
+                "SELECT NULL CODIGO, NULL DESCRICAO, 0 ORDEM FROM DUAL\n"
+                "UNION ALL\n"
+                "SELECT F.CODIGO, F.DESCRICAO, 1 FROM ZELVA_FIS.VW_FORMATO_ICMS_ST_RETIDO F)\n"
+                " ORDER BY ORDEM, CODIGO"}},
     .dataSources = {{.name = "DS_Unidade", .dataset = "Q_Unidade"},
                     {.name = "DS_UndEquivalente", .dataset = "Q_UndEquivalente"},
                     {.name = "DS_TotalLote", .dataset = "Q_TotalLote"},
                     {.name = "dsDief", .dataset = "qryDief"},
                     {.name = "DS_Objeto_Custo_Empenho", .dataset = "Q_Objeto_Custo_Empenho"},
-                    {.name = "DS_Total_Custo", .dataset = "Q_Total_Custo"}},
+                    {.name = "DS_Total_Custo", .dataset = "Q_Total_Custo"},
+                    {.name = "DS_FormatoICMSSTRetido", .dataset = "Q_FormatoICMSSTRetido"}},
     .controls = {
         {.name = "Panel1", .kind = Kind::Panel, .row = 0, .grid = true},
         {.name = "DBEdit11", .parent = "Panel1", .row = 0, .column = 1, .dataSource = ITEM, .field = "CODIGO_ALMOXARIFADO",
@@ -209,11 +217,13 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
         {.name = "b_fornecedor", .kind = Kind::LookupButton, .parent = "GroupBox3", .row = 0, .column = 2},
         {.kind = Kind::Text, .parent = "GroupBox3", .row = 0, .column = 3, .dataSource = ITEM, .field = "NOME_MATERIAL",
          .columnSpan = 3},
-        {.name = "Edit1", .parent = "GroupBox3", .row = 1, .column = 1, .caption = "Cód. Fornecedor", .width = 110},
-        {.name = "pnlNotaSaida", .kind = Kind::Panel, .parent = "GroupBox3", .row = 1, .column = 3, .flat = true, .columnSpan = 2},
+        {.name = "pnlNotaSaida", .kind = Kind::Panel, .parent = "GroupBox3", .row = 1, .column = 1, .flat = true, .columnSpan = 2},
         {.name = "edtNotaRemessa", .parent = "pnlNotaSaida", .row = 0, .dataSource = ITEM, .field = "NOTA_REMESSA",
          .caption = "Nota Remessa", .width = 90, .lookup = "btnNotaRemessa"},
         {.name = "btnNotaRemessa", .kind = Kind::LookupButton, .parent = "pnlNotaSaida", .row = 0, .column = 1},
+        {.name = "pnlCodigoFabricante", .kind = Kind::Panel, .parent = "GroupBox3", .row = 1, .column = 3, .flat = true,
+         .columnSpan = 2},
+        {.name = "Edit1", .parent = "pnlCodigoFabricante", .row = 0, .caption = "Cód. Fornecedor", .width = 110},
         {.name = "CheckBox1", .kind = Kind::CheckBox, .parent = "GroupBox3", .row = 1, .column = 5, .caption = "Aplicação Direta",
          .values = "1;0"},
         {.name = "PageControl1", .kind = Kind::PageControl, .row = 1},
@@ -254,6 +264,8 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "CREDITA_COFINS", .caption = "COFINS(-)", .values = "1;0"},
         {.name = "CBICMSST", .kind = Kind::CheckBox, .parent = "GroupBox2", .row = 0, .column = 4, .dataSource = ITEM,
          .field = "CREDITA_ICMS_ST", .caption = "ICMS ST(+)", .values = "1;0"},
+        {.name = "cbxDifAliquota", .kind = Kind::CheckBox, .parent = "GroupBox2", .row = 0, .column = 5, .dataSource = ITEM,
+         .field = "CREDITA_DIFERENCIAL_ALIQUOTA", .caption = "DIF(+)", .values = "1;0"},
         {.name = "DBEdit6", .parent = "GroupBox2", .row = 1, .column = 1, .dataSource = ITEM, .field = "PERCENTUAL_DESCONTO",
          .caption = "% Desconto", .width = 70, .alignRight = true},
         {.name = "DBEdit7", .parent = "GroupBox2", .row = 1, .column = 3, .dataSource = ITEM, .field = "VALOR_DESCONTO",
@@ -316,9 +328,11 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "BASE_DIFERENCIAL_ALIQUOTA", .caption = "Base Diferencial", .width = 100, .alignRight = true},
         {.name = "chkliberadifaliq", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 6, .column = 5, .dataSource = ITEM,
          .field = "LIBERA_BASE_DIF_ALIQUOTA", .values = "1;0", .hint = "Alterar o valor da base de cálculo"},
-        {.name = "chkBasePauta", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 7, .column = 1, .dataSource = ITEM,
+        {.name = "DBEdit45", .parent = "TabSheet3", .row = 7, .column = 1, .dataSource = ITEM, .field = "VALOR_DIFERENCIAL_ALIQUOTA",
+         .caption = "Valor Diferencial", .width = 100, .readOnly = ReadOnlyRule::Always, .alignRight = true},
+        {.name = "chkBasePauta", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 8, .column = 1, .dataSource = ITEM,
          .field = "MODALIDADE_ICMS", .caption = "Base ICMS Calculada com Pauta", .values = "1;0", .columnSpan = 2},
-        {.name = "chkBaseStPauta", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 7, .column = 4, .dataSource = ITEM,
+        {.name = "chkBaseStPauta", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 8, .column = 4, .dataSource = ITEM,
          .field = "MODALIDADE_ICMS_ST", .caption = "Base ICMS ST Calculada com Pauta", .values = "1;0", .columnSpan = 2},
         {.name = "TbS_TributacaoMonofasica", .kind = Kind::Page, .parent = "PageControl2", .caption = "Tributação Monofásica",
          .grid = true},
@@ -364,8 +378,8 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .caption = "Sem Aproveitamento de Crédito", .grid = true},
         {.name = "lkpcb_Dief", .kind = Kind::LookupComboBox, .parent = "TabSheet4", .row = 1, .column = 1, .dataSource = ITEM,
          .field = "OPERACAO_ST_DIEF", .caption = "Operação DIEF", .width = 260},
-        {.name = "DBLCBFormatoICMSST", .parent = "gbIcmsStSemCredito", .row = 0, .column = 1, .dataSource = ITEM,
-         .field = "FORMATO_ICMS_ST_RETIDO", .caption = "Formato", .width = 50},
+        {.name = "DBLCBFormatoICMSST", .kind = Kind::LookupComboBox, .parent = "gbIcmsStSemCredito", .row = 0, .column = 1,
+         .dataSource = ITEM, .field = "FORMATO_ICMS_ST_RETIDO", .caption = "Formato", .width = 260},
         {.name = "DBEditBaseIcmsStRetido", .parent = "gbIcmsStSemCredito", .row = 1, .column = 1, .dataSource = ITEM,
          .field = "BASE_CALCULO_ICMS_ST_RETIDO", .caption = "Base Cálculo", .width = 100, .alignRight = true},
         {.name = "DBEditAliquotaIcmsStRetido", .parent = "gbIcmsStSemCredito", .row = 2, .column = 1, .dataSource = ITEM,
@@ -376,7 +390,10 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "VALOR_ICMS_ST", .caption = "Valor ICMS ST", .width = 100, .alignRight = true},
         {.name = "TabSheet5", .kind = Kind::Page, .parent = "PageControl2", .caption = "IPI", .grid = true},
         {.name = "DBEdit38", .parent = "TabSheet5", .row = 0, .column = 1, .dataSource = ITEM, .field = "SITUACAO_TRIBUTARIA_IPI",
-         .caption = "CST", .width = 50},
+         .caption = "CST", .width = 50, .lookup = "SpeedButton11"},
+        {.name = "SpeedButton11", .kind = Kind::LookupButton, .parent = "TabSheet5", .row = 0, .column = 1},
+        {.kind = Kind::Text, .parent = "TabSheet5", .row = 0, .column = 3, .dataSource = ITEM, .field = "DESCRICAO_SITUACAO_IPI",
+         .columnSpan = 3},
         {.name = "DBEdit47", .parent = "TabSheet5", .row = 1, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_IPI",
          .caption = "Base Cálculo", .width = 100, .alignRight = true},
         {.name = "DBEdit21", .parent = "TabSheet5", .row = 1, .column = 4, .dataSource = ITEM, .field = "IPI",
@@ -426,12 +443,17 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "LIBERADO_VALOR_ISS", .values = "1;0", .hint = "Alterar o valor do imposto"},
         {.name = "TabIVA", .kind = Kind::Page, .parent = "PageControl2", .caption = "IVA", .grid = true},
         {.name = "DBEditRubro", .parent = "TabIVA", .row = 0, .column = 1, .dataSource = ITEM, .field = "CODIGO_SITUACAO_TRIBUTARIA",
-         .caption = "Rubro", .width = 50},
-        {.name = "DBEditBaseIVA", .parent = "TabIVA", .row = 1, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_ICMS",
+         .caption = "Rubro", .width = 50, .lookup = "B_Rubro"},
+        {.name = "B_Rubro", .kind = Kind::LookupButton, .parent = "TabIVA", .row = 0, .column = 1},
+        {.kind = Kind::Text, .parent = "TabIVA", .row = 0, .column = 3, .dataSource = ITEM, .field = "DESCRICAO_SITUACAO_TRIBUTARIA",
+         .columnSpan = 2},
+        {.parent = "TabIVA", .row = 1, .column = 1, .dataSource = ITEM, .field = "IVA_INCISO", .caption = "Inciso", .width = 70},
+        {.parent = "TabIVA", .row = 1, .column = 4, .dataSource = ITEM, .field = "IVA_CAIXA", .caption = "Casilla", .width = 70},
+        {.name = "DBEditBaseIVA", .parent = "TabIVA", .row = 2, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_ICMS",
          .caption = "Base IVA", .width = 100, .alignRight = true},
-        {.name = "DBEditAliquotaIVA", .parent = "TabIVA", .row = 1, .column = 4, .dataSource = ITEM, .field = "ICMS",
+        {.name = "DBEditAliquotaIVA", .parent = "TabIVA", .row = 2, .column = 4, .dataSource = ITEM, .field = "ICMS",
          .caption = "% IVA", .width = 70, .alignRight = true},
-        {.name = "DBEditImpostoIVA", .parent = "TabIVA", .row = 2, .column = 1, .dataSource = ITEM, .field = "VALOR_ICMS_NFE",
+        {.name = "DBEditImpostoIVA", .parent = "TabIVA", .row = 3, .column = 1, .dataSource = ITEM, .field = "VALOR_ICMS_NFE",
          .caption = "Valor IVA", .width = 100, .alignRight = true},
         {.name = "tbDifal", .kind = Kind::Page, .parent = "PageControl2", .caption = "DIFAL", .grid = true},
         {.name = "DBEditDifalBase", .parent = "tbDifal", .row = 0, .column = 1, .dataSource = ITEM,
@@ -540,7 +562,28 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                  {.control = "Q_Objeto_Custo_Empenho", .event = Event::BeforePost, .handler = "Q_Objeto_Custo_EmpenhoBeforePost"},
                  {.control = "Q_Total_Custo", .event = Event::AfterOpen, .handler = "Q_Total_CustoAfterOpen"},
                  {.control = "b_modify_obj_custo_empenho", .event = Event::Click, .handler = "b_modify_obj_custo_empenhoClick"},
-                 {.control = "DBGrid1", .event = Event::DblClick, .handler = "DBGrid1DblClick"}},
+                 {.control = "DBGrid1", .event = Event::DblClick, .handler = "DBGrid1DblClick"},
+                 {.control = "cbxDifAliquota", .event = Event::Click, .handler = "cbxDifAliquotaClick"},
+                 {.control = "DBEdit18", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit20", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit21", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit47", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit58", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit59", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit19", .event = Event::Exit, .handler = "DBEdit19Exit"},
+                 {.control = "DBEdit38", .event = Event::Exit, .handler = "DBEdit38Exit"},
+                 {.control = "SpeedButton11", .event = Event::Click, .handler = "SpeedButton11Click"},
+                 {.control = "DbEdtValorAproveitamentoICMSST", .event = Event::Exit,
+                  .handler = "DbEdtValorAproveitamentoICMSSTExit"},
+                 {.control = "DbEdtValorSemAproveitamentoICMSST", .event = Event::Exit,
+                  .handler = "DbEdtValorAproveitamentoICMSSTExit"},
+                 {.control = "DBLCBFormatoICMSST", .event = Event::Exit, .handler = "DBLCBFormatoICMSSTExit"},
+                 {.control = "B_Rubro", .event = Event::Click, .handler = "B_RubroClick"},
+                 {.control = "DBEditRubro", .event = Event::Exit, .handler = "DBEditRubroExit"},
+                 {.control = "DBEditBaseIVA", .event = Event::Exit, .handler = "DBEditBaseIVAExit"},
+                 {.control = "DBEditAliquotaIVA", .event = Event::Exit, .handler = "DBEditAliquotaIVAExit"},
+                 {.control = "DBEditImpostoIVA", .event = Event::Exit, .handler = "DBEditImpostoIVAExit"},
+                 {.control = "DBEdit45", .event = Event::Exit, .handler = "DBEdit45Exit"}},
 };
 #undef ITEM
 // clang-format on
@@ -669,12 +712,15 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(qryDief),
                        ZELVA_MEMBER(dsDief),
                        ZELVA_MEMBER(Q_BaseCreditoCFOP),
+                       ZELVA_MEMBER(Q_FormatoICMSSTRetido),
+                       ZELVA_MEMBER(DS_FormatoICMSSTRetido),
                        ZELVA_MEMBER(Panel1),
                        ZELVA_MEMBER(DBEdit11),
                        ZELVA_MEMBER(b_almoxarifado),
                        ZELVA_MEMBER(GroupBox3),
                        ZELVA_MEMBER(DBEdit1),
                        ZELVA_MEMBER(b_fornecedor),
+                       ZELVA_MEMBER(pnlCodigoFabricante),
                        ZELVA_MEMBER(Edit1),
                        ZELVA_MEMBER(pnlNotaSaida),
                        ZELVA_MEMBER(edtNotaRemessa),
@@ -703,6 +749,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(cbPis),
                        ZELVA_MEMBER(cbCofins),
                        ZELVA_MEMBER(CBICMSST),
+                       ZELVA_MEMBER(cbxDifAliquota),
                        ZELVA_MEMBER(DBEdit6),
                        ZELVA_MEMBER(DBEdit7),
                        ZELVA_MEMBER(DBEdit8),
@@ -740,6 +787,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(DBEdit37),
                        ZELVA_MEMBER(DBEditDiferencialAliquota),
                        ZELVA_MEMBER(DBEditbasedif),
+                       ZELVA_MEMBER(DBEdit45),
                        ZELVA_MEMBER(chkliberadifaliq),
                        ZELVA_MEMBER(chkBasePauta),
                        ZELVA_MEMBER(chkBaseStPauta),
@@ -772,6 +820,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(DbEdtValorSemAproveitamentoICMSST),
                        ZELVA_MEMBER(TabSheet5),
                        ZELVA_MEMBER(DBEdit38),
+                       ZELVA_MEMBER(SpeedButton11),
                        ZELVA_MEMBER(DBEdit47),
                        ZELVA_MEMBER(DBEdit21),
                        ZELVA_MEMBER(DBEdit48),
@@ -797,6 +846,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(chkLiberadoISS),
                        ZELVA_MEMBER(TabIVA),
                        ZELVA_MEMBER(DBEditRubro),
+                       ZELVA_MEMBER(B_Rubro),
                        ZELVA_MEMBER(DBEditBaseIVA),
                        ZELVA_MEMBER(DBEditAliquotaIVA),
                        ZELVA_MEMBER(DBEditImpostoIVA),
@@ -874,19 +924,34 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(Q_Objeto_Custo_EmpenhoBeforePost),
                        ZELVA_MEMBER(Q_Total_CustoAfterOpen),
                        ZELVA_MEMBER(b_modify_obj_custo_empenhoClick),
-                       ZELVA_MEMBER(DBGrid1DblClick)});
+                       ZELVA_MEMBER(DBGrid1DblClick),
+                       ZELVA_MEMBER(cbxDifAliquotaClick),
+                       ZELVA_MEMBER(CampoTributoExit),
+                       ZELVA_MEMBER(DBEdit19Exit),
+                       ZELVA_MEMBER(DBEdit38Exit),
+                       ZELVA_MEMBER(SpeedButton11Click),
+                       ZELVA_MEMBER(DbEdtValorAproveitamentoICMSSTExit),
+                       ZELVA_MEMBER(DBLCBFormatoICMSSTExit),
+                       ZELVA_MEMBER(B_RubroClick),
+                       ZELVA_MEMBER(DBEditRubroExit),
+                       ZELVA_MEMBER(DBEditBaseIVAExit),
+                       ZELVA_MEMBER(DBEditAliquotaIVAExit),
+                       ZELVA_MEMBER(DBEditImpostoIVAExit),
+                       ZELVA_MEMBER(DBEdit45Exit)});
     for (TDBLookupComboBox* combo : {DBLookupComboBox1, DBLookupComboBox2}) {
         combo->SetListSource(combo == DBLookupComboBox1 ? &DS_Unidade : &DS_UndEquivalente);
         combo->SetKeyField(QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
         combo->SetListField(QStringLiteral("DESCRICAO"));
     }
-    for (QWidget* edit : std::initializer_list<QWidget*>{DBEdit12, DBEdit14})
-        edit->installEventFilter(this);
     instalaEntradas();
     instalaDistribuicao();
     lkpcb_Dief->SetListSource(&dsDief);
     lkpcb_Dief->SetKeyField(QStringLiteral("CODIGO"));
     lkpcb_Dief->SetListField(QStringLiteral("DESCRITIVO"));
+    DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
+    DBLCBFormatoICMSST->SetKeyField(QStringLiteral("CODIGO"));
+    DBLCBFormatoICMSST->SetListField(QStringLiteral("DESCRICAO"));
+    ConnectHandler(DBLCBFormatoICMSST, &QComboBox::activated, this, [this] { DBLCBFormatoICMSSTCloseUp(); });
     DBEdit10->setEnabled(false);
     for (QAction* acao : ToolBar1->actions())
         if (ToolBar1->widgetForAction(acao) == B_Novo)
@@ -923,17 +988,11 @@ int TF_NotasEntradaDetalheItem::categoria(const char* coluna) const
         .toInt();
 }
 
-// The value on entry of the two edits whose change unlocks the taxes.
+// The value on entry of the edits whose change unlocks the taxes.
 bool TF_NotasEntradaDetalheItem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && Item().Active()) {
-        if (watched == DBEdit14)
-            valor_total_Old = numero("VALOR_MERCADORIA");
-        else if (watched == DBEdit12)
-            desconto_Old = numero("PERCENTUAL_DESCONTO_ITEM");
-        else
-            lembraValorEntrada(watched);
-    }
+    if (event->type() == QEvent::FocusIn && Item().Active())
+        lembraValorEntrada(watched);
     return TF_DetailGrid2::eventFilter(watched, event);
 }
 
@@ -1442,6 +1501,7 @@ void TF_NotasEntradaDetalheItem::FormShow()
     Old_SituacaoTributariaIcms_015 = cst == QLatin1String("015");
     TabSheet1->setEnabled(true);
     PageControl1->setCurrentWidget(TabSheet1);
+    ReabreQuery(Q_FormatoICMSSTRetido, {});
 
     const bool inserindo = item.State() == dsInsert;
     DBEdit1->setEnabled(true);
@@ -1533,15 +1593,26 @@ void TF_NotasEntradaDetalheItem::FormShow()
         LiberaValor(caixa, false);
     chkliberadifaliqClick(chkliberadifaliq);
     LiberaValor(chkLiberadaValorDesoneracao, false);
+    // The IPI code's exit settles its description and edits; a code it
+    // refuses has been told and stays for the user to mend.
+    try {
+        DBEdit38Exit(DBEdit38);
+    } catch (const EAbort&) {
+    }
 
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, DBEdit6, DBEdit7, DBEdit8, DBEdit9})
+    for (QWidget* w : std::initializer_list<QWidget*>{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota, DBEdit6,
+                                                      DBEdit7, DBEdit8, DBEdit9})
         w->setVisible(!iva);
+    // A hidden edit takes its caption with it.
+    for (QLabel* rotulo : GroupBox2->findChildren<QLabel*>())
+        if (QWidget* campo = rotulo->buddy())
+            rotulo->setVisible(!campo->isHidden());
     for (QWidget* aba : {TabSheet3, TabSheet4, TabSheet5, TabSheet6, TabSheet7})
         PageControl2->setTabVisible(PageControl2->indexOf(aba), !iva);
     PageControl2->setTabVisible(PageControl2->indexOf(TabIVA), iva);
     PageControl2->setCurrentWidget(iva ? TabIVA : TabSheet3);
     AtualizaIcmsDestacadoNFe();
+    PosicionaPainelNotaSaida();
 
     const bool pauta =
         Detalhe.Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")).AsInteger() == 1;
@@ -1863,6 +1934,10 @@ void credito(TF_NotasEntradaDetalheItem& tela, TDBCheckBox* caixa, const char* c
 void TF_NotasEntradaDetalheItem::cbIcmsClick(QObject*) { credito(*this, cbIcms, "CREDITA_ICMS"); }
 void TF_NotasEntradaDetalheItem::cbIpiClick(QObject*) { credito(*this, cbIpi, "CREDITA_IPI"); }
 void TF_NotasEntradaDetalheItem::CBICMSSTClick(QObject*) { credito(*this, CBICMSST, "CREDITA_ICMS_ST"); }
+void TF_NotasEntradaDetalheItem::cbxDifAliquotaClick(QObject*)
+{
+    credito(*this, cbxDifAliquota, "CREDITA_DIFERENCIAL_ALIQUOTA");
+}
 
 void TF_NotasEntradaDetalheItem::cbPisClick(QObject*)
 {

@@ -66,6 +66,8 @@ public:
     TDataSource DS_Objeto_Custo_Empenho;
     TQuery Q_Total_Custo;
     TDataSource DS_Total_Custo;
+    TQuery Q_FormatoICMSSTRetido;
+    TDataSource DS_FormatoICMSSTRetido;
 
     QFrame* Panel1;
     TDBEdit* DBEdit11;
@@ -73,6 +75,7 @@ public:
     QGroupBox* GroupBox3;
     TDBEdit* DBEdit1;
     LookupButton* b_fornecedor;
+    QFrame* pnlCodigoFabricante;
     TDBEdit* Edit1;
     QFrame* pnlNotaSaida;
     TDBEdit* edtNotaRemessa;
@@ -103,6 +106,7 @@ public:
     TDBCheckBox* cbPis;
     TDBCheckBox* cbCofins;
     TDBCheckBox* CBICMSST;
+    TDBCheckBox* cbxDifAliquota;
     TDBEdit* DBEdit6;
     TDBEdit* DBEdit7;
     TDBEdit* DBEdit8;
@@ -140,6 +144,7 @@ public:
     TDBEdit* DBEdit37;
     TDBEdit* DBEditDiferencialAliquota;
     TDBEdit* DBEditbasedif;
+    TDBEdit* DBEdit45;
     TDBCheckBox* chkliberadifaliq;
     TDBCheckBox* chkBasePauta;
     TDBCheckBox* chkBaseStPauta;
@@ -165,13 +170,14 @@ public:
     TDBEdit* DbEdtValorAproveitamentoICMSST;
     TDBEdit* DBEditAnulacaoProporcional;
     QGroupBox* gbIcmsStSemCredito;
-    TDBEdit* DBLCBFormatoICMSST;
+    TDBLookupComboBox* DBLCBFormatoICMSST;
     TDBEdit* DBEditBaseIcmsStRetido;
     TDBEdit* DBEditAliquotaIcmsStRetido;
     TDBEdit* DBEditReducaoIcmsStRetido;
     TDBEdit* DbEdtValorSemAproveitamentoICMSST;
     QWidget* TabSheet5;
     TDBEdit* DBEdit38;
+    LookupButton* SpeedButton11;
     TDBEdit* DBEdit47;
     TDBEdit* DBEdit21;
     TDBEdit* DBEdit48;
@@ -197,6 +203,7 @@ public:
     TDBCheckBox* chkLiberadoISS;
     QWidget* TabIVA;
     TDBEdit* DBEditRubro;
+    LookupButton* B_Rubro;
     TDBEdit* DBEditBaseIVA;
     TDBEdit* DBEditAliquotaIVA;
     TDBEdit* DBEditImpostoIVA;
@@ -222,6 +229,10 @@ public:
     double base_Old = 0, base_New = 0;
     double aliq_Old = 0, aliq_New = 0;
     double aliq_red_Old = 0, aliq_red_New = 0;
+    double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+    double base_ipi_old = 0, base_ipi_New = 0;
+    double base_iss_old = 0, base_iss_new = 0;
+    double aliq_iss_old = 0, aliq_iss_new = 0;
     QString sit_trib_Old, sit_trib_New;
     QString sitTribIPIOld, sitTribIPINew;
     QString sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
@@ -303,6 +314,7 @@ public:
     void cbPisClick(QObject* Sender);
     void cbCofinsClick(QObject* Sender);
     void CBICMSSTClick(QObject* Sender);
+    void cbxDifAliquotaClick(QObject* Sender);
 
     // A click of the user on one of the seven boxes of the ICMS, relief,
     // IPI, PIS, COFINS and ISS values and the ICMS base; the four boxes of
@@ -377,6 +389,24 @@ public:
     void Edt_PercentualDestinoExit(QObject* Sender);
     void Edt_vICMSMonoRetExit(QObject* Sender);
 
+    // The tax edits of the value panel and the tax tabs: the exits whose
+    // only work is to unlock the dependent value and recompute (one table
+    // of edits), the box quantity, the IPI code and its search, the ICMS-ST
+    // value and format, and the IVA tab.
+    void CampoTributoExit(QObject* Sender);
+    void DBEdit19Exit(QObject* Sender);
+    void DBEdit38Exit(QObject* Sender);
+    void SpeedButton11Click();
+    void DbEdtValorAproveitamentoICMSSTExit(QObject* Sender);
+    void DBLCBFormatoICMSSTExit(QObject* Sender);
+    void DBLCBFormatoICMSSTCloseUp();
+    void B_RubroClick();
+    void DBEditRubroExit(QObject* Sender);
+    void DBEditBaseIVAExit(QObject* Sender);
+    void DBEditAliquotaIVAExit(QObject* Sender);
+    void DBEditImpostoIVAExit(QObject* Sender);
+    void DBEdit45Exit(QObject* Sender);
+
     // The look-ups of the tax rules.
     [[nodiscard]] static double PegaSequencialProduto(double material);
     [[nodiscard]] double QuantidadeUnidadeTributavel(double material) const;
@@ -403,6 +433,9 @@ private:
     void lembraValorEntrada(QObject* edit);
     void instalaEntradas();
     void instalaDistribuicao();
+    // The remittance-note panel, shown before the supplier's code only
+    // where the entry category records returns of remitted goods.
+    void PosicionaPainelNotaSaida();
     [[nodiscard]] ItemMonofasico leMonofasico() const;
     void gravaMonofasico(const ItemMonofasico& antes, const ItemMonofasico& depois);
     void recalculaPisCofins();
