@@ -18,7 +18,7 @@ namespace zelva {
 
 namespace {
 
-bool vazioOuZero(const TField& campo)
+bool campoSemValor(const TField& campo)
 {
     return campo.IsNull() || campo.AsString().trimmed().isEmpty() || campo.AsFloat() == 0;
 }
@@ -97,11 +97,11 @@ void TF_NotasEntradaDetalheItem::Q_Objeto_Custo_EmpenhoBeforePost(TQuery& DataSe
     const auto campo = [&DataSet](const char* nome) -> TField& {
         return DataSet.FieldByName(QString::fromLatin1(nome));
     };
-    if (vazioOuZero(campo("ID_OBJETO_CUSTO_ITEM_ENTRADA")))
+    if (campoSemValor(campo("ID_OBJETO_CUSTO_ITEM_ENTRADA")))
         campo("ID_OBJETO_CUSTO_ITEM_ENTRADA")
             .SetAsFloat(PegaProximoSequencial(QStringLiteral("zelva_mat.sq_objeto_custo_item_entrada")));
     for (const char* coluna : {"CODIGO_MATERIAL", "CODIGO_ALMOXARIFADO", "SEQUENCIAL_NOTA_ENTRADA"})
-        if (vazioOuZero(campo(coluna)))
+        if (campoSemValor(campo(coluna)))
             campo(coluna).SetValue(item.FieldByName(QString::fromLatin1(coluna)).Value());
 
     TF_NotasEntradaDetalheItemObjetoCustoDetalhe& dialogo = ObjetoCustoDetalhe();

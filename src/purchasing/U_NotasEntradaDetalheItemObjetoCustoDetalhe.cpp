@@ -31,7 +31,7 @@ namespace {
 
 using forms::Event;
 using forms::Kind;
-using Valores = std::vector<std::pair<QString, QVariant>>;
+using ParametrosDistribuicao = std::vector<std::pair<QString, QVariant>>;
 
 // clang-format off
 #define SHARE "DS_Objeto_Custo_Empenho"
@@ -119,16 +119,19 @@ const forms::FormDeclaration kObjetoCustoDetalhe{
 
 // A ledger account of the note's company or of a company the note's company
 // is a branch of.
-const char* const kContaDaEmpresa =
+const char* const kContaDaEmpresaDaNota =
     "(C.CODIGO_EMPRESA = :empresa OR C.CODIGO_EMPRESA IN\n"
     "     (SELECT F.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL F WHERE F.CODIGO_EMPRESA_FILIAL = :empresa))\n"
     "   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(C.CODIGO_CONTA_CONTABIL) = 0";
 
-QString objetosUsuario() { return QString::fromLatin1(companheiros::kObjetosUsuario); }
+QString objetosDoUsuario() { return QString::fromLatin1(companheiros::kObjetosUsuario); }
 
-QString contaDaEmpresa() { return QString::fromLatin1(kContaDaEmpresa); }
+QString contaDaEmpresa() { return QString::fromLatin1(kContaDaEmpresaDaNota); }
 
-int contagem(const QString& sql, const Valores& valores) { return PegaValorConsulta(sql, valores).toInt(); }
+int contaLinhas(const QString& sql, const ParametrosDistribuicao& valores)
+{
+    return PegaValorConsulta(sql, valores).toInt();
+}
 
 }  // namespace
 
@@ -249,7 +252,7 @@ bool TF_NotasEntradaDetalheItemObjetoCustoDetalhe::VerificaMaterialCombustivel()
 {
     TQuery& item = Editor.Item();
     const QVariant daNota = item.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
-    return contagem(
+    return contaLinhas(
                QStringLiteral("SELECT /*PRG #1757*/ COUNT(*) FROM ZELVA_MAT.MATERIAL M, ZELVA_FRO.PARAMETRO_EMPRESA P\n"
                               " WHERE M.CODIGO_MATERIAL = :material AND P.CODIGO_EMPRESA = :empresa\n"
                               "   AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL\n"
@@ -287,9 +290,9 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit(QObject*)
     if (DBEdit1->text().trimmed().isEmpty())
         return;
     const QVariant objeto = campo("CODIGO_OBJETO_CUSTO").Value();
-    const Valores valores{{QStringLiteral("objeto_custo"), objeto},
-                          {QStringLiteral("empenho"), campo("CODIGO_EMPENHO").Value()},
-                          {QStringLiteral("empresa"), empresa()}};
+    const ParametrosDistribuicao valores{{QStringLiteral("objeto_custo"), objeto},
+                                         {QStringLiteral("empenho"), campo("CODIGO_EMPENHO").Value()},
+                                         {QStringLiteral("empresa"), empresa()}};
     const QString recusa = QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!");
     if (!metodoC()) {
         const auto doUsuario = [](const char* tela) {
@@ -298,7 +301,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit(QObject*)
                        "*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O\n"
                        " WHERE O.CODIGO_OBJETO_CUSTO = :objeto_custo\n"
                        "   AND O.CODIGO_OBJETO_CUSTO IN (")
-                   + objetosUsuario() + QStringLiteral(")\n");
+                   + objetosDoUsuario() + QStringLiteral(")\n");
         };
         const QString empenhoDaEmpresa = QStringLiteral(
             "   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC\n"
@@ -320,7 +323,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit(QObject*)
                           "\n   AND EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL C\n"
                           "                WHERE C.CONTA = ZELVA_FIN.PROCURA_CONTA_EMPENHO(:empenho, :empresa,\n"
                           "                                                                O.CODIGO_OBJETO_CUSTO))");
-        if (contagem(estrita, valores) == 0) {
+        if (contaLinhas(estrita, valores) == 0) {
             const QString solta =
                 porConta()
                     ? doUsuario("7093")
@@ -341,7 +344,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit1Exit(QObject*)
                     : doUsuario("7093") + empenhoDaEmpresa;
             // Only the one object an account imposes may be charged without
             // being the user's.
-            if (contagem(solta, valores) == 0 && (!unificado() || PossuiObjetoCusto() != 1))
+            if (contaLinhas(solta, valores) == 0 && (!unificado() || PossuiObjetoCusto() != 1))
                 Recusa(recusa, mtWarning, DBEdit1);
         }
     } else if (PegaValorCampo(QStringLiteral("ZELVA_GER.OBJETO_CUSTO"), QStringLiteral("CODIGO_OBJETO_CUSTO"),
@@ -366,7 +369,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit(QObject*)
     if (unificado())
         verifica_conta_contabil(campo("CODIGO_EMPENHO").Value());
     const QVariant empenho = campo("CODIGO_EMPENHO").Value();
-    const Valores valores{{QStringLiteral("empenho"), empenho}, {QStringLiteral("empresa"), empresa()}};
+    const ParametrosDistribuicao valores{{QStringLiteral("empenho"), empenho}, {QStringLiteral("empresa"), empresa()}};
     const QString recusa = QStringLiteral("Empenho não cadastrado ou não permitido para o usuário!");
     if (!metodoC()) {
         const QString sql =
@@ -378,7 +381,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit(QObject*)
                                  "\n   AND (EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
                                  "                 WHERE CO.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
                                  "                   AND CO.CODIGO_OBJETO_CUSTO IN (")
-                             + objetosUsuario()
+                             + objetosDoUsuario()
                              + QStringLiteral(
                                  "))\n"
                                  "        OR NOT EXISTS (SELECT 1 FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
@@ -387,8 +390,8 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit2Exit(QObject*)
                              "SELECT /*PRG #6776*/ COUNT(*) FROM ZELVA_GER.EMPENHO_CONTA EC\n"
                              " WHERE EC.CODIGO_EMPENHO = :empenho AND EC.CODIGO_EMPRESA = :empresa\n"
                              "   AND EC.CODIGO_OBJETO_CUSTO IN (")
-                             + objetosUsuario() + QLatin1Char(')');
-        if (contagem(sql, valores) == 0 && (!unificado() || PossuiObjetoCusto() > 1))
+                             + objetosDoUsuario() + QLatin1Char(')');
+        if (contaLinhas(sql, valores) == 0 && (!unificado() || PossuiObjetoCusto() > 1))
             Recusa(recusa, mtWarning, DBEdit2);
     } else if (PegaValorCampo(QStringLiteral("ZELVA_GER.EMPENHO"), QStringLiteral("CODIGO_EMPENHO"),
                               QStringLiteral("CODIGO_EMPENHO"), QString(), empenho)
@@ -467,8 +470,8 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_objeto_custoClick()
                       "SELECT /*PRG #6776*/ O.DESCRICAO \"Descrição\", O.CODIGO_OBJETO_CUSTO \"Código\"\n"
                       "  FROM ZELVA_GER.OBJETO_CUSTO O\n"
                       " WHERE O.ATIVO = 1 AND O.DESCRICAO LIKE :wordsearch AND O.CODIGO_OBJETO_CUSTO IN (")
-                  + objetosUsuario() + QLatin1Char(')');
-    Valores valores;
+                  + objetosDoUsuario() + QLatin1Char(')');
+    ParametrosDistribuicao valores;
     if (!porConta()) {
         sql += QStringLiteral(
             "\n   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC\n"
@@ -510,7 +513,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::b_empenhoClick()
                   " WHERE G.CODIGO_GRUPO_EMPENHO = P.CODIGO_GRUPO_EMPENHO AND G.TIPO IN ('D', 'I')\n"
                   "   AND EC.CODIGO_EMPENHO = P.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :empresa\n"
                   "   AND EC.CODIGO_OBJETO_CUSTO IN (")
-                  + objetosUsuario()
+                  + objetosDoUsuario()
                   + QStringLiteral(
                       ")\n   AND UPPER(P.DESCRICAO) LIKE :wordsearch AND P.ATIVO = 1"
                       " AND P.TIPO_EMPENHO_FINANCEIRO = 1");
@@ -552,9 +555,9 @@ namespace {
 // The demo's share in the editor of its item, as the distribution page's
 // "Modifica" leaves it: the item's note in its browser and header editor,
 // the item in edit and the share in edit.
-class CompartilhaDemonstracao : private NotasEntradaDemonstracao {
+class ParteItemDemonstracao : private NotasEntradaDemonstracao {
 protected:
-    explicit CompartilhaDemonstracao(const QString& registro)
+    explicit ParteItemDemonstracao(const QString& registro)
     {
         const double id = registro.isEmpty() ? 6401 : registro.toDouble();
         const std::vector<QVariant> parte = PegaLinhaConsulta(
@@ -594,11 +597,11 @@ protected:
     std::unique_ptr<TF_NotasEntradaDetalhe> m_detalhe;
 };
 
-class ObjetoCustoDetalheDemonstracao final : private CompartilhaDemonstracao,
+class ObjetoCustoDetalheDemonstracao final : private ParteItemDemonstracao,
                                              public TF_NotasEntradaDetalheItemObjetoCustoDetalhe {
 public:
     explicit ObjetoCustoDetalheDemonstracao(const QString& registro)
-        : CompartilhaDemonstracao(registro), TF_NotasEntradaDetalheItemObjetoCustoDetalhe(*m_detalhe->ItemEditor)
+        : ParteItemDemonstracao(registro), TF_NotasEntradaDetalheItemObjetoCustoDetalhe(*m_detalhe->ItemEditor)
     {
         MainTable = &Editor.Q_Objeto_Custo_Empenho;
         FormShow();
