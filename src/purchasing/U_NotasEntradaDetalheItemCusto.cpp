@@ -20,7 +20,7 @@ namespace {
 
 bool campoSemValor(const TField& campo)
 {
-    return campo.IsNull() || campo.AsString().trimmed().isEmpty() || campo.AsFloat() == 0;
+    return campo.IsNull() || campo.AsString().trimmed().isEmpty() || campo.AsInteger() == 0;
 }
 
 }  // namespace

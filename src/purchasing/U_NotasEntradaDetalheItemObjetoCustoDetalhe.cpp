@@ -423,7 +423,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::DBEdit4Exit(QObject*)
     if (!pnlbem->isVisibleTo(this) || !DBEdit4->isEnabled() || campo("CODIGO_BEM").IsNull())
         return;
     QVariant id = 0;
-    if (campo("CODIGO_BEM").AsFloat() != 0) {
+    if (campo("CODIGO_BEM").AsInteger() != 0) {
         const std::vector<QVariant> bem = PegaLinhaConsulta(
             QStringLiteral(
                 "SELECT /*PRG #5049*/ G.DESCRICAO, G.ID_BEM, G.NUMERO_PLACA, G.ATIVO_INATIVO FROM (\n"
@@ -623,6 +623,6 @@ ZELVA_SCREEN(
     [](const QString& registro) -> std::unique_ptr<QDialog> {
         if (registro.isEmpty() && zelva::F_NotasEntradaDetalheItem)
             return std::make_unique<zelva::TF_NotasEntradaDetalheItemObjetoCustoDetalhe>(
-                *zelva::F_NotasEntradaDetalheItem, zelva::F_NotasEntradaDetalheItem);
+                *zelva::F_NotasEntradaDetalheItem);
         return std::make_unique<zelva::ObjetoCustoDetalheDemonstracao>(registro);
     })

@@ -6,12 +6,14 @@
 // dialog checks each code as it is left; the post checks the account.
 #include "purchasing/U_NotasEntradaDetalheItemObjetoCustoDetalhe.h"
 
+#include <functional>
 #include <memory>
 
 #include <QAction>
 #include <QGroupBox>
 #include <QToolButton>
 
+#include "frame/search/C_PesquisaGlobal.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/LookupButton.h"
 #include "platform/ui/AmountEdit.h"
@@ -333,6 +335,68 @@ TEST_F(Distribuicao, AFuelShareShowsTheFleetGroup)
     EXPECT_EQ(d.DBText5->text(), QStringLiteral("100,00"));
     EXPECT_EQ(d.DBEdit4->text(), QStringLiteral("301"));
     EXPECT_EQ(d.DBText4->text(), QStringLiteral("0,00"));
+    partes().Cancel();
+}
+
+// The rows a search lists, each as its columns joined by '|', and the one
+// chosen (the row whose first column starts with escolha; none: Cancel).
+QStringList pesquisaDaParte(ScriptedResponder& responder, const std::function<void()>& clique, const QString& escolha)
+{
+    QStringList linhas;
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal"), [&](QDialog& dialogo) {
+        auto& p = dynamic_cast<TF_PesquisaGlobal&>(dialogo);
+        TQuery& q = p.Query;
+        bool achou = false;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList colunas;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                colunas << q.Fields(i).AsString();
+            linhas << colunas.join(u'|');
+            if (!escolha.isEmpty() && !achou && colunas.front().startsWith(escolha))
+                achou = true;
+            if (achou)
+                break;
+        }
+        if (!achou) {
+            p.Cancela1Click();
+            return p.result();
+        }
+        p.OK1Click();
+        return p.result();
+    });
+    clique();
+    return linhas;
+}
+
+// The equipment search lists the goods of every company; the commitment
+// and cost-object searches only what the user may charge for the note's
+// company.
+TEST_F(Distribuicao, TheSearchesListWhatTheUserMayCharge)
+{
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_FIS.BEM (ID_BEM, CODIGO_BEM, CODIGO_EMPRESA, DESCRICAO) VALUES (7001, 701, 3, 'TRATOR');\n"
+        "INSERT INTO ZELVA_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO, DESCRICAO, ID_BEM, ATIVO_INATIVO)\n"
+        "    VALUES (7001, 'Trator', 7001, 'A');\n"));
+    abre(6401, 6401);
+    TF_NotasEntradaDetalheItemObjetoCustoDetalhe& d = dialogo(6401);
+    const auto bem = [&d] { d.b_equipamentoClick(); };
+    const auto empenho = [&d] { d.b_empenhoClick(); };
+    const auto objeto = [&d] { d.b_objeto_custoClick(); };
+    EXPECT_EQ(pesquisaDaParte(responder, bem, QString()),
+              (QStringList{QStringLiteral("CAMINHÃO TRUCK BAÚ ABC 1D23|301|ABC 1D23"),
+                           QStringLiteral("CAVALO MECÂNICO 6X2 IJK 5F67|304|IJK 5F67"),
+                           QStringLiteral("CÂMARA FRIA 1|390|"), QStringLiteral("TRATOR|701|")}));
+    (void)pesquisaDaParte(responder, bem, QStringLiteral("CÂMARA"));
+    EXPECT_EQ(daParte("CODIGO_BEM").AsInteger(), 390);
+    EXPECT_EQ(daParte("DESCRICAO_BEM").AsString(), QStringLiteral("CÂMARA FRIA 1"));
+    EXPECT_EQ(daParte("CODIGO_OBJETO_CUSTO").AsInteger(), 20) << "the good's own object";
+
+    QStringList empenhos = pesquisaDaParte(responder, empenho, QString());
+    empenhos.sort();
+    EXPECT_EQ(empenhos, (QStringList{QStringLiteral("MANUTENÇÃO DE FROTA|3.6.01"),
+                                     QStringLiteral("MATERIAL DE CONSUMO|3.6.02")}));
+    daParte("CODIGO_EMPENHO").SetAsString(QStringLiteral("3.6.01"));
+    EXPECT_EQ(pesquisaDaParte(responder, objeto, QString()), (QStringList{QStringLiteral("ADMINISTRAÇÃO|10")}));
     partes().Cancel();
 }
 
