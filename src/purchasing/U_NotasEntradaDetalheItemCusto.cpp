@@ -56,8 +56,6 @@ void TF_NotasEntradaDetalheItem::AbreDistribuicao()
                  {QStringLiteral("nota_entrada"), nota}});
     DBGrid1->Columns[2].Title.Caption =
         plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
-    // A share hangs on a stored item.
-    Adiciona1->setEnabled(item.State() != dsInsert);
 }
 
 void TF_NotasEntradaDetalheItem::Q_Objeto_Custo_EmpenhoAfterOpen(TQuery& DataSet)
@@ -181,7 +179,8 @@ void TF_NotasEntradaDetalheItem::DBGrid1DblClick(QObject*) { b_modify_obj_custo_
 
 void TF_NotasEntradaDetalheItem::AdicionaObjetoCusto()
 {
-    if (!Adiciona1->isEnabled() || !Q_Objeto_Custo_Empenho.Active())
+    // A share hangs on a stored item.
+    if (Item().State() == dsInsert || !Q_Objeto_Custo_Empenho.Active())
         return;
     ObjetoCustoDetalhe().NovoRegistro(Q_Objeto_Custo_Empenho);
     AbreDistribuicao();

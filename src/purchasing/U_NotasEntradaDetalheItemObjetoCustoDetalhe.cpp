@@ -251,14 +251,14 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::Atualiza_Valores()
 bool TF_NotasEntradaDetalheItemObjetoCustoDetalhe::VerificaMaterialCombustivel()
 {
     TQuery& item = Editor.Item();
-    const QVariant daNota = item.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    const QVariant doItem = item.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
     return contaLinhas(
                QStringLiteral("SELECT /*PRG #1757*/ COUNT(*) FROM ZELVA_MAT.MATERIAL M, ZELVA_FRO.PARAMETRO_EMPRESA P\n"
                               " WHERE M.CODIGO_MATERIAL = :material AND P.CODIGO_EMPRESA = :empresa\n"
                               "   AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL\n"
                               "   AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL"),
                {{QStringLiteral("material"), campo("CODIGO_MATERIAL").Value()},
-                {QStringLiteral("empresa"), daNota.isNull() ? empresa() : daNota}})
+                {QStringLiteral("empresa"), doItem.isNull() ? empresa() : doItem}})
            > 0;
 }
 
