@@ -83,13 +83,13 @@ const forms::FormDeclaration kEdoc{
                                             "       SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(N.FORMA_EMISSAO), 1, 100) DESCRICAO_FORMA_EMISSAO,\n"
                                             "       E.RAZAO_SOCIAL NOME_DEST, N.ID_ENTIDADE_DEST, N.SEQUENCIAL_NOTA_SAIDA SEQUENCIAL_NOTA,\n"
                                             "       N.TIPO_DOCUMENTO, N.FORMA_EMISSAO, EM.RAZAO_SOCIAL NOME_EMPRESA, EM.CIDADE CIDADE_EMPRESA,\n"
-                                            "       N.CODIGO_EMPRESA, NVL(P.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA\n"
+                                            "       N.CODIGO_EMPRESA, NVL(P.NFE_TARJA_CANCELADA, 0) NFE_TARJA_CANCELADA,\n" ZELVA_EDOC_COLUNAS_CANCELAMENTO
                                             "  FROM ZELVA_NFE.NOTA_FISCAL N\n"
                                             "  LEFT JOIN ZELVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = N.ID_ENTIDADE_DEST\n"
                                             "  LEFT JOIN ZELVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-                                            "  LEFT JOIN ZELVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+                                            "  LEFT JOIN ZELVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n" ZELVA_EDOC_JUNCAO_CANCELAMENTO
                                             " WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
-                                            " ORDER BY N.DATA_CRIACAO, N.SERIE, N.ESPECIE, N.NUMERO_DOCUMENTO"},
+                                            " ORDER BY N.DATA_CRIACAO, N.SERIE, N.ESPECIE, N.NUMERO_DOCUMENTO", .cachedUpdates = true},
         {.name = "Q_Parametros", .sql = "SELECT /*PRG# 9100*/ P.CODIGO_EMPRESA, P.EDOC_GRUPO, P.QTD_DIAS_NOTIFICACAO,\n"
                                         "       P.EDOC_MOTIVOS_CONTINGENCIA, P.IDENTIFICACAO_AMBIENTE_NFE\n"
                                         "  FROM ZELVA_NFE.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA", .params = "CODIGO_EMPRESA"},
@@ -219,6 +219,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "b_InverterSelecao", .handler = "b_InverterSelecaoClick"},
         {.control = "btnEnvia", .handler = "btnEnviaClick"},
         {.control = "btnResolve", .handler = "btnResolveClick"},
+        {.control = "btnCancela", .handler = "btnCancelaClick"},
         {.control = "btnReenvia", .handler = "btnReenviaClick"},
         {.control = "btnExporta", .handler = "btnExportaClick"},
         {.control = "btnContingencia", .handler = "btnContingenciaClick"},
@@ -243,7 +244,10 @@ QColor corDoLog(CorLog cor)
 }  // namespace
 
 TF_eDoc::TF_eDoc(QWidget* parent)
-    : TF_Single_Form5(parent), m_conexao(QStringLiteral("Gerenciador e-Doc")), m_envio(m_conexao, *this)
+    : TF_Single_Form5(parent),
+      m_conexao(QStringLiteral("Gerenciador e-Doc")),
+      m_envio(m_conexao, *this),
+      m_cancelamento(m_conexao, *this, m_envio)
 {
     forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),
                                             ZELVA_MEMBER(Q_Romaneio),
@@ -327,6 +331,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(b_InverterSelecaoClick),
                                             ZELVA_MEMBER(btnEnviaClick),
                                             ZELVA_MEMBER(btnResolveClick),
+                                            ZELVA_MEMBER(btnCancelaClick),
                                             ZELVA_MEMBER(btnReenviaClick),
                                             ZELVA_MEMBER(btnExportaClick),
                                             ZELVA_MEMBER(btnContingenciaClick),

@@ -10,6 +10,7 @@
 
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/common/LogManager.h"
+#include "edoc/server/CancelamentoEdoc.h"
 #include "edoc/server/ConexaoManager.h"
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
@@ -276,6 +277,13 @@ public:
     // The item of the mode the server was last seen in.
     int indiceModoServidor = 0;
 
+    // The cancellation of the selected documents (its own unit).
+    void btnCancelaClick();
+    void cancelarFacade();
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                           int sequencial_pedido_destino, bool cancelamento_nota);
+    [[nodiscard]] TCancelamentoEdoc& cancelamento() { return m_cancelamento; }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -297,6 +305,7 @@ private:
 
     TConexaoManager m_conexao;
     TEnvioNFe m_envio;
+    TCancelamentoEdoc m_cancelamento;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };
 
