@@ -94,6 +94,20 @@ TEST_F(FluxoItens, TheItemIsSavedWithItsEmptyValuesAsZero)
               QStringList{QStringLiteral("0|0|0|0|0|0|0|70|0.65|3.00|0.65|000042")});
 }
 
+TEST_F(FluxoItens, EveryColumnOfTheItemIsWrittenBack)
+{
+    const QString gravacao = QString::fromUtf8(kSqlModificaItemEntrada);
+    const QStringList colunas =
+        firstColumn(tdb.connection(),
+                    QStringLiteral("SELECT COLUMN_NAME FROM ALL_TAB_COLUMNS WHERE OWNER = 'ZELVA_MAT'\n"
+                                   "   AND TABLE_NAME = 'ITEM_ENTRADA' AND COLUMN_NAME NOT IN\n"
+                                   "       ('ID_ITEM_ENTRADA', 'SEQUENCIAL_ITEM_ENTRADA', 'SEQUENCIAL_NOTA_ENTRADA')"));
+    ASSERT_FALSE(colunas.isEmpty());
+    for (const QString& coluna : colunas)
+        EXPECT_TRUE(gravacao.contains(QStringLiteral(" ") + coluna.toUpper() + QStringLiteral(" = ")))
+            << coluna.toStdString() << " is not written by the item's save";
+}
+
 // The header editor as the change of an item sees it: its item list, the
 // note's header row (saved by its own statement), and the summary list's
 // reopening counted.
@@ -218,7 +232,7 @@ TEST_F(ModificaItemNota, AnEditorClosedWithoutAChangeMakesNothing)
     EXPECT_EQ(geracoes(), 0);
     EXPECT_EQ(nota->reaberturas, 0);
     EXPECT_EQ(nota->gravacoes, 0);
-    EXPECT_EQ(resumo(), QStringList{});
+    EXPECT_EQ(resumo(), kResumo6201);  // the demo's summary, as the package made it
 }
 
 TEST_F(ModificaItemNota, ARefusedPostMakesNothing)
