@@ -139,6 +139,63 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                 "  FROM ZELVA_MAT.LOTE_VALIDADE LV, ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA LVT\n"
                 " WHERE LVT.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND LV.ID_LOTE_VALIDADE = LVT.ID_LOTE_VALIDADE)",
          .params = "SEQUENCIAL_ITEM_ENTRADA"},
+        {.name = "Q_Objeto_Custo_Empenho",
+         .sql = "SELECT /*PRG#6775*/ O.*, E.DESCRICAO DESCRICAO_EMPENHO, C.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
+                "       B.CODIGO_BEM, B.DESCRICAO DESCRICAO_BEM\n"
+                "  FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, ZELVA_GER.EMPENHO E, ZELVA_GER.OBJETO_CUSTO C, ZELVA_FIS.BEM B\n"
+                " WHERE O.CODIGO_MATERIAL = :material AND O.CODIGO_ALMOXARIFADO = :almoxarifado\n"
+                "   AND O.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+                "   AND E.CODIGO_EMPENHO(+) = O.CODIGO_EMPENHO AND C.CODIGO_OBJETO_CUSTO(+) = O.CODIGO_OBJETO_CUSTO\n"
+                "   AND B.ID_BEM(+) = O.ID_BEM\n"
+                " ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA",
+         .params = "material;almoxarifado;sequencial_nota_entrada",
+         .update = "UPD_Objeto_Custo_Empenho",
+         .insertSql = "insert /*PRG# 6775*/ into zelva_mat.objeto_custo_item_entrada\n"
+                      "  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,\n"
+                      "   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, KM_ATUAL, ID_BEM)\n"
+                      "values\n"
+                      "  (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA,\n"
+                      "   :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :KM_ATUAL, :ID_BEM)",
+         .modifySql = "update /*PRG# 6775*/ zelva_mat.objeto_custo_item_entrada\n"
+                      "   set ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL = :CODIGO_MATERIAL,\n"
+                      "       CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,\n"
+                      "       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, VALOR = :VALOR,\n"
+                      "       KM_ATUAL = :KM_ATUAL, ID_BEM = :ID_BEM\n"
+                      " where ID_OBJETO_CUSTO_ITEM_ENTRADA = :old_id_objeto_custo_item_entrada",
+         .cachedUpdates = true},
+        {.name = "Q_Total_Custo",
+         .sql = "SELECT /*PRG #6775*/ T.DIST VALOR_DISTRIBUIDO,\n"
+                "       NVL(ROUND(T.VALOR_TOTAL_ITEM + T.DESPESAS + T.FRETE - T.PARTE_DESCONTO, 2) - T.DIST, 0) A_DISTRIBUIR_,\n"
+                "       T.VALOR_TOTAL_ITEM + T.DESPESAS VALOR_TOTAL, T.VALOR_MERCADORIA,\n"
+                "       CASE WHEN T.PERCENTUAL_DESCONTO = 0\n"
+                "            THEN NVL(ROUND(T.VALOR_TOTAL_ITEM + T.DESPESAS + T.FRETE, 2) - T.DIST, 0)\n"
+                "            ELSE NVL(ROUND(T.VALOR_TOTAL_ITEM + T.DESPESAS + T.FRETE - T.DESCONTO_NOTA, 2) - T.DIST, 0)\n"
+                "       END A_DISTRIBUIR,\n"
+                "       T.VALOR_TOTAL_ITEM + T.DESPESAS - T.PARTE_DESCONTO VLR_AUX\n"
+                "  FROM (SELECT B.*,\n"
+                "               CASE WHEN B.TV > 0 THEN B.DESCONTOS * ((B.VALOR_TOTAL_ITEM * 100 / B.TV) / 100) ELSE 0 END\n"
+                "                 PARTE_DESCONTO,\n"
+                "               CASE WHEN B.TV = 0 OR B.DESCONTOS = 0 THEN 0 ELSE B.DESCONTOS * 100 / B.TV END\n"
+                "                 PERCENTUAL_DESCONTO,\n"
+                "               CASE WHEN B.DESCONTOS_ITENS + NVL(:valor_desconto, 0) > 0 THEN 0\n"
+                "                    WHEN B.TV = 0 THEN 0\n"
+                "                    ELSE ROUND(B.DESCONTOS * (B.VALOR_MERCADORIA * 100 / B.TV) / 100, 2)\n"
+                "               END DESCONTO_NOTA\n"
+                "          FROM (SELECT I.SEQUENCIAL_ITEM_ENTRADA, NVL(I.VALOR_TOTAL, 0) VALOR_TOTAL_ITEM,\n"
+                "                       NVL(I.DESPESAS_ACESSORIAS, 0) DESPESAS, NVL(I.VALOR_FRETE, 0) FRETE,\n"
+                "                       NVL(I.VALOR_MERCADORIA, 0) VALOR_MERCADORIA, NVL(N.DESCONTOS, 0) DESCONTOS,\n"
+                "                       NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) TV,\n"
+                "                       (SELECT NVL(SUM(O.VALOR), 0) FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+                "                         WHERE O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+                "                           AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL) DIST,\n"
+                "                       (SELECT NVL(SUM(OI.VALOR_DESCONTO_ITEM), 0) FROM ZELVA_MAT.ITEM_ENTRADA OI\n"
+                "                         WHERE OI.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+                "                           AND OI.SEQUENCIAL_ITEM_ENTRADA <> I.SEQUENCIAL_ITEM_ENTRADA) DESCONTOS_ITENS\n"
+                "                  FROM ZELVA_MAT.ITEM_ENTRADA I, ZELVA_MAT.NOTA_ENTRADA N\n"
+                "                 WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+                "                   AND I.SEQUENCIAL_NOTA_ENTRADA = :nota_entrada AND I.CODIGO_MATERIAL = :material) B) T\n"
+                " ORDER BY T.SEQUENCIAL_ITEM_ENTRADA",
+         .params = "valor_desconto;material;nota_entrada"},
         {.name = "qryDief",
          .sql = "SELECT /*PRG#6775*/ CODIGO, DESCRITIVO FROM (\n"
                 "SELECT NULL CODIGO, 'NULL' DESCRITIVO, 0 ORDEM FROM DUAL WHERE :p_operacao = 'E'\n"
@@ -176,6 +233,8 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                     {.name = "DS_LoteValidade", .dataset = "Q_LoteValidade"},
                     {.name = "DS_TotalLote", .dataset = "Q_TotalLote"},
                     {.name = "dsDief", .dataset = "qryDief"},
+                    {.name = "DS_Objeto_Custo_Empenho", .dataset = "Q_Objeto_Custo_Empenho"},
+                    {.name = "DS_Total_Custo", .dataset = "Q_Total_Custo"},
                     {.name = "DS_FormatoICMSSTRetido", .dataset = "Q_FormatoICMSSTRetido"}},
     .controls = {
         {.name = "Panel1", .kind = Kind::Panel, .row = 0, .grid = true},
@@ -450,6 +509,10 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "DIFAL_VALOR_COMBATE_POBREZA", .caption = "Valor Combate Pobreza", .width = 100, .alignRight = true},
         {.name = "btnCalculoDifal", .kind = Kind::Button, .parent = "tbDifal", .row = 4, .column = 4, .caption = "Calcular"},
         {.name = "TabSheet2", .kind = Kind::Page, .parent = "PageControl1", .caption = "Distribuição Financeira"},
+        {.name = "b_modify_obj_custo_empenho", .kind = Kind::ToolButton, .parent = "TabSheet2", .row = 0, .caption = "Modifica",
+         .width = 80, .hint = "Edita o registro corrente"},
+        {.name = "DBGrid1", .kind = Kind::Grid, .parent = "TabSheet2", .row = 1, .dataSource = "DS_Objeto_Custo_Empenho",
+         .readOnly = ReadOnlyRule::Always},
         {.name = "TabLoteValidade", .kind = Kind::Page, .parent = "PageControl1", .caption = "Lote Validade"},
         {.name = "DBGrid2", .kind = Kind::Grid, .parent = "TabLoteValidade", .row = 0, .dataSource = "DS_LoteValidade"},
         {.name = "b_ModificaLote", .kind = Kind::Button, .parent = "TabLoteValidade", .row = 0, .column = 1,
@@ -468,7 +531,13 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                 {.grid = "DBGrid2", .field = "DATA_VALIDADE", .caption = "Validade", .width = 80, .format = "dd/mm/yyyy"},
                 {.grid = "DBGrid2", .field = "NUMERO_LOTE_FABRICA", .caption = "Lote Fábrica", .width = 110},
                 {.grid = "DBGrid2", .field = "DOCUMENTO", .caption = "Documento", .width = 90},
-                {.grid = "DBGrid2", .field = "REFERENCIA", .caption = "Referência", .width = 90}},
+                {.grid = "DBGrid2", .field = "REFERENCIA", .caption = "Referência", .width = 90},
+                {.grid = "DBGrid1", .field = "CODIGO_OBJETO_CUSTO", .caption = "Objeto Custo", .width = 80},
+                {.grid = "DBGrid1", .field = "DESCRICAO_OBJETO_CUSTO", .caption = "Descrição", .width = 200},
+                {.grid = "DBGrid1", .field = "CODIGO_EMPENHO", .caption = "Empenho", .width = 90},
+                {.grid = "DBGrid1", .field = "DESCRICAO_EMPENHO", .caption = "Descrição", .width = 200},
+                {.grid = "DBGrid1", .field = "CODIGO_BEM", .caption = "Bem", .width = 70},
+                {.grid = "DBGrid1", .field = "VALOR", .caption = "Valor", .width = 100, .format = ",0.00"}},
     .handlers = {{.control = "DBEdit1", .event = Event::Exit, .handler = "DBEdit1Exit"},
                  {.control = "Edit1", .event = Event::Exit, .handler = "Edit1Exit"},
                  {.control = "edtNotaRemessa", .event = Event::Exit, .handler = "edtNotaRemessaExit"},
@@ -537,6 +606,12 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                  {.control = "Edt_vICMSMonoRet", .event = Event::Exit, .handler = "Edt_vICMSMonoRetExit"},
                  {.control = "Edt_vICMSMonoReten", .event = Event::Exit, .handler = "Edt_vICMSMonoRetExit"},
                  {.control = "btnCalculoDifal", .event = Event::Click, .handler = "btnCalculoDifalClick"},
+                 {.control = "Q_Objeto_Custo_Empenho", .event = Event::AfterOpen, .handler = "Q_Objeto_Custo_EmpenhoAfterOpen"},
+                 {.control = "Q_Objeto_Custo_Empenho", .event = Event::OnNewRecord, .handler = "Q_Objeto_Custo_EmpenhoNewRecord"},
+                 {.control = "Q_Objeto_Custo_Empenho", .event = Event::BeforePost, .handler = "Q_Objeto_Custo_EmpenhoBeforePost"},
+                 {.control = "Q_Total_Custo", .event = Event::AfterOpen, .handler = "Q_Total_CustoAfterOpen"},
+                 {.control = "b_modify_obj_custo_empenho", .event = Event::Click, .handler = "b_modify_obj_custo_empenhoClick"},
+                 {.control = "DBGrid1", .event = Event::DblClick, .handler = "DBGrid1DblClick"},
                  {.control = "cbxDifAliquota", .event = Event::Click, .handler = "cbxDifAliquotaClick"},
                  {.control = "DBEdit18", .event = Event::Exit, .handler = "CampoTributoExit"},
                  {.control = "DBEdit20", .event = Event::Exit, .handler = "CampoTributoExit"},
@@ -899,6 +974,19 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(Edt_PercentualDestinoExit),
                        ZELVA_MEMBER(Edt_vICMSMonoRetExit),
                        ZELVA_MEMBER(btnCalculoDifalClick),
+                       ZELVA_MEMBER(Q_Objeto_Custo_Empenho),
+                       ZELVA_MEMBER(UPD_Objeto_Custo_Empenho),
+                       ZELVA_MEMBER(DS_Objeto_Custo_Empenho),
+                       ZELVA_MEMBER(Q_Total_Custo),
+                       ZELVA_MEMBER(DS_Total_Custo),
+                       ZELVA_MEMBER(DBGrid1),
+                       ZELVA_MEMBER(b_modify_obj_custo_empenho),
+                       ZELVA_MEMBER(Q_Objeto_Custo_EmpenhoAfterOpen),
+                       ZELVA_MEMBER(Q_Objeto_Custo_EmpenhoNewRecord),
+                       ZELVA_MEMBER(Q_Objeto_Custo_EmpenhoBeforePost),
+                       ZELVA_MEMBER(Q_Total_CustoAfterOpen),
+                       ZELVA_MEMBER(b_modify_obj_custo_empenhoClick),
+                       ZELVA_MEMBER(DBGrid1DblClick),
                        ZELVA_MEMBER(cbxDifAliquotaClick),
                        ZELVA_MEMBER(CampoTributoExit),
                        ZELVA_MEMBER(DBEdit19Exit),
@@ -925,6 +1013,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
         combo->SetListField(QStringLiteral("DESCRICAO"));
     }
     instalaEntradas();
+    instalaDistribuicao();
     lkpcb_Dief->SetListSource(&dsDief);
     lkpcb_Dief->SetKeyField(QStringLiteral("CODIGO"));
     lkpcb_Dief->SetListField(QStringLiteral("DESCRITIVO"));
@@ -1554,6 +1643,7 @@ void TF_NotasEntradaDetalheItem::FormShow()
     for (QWidget* w : std::initializer_list<QWidget*>{Panel1, TabSheet1, TabSheet2})
         w->setEnabled(!recebida);
     plano_contas_unificado = PegaConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
+    AbreDistribuicao();
 
     const bool iva = Detalhe.Notas.Q_ConfigZelva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsInteger() == 5860;
     HabilitaComponentes(GroupBox3, false);
@@ -1964,10 +2054,13 @@ public:
         FormShow();
     }
     // A fuel opens on its monophasic tab, an interstate entry on its DIFAL
-    // tab, an item kept by lot on its lots.
+    // tab, an item kept by lot on its lots, an item to distribute on its
+    // distribution.
     void FormShow() override
     {
         TF_NotasEntradaDetalheItem::FormShow();
+        if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheet2)))
+            PageControl1->setCurrentWidget(TabSheet2);
         for (QWidget* aba : {TbS_TributacaoMonofasica, tbDifal})
             if (PageControl2->isTabVisible(PageControl2->indexOf(aba)))
                 PageControl2->setCurrentWidget(aba);

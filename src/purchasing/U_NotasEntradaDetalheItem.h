@@ -14,8 +14,10 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QDialog;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 namespace zelva {
 
@@ -23,9 +25,10 @@ class LookupButton;
 class TDBCheckBox;
 class TDBEdit;
 class TDBLookupComboBox;
-class TDBRadioGroup;
 class TDBGrid;
+class TDBRadioGroup;
 class TDBText;
+class TF_NotasEntradaDetalheItemObjetoCustoDetalhe;
 class TF_NotasEntradaDetalhe;
 class TGridViewColumn;
 class DifalBanco;
@@ -61,6 +64,13 @@ public:
     TQuery qryDief;
     TDataSource dsDief;
     TQuery Q_BaseCreditoCFOP;
+    // The item's distribution shares and its distributed and remaining
+    // amounts.
+    TQuery Q_Objeto_Custo_Empenho;
+    TUpdateSQL UPD_Objeto_Custo_Empenho;
+    TDataSource DS_Objeto_Custo_Empenho;
+    TQuery Q_Total_Custo;
+    TDataSource DS_Total_Custo;
     TQuery Q_FormatoICMSSTRetido;
     TDataSource DS_FormatoICMSSTRetido;
 
@@ -84,6 +94,8 @@ public:
     QPushButton* b_ModificaLote;
     QPushButton* b_AdicionaLote;
     QPushButton* b_ExcluiLote;
+    TDBGrid* DBGrid1;
+    QToolButton* b_modify_obj_custo_empenho;
     QFrame* Panel5;
     QLabel* Label23;
     TDBEdit* DBEdit19;
@@ -274,6 +286,21 @@ public:
     // otherwise the user is told and the close stops.
     void Verifica_Rateio();
 
+    // The distribution page: the item's shares and their totals, reopened
+    // for the item as it stands; each share is changed in the distribution
+    // dialog, which the page opens by its name.
+    void AbreDistribuicao();
+    void Q_Objeto_Custo_EmpenhoAfterOpen(TQuery& DataSet);
+    void Q_Objeto_Custo_EmpenhoNewRecord(TQuery& DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforePost(TQuery& DataSet);
+    void Q_Total_CustoAfterOpen(TQuery& DataSet);
+    void b_modify_obj_custo_empenhoClick();
+    void DBGrid1DblClick(QObject* Sender);
+    // A new share, proposed at the amount still to distribute.
+    void AdicionaObjetoCusto();
+    // The dialog, made on first use and kept while the editor lives.
+    [[nodiscard]] TF_NotasEntradaDetalheItemObjetoCustoDetalhe& ObjetoCustoDetalhe();
+
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
     void B_GravaClick() override;
@@ -435,6 +462,7 @@ private:
     // The value on entry of an edit whose exit compares it.
     void lembraValorEntrada(QObject* edit);
     void instalaEntradas();
+    void instalaDistribuicao();
     // The remittance-note panel, shown before the supplier's code only
     // where the entry category records returns of remitted goods.
     void PosicionaPainelNotaSaida();
@@ -447,6 +475,7 @@ private:
     FatosRegrasBanco m_fatosRegras;
     FatosTributosBanco m_fatosTributos;
     std::unique_ptr<DifalBanco> m_difal;
+    std::unique_ptr<QDialog> m_objetoCustoDetalhe;
 };
 
 extern TF_NotasEntradaDetalheItem* F_NotasEntradaDetalheItem;
