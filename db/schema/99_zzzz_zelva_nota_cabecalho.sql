@@ -35,8 +35,7 @@ GRANT SELECT ON ZELVA_MAT.SQ_FRETE_NOTA_ENTRADA TO ZELVA_USER;
 -- The entry category's flags that choose the note editor's tabs and panels:
 -- a service, freight or stock category, one that feeds the tax books or a
 -- debit account, gives costs per item, records imports or the GR-F
--- register, or completes another note; the supplier's special tax regime;
--- whether items name their equipment.
+-- register, or completes another note; the supplier's special tax regime.
 ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD SERVICOS NUMBER(1) DEFAULT 0;
 ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD FRETE NUMBER(1) DEFAULT 0;
 ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD ESTOQUE NUMBER(1) DEFAULT 1;
@@ -46,7 +45,6 @@ ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD REGISTRO_88_GRF NUMBER(1) DEFAU
 ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD IMPORTACAO NUMBER(1) DEFAULT 0;
 ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD NOTA_COMPLEMENTO NUMBER(1) DEFAULT 0;
 ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD POSSUI_REGIME_ESPECIAL NUMBER(1) DEFAULT 0;
-ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD INFORMAR_EQUIPAMENTO_ITEM NUMBER(1) DEFAULT 0;
 -- The header editor reads the ICMS-transfer and remittance-return flags
 -- under these names; the item screens under the stored ones.
 ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD NOTA_TRANSFERENCIA_ICMS NUMBER(1)
