@@ -94,6 +94,25 @@ TEST(EdocJob, ANoteThatCannotKeepItsTextFailsTheJob)
     EXPECT_TRUE(guardado.contains(QStringLiteral(" 0\n"))) << "the note kept no text: " << guardado.toStdString();
 }
 
+// A service note of the city with its own layout, written alone as its RPS.
+TEST(EdocJob, AServiceNoteIsWrittenAsItsRps)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    for (const QString& sufixo : {QString(), QStringLiteral(".funcao")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db") + sufixo, banco + sufixo));
+    const QString arquivo = dir.filePath(QStringLiteral("s.tx2"));
+    int codigo = -1;
+    const QString saida = zelvaHost(banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfse"),
+                                            QStringLiteral("9711"), arquivo},
+                                    &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    const QByteArray rps = bytesDe(arquivo);
+    EXPECT_TRUE(rps.startsWith("INCLUIRRPS\r\nNumerort=57\r\n")) << rps.toStdString();
+    EXPECT_EQ(rps.count("INCLUIRSERVICO\r\n"), 2);
+    EXPECT_TRUE(rps.contains("Descricao=Instala\xe7\xe3o de compressor\r\n")) << "in Windows-1252";
+}
+
 TEST(EdocJob, TheCommandLine)
 {
     const struct {

@@ -154,8 +154,62 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
         return resposta(200, "OK");
     if (p.metodo == "POST" && p.caminho == u"/ManagerAPIWeb/nfe/email")
         return resposta(200, "OK,Email enviado para " + p.campos.value(QStringLiteral("EmailDestinatario")).toUtf8());
-    if (p.caminho == u"/ManagerAPIWeb/nfe/modo")
+    if (p.caminho == u"/ManagerAPIWeb/nfe/modo" || p.caminho == u"/ManagerAPIWeb/nfse/modo")
         return resposta(200, "OK");
+    if (p.caminho.startsWith(u"/ManagerAPIWeb/nfse/"))
+        return atendeNFSe(p);
+    return resposta(404, "EXCEPTION|EspdManException|Caminho desconhecido: " + p.caminho.toUtf8());
+}
+
+FakeHttpServer::Reply FakeDocumentServer::atendeNFSe(const Pedido& p)
+{
+    if (p.caminho == u"/ManagerAPIWeb/nfse/envia" && p.metodo == "POST") {
+        QByteArrayList respostas;
+        QStringList documento;
+        for (const QString& l : p.campos.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"))) {
+            documento << l;
+            if (l != u"SALVARRPS")
+                continue;
+            const QString numero = campoTx2(documento, QStringLiteral("NumeroRps"));
+            RpsNFSe rps{campoTx2(documento, QStringLiteral("idIntegracao")),
+                        numero.isEmpty() ? campoTx2(documento, QStringLiteral("Numerort")) : numero,
+                        numero.isEmpty() ? campoTx2(documento, QStringLiteral("codigoseriert"))
+                                         : campoTx2(documento, QStringLiteral("SerieRps")),
+                        QStringLiteral("2026%1").arg(++m_protocolos, 6, 10, QLatin1Char('0'))};
+            const QString handle = QStringLiteral("H%1").arg(m_rps.size() + 1);
+            m_rps[handle] = rps;
+            respostas << (handle + u'|' + rps.id + QStringLiteral("|REGISTRADA")).toUtf8();
+            documento.clear();
+        }
+        return resposta(200, respostas.join("\r\n"));
+    }
+    if (p.caminho == u"/ManagerAPIWeb/nfse/consulta") {
+        const auto filtro = [&](const QString& nome) {
+            const qsizetype i = p.consulta.indexOf(nome + u'=');
+            return i < 0 ? QString() : p.consulta.mid(i + nome.size() + 1).section(u'+', 0, 0).section(u'&', 0, 0);
+        };
+        for (const auto& [handle, rps] : m_rps) {
+            const bool casa = (!filtro(QStringLiteral("Filtro=handle")).isEmpty() && filtro(QStringLiteral("Filtro=handle")) == handle)
+                              || (!filtro(QStringLiteral("idintegracao")).isEmpty() && filtro(QStringLiteral("idintegracao")) == rps.id)
+                              || (!filtro(QStringLiteral("nrps")).isEmpty() && filtro(QStringLiteral("nrps")) == rps.numero
+                                  && filtro(QStringLiteral("serie")) == rps.serie);
+            if (!casa)
+                continue;
+            if (p.consulta.contains(u"Campos=handle"))
+                return resposta(200, handle.toUtf8());
+            // nprotocolo|idintegracao|motivo|situacao|envemail|email|dtCancelamento|dtAutorizacao|nrps|serie|nprotcanc
+            return resposta(200, (QStringList{rps.protocolo, rps.id, QStringLiteral("RPS convertido em NFS-e"),
+                                              QStringLiteral("AUTORIZADA"), QStringLiteral("0"), QString(), QString(),
+                                              QStringLiteral("16/12/2026 11:05:00"), rps.numero, rps.serie, QString()}
+                                      .join(u'|'))
+                                     .toUtf8());
+        }
+        return resposta(200, "Nenhum registro encontrado");
+    }
+    if (p.metodo == "POST" && (p.caminho == u"/ManagerAPIWeb/nfse/descarta" || p.caminho == u"/ManagerAPIWeb/nfse/resolve"))
+        return resposta(200, "OK");
+    if (p.metodo == "POST" && p.caminho == u"/ManagerAPIWeb/nfse/email")
+        return resposta(200, "OK,Email enviado para " + p.campos.value(QStringLiteral("EmailTomador")).toUtf8());
     return resposta(404, "EXCEPTION|EspdManException|Caminho desconhecido: " + p.caminho.toUtf8());
 }
 

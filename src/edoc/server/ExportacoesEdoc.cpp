@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "edoc/server/EnvioNFSe.h"
+#include "edoc/server/EnvioNFe.h"
 #include "edoc/server/Tx2.h"
 #include "edoc/server/Tx2NFe.h"
 #include "frame/EdocParametros.h"
@@ -35,19 +37,46 @@ QString rotuloAmbiente(double idNota)
 ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std::intptr_t arquivo, std::intptr_t linhas)
 {
     const QString documento = QString::fromUtf8(reinterpret_cast<const char*>(tipo)).trimmed().toLower();
-    if (documento != u"nfe")
-        throw zelva::Exception(QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só o de nfe.").arg(documento));
+    if (documento != u"nfe" && documento != u"nfse")
+        throw zelva::Exception(
+            QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só os de nfe e nfse.").arg(documento));
     bool ok = false;
     const int idNota = QString::fromUtf8(reinterpret_cast<const char*>(id)).trimmed().toInt(&ok);
     if (!ok || idNota <= 0)
         throw zelva::Exception(QStringLiteral("Nota inválida: \"%1\"").arg(QString::fromUtf8(reinterpret_cast<const char*>(id))));
+    const QString caminhoArquivo = QString::fromUtf8(reinterpret_cast<const char*>(arquivo));
+    if (documento == u"nfse") {
+        // The RPS alone, without the server and a user's printer; a note
+        // that could not keep its text fails the call once the file is
+        // written.
+        (void)rotuloAmbiente(idNota);  // the note must exist
+        struct LogRps : zelva::edoc::TLogManager {
+            void exibirLog(const QString& texto, zelva::edoc::CorLog cor) override
+            {
+                if (cor == zelva::edoc::CorLog::Vermelho)
+                    falha = texto;
+            }
+            QString falha;
+        } log;
+        zelva::edoc::TConexaoManager conexao;
+        zelva::edoc::TEnvioNFe envioNFe(conexao, log);
+        zelva::edoc::TEnvioNFSe envio(conexao, log, envioNFe);
+        zelva::edoc::TNFe rps;
+        rps.id_nota = idNota;
+        envio.gerarNFSe(rps);
+        zelva::edoc::GravarArquivoTX2(caminhoArquivo, rps.NFe);
+        *reinterpret_cast<int*>(linhas) = int(rps.NFe.size());
+        if (!log.falha.isEmpty())
+            throw zelva::Exception(log.falha);
+        return;
+    }
     zelva::edoc::TNFe nfe;
     nfe.id_nota = idNota;
     zelva::edoc::ContextoTx2NFe contexto;
     contexto.ambiente = rotuloAmbiente(idNota);
     zelva::edoc::TTx2NFe montador(contexto);
     montador.MontarTX2NFe(nfe);
-    const QString caminho = QString::fromUtf8(reinterpret_cast<const char*>(arquivo));
+    const QString& caminho = caminhoArquivo;
     zelva::edoc::GravarArquivoTX2(caminho, nfe.NFe);
     *reinterpret_cast<int*>(linhas) = int(nfe.NFe.size());
     // The file is whole; the note's copy is what the job promised too.

@@ -11,6 +11,7 @@
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/common/LogManager.h"
 #include "edoc/server/ConexaoManager.h"
+#include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
 #include "frame/forms/C_Form5.h"
@@ -84,6 +85,7 @@ public:
     TDataSource DS_Romaneio;
     TDataSource DS_OrdemCompra;
     TDataSource DS_Observacoes;
+    TDataSource DS_NFSe;
     // The queries of the pages other units fill; closed until they do.
     TQuery Q_Cte;
     TQuery Q_Viagem;
@@ -109,6 +111,7 @@ public:
     QGroupBox* GroupBoxCancelamento;
     TDBText* DBTextJustificativa;
     TcxGridDBTableView* DBTVRomaneio;
+    TcxGridDBTableView* cxGridNFSeDBTb;
     TcxGridDBTableView* DBTVOrdemCompra;
     QPushButton* btnObservacoesRomaneio;
     QPushButton* btnObservacoesCompraGado;
@@ -246,6 +249,20 @@ public:
 
     void FormShow() override;
 
+    // The service notes (their own unit). The entry's key is the one of
+    // ZELVA.CLAUSULA_IN that lists the notes.
+    [[nodiscard]] bool prepararNFSe(int chave);
+    [[nodiscard]] TQuery& selecionarNFSe();
+    [[nodiscard]] bool verificarAbaNFSeAtiva() const;
+    void enviarNFSeFacade();
+    void resolverNFSeFacade();
+    void reiniciarStatusManager();
+    void gerenciaReenvioemailsNFSe(TQuery& selecao);
+    void enviarEmailNFSe(double idNota, const QString& destinatario, const QString& numero, double idEntidade);
+    void descartarNFSe(double idNota) { m_envioNFSe.descartarNFSe(idNota); }
+    void carregarModosNFSe();
+    [[nodiscard]] TEnvioNFSe& envioNFSe() { return m_envioNFSe; }
+
     // The server's emission mode and status (their own unit).
     void carregarModosNFe();
     void carregarModosCTe();
@@ -294,9 +311,11 @@ private:
     void mostrarModos();
     void aplicarListaModos();
     [[nodiscard]] double empresaAtiva();
+    void ligarNFSe();
 
     TConexaoManager m_conexao;
     TEnvioNFe m_envio;
+    TEnvioNFSe m_envioNFSe;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };
 

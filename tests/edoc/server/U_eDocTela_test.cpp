@@ -95,5 +95,27 @@ TEST_F(TelaEdocNoHost, TheLoadingListOpensWithItsSixtyNotes)
         << semRegistro.toStdString();
 }
 
+// The service notes of company 1 on their page: the certificate is asked
+// for the company's city.
+TEST_F(TelaEdocNoHost, TheServiceNotesOpenOnTheirPage)
+{
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/modo"),
+                      QDate::currentDate().addDays(40).toString(QStringLiteral("dd/MM/yyyy 18:00:00")).toUtf8());
+    const QString png = dir.filePath(QStringLiteral("s.png"));
+    int codigo = -1;
+    const QString saida = screenshot(png, QStringLiteral("nfse:9701,9702"), &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
+    const auto pedidos = servidor.pedidos();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_TRUE(pedidos[0].alvo.startsWith("/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=S%C3%A3o%20Paulo"))
+        << pedidos[0].alvo.toStdString();
+
+    const QString semNota = screenshot(png, QStringLiteral("nfse:1"), &codigo);
+    EXPECT_NE(codigo, 0);
+    EXPECT_TRUE(semNota.contains(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado")))
+        << semNota.toStdString();
+}
+
 }  // namespace
 }  // namespace zelva::test
