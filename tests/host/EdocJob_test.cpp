@@ -103,9 +103,9 @@ TEST(EdocJob, AServiceNoteIsWrittenAsItsRps)
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db") + sufixo, banco + sufixo));
     const QString arquivo = dir.filePath(QStringLiteral("s.tx2"));
     int codigo = -1;
-    const QString saida = zelvaHost(banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfse"),
-                                            QStringLiteral("9711"), arquivo},
-                                    &codigo);
+    const QString saida = zelvaHost(
+        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfse"), QStringLiteral("9711"), arquivo},
+        &codigo);
     ASSERT_EQ(codigo, 0) << saida.toStdString();
     const QByteArray rps = bytesDe(arquivo);
     EXPECT_TRUE(rps.startsWith("INCLUIRRPS\r\nNumerort=57\r\n")) << rps.toStdString();

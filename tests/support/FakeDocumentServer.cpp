@@ -189,10 +189,13 @@ FakeHttpServer::Reply FakeDocumentServer::atendeNFSe(const Pedido& p)
             return i < 0 ? QString() : p.consulta.mid(i + nome.size() + 1).section(u'+', 0, 0).section(u'&', 0, 0);
         };
         for (const auto& [handle, rps] : m_rps) {
-            const bool casa = (!filtro(QStringLiteral("Filtro=handle")).isEmpty() && filtro(QStringLiteral("Filtro=handle")) == handle)
-                              || (!filtro(QStringLiteral("idintegracao")).isEmpty() && filtro(QStringLiteral("idintegracao")) == rps.id)
-                              || (!filtro(QStringLiteral("nrps")).isEmpty() && filtro(QStringLiteral("nrps")) == rps.numero
-                                  && filtro(QStringLiteral("serie")) == rps.serie);
+            const bool casa =
+                (!filtro(QStringLiteral("Filtro=handle")).isEmpty()
+                 && filtro(QStringLiteral("Filtro=handle")) == handle)
+                || (!filtro(QStringLiteral("idintegracao")).isEmpty()
+                    && filtro(QStringLiteral("idintegracao")) == rps.id)
+                || (!filtro(QStringLiteral("nrps")).isEmpty() && filtro(QStringLiteral("nrps")) == rps.numero
+                    && filtro(QStringLiteral("serie")) == rps.serie);
             if (!casa)
                 continue;
             if (p.consulta.contains(u"Campos=handle"))
@@ -206,7 +209,8 @@ FakeHttpServer::Reply FakeDocumentServer::atendeNFSe(const Pedido& p)
         }
         return resposta(200, "Nenhum registro encontrado");
     }
-    if (p.metodo == "POST" && (p.caminho == u"/ManagerAPIWeb/nfse/descarta" || p.caminho == u"/ManagerAPIWeb/nfse/resolve"))
+    if (p.metodo == "POST"
+        && (p.caminho == u"/ManagerAPIWeb/nfse/descarta" || p.caminho == u"/ManagerAPIWeb/nfse/resolve"))
         return resposta(200, "OK");
     if (p.metodo == "POST" && p.caminho == u"/ManagerAPIWeb/nfse/email")
         return resposta(200, "OK,Email enviado para " + p.campos.value(QStringLiteral("EmailTomador")).toUtf8());

@@ -39,7 +39,8 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std
     const QString documento = QString::fromUtf8(reinterpret_cast<const char*>(tipo)).trimmed().toLower();
     if (documento != u"nfe" && documento != u"nfse")
         throw zelva::Exception(
-            QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só os de nfe e nfse.").arg(documento));
+            QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só os de nfe e nfse.")
+                .arg(documento));
     bool ok = false;
     const int idNota = QString::fromUtf8(reinterpret_cast<const char*>(id)).trimmed().toInt(&ok);
     if (!ok || idNota <= 0)

@@ -258,7 +258,8 @@ void adicionarEmailTX2(QStringList& lista, double idNota, QChar separador, const
         lista << QStringLiteral("EmailDestinatario=") + destinatario.join(separador);
         lista << QStringLiteral("EmailCCo=") + transportadora.join(separador);
     } else {
-        lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(separador);
+        lista << QStringLiteral("EmailDestinatario=")
+                     + (destinatario.isEmpty() ? transportadora : destinatario).join(separador);
     }
     for (const QString& linha : fecho)
         lista << QString(linha).replace(QStringLiteral("%N"), numero);

@@ -108,7 +108,8 @@ TEST_F(TelaEdocNoHost, TheServiceNotesOpenOnTheirPage)
     EXPECT_FALSE(QImage(png).isNull());
     const auto pedidos = servidor.pedidos();
     ASSERT_FALSE(pedidos.empty());
-    EXPECT_TRUE(pedidos[0].alvo.startsWith("/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=S%C3%A3o%20Paulo"))
+    EXPECT_TRUE(
+        pedidos[0].alvo.startsWith("/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=S%C3%A3o%20Paulo"))
         << pedidos[0].alvo.toStdString();
 
     const QString semNota = screenshot(png, QStringLiteral("nfse:1"), &codigo);
