@@ -22,8 +22,8 @@ EdocPedido parseEdoc(CommandArguments& arguments)
     if (arguments.positional.size() != 3)
         throw UsageError(QStringLiteral("edoc tx2: dê o tipo, o documento e o arquivo: edoc tx2 nfe <id> <arquivo>"));
     pedido.tipo = arguments.positional.takeFirst();
-    if (pedido.tipo != u"nfe" && pedido.tipo != u"nfse")
-        throw UsageError(QStringLiteral("edoc tx2: tipo desconhecido \"%1\" (há: nfe, nfse)").arg(pedido.tipo));
+    if (pedido.tipo != u"nfe" && pedido.tipo != u"nfse" && pedido.tipo != u"nfce")
+        throw UsageError(QStringLiteral("edoc tx2: tipo desconhecido \"%1\" (há: nfe, nfse, nfce)").arg(pedido.tipo));
     pedido.id = QString::number(positiveNumber(QStringLiteral("<id>"), arguments.positional.takeFirst()));
     pedido.arquivo = arguments.positional.takeFirst();
     return pedido;

@@ -126,6 +126,9 @@ const Numeracao kNumeracoes[] = {
     {"ZELVA_NFE.SQ_NOTA_FISCAL_EVENTOS", "ZELVA_NFE.NOTA_FISCAL_EVENTOS", "ID_NOTA_FISCAL_EVENTOS"},
     // The NF-e lots' numbers go to the server and are kept by no table.
     {"ZELVA_NFE.SQ_NUMERO_LOTE", "DUAL", "0"},
+    // So do those of the coupons sent as NFC-e or as NF-e.
+    {"ZELVA_PDV.SQ_NUMERO_LOTE_NFCE", "DUAL", "0"},
+    {"ZELVA_PDV.SQ_NUMERO_LOTE_NFE", "DUAL", "0"},
     {"ZELVA_PEC.SQ_ASSESSOR_PECUARIO", "ZELVA_PEC.ASSESSOR_PECUARIO", "ID_ASSESSOR_PECUARIO"},
     {"ZELVA_PEC.SQ_ORDEM_COMPRA_MONITORAMENTO", "ZELVA_PEC.ORDEM_COMPRA_MONITORAMENTO",
      "ID_ORDEM_COMPRA_MONITORAMENTO"},

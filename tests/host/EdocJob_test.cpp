@@ -113,6 +113,28 @@ TEST(EdocJob, AServiceNoteIsWrittenAsItsRps)
     EXPECT_TRUE(rps.contains("Descricao=Instala\xe7\xe3o de compressor\r\n")) << "in Windows-1252";
 }
 
+// Coupon 5001 of the demo's point of sale as the document server receives
+// its NFC-e.
+TEST(EdocJob, TheDemoCouponIsWrittenAsTheFixture)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    for (const QString& sufixo : {QString(), QStringLiteral(".funcao")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db") + sufixo, banco + sufixo));
+    const QString arquivo = dir.filePath(QStringLiteral("c.tx2"));
+    int codigo = -1;
+    const QString saida = zelvaHost(
+        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfce"), QStringLiteral("5001"), arquivo},
+        &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    EXPECT_EQ(bytesDe(arquivo), bytesDe(QStringLiteral(ZELVA_FIXTURES_DIR "/edoc/nfce-5001.tx2")));
+    const QString semCupom = zelvaHost(
+        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfce"), QStringLiteral("5099"), arquivo},
+        &codigo);
+    EXPECT_NE(codigo, 0);
+    EXPECT_TRUE(semCupom.contains(QStringLiteral("O cupom 5099 não existe."))) << semCupom.toStdString();
+}
+
 TEST(EdocJob, TheCommandLine)
 {
     const struct {

@@ -6,7 +6,9 @@
 #include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/Tx2.h"
+#include "edoc/server/Tx2NFCe.h"
 #include "edoc/server/Tx2NFe.h"
+#include "frame/DatabaseRoutines.h"
 #include "frame/EdocParametros.h"
 #include "host/interface/Exports.h"
 #include "platform/core/Errors.h"
@@ -37,15 +39,34 @@ QString rotuloAmbiente(double idNota)
 ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std::intptr_t arquivo, std::intptr_t linhas)
 {
     const QString documento = QString::fromUtf8(reinterpret_cast<const char*>(tipo)).trimmed().toLower();
-    if (documento != u"nfe" && documento != u"nfse")
+    if (documento != u"nfe" && documento != u"nfse" && documento != u"nfce")
         throw zelva::Exception(
-            QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só os de nfe e nfse.")
+            QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só os de nfe, nfse e nfce.")
                 .arg(documento));
     bool ok = false;
     const int idNota = QString::fromUtf8(reinterpret_cast<const char*>(id)).trimmed().toInt(&ok);
     if (!ok || idNota <= 0)
         throw zelva::Exception(QStringLiteral("Nota inválida: \"%1\"").arg(QString::fromUtf8(reinterpret_cast<const char*>(id))));
     const QString caminhoArquivo = QString::fromUtf8(reinterpret_cast<const char*>(arquivo));
+    if (documento == u"nfce") {
+        // The coupon as the point of sale sends it, in its company's
+        // environment.
+        const QVariant empresa = zelva::PegaValorConsulta(
+            QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"),
+            {{QStringLiteral("ID_CUPOM"), idNota}});
+        if (empresa.isNull())
+            throw zelva::Exception(QStringLiteral("O cupom %1 não existe.").arg(idNota));
+        const auto parametros = zelva::LerParametrosEdocEmpresa(empresa.toDouble());
+        zelva::edoc::ContextoTx2NFCe contexto;
+        contexto.ambiente = parametros && parametros->identificacaoAmbiente == 1 ? QStringLiteral("Produção")
+                                                                                 : QStringLiteral("Homologação");
+        zelva::edoc::TNFCe cupom;
+        cupom.id_NFCe = idNota;
+        zelva::edoc::TTx2NFCe(contexto).MontarTX2NFCe(cupom);
+        zelva::edoc::GravarArquivoTX2(caminhoArquivo, cupom.NFCe);
+        *reinterpret_cast<int*>(linhas) = int(cupom.NFCe.size());
+        return;
+    }
     if (documento == u"nfse") {
         // The RPS alone, without the server and a user's printer; a note
         // that could not keep its text fails the call once the file is
