@@ -1,5 +1,7 @@
 #include "support/FakeDocumentServer.h"
 
+#include <QRegularExpression>
+
 #include <QUrl>
 
 namespace zelva::test {
@@ -109,7 +111,10 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
     if (!p.cookie.startsWith("ManagerAPIWeb=cnpj="))
         return resposta(401, "EXCEPTION|EspdManAuthException|Cookie do ManagerAPIWeb ausente");
 
-    if (p.caminho == u"/ManagerAPIWeb/nfe/envia" && p.metodo == "POST") {
+    // A coupon's NFC-e takes the NF-e's paths' answers.
+    const QString nfe =
+        QString(p.caminho).replace(QStringLiteral("/ManagerAPIWeb/nfce/"), QStringLiteral("/ManagerAPIWeb/nfe/"));
+    if (nfe == u"/ManagerAPIWeb/nfe/envia" && p.metodo == "POST") {
         const QStringList linhas = p.campos.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"));
         const QString lote = campoTx2(linhas, QStringLiteral("NumLote"));
         std::vector<QStringList> notas;
@@ -118,15 +123,16 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
             documento << l;
             if (l != u"SALVAR")
                 continue;
-            notas.push_back({campoTx2(documento, QStringLiteral("ID_A03")).mid(3), campoTx2(documento, QStringLiteral("nNF_B08")),
-                             campoTx2(documento, QStringLiteral("serie_B07")),
-                             QStringLiteral("1352600000%1").arg(++m_protocolos, 5, 10, QLatin1Char('0'))});
+            notas.push_back(
+                {campoTx2(documento, QStringLiteral("ID_A03")).remove(QRegularExpression(QStringLiteral("^[A-Za-z]+"))),
+                 campoTx2(documento, QStringLiteral("nNF_B08")), campoTx2(documento, QStringLiteral("serie_B07")),
+                 QStringLiteral("1352600000%1").arg(++m_protocolos, 5, 10, QLatin1Char('0'))});
             documento.clear();
         }
         m_lotes[lote] = notas;
         return resposta(200, "OK");
     }
-    if (p.caminho == u"/ManagerAPIWeb/nfe/consulta") {
+    if (nfe == u"/ManagerAPIWeb/nfe/consulta") {
         const qsizetype porLote = p.consulta.indexOf(QStringLiteral("Filtro=lote="));
         const qsizetype porChave = p.consulta.indexOf(QStringLiteral("Filtro=chave="));
         QByteArrayList linhas;
@@ -138,7 +144,7 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
             return resposta(200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nenhuma nota encontrada para o filtro");
         return resposta(200, linhas.join("\r\n"));
     }
-    if (p.caminho == u"/ManagerAPIWeb/nfe/xml") {
+    if (nfe == u"/ManagerAPIWeb/nfe/xml") {
         const QString chave = p.consulta.section(u'=', 1);
         for (const auto& [lote, notas] : m_lotes)
             for (const QStringList& nota : notas)
@@ -149,12 +155,11 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
                                              .toUtf8());
         return resposta(200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada: " + chave.toUtf8());
     }
-    if (p.metodo == "POST"
-        && (p.caminho == u"/ManagerAPIWeb/nfe/descarta" || p.caminho == u"/ManagerAPIWeb/nfe/resolve"))
+    if (p.metodo == "POST" && (nfe == u"/ManagerAPIWeb/nfe/descarta" || nfe == u"/ManagerAPIWeb/nfe/resolve"))
         return resposta(200, "OK");
-    if (p.metodo == "POST" && p.caminho == u"/ManagerAPIWeb/nfe/email")
+    if (p.metodo == "POST" && nfe == u"/ManagerAPIWeb/nfe/email")
         return resposta(200, "OK,Email enviado para " + p.campos.value(QStringLiteral("EmailDestinatario")).toUtf8());
-    if (p.caminho == u"/ManagerAPIWeb/nfe/modo" || p.caminho == u"/ManagerAPIWeb/nfse/modo")
+    if (nfe == u"/ManagerAPIWeb/nfe/modo" || p.caminho == u"/ManagerAPIWeb/nfse/modo")
         return resposta(200, "OK");
     if (p.caminho.startsWith(u"/ManagerAPIWeb/nfse/"))
         return atendeNFSe(p);
