@@ -142,7 +142,10 @@ TEST(EdocJob, TheCommandLine)
         const char* erro;
     } casos[] = {
         {{}, "edoc: dê o subcomando"},
-        {{"pdv", "x"}, "edoc: subcomando desconhecido \"pdv\""},
+        {{"cupom", "x"}, "edoc: subcomando desconhecido \"cupom\""},
+        {{"pdv", "5001"}, "edoc pdv: dê a operação e o cupom"},
+        {{"pdv", "cancelar", "5001"}, "edoc pdv: operação desconhecida \"cancelar\""},
+        {{"pdv", "enviar", "cinco"}, "<cupom>"},
         {{"tx2", "nfe", "9001"}, "edoc tx2: dê o tipo, o documento e o arquivo"},
         {{"tx2", "cte", "9001", "c.tx2"}, "edoc tx2: tipo desconhecido \"cte\""},
         {{"tx2", "nfe", "nove", "n.tx2"}, "<id>"},
@@ -163,6 +166,13 @@ TEST(EdocJob, TheCommandLine)
     const EdocPedido pedido = parseEdoc(certo);
     EXPECT_EQ(pedido.id, QStringLiteral("9001"));
     EXPECT_EQ(pedido.arquivo, QStringLiteral("n.tx2"));
+    CommandArguments pdv;
+    pdv.positional = QStringList{QStringLiteral("pdv"), QStringLiteral("enviar"), QStringLiteral("5001")};
+    pdv.options = {{QStringLiteral("--fita"), QStringLiteral("f.txt")}};
+    const EdocPedido envio = parseEdoc(pdv);
+    EXPECT_EQ(envio.operacao, QStringLiteral("enviar"));
+    EXPECT_EQ(envio.id, QStringLiteral("5001"));
+    EXPECT_EQ(envio.fita, QStringLiteral("f.txt"));
 }
 
 }  // namespace

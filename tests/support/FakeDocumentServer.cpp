@@ -138,8 +138,14 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
         QByteArrayList linhas;
         for (const auto& [lote, notas] : m_lotes)
             for (const QStringList& nota : notas)
-                if ((porLote >= 0 && lote == p.consulta.mid(porLote + 12)) || (porChave >= 0 && nota.value(0) == p.consulta.mid(porChave + 13)))
-                    linhas << linhaNota(nota);
+                if ((porLote >= 0 && lote == p.consulta.mid(porLote + 12))
+                    || (porChave >= 0 && nota.value(0) == p.consulta.mid(porChave + 13)))
+                    linhas << linhaNota(nota)
+                                  // A coupon's answer carries its processed XML.
+                                  + (p.caminho.contains(u"/nfce/")
+                                         ? "<![CDATA[<nfeProc><protNFe><nProt>" + nota.value(3).toUtf8()
+                                               + "</nProt></protNFe></nfeProc>]]>"
+                                         : QByteArray());
         if (linhas.isEmpty())
             return resposta(200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nenhuma nota encontrada para o filtro");
         return resposta(200, linhas.join("\r\n"));

@@ -276,7 +276,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     : TF_Single_Form5(parent),
       m_conexao(QStringLiteral("Gerenciador e-Doc")),
       m_envio(m_conexao, *this),
-      m_envioNFSe(m_conexao, *this, m_envio)
+      m_envioNFSe(m_conexao, *this, m_envio),
+      m_envioNFCe(m_conexao, *this, m_envio)
 {
     forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),
                                             ZELVA_MEMBER(Q_Romaneio),

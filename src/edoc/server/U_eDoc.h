@@ -11,6 +11,7 @@
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/common/LogManager.h"
 #include "edoc/server/ConexaoManager.h"
+#include "edoc/server/EnvioNFCe.h"
 #include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
@@ -263,6 +264,12 @@ public:
     void carregarModosNFSe();
     [[nodiscard]] TEnvioNFSe& envioNFSe() { return m_envioNFSe; }
 
+    // The point of sale's entries: a coupon sent, its steps on the caller's
+    // tape (TEnvioNFCe).
+    bool EnviarNFCe(double idCupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                    TTipoEnvioNFCe TipoEnvio);
+    [[nodiscard]] TEnvioNFCe& envioNFCe() { return m_envioNFCe; }
+
     // The server's emission mode and status (their own unit).
     void carregarModosNFe();
     void carregarModosCTe();
@@ -316,6 +323,7 @@ private:
     TConexaoManager m_conexao;
     TEnvioNFe m_envio;
     TEnvioNFSe m_envioNFSe;
+    TEnvioNFCe m_envioNFCe;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };
 

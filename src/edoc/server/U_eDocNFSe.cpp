@@ -1,5 +1,6 @@
 // The manager's page of service notes: opening on the notes listed under a
-// key, the page's selection, sending, resolving and the e-mail resend.
+// key, the page's selection, sending, resolving and the e-mail resend; and
+// the point of sale's entry that sends a coupon.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@ namespace zelva::edoc {
 
 void TF_eDoc::ligarNFSe()
 {
+    m_envioNFCe.limparProgresso = [this] { RichProgresso->clear(); };
     m_envioNFSe.atualizarLista = [this] { reselecionarDocumentos(Q_NFeSelecionada); };
     m_envioNFSe.preferenciaImpressao = [this]() -> std::optional<PreferenciaImpressaoNFSe> {
         if (!Q_UsuarioPreferencias.Active() || Q_UsuarioPreferencias.IsEmpty())
@@ -203,6 +205,13 @@ void TF_eDoc::enviarEmailNFSe(double idNota, const QString& destinatario, const 
         habilitarBotoes(true, true);
         exibirLog(QString::fromUtf8(e.what()), CorLog::Vermelho);
     }
+}
+
+bool TF_eDoc::EnviarNFCe(double idCupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                         TTipoEnvioNFCe TipoEnvio)
+{
+    m_envioNFCe.ambiente = lblAmbiente->text();
+    return m_envioNFCe.EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);
 }
 
 }  // namespace zelva::edoc

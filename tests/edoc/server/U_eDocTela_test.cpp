@@ -118,5 +118,50 @@ TEST_F(TelaEdocNoHost, TheServiceNotesOpenOnTheirPage)
         << semNota.toStdString();
 }
 
+// The host plays the point of sale: coupon 5001 sent to the test's server
+// ends authorised, with its protocol, XML and log, and the tape holds the
+// send's steps.
+TEST_F(TelaEdocNoHost, ThePointOfSaleSendsACoupon)
+{
+    const QString fita = dir.filePath(QStringLiteral("f.txt"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZELVA_PASSWORD"), QStringLiteral("demo"));
+    env.insert(QStringLiteral("ZELVA_USER"), QStringLiteral("DEMO"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZELVA_NET_CA_FILE"), FakeHttpServer::certificateFile());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(ZELVA_BIN_DIR "/zelva-host"),
+            {QStringLiteral("--db"), banco, QStringLiteral("--lib"), QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so"),
+             QStringLiteral("edoc"), QStringLiteral("pdv"), QStringLiteral("enviar"), QStringLiteral("5001"),
+             QStringLiteral("--fita"), fita});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString saida = QString::fromUtf8(p.readAll());
+    ASSERT_EQ(p.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("Cupom 5001: emitido"))) << saida.toStdString();
+
+    const auto dono = embedded::EmbeddedConnection::open(banco, QStringLiteral("ZELVA"),
+                                                         QString::fromLatin1(TestDatabase::kOwnerPassword));
+    auto cupom =
+        dono->prepare(QStringLiteral("SELECT SITUACAO, NUMERO_PROTOCOLO, XML_SEFAZ, LOG_OPERACAO_VENDA"
+                                     "  FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = 5001"));
+    cupom->execute();
+    ASSERT_TRUE(cupom->next());
+    EXPECT_EQ(cupom->value(0).toString(), QStringLiteral("A"));
+    EXPECT_FALSE(cupom->value(1).toString().isEmpty());
+    EXPECT_TRUE(cupom->value(2).toString().startsWith(QStringLiteral("<nfeProc>")))
+        << cupom->value(2).toString().toStdString();
+    EXPECT_TRUE(cupom->value(3).toString().contains(QStringLiteral("Autorizado o uso da NFCe")));
+
+    QFile f(fita);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tape = QString::fromUtf8(f.readAll());
+    for (const char* passo :
+         {"Início do Envio da NFCe a SEFAZ", "   Enviando arquivo...", "   Aguardando retorno da SEFAZ...",
+          "   Processando retorno da SEFAZ...", "Autorizado o uso da NFCe", "Término do Envio da NFCe a SEFAZ"})
+        EXPECT_TRUE(tape.contains(QString::fromUtf8(passo))) << passo << "\n" << tape.toStdString();
+}
+
 }  // namespace
 }  // namespace zelva::test
