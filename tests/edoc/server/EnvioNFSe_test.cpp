@@ -39,14 +39,23 @@ QString fixture(const char* nome)
 }
 
 // The demo's service notes on the test's document server: 9701 and 9702 of
-// company 1 (São Paulo), 9711 of company 7 (Birigui), all in typing.
+// company 1 (São Paulo), 9711 of company 7 (Birigui), all in typing; 9701
+// with one receivable title, 9711 with two.
 class EnvioNFSe : public ::testing::Test {
 protected:
     void SetUp() override
     {
         database.SetHandle(&tdb.connection());
-        run(QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1"
-                           " WHERE CODIGO_EMPRESA IN (1, 7);")
+        run(QStringLiteral(
+                "UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1"
+                " WHERE CODIGO_EMPRESA IN (1, 7);"
+                "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,"
+                " CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, SEQUENCIAL_NOTA_SAIDA)"
+                " SELECT T.ID, T.EMPRESA, T.NUMERO, 6301, TO_DATE('16/12/2026', 'DD/MM/YYYY'),"
+                " TO_DATE(T.VENCIMENTO, 'DD/MM/YYYY'), T.VALOR, T.NOTA * 10 + 1"
+                " FROM (SELECT 97101 ID, 1 EMPRESA, '301-1' NUMERO, '15/01/2027' VENCIMENTO, 1500 VALOR,"
+                " 9701 NOTA FROM DUAL UNION ALL SELECT 97111, 7, '57-1', '15/01/2027', 1150, 9711 FROM DUAL"
+                " UNION ALL SELECT 97112, 7, '57-2', '15/02/2027', 1150, 9711 FROM DUAL) T;")
                 .arg(servidor.porta()));
         conexao.ConfigurarConexaoManager(QVariant(), 1);
         envio.informarChaveNFSe = [this](const QString& numero) {
@@ -147,6 +156,20 @@ TEST_F(EnvioNFSe, ASingleTitleSendsNoInvoiceBlockAndThePrintDataHasNoPlaceholder
     EXPECT_FALSE(lote.contains(QStringLiteral("INCLUIRFATURA")));
     EXPECT_TRUE(lote.contains(QStringLiteral("|DataVencimentoFatura=15/01/2027|")));
     EXPECT_FALSE(lote.contains(QStringLiteral("PrestacaoServ")));
+}
+
+TEST_F(EnvioNFSe, ThePrintDataTakesTheBillingAddressWhenTheCustomerHasOne)
+{
+    run(
+        QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET ENDERECO_COBRANCA = 'Caixa Postal 112', NUMERO_COBRANCA = 's/n',"
+                       " BAIRRO_COBRANCA = 'Centro', CIDADE_COBRANCA = 'Jundiaí', UF_COBRANCA = 'SP'"
+                       " WHERE CODIGO_CLIENTE = 6301;"));
+    TNFe rps;
+    rps.id_nota = 9701;
+    envio.gerarNFSe(rps);
+    EXPECT_TRUE(
+        rps.NFe.join(u'\n').contains(QStringLiteral("|EndCobranca=Caixa Postal 112, s/n - Centro - Jundiaí/SP|")))
+        << rps.NFe.join(u'\n').toStdString();
 }
 
 TEST_F(EnvioNFSe, OnlyARejectedRpsAsksTheKeyAndIsResolvedUnderTheCompanysCity)
