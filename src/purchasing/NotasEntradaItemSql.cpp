@@ -1,5 +1,7 @@
 #include "purchasing/NotasEntradaItemSql.h"
 
+#include <unordered_map>
+
 #include "frame/DatabaseRoutines.h"
 #include "platform/database/Query.h"
 
@@ -9,25 +11,44 @@ namespace {
 
 using Valores = std::vector<std::pair<QString, QVariant>>;
 
-std::vector<QVariant> linhaItem(const char* sql, const Valores& valores)
-{
-    return PegaLinhaConsulta(QString::fromUtf8(sql), valores);
-}
-
-std::optional<QString> descricao(const char* sql, double cfop, double codigo)
-{
-    const std::vector<QVariant> l =
-        linhaItem(sql, {{QStringLiteral("CFOP"), cfop}, {QStringLiteral("CODIGO"), codigo}});
-    if (l.empty())
-        return std::nullopt;
-    return l[1].toString();
-}
-
 }  // namespace
+
+// The statements by their text (each text a literal of this unit), prepared
+// on first use.
+struct FatosRegrasBanco::Consultas {
+    std::unordered_map<const char*, std::unique_ptr<TQuery>> porTexto;
+
+    std::vector<QVariant> linha(const char* sql, const Valores& valores)
+    {
+        std::unique_ptr<TQuery>& q = porTexto[sql];
+        if (!q) {
+            q = std::make_unique<TQuery>();
+            q->SQL.SetText(QString::fromUtf8(sql));
+        }
+        ReabreQuery(*q, valores);
+        std::vector<QVariant> l;
+        if (!q->IsEmpty())
+            for (int i = 0; i < q->FieldCount(); ++i)
+                l.push_back(q->Fields(i).Value());
+        return l;
+    }
+    std::optional<QString> descricao(const char* sql, double cfop, double codigo)
+    {
+        const std::vector<QVariant> l =
+            linha(sql, {{QStringLiteral("CFOP"), cfop}, {QStringLiteral("CODIGO"), codigo}});
+        if (l.empty())
+            return std::nullopt;
+        return l[1].toString();
+    }
+};
+
+FatosRegrasBanco::FatosRegrasBanco() : m_consultas(std::make_unique<Consultas>()) {}
+
+FatosRegrasBanco::~FatosRegrasBanco() = default;
 
 std::optional<FatosRegras::SituacaoIcms> FatosRegrasBanco::Icms(const QString& cst)
 {
-    const std::vector<QVariant> l = linhaItem(
+    const std::vector<QVariant> l = m_consultas->linha(
         "SELECT /*PRG#6775*/ NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(DIFERIMENTO, 0)\n"
         "  FROM ZELVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CST",
         {{QStringLiteral("CST"), cst}});
@@ -38,7 +59,7 @@ std::optional<FatosRegras::SituacaoIcms> FatosRegrasBanco::Icms(const QString& c
 
 std::optional<FatosRegras::SituacaoIpi> FatosRegrasBanco::Ipi(const QString& cst)
 {
-    const std::vector<QVariant> l = linhaItem(
+    const std::vector<QVariant> l = m_consultas->linha(
         "SELECT /*PRG#6775*/ OPERACAO, NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(TRIBUTADO_ALIQUOTA_ZERO, 0)\n"
         "  FROM ZELVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE CODIGO_SITUACAO_IPI = :CST",
         {{QStringLiteral("CST"), cst}});
@@ -49,7 +70,7 @@ std::optional<FatosRegras::SituacaoIpi> FatosRegrasBanco::Ipi(const QString& cst
 
 std::optional<FatosRegras::SituacaoPisCofins> FatosRegrasBanco::PisCofins(const QString& cst)
 {
-    const std::vector<QVariant> l = linhaItem(
+    const std::vector<QVariant> l = m_consultas->linha(
         "SELECT /*PRG#6775*/ OPERACAO, NVL(CODIGO_TIPO_TRIBUTACAO, 0), NVL(TRIBUTADO_ALIQUOTA_ZERO, 0)\n"
         "  FROM ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_PIS_COFINS = :CST",
         {{QStringLiteral("CST"), cst}});
@@ -60,7 +81,7 @@ std::optional<FatosRegras::SituacaoPisCofins> FatosRegrasBanco::PisCofins(const 
 
 std::optional<QString> FatosRegrasBanco::OperacaoCfop(double cfop)
 {
-    const std::vector<QVariant> l = linhaItem(
+    const std::vector<QVariant> l = m_consultas->linha(
         "SELECT /*PRG#6775*/ OPERACAO FROM ZELVA_MAT.NATUREZA_OPERACAO WHERE CODIGO_NATUREZA_OPERACAO = :CFOP",
         {{QStringLiteral("CFOP"), cfop}});
     if (l.empty())
@@ -70,7 +91,7 @@ std::optional<QString> FatosRegrasBanco::OperacaoCfop(double cfop)
 
 std::optional<QString> FatosRegrasBanco::TipoCreditoCfop(double cfop, double codigo)
 {
-    return descricao(
+    return m_consultas->descricao(
         "SELECT /*PRG#1757*/ T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\"\n"
         "  FROM ZELVA_FIS.TIPO_CREDITO_PIS_COFINS T, ZELVA_FIS.TIPO_CREDITO_CFOP C\n"
         " WHERE C.CODIGO_TIPO_CREDITO = T.CODIGO_CREDITO\n"
@@ -81,7 +102,7 @@ std::optional<QString> FatosRegrasBanco::TipoCreditoCfop(double cfop, double cod
 
 std::optional<QString> FatosRegrasBanco::BaseCreditoCfop(double cfop, double codigo)
 {
-    return descricao(
+    return m_consultas->descricao(
         "SELECT /*PRG#1757*/ T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\"\n"
         "  FROM ZELVA_FIS.BASE_CREDITO_PIS_COFINS T, ZELVA_FIS.BASE_CREDITO_CFOP C\n"
         " WHERE C.CODIGO_BASE_CREDITO = T.CODIGO_CREDITO\n"
@@ -92,16 +113,16 @@ std::optional<QString> FatosRegrasBanco::BaseCreditoCfop(double cfop, double cod
 
 int FatosRegrasBanco::RessarcimentoSt(double categoria)
 {
-    return PegaValorConsulta(
-               QStringLiteral("SELECT /*PRG#6775*/ NVL(RESSARCIMENTO_ST, 0) FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
-                              " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
-               {{QStringLiteral("CATEGORIA"), categoria}})
-        .toInt();
+    const std::vector<QVariant> l = m_consultas->linha(
+        "SELECT /*PRG#6775*/ NVL(RESSARCIMENTO_ST, 0) FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA\n"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA",
+        {{QStringLiteral("CATEGORIA"), categoria}});
+    return l.empty() ? 0 : l[0].toInt();
 }
 
 std::optional<FatosRegras::PessoaFisica> FatosRegrasBanco::PessoaFisicaDaSituacao(const QString& cst, double fornecedor)
 {
-    const std::vector<QVariant> l = linhaItem(
+    const std::vector<QVariant> l = m_consultas->linha(
         "SELECT /*PRG#6775*/ E.TIPO_ENTIDADE, NVL(S.PERMITE_PESSOA_FISICA, 0)\n"
         "  FROM ZELVA_VEN.ENTIDADE E, ZELVA_MAT.FORNECEDOR F, ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS S\n"
         " WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR AND E.ID_ENTIDADE = F.ID_ENTIDADE\n"

@@ -12,8 +12,12 @@ namespace zelva {
 
 class TQuery;
 
+// Each read keeps its statement prepared for the life of the object: the
+// checks of an item's post run them all for every item.
 class FatosRegrasBanco final : public FatosRegras {
 public:
+    FatosRegrasBanco();
+    ~FatosRegrasBanco();
     [[nodiscard]] std::optional<SituacaoIcms> Icms(const QString& cst) override;
     [[nodiscard]] std::optional<SituacaoIpi> Ipi(const QString& cst) override;
     [[nodiscard]] std::optional<SituacaoPisCofins> PisCofins(const QString& cst) override;
@@ -22,6 +26,10 @@ public:
     [[nodiscard]] std::optional<QString> BaseCreditoCfop(double cfop, double codigo) override;
     [[nodiscard]] int RessarcimentoSt(double categoria) override;
     [[nodiscard]] std::optional<PessoaFisica> PessoaFisicaDaSituacao(const QString& cst, double fornecedor) override;
+
+private:
+    struct Consultas;
+    std::unique_ptr<Consultas> m_consultas;
 };
 
 // The three codes' types come from one statement, and the CFOP's kind and

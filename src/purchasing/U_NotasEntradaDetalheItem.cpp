@@ -17,10 +17,12 @@
 #include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "payables/RateioCusto.h"
 #include "purchasing/NotasEntradaDemonstracao.h"
@@ -97,14 +99,103 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                 "   AND I.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada AND I.CODIGO_MATERIAL = :codigo_material\n"
                 " ORDER BY I.SEQUENCIAL_ITEM_ENTRADA",
          .params = "sequencial_nota_entrada;codigo_material"},
+        {.name = "Q_LoteValidade",
+         .sql = "SELECT /*PRG#6775*/ LV.ID_LOTE_VALIDADE, LV.SEQUENCIAL_ITEM_ENTRADA, LV.SEQUENCIAL_PRODUTO, LV.QUANTIDADE,\n"
+                "       LV.DATA_VALIDADE, LV.NUMERO_LOTE_FABRICA, LV.DOCUMENTO, LV.REFERENCIA, LV.ID_ITEM_COMPRA,\n"
+                "       LV.ID_DEVOLUCAO_CLIENTE_ITEM, LV.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+                "       U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA\n"
+                "  FROM ZELVA_MAT.LOTE_VALIDADE LV, ZELVA_VEN.PRODUTO P, ZELVA_MAT.UNIDADE_MEDIDA U\n"
+                " WHERE LV.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
+                "   AND P.SEQUENCIAL_PRODUTO(+) = LV.SEQUENCIAL_PRODUTO AND U.CODIGO_UNIDADE_MEDIDA(+) = P.UNIDADE_MEDIDA\n"
+                "   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA T\n"
+                "                    WHERE T.ID_LOTE_VALIDADE = LV.ID_LOTE_VALIDADE\n"
+                "                      AND T.SEQUENCIAL_ITEM_ENTRADA = LV.SEQUENCIAL_ITEM_ENTRADA)\n"
+                "UNION ALL\n"
+                "SELECT LV.ID_LOTE_VALIDADE, NVL(LV.SEQUENCIAL_ITEM_ENTRADA, LVT.SEQUENCIAL_ITEM_ENTRADA), LV.SEQUENCIAL_PRODUTO,\n"
+                "       LVT.QUANTIDADE, LV.DATA_VALIDADE, LV.NUMERO_LOTE_FABRICA, LV.DOCUMENTO, LV.REFERENCIA,\n"
+                "       LV.ID_ITEM_COMPRA, LV.ID_DEVOLUCAO_CLIENTE_ITEM, LV.ETIQUETA_IMPRESSA, P.CODIGO_PRODUTO, P.DESCRICAO,\n"
+                "       U.DESCRICAO\n"
+                "  FROM ZELVA_MAT.LOTE_VALIDADE LV, ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA LVT, ZELVA_VEN.PRODUTO P,\n"
+                "       ZELVA_MAT.UNIDADE_MEDIDA U\n"
+                " WHERE LVT.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND LV.ID_LOTE_VALIDADE = LVT.ID_LOTE_VALIDADE\n"
+                "   AND P.SEQUENCIAL_PRODUTO(+) = LV.SEQUENCIAL_PRODUTO AND U.CODIGO_UNIDADE_MEDIDA(+) = P.UNIDADE_MEDIDA\n"
+                " ORDER BY 1",
+         .params = "SEQUENCIAL_ITEM_ENTRADA",
+         .update = "Upd_LoteValidade",
+         .insertSql = "INSERT /*PRG# 6775*/ INTO ZELVA_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA,\n"
+                      "       SEQUENCIAL_PRODUTO, QUANTIDADE, DATA_VALIDADE, NUMERO_LOTE_FABRICA, DOCUMENTO, REFERENCIA)\n"
+                      "VALUES (:ID_LOTE_VALIDADE, :SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_PRODUTO, :QUANTIDADE,\n"
+                      "       :DATA_VALIDADE, :NUMERO_LOTE_FABRICA, :DOCUMENTO, :REFERENCIA)",
+         .deleteSql = "DELETE /*PRG# 6775*/ FROM ZELVA_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE",
+         .cachedUpdates = true},
         {.name = "Q_TotalLote",
          .sql = "SELECT /*PRG#6775*/ NVL(SUM(QUANTIDADE), 0) QUANTIDADE FROM (\n"
-                "SELECT LV.QUANTIDADE FROM ZELVA_MAT.LOTE_VALIDADE LV\n"
+                "SELECT ZELVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(LV.SEQUENCIAL_PRODUTO, LV.QUANTIDADE)\n"
+                "       QUANTIDADE\n"
+                "  FROM ZELVA_MAT.LOTE_VALIDADE LV\n"
                 " WHERE LV.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA\n"
                 "UNION ALL\n"
-                "SELECT LVT.QUANTIDADE FROM ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA LVT\n"
-                " WHERE LVT.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA)",
+                "SELECT ZELVA_VEN.PKG_CONTA_CORRENTE_PRODUTO.QUANTIDADE_CONVERTIDA(LV.SEQUENCIAL_PRODUTO, LVT.QUANTIDADE)\n"
+                "  FROM ZELVA_MAT.LOTE_VALIDADE LV, ZELVA_MAT.LOTE_VALIDADE_TRANSFERENCIA LVT\n"
+                " WHERE LVT.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA AND LV.ID_LOTE_VALIDADE = LVT.ID_LOTE_VALIDADE)",
          .params = "SEQUENCIAL_ITEM_ENTRADA"},
+        {.name = "Q_Objeto_Custo_Empenho",
+         .sql = "SELECT /*PRG#6775*/ O.*, E.DESCRICAO DESCRICAO_EMPENHO, C.DESCRICAO DESCRICAO_OBJETO_CUSTO,\n"
+                "       B.CODIGO_BEM, B.DESCRICAO DESCRICAO_BEM\n"
+                "  FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, ZELVA_GER.EMPENHO E, ZELVA_GER.OBJETO_CUSTO C, ZELVA_FIS.BEM B\n"
+                " WHERE O.CODIGO_MATERIAL = :material AND O.CODIGO_ALMOXARIFADO = :almoxarifado\n"
+                "   AND O.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada\n"
+                "   AND E.CODIGO_EMPENHO(+) = O.CODIGO_EMPENHO AND C.CODIGO_OBJETO_CUSTO(+) = O.CODIGO_OBJETO_CUSTO\n"
+                "   AND B.ID_BEM(+) = O.ID_BEM\n"
+                " ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA",
+         .params = "material;almoxarifado;sequencial_nota_entrada",
+         .update = "UPD_Objeto_Custo_Empenho",
+         .insertSql = "insert /*PRG# 6775*/ into zelva_mat.objeto_custo_item_entrada\n"
+                      "  (ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA,\n"
+                      "   CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, KM_ATUAL, ID_BEM)\n"
+                      "values\n"
+                      "  (:ID_OBJETO_CUSTO_ITEM_ENTRADA, :CODIGO_MATERIAL, :CODIGO_ALMOXARIFADO, :SEQUENCIAL_NOTA_ENTRADA,\n"
+                      "   :CODIGO_OBJETO_CUSTO, :CODIGO_EMPENHO, :VALOR, :KM_ATUAL, :ID_BEM)",
+         .modifySql = "update /*PRG# 6775*/ zelva_mat.objeto_custo_item_entrada\n"
+                      "   set ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA, CODIGO_MATERIAL = :CODIGO_MATERIAL,\n"
+                      "       CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA,\n"
+                      "       CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO = :CODIGO_EMPENHO, VALOR = :VALOR,\n"
+                      "       KM_ATUAL = :KM_ATUAL, ID_BEM = :ID_BEM\n"
+                      " where ID_OBJETO_CUSTO_ITEM_ENTRADA = :old_id_objeto_custo_item_entrada",
+         .cachedUpdates = true},
+        {.name = "Q_Total_Custo",
+         .sql = "SELECT /*PRG #6775*/ T.DIST VALOR_DISTRIBUIDO,\n"
+                "       NVL(ROUND(T.VALOR_TOTAL_ITEM + T.DESPESAS + T.FRETE - T.PARTE_DESCONTO, 2) - T.DIST, 0) A_DISTRIBUIR_,\n"
+                "       T.VALOR_TOTAL_ITEM + T.DESPESAS VALOR_TOTAL, T.VALOR_MERCADORIA,\n"
+                "       CASE WHEN T.PERCENTUAL_DESCONTO = 0\n"
+                "            THEN NVL(ROUND(T.VALOR_TOTAL_ITEM + T.DESPESAS + T.FRETE, 2) - T.DIST, 0)\n"
+                "            ELSE NVL(ROUND(T.VALOR_TOTAL_ITEM + T.DESPESAS + T.FRETE - T.DESCONTO_NOTA, 2) - T.DIST, 0)\n"
+                "       END A_DISTRIBUIR,\n"
+                "       T.VALOR_TOTAL_ITEM + T.DESPESAS - T.PARTE_DESCONTO VLR_AUX\n"
+                "  FROM (SELECT B.*,\n"
+                "               CASE WHEN B.TV > 0 THEN B.DESCONTOS * ((B.VALOR_TOTAL_ITEM * 100 / B.TV) / 100) ELSE 0 END\n"
+                "                 PARTE_DESCONTO,\n"
+                "               CASE WHEN B.TV = 0 OR B.DESCONTOS = 0 THEN 0 ELSE B.DESCONTOS * 100 / B.TV END\n"
+                "                 PERCENTUAL_DESCONTO,\n"
+                "               CASE WHEN B.DESCONTOS_ITENS + NVL(:valor_desconto, 0) > 0 THEN 0\n"
+                "                    WHEN B.TV = 0 THEN 0\n"
+                "                    ELSE ROUND(B.DESCONTOS * (B.VALOR_MERCADORIA * 100 / B.TV) / 100, 2)\n"
+                "               END DESCONTO_NOTA\n"
+                "          FROM (SELECT I.SEQUENCIAL_ITEM_ENTRADA, NVL(I.VALOR_TOTAL, 0) VALOR_TOTAL_ITEM,\n"
+                "                       NVL(I.DESPESAS_ACESSORIAS, 0) DESPESAS, NVL(I.VALOR_FRETE, 0) FRETE,\n"
+                "                       NVL(I.VALOR_MERCADORIA, 0) VALOR_MERCADORIA, NVL(N.DESCONTOS, 0) DESCONTOS,\n"
+                "                       NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) TV,\n"
+                "                       (SELECT NVL(SUM(O.VALOR), 0) FROM ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O\n"
+                "                         WHERE O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+                "                           AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL) DIST,\n"
+                "                       (SELECT NVL(SUM(OI.VALOR_DESCONTO_ITEM), 0) FROM ZELVA_MAT.ITEM_ENTRADA OI\n"
+                "                         WHERE OI.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+                "                           AND OI.SEQUENCIAL_ITEM_ENTRADA <> I.SEQUENCIAL_ITEM_ENTRADA) DESCONTOS_ITENS\n"
+                "                  FROM ZELVA_MAT.ITEM_ENTRADA I, ZELVA_MAT.NOTA_ENTRADA N\n"
+                "                 WHERE N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
+                "                   AND I.SEQUENCIAL_NOTA_ENTRADA = :nota_entrada AND I.CODIGO_MATERIAL = :material) B) T\n"
+                " ORDER BY T.SEQUENCIAL_ITEM_ENTRADA",
+         .params = "valor_desconto;material;nota_entrada"},
         {.name = "qryDief",
          .sql = "SELECT /*PRG#6775*/ CODIGO, DESCRITIVO FROM (\n"
                 "SELECT NULL CODIGO, 'NULL' DESCRITIVO, 0 ORDEM FROM DUAL WHERE :p_operacao = 'E'\n"
@@ -130,11 +221,21 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                 "       ZELVA_FIS.BASE_CREDITO_PIS_COFINS BC, ZELVA_FIS.TIPO_CREDITO_PIS_COFINS TC\n"
                 " WHERE BC.CODIGO_CREDITO(+) = B.CODIGO_BASE_CREDITO AND TC.CODIGO_CREDITO(+) = T.CODIGO_TIPO_CREDITO\n"
                 "   AND (B.CODIGO_BASE_CREDITO IS NOT NULL OR T.CODIGO_TIPO_CREDITO IS NOT NULL)",
-         .params = "CODIGO_NATUREZA_OPERACAO"}},
+         .params = "CODIGO_NATUREZA_OPERACAO"},
+        {.name = "Q_FormatoICMSSTRetido",
+         .sql = "SELECT /*PRG#6775*/ CODIGO, DESCRICAO FROM (\n"
+                "SELECT NULL CODIGO, NULL DESCRICAO, 0 ORDEM FROM DUAL\n"
+                "UNION ALL\n"
+                "SELECT F.CODIGO, F.DESCRICAO, 1 FROM ZELVA_FIS.VW_FORMATO_ICMS_ST_RETIDO F)\n"
+                " ORDER BY ORDEM, CODIGO"}},
     .dataSources = {{.name = "DS_Unidade", .dataset = "Q_Unidade"},
                     {.name = "DS_UndEquivalente", .dataset = "Q_UndEquivalente"},
+                    {.name = "DS_LoteValidade", .dataset = "Q_LoteValidade"},
                     {.name = "DS_TotalLote", .dataset = "Q_TotalLote"},
-                    {.name = "dsDief", .dataset = "qryDief"}},
+                    {.name = "dsDief", .dataset = "qryDief"},
+                    {.name = "DS_Objeto_Custo_Empenho", .dataset = "Q_Objeto_Custo_Empenho"},
+                    {.name = "DS_Total_Custo", .dataset = "Q_Total_Custo"},
+                    {.name = "DS_FormatoICMSSTRetido", .dataset = "Q_FormatoICMSSTRetido"}},
     .controls = {
         {.name = "Panel1", .kind = Kind::Panel, .row = 0, .grid = true},
         {.name = "DBEdit11", .parent = "Panel1", .row = 0, .column = 1, .dataSource = ITEM, .field = "CODIGO_ALMOXARIFADO",
@@ -149,11 +250,13 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
         {.name = "b_fornecedor", .kind = Kind::LookupButton, .parent = "GroupBox3", .row = 0, .column = 2},
         {.kind = Kind::Text, .parent = "GroupBox3", .row = 0, .column = 3, .dataSource = ITEM, .field = "NOME_MATERIAL",
          .columnSpan = 3},
-        {.name = "Edit1", .parent = "GroupBox3", .row = 1, .column = 1, .caption = "Cód. Fornecedor", .width = 110},
-        {.name = "pnlNotaSaida", .kind = Kind::Panel, .parent = "GroupBox3", .row = 1, .column = 3, .flat = true, .columnSpan = 2},
+        {.name = "pnlNotaSaida", .kind = Kind::Panel, .parent = "GroupBox3", .row = 1, .column = 1, .flat = true, .columnSpan = 2},
         {.name = "edtNotaRemessa", .parent = "pnlNotaSaida", .row = 0, .dataSource = ITEM, .field = "NOTA_REMESSA",
          .caption = "Nota Remessa", .width = 90, .lookup = "btnNotaRemessa"},
         {.name = "btnNotaRemessa", .kind = Kind::LookupButton, .parent = "pnlNotaSaida", .row = 0, .column = 1},
+        {.name = "pnlCodigoFabricante", .kind = Kind::Panel, .parent = "GroupBox3", .row = 1, .column = 3, .flat = true,
+         .columnSpan = 2},
+        {.name = "Edit1", .parent = "pnlCodigoFabricante", .row = 0, .caption = "Cód. Fornecedor", .width = 110},
         {.name = "CheckBox1", .kind = Kind::CheckBox, .parent = "GroupBox3", .row = 1, .column = 5, .caption = "Aplicação Direta",
          .values = "1;0"},
         {.name = "PageControl1", .kind = Kind::PageControl, .row = 1},
@@ -194,6 +297,8 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "CREDITA_COFINS", .caption = "COFINS(-)", .values = "1;0"},
         {.name = "CBICMSST", .kind = Kind::CheckBox, .parent = "GroupBox2", .row = 0, .column = 4, .dataSource = ITEM,
          .field = "CREDITA_ICMS_ST", .caption = "ICMS ST(+)", .values = "1;0"},
+        {.name = "cbxDifAliquota", .kind = Kind::CheckBox, .parent = "GroupBox2", .row = 0, .column = 5, .dataSource = ITEM,
+         .field = "CREDITA_DIFERENCIAL_ALIQUOTA", .caption = "DIF(+)", .values = "1;0"},
         {.name = "DBEdit6", .parent = "GroupBox2", .row = 1, .column = 1, .dataSource = ITEM, .field = "PERCENTUAL_DESCONTO",
          .caption = "% Desconto", .width = 70, .alignRight = true},
         {.name = "DBEdit7", .parent = "GroupBox2", .row = 1, .column = 3, .dataSource = ITEM, .field = "VALOR_DESCONTO",
@@ -256,9 +361,11 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "BASE_DIFERENCIAL_ALIQUOTA", .caption = "Base Diferencial", .width = 100, .alignRight = true},
         {.name = "chkliberadifaliq", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 6, .column = 5, .dataSource = ITEM,
          .field = "LIBERA_BASE_DIF_ALIQUOTA", .values = "1;0", .hint = "Alterar o valor da base de cálculo"},
-        {.name = "chkBasePauta", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 7, .column = 1, .dataSource = ITEM,
+        {.name = "DBEdit45", .parent = "TabSheet3", .row = 7, .column = 1, .dataSource = ITEM, .field = "VALOR_DIFERENCIAL_ALIQUOTA",
+         .caption = "Valor Diferencial", .width = 100, .readOnly = ReadOnlyRule::Always, .alignRight = true},
+        {.name = "chkBasePauta", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 8, .column = 1, .dataSource = ITEM,
          .field = "MODALIDADE_ICMS", .caption = "Base ICMS Calculada com Pauta", .values = "1;0", .columnSpan = 2},
-        {.name = "chkBaseStPauta", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 7, .column = 4, .dataSource = ITEM,
+        {.name = "chkBaseStPauta", .kind = Kind::CheckBox, .parent = "TabSheet3", .row = 8, .column = 4, .dataSource = ITEM,
          .field = "MODALIDADE_ICMS_ST", .caption = "Base ICMS ST Calculada com Pauta", .values = "1;0", .columnSpan = 2},
         {.name = "TbS_TributacaoMonofasica", .kind = Kind::Page, .parent = "PageControl2", .caption = "Tributação Monofásica",
          .grid = true},
@@ -304,8 +411,8 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .caption = "Sem Aproveitamento de Crédito", .grid = true},
         {.name = "lkpcb_Dief", .kind = Kind::LookupComboBox, .parent = "TabSheet4", .row = 1, .column = 1, .dataSource = ITEM,
          .field = "OPERACAO_ST_DIEF", .caption = "Operação DIEF", .width = 260},
-        {.name = "DBLCBFormatoICMSST", .parent = "gbIcmsStSemCredito", .row = 0, .column = 1, .dataSource = ITEM,
-         .field = "FORMATO_ICMS_ST_RETIDO", .caption = "Formato", .width = 50},
+        {.name = "DBLCBFormatoICMSST", .kind = Kind::LookupComboBox, .parent = "gbIcmsStSemCredito", .row = 0, .column = 1,
+         .dataSource = ITEM, .field = "FORMATO_ICMS_ST_RETIDO", .caption = "Formato", .width = 260},
         {.name = "DBEditBaseIcmsStRetido", .parent = "gbIcmsStSemCredito", .row = 1, .column = 1, .dataSource = ITEM,
          .field = "BASE_CALCULO_ICMS_ST_RETIDO", .caption = "Base Cálculo", .width = 100, .alignRight = true},
         {.name = "DBEditAliquotaIcmsStRetido", .parent = "gbIcmsStSemCredito", .row = 2, .column = 1, .dataSource = ITEM,
@@ -316,7 +423,10 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "VALOR_ICMS_ST", .caption = "Valor ICMS ST", .width = 100, .alignRight = true},
         {.name = "TabSheet5", .kind = Kind::Page, .parent = "PageControl2", .caption = "IPI", .grid = true},
         {.name = "DBEdit38", .parent = "TabSheet5", .row = 0, .column = 1, .dataSource = ITEM, .field = "SITUACAO_TRIBUTARIA_IPI",
-         .caption = "CST", .width = 50},
+         .caption = "CST", .width = 50, .lookup = "SpeedButton11"},
+        {.name = "SpeedButton11", .kind = Kind::LookupButton, .parent = "TabSheet5", .row = 0, .column = 1},
+        {.kind = Kind::Text, .parent = "TabSheet5", .row = 0, .column = 3, .dataSource = ITEM, .field = "DESCRICAO_SITUACAO_IPI",
+         .columnSpan = 3},
         {.name = "DBEdit47", .parent = "TabSheet5", .row = 1, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_IPI",
          .caption = "Base Cálculo", .width = 100, .alignRight = true},
         {.name = "DBEdit21", .parent = "TabSheet5", .row = 1, .column = 4, .dataSource = ITEM, .field = "IPI",
@@ -366,12 +476,17 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "LIBERADO_VALOR_ISS", .values = "1;0", .hint = "Alterar o valor do imposto"},
         {.name = "TabIVA", .kind = Kind::Page, .parent = "PageControl2", .caption = "IVA", .grid = true},
         {.name = "DBEditRubro", .parent = "TabIVA", .row = 0, .column = 1, .dataSource = ITEM, .field = "CODIGO_SITUACAO_TRIBUTARIA",
-         .caption = "Rubro", .width = 50},
-        {.name = "DBEditBaseIVA", .parent = "TabIVA", .row = 1, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_ICMS",
+         .caption = "Rubro", .width = 50, .lookup = "B_Rubro"},
+        {.name = "B_Rubro", .kind = Kind::LookupButton, .parent = "TabIVA", .row = 0, .column = 1},
+        {.kind = Kind::Text, .parent = "TabIVA", .row = 0, .column = 3, .dataSource = ITEM, .field = "DESCRICAO_SITUACAO_TRIBUTARIA",
+         .columnSpan = 2},
+        {.parent = "TabIVA", .row = 1, .column = 1, .dataSource = ITEM, .field = "IVA_INCISO", .caption = "Inciso", .width = 70},
+        {.parent = "TabIVA", .row = 1, .column = 4, .dataSource = ITEM, .field = "IVA_CAIXA", .caption = "Casilla", .width = 70},
+        {.name = "DBEditBaseIVA", .parent = "TabIVA", .row = 2, .column = 1, .dataSource = ITEM, .field = "BASE_CALCULO_ICMS",
          .caption = "Base IVA", .width = 100, .alignRight = true},
-        {.name = "DBEditAliquotaIVA", .parent = "TabIVA", .row = 1, .column = 4, .dataSource = ITEM, .field = "ICMS",
+        {.name = "DBEditAliquotaIVA", .parent = "TabIVA", .row = 2, .column = 4, .dataSource = ITEM, .field = "ICMS",
          .caption = "% IVA", .width = 70, .alignRight = true},
-        {.name = "DBEditImpostoIVA", .parent = "TabIVA", .row = 2, .column = 1, .dataSource = ITEM, .field = "VALOR_ICMS_NFE",
+        {.name = "DBEditImpostoIVA", .parent = "TabIVA", .row = 3, .column = 1, .dataSource = ITEM, .field = "VALOR_ICMS_NFE",
          .caption = "Valor IVA", .width = 100, .alignRight = true},
         {.name = "tbDifal", .kind = Kind::Page, .parent = "PageControl2", .caption = "DIFAL", .grid = true},
         {.name = "DBEditDifalBase", .parent = "tbDifal", .row = 0, .column = 1, .dataSource = ITEM,
@@ -394,9 +509,35 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
          .field = "DIFAL_VALOR_COMBATE_POBREZA", .caption = "Valor Combate Pobreza", .width = 100, .alignRight = true},
         {.name = "btnCalculoDifal", .kind = Kind::Button, .parent = "tbDifal", .row = 4, .column = 4, .caption = "Calcular"},
         {.name = "TabSheet2", .kind = Kind::Page, .parent = "PageControl1", .caption = "Distribuição Financeira"},
+        {.name = "b_modify_obj_custo_empenho", .kind = Kind::ToolButton, .parent = "TabSheet2", .row = 0, .caption = "Modifica",
+         .width = 80, .hint = "Edita o registro corrente"},
+        {.name = "DBGrid1", .kind = Kind::Grid, .parent = "TabSheet2", .row = 1, .dataSource = "DS_Objeto_Custo_Empenho",
+         .readOnly = ReadOnlyRule::Always},
         {.name = "TabLoteValidade", .kind = Kind::Page, .parent = "PageControl1", .caption = "Lote Validade"},
-        {.kind = Kind::Edit, .parent = "TabLoteValidade", .row = 0, .dataSource = "DS_TotalLote", .field = "QUANTIDADE",
+        {.name = "DBGrid2", .kind = Kind::Grid, .parent = "TabLoteValidade", .row = 0, .dataSource = "DS_LoteValidade"},
+        {.name = "b_ModificaLote", .kind = Kind::Button, .parent = "TabLoteValidade", .row = 0, .column = 1,
+         .caption = "Modifica", .stacked = true, .hint = "Edita o registro corrente"},
+        {.name = "b_AdicionaLote", .kind = Kind::Button, .parent = "TabLoteValidade", .row = 0, .column = 2,
+         .caption = "Adiciona", .stacked = true, .menuOf = "DBGrid2", .shortcut = "Ins"},
+        {.name = "b_ExcluiLote", .kind = Kind::Button, .parent = "TabLoteValidade", .row = 0, .column = 3,
+         .caption = "Exclui", .stacked = true, .menuOf = "DBGrid2", .shortcut = "Ctrl+Del"},
+        {.kind = Kind::Edit, .parent = "TabLoteValidade", .row = 1, .dataSource = "DS_TotalLote", .field = "QUANTIDADE",
          .caption = "Total do Lote", .width = 110, .readOnly = ReadOnlyRule::Always, .alignRight = true}},
+    .columns = {{.grid = "DBGrid2", .field = "ID_LOTE_VALIDADE", .caption = "Lote", .width = 70},
+                {.grid = "DBGrid2", .field = "CODIGO_PRODUTO", .caption = "Produto", .width = 70},
+                {.grid = "DBGrid2", .field = "DESCRICAO", .caption = "Descrição", .width = 200},
+                {.grid = "DBGrid2", .field = "DESCRICAO_UNIDADE_MEDIDA", .caption = "Unidade", .width = 80},
+                {.grid = "DBGrid2", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = "###,###,##0.000"},
+                {.grid = "DBGrid2", .field = "DATA_VALIDADE", .caption = "Validade", .width = 80, .format = "dd/mm/yyyy"},
+                {.grid = "DBGrid2", .field = "NUMERO_LOTE_FABRICA", .caption = "Lote Fábrica", .width = 110},
+                {.grid = "DBGrid2", .field = "DOCUMENTO", .caption = "Documento", .width = 90},
+                {.grid = "DBGrid2", .field = "REFERENCIA", .caption = "Referência", .width = 90},
+                {.grid = "DBGrid1", .field = "CODIGO_OBJETO_CUSTO", .caption = "Objeto Custo", .width = 80},
+                {.grid = "DBGrid1", .field = "DESCRICAO_OBJETO_CUSTO", .caption = "Descrição", .width = 200},
+                {.grid = "DBGrid1", .field = "CODIGO_EMPENHO", .caption = "Empenho", .width = 90},
+                {.grid = "DBGrid1", .field = "DESCRICAO_EMPENHO", .caption = "Descrição", .width = 200},
+                {.grid = "DBGrid1", .field = "CODIGO_BEM", .caption = "Bem", .width = 70},
+                {.grid = "DBGrid1", .field = "VALOR", .caption = "Valor", .width = 100, .format = ",0.00"}},
     .handlers = {{.control = "DBEdit1", .event = Event::Exit, .handler = "DBEdit1Exit"},
                  {.control = "Edit1", .event = Event::Exit, .handler = "Edit1Exit"},
                  {.control = "edtNotaRemessa", .event = Event::Exit, .handler = "edtNotaRemessaExit"},
@@ -464,7 +605,40 @@ const forms::FormDeclaration kNotasEntradaDetalheItem{
                  {.control = "Edt_PercentualDestino", .event = Event::Exit, .handler = "Edt_PercentualDestinoExit"},
                  {.control = "Edt_vICMSMonoRet", .event = Event::Exit, .handler = "Edt_vICMSMonoRetExit"},
                  {.control = "Edt_vICMSMonoReten", .event = Event::Exit, .handler = "Edt_vICMSMonoRetExit"},
-                 {.control = "btnCalculoDifal", .event = Event::Click, .handler = "btnCalculoDifalClick"}},
+                 {.control = "btnCalculoDifal", .event = Event::Click, .handler = "btnCalculoDifalClick"},
+                 {.control = "Q_Objeto_Custo_Empenho", .event = Event::AfterOpen, .handler = "Q_Objeto_Custo_EmpenhoAfterOpen"},
+                 {.control = "Q_Objeto_Custo_Empenho", .event = Event::OnNewRecord, .handler = "Q_Objeto_Custo_EmpenhoNewRecord"},
+                 {.control = "Q_Objeto_Custo_Empenho", .event = Event::BeforePost, .handler = "Q_Objeto_Custo_EmpenhoBeforePost"},
+                 {.control = "Q_Total_Custo", .event = Event::AfterOpen, .handler = "Q_Total_CustoAfterOpen"},
+                 {.control = "b_modify_obj_custo_empenho", .event = Event::Click, .handler = "b_modify_obj_custo_empenhoClick"},
+                 {.control = "DBGrid1", .event = Event::DblClick, .handler = "DBGrid1DblClick"},
+                 {.control = "cbxDifAliquota", .event = Event::Click, .handler = "cbxDifAliquotaClick"},
+                 {.control = "DBEdit18", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit20", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit21", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit47", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit58", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit59", .event = Event::Exit, .handler = "CampoTributoExit"},
+                 {.control = "DBEdit19", .event = Event::Exit, .handler = "DBEdit19Exit"},
+                 {.control = "DBEdit38", .event = Event::Exit, .handler = "DBEdit38Exit"},
+                 {.control = "SpeedButton11", .event = Event::Click, .handler = "SpeedButton11Click"},
+                 {.control = "DbEdtValorAproveitamentoICMSST", .event = Event::Exit,
+                  .handler = "DbEdtValorAproveitamentoICMSSTExit"},
+                 {.control = "DbEdtValorSemAproveitamentoICMSST", .event = Event::Exit,
+                  .handler = "DbEdtValorAproveitamentoICMSSTExit"},
+                 {.control = "DBLCBFormatoICMSST", .event = Event::Exit, .handler = "DBLCBFormatoICMSSTExit"},
+                 {.control = "B_Rubro", .event = Event::Click, .handler = "B_RubroClick"},
+                 {.control = "DBEditRubro", .event = Event::Exit, .handler = "DBEditRubroExit"},
+                 {.control = "DBEditBaseIVA", .event = Event::Exit, .handler = "DBEditBaseIVAExit"},
+                 {.control = "DBEditAliquotaIVA", .event = Event::Exit, .handler = "DBEditAliquotaIVAExit"},
+                 {.control = "DBEditImpostoIVA", .event = Event::Exit, .handler = "DBEditImpostoIVAExit"},
+                 {.control = "DBEdit45", .event = Event::Exit, .handler = "DBEdit45Exit"},
+                 {.control = "b_ModificaLote", .event = Event::Click, .handler = "b_ModificaLoteClick"},
+                 {.control = "b_AdicionaLote", .event = Event::Click, .handler = "b_AdicionaLoteClick"},
+                 {.control = "b_ExcluiLote", .event = Event::Click, .handler = "b_ExcluiLoteClick"},
+                 {.control = "Q_LoteValidade", .event = Event::AfterOpen, .handler = "Q_LoteValidadeAfterOpen"},
+                 {.control = "Q_LoteValidade", .event = Event::BeforePost, .handler = "Q_LoteValidadeBeforePost"},
+                 {.control = "Q_LoteValidade", .event = Event::AfterPost, .handler = "Q_LoteValidadeAfterPost"}},
 };
 #undef ITEM
 // clang-format on
@@ -588,17 +762,23 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(Q_NF_Complementar),
                        ZELVA_MEMBER(Q_NF_Origem),
                        ZELVA_MEMBER(Q_NF_Item),
+                       ZELVA_MEMBER(Q_LoteValidade),
+                       ZELVA_MEMBER(Upd_LoteValidade),
+                       ZELVA_MEMBER(DS_LoteValidade),
                        ZELVA_MEMBER(Q_TotalLote),
                        ZELVA_MEMBER(DS_TotalLote),
                        ZELVA_MEMBER(qryDief),
                        ZELVA_MEMBER(dsDief),
                        ZELVA_MEMBER(Q_BaseCreditoCFOP),
+                       ZELVA_MEMBER(Q_FormatoICMSSTRetido),
+                       ZELVA_MEMBER(DS_FormatoICMSSTRetido),
                        ZELVA_MEMBER(Panel1),
                        ZELVA_MEMBER(DBEdit11),
                        ZELVA_MEMBER(b_almoxarifado),
                        ZELVA_MEMBER(GroupBox3),
                        ZELVA_MEMBER(DBEdit1),
                        ZELVA_MEMBER(b_fornecedor),
+                       ZELVA_MEMBER(pnlCodigoFabricante),
                        ZELVA_MEMBER(Edit1),
                        ZELVA_MEMBER(pnlNotaSaida),
                        ZELVA_MEMBER(edtNotaRemessa),
@@ -608,6 +788,10 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(TabSheet1),
                        ZELVA_MEMBER(TabSheet2),
                        ZELVA_MEMBER(TabLoteValidade),
+                       ZELVA_MEMBER(DBGrid2),
+                       ZELVA_MEMBER(b_ModificaLote),
+                       ZELVA_MEMBER(b_AdicionaLote),
+                       ZELVA_MEMBER(b_ExcluiLote),
                        ZELVA_MEMBER(Panel5),
                        ZELVA_MEMBER(Label23),
                        ZELVA_MEMBER(DBEdit19),
@@ -627,6 +811,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(cbPis),
                        ZELVA_MEMBER(cbCofins),
                        ZELVA_MEMBER(CBICMSST),
+                       ZELVA_MEMBER(cbxDifAliquota),
                        ZELVA_MEMBER(DBEdit6),
                        ZELVA_MEMBER(DBEdit7),
                        ZELVA_MEMBER(DBEdit8),
@@ -664,6 +849,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(DBEdit37),
                        ZELVA_MEMBER(DBEditDiferencialAliquota),
                        ZELVA_MEMBER(DBEditbasedif),
+                       ZELVA_MEMBER(DBEdit45),
                        ZELVA_MEMBER(chkliberadifaliq),
                        ZELVA_MEMBER(chkBasePauta),
                        ZELVA_MEMBER(chkBaseStPauta),
@@ -696,6 +882,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(DbEdtValorSemAproveitamentoICMSST),
                        ZELVA_MEMBER(TabSheet5),
                        ZELVA_MEMBER(DBEdit38),
+                       ZELVA_MEMBER(SpeedButton11),
                        ZELVA_MEMBER(DBEdit47),
                        ZELVA_MEMBER(DBEdit21),
                        ZELVA_MEMBER(DBEdit48),
@@ -721,6 +908,7 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(chkLiberadoISS),
                        ZELVA_MEMBER(TabIVA),
                        ZELVA_MEMBER(DBEditRubro),
+                       ZELVA_MEMBER(B_Rubro),
                        ZELVA_MEMBER(DBEditBaseIVA),
                        ZELVA_MEMBER(DBEditAliquotaIVA),
                        ZELVA_MEMBER(DBEditImpostoIVA),
@@ -785,18 +973,54 @@ TF_NotasEntradaDetalheItem::TF_NotasEntradaDetalheItem(TF_NotasEntradaDetalhe& d
                        ZELVA_MEMBER(Edt_qBCMonoRetExit),
                        ZELVA_MEMBER(Edt_PercentualDestinoExit),
                        ZELVA_MEMBER(Edt_vICMSMonoRetExit),
-                       ZELVA_MEMBER(btnCalculoDifalClick)});
+                       ZELVA_MEMBER(btnCalculoDifalClick),
+                       ZELVA_MEMBER(Q_Objeto_Custo_Empenho),
+                       ZELVA_MEMBER(UPD_Objeto_Custo_Empenho),
+                       ZELVA_MEMBER(DS_Objeto_Custo_Empenho),
+                       ZELVA_MEMBER(Q_Total_Custo),
+                       ZELVA_MEMBER(DS_Total_Custo),
+                       ZELVA_MEMBER(DBGrid1),
+                       ZELVA_MEMBER(b_modify_obj_custo_empenho),
+                       ZELVA_MEMBER(Q_Objeto_Custo_EmpenhoAfterOpen),
+                       ZELVA_MEMBER(Q_Objeto_Custo_EmpenhoNewRecord),
+                       ZELVA_MEMBER(Q_Objeto_Custo_EmpenhoBeforePost),
+                       ZELVA_MEMBER(Q_Total_CustoAfterOpen),
+                       ZELVA_MEMBER(b_modify_obj_custo_empenhoClick),
+                       ZELVA_MEMBER(DBGrid1DblClick),
+                       ZELVA_MEMBER(cbxDifAliquotaClick),
+                       ZELVA_MEMBER(CampoTributoExit),
+                       ZELVA_MEMBER(DBEdit19Exit),
+                       ZELVA_MEMBER(DBEdit38Exit),
+                       ZELVA_MEMBER(SpeedButton11Click),
+                       ZELVA_MEMBER(DbEdtValorAproveitamentoICMSSTExit),
+                       ZELVA_MEMBER(DBLCBFormatoICMSSTExit),
+                       ZELVA_MEMBER(B_RubroClick),
+                       ZELVA_MEMBER(DBEditRubroExit),
+                       ZELVA_MEMBER(DBEditBaseIVAExit),
+                       ZELVA_MEMBER(DBEditAliquotaIVAExit),
+                       ZELVA_MEMBER(DBEditImpostoIVAExit),
+                       ZELVA_MEMBER(DBEdit45Exit),
+                       ZELVA_MEMBER(b_ModificaLoteClick),
+                       ZELVA_MEMBER(b_AdicionaLoteClick),
+                       ZELVA_MEMBER(b_ExcluiLoteClick),
+                       ZELVA_MEMBER(Q_LoteValidadeAfterOpen),
+                       ZELVA_MEMBER(Q_LoteValidadeBeforePost),
+                       ZELVA_MEMBER(Q_LoteValidadeAfterPost)});
+    LigaLotes();
     for (TDBLookupComboBox* combo : {DBLookupComboBox1, DBLookupComboBox2}) {
         combo->SetListSource(combo == DBLookupComboBox1 ? &DS_Unidade : &DS_UndEquivalente);
         combo->SetKeyField(QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
         combo->SetListField(QStringLiteral("DESCRICAO"));
     }
-    for (QWidget* edit : std::initializer_list<QWidget*>{DBEdit12, DBEdit14})
-        edit->installEventFilter(this);
     instalaEntradas();
+    instalaDistribuicao();
     lkpcb_Dief->SetListSource(&dsDief);
     lkpcb_Dief->SetKeyField(QStringLiteral("CODIGO"));
     lkpcb_Dief->SetListField(QStringLiteral("DESCRITIVO"));
+    DBLCBFormatoICMSST->SetListSource(&DS_FormatoICMSSTRetido);
+    DBLCBFormatoICMSST->SetKeyField(QStringLiteral("CODIGO"));
+    DBLCBFormatoICMSST->SetListField(QStringLiteral("DESCRICAO"));
+    ConnectHandler(DBLCBFormatoICMSST, &QComboBox::activated, this, [this] { DBLCBFormatoICMSSTCloseUp(); });
     DBEdit10->setEnabled(false);
     for (QAction* acao : ToolBar1->actions())
         if (ToolBar1->widgetForAction(acao) == B_Novo)
@@ -833,17 +1057,11 @@ int TF_NotasEntradaDetalheItem::categoria(const char* coluna) const
         .toInt();
 }
 
-// The value on entry of the two edits whose change unlocks the taxes.
+// The value on entry of the edits whose change unlocks the taxes.
 bool TF_NotasEntradaDetalheItem::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && Item().Active()) {
-        if (watched == DBEdit14)
-            valor_total_Old = numero("VALOR_MERCADORIA");
-        else if (watched == DBEdit12)
-            desconto_Old = numero("PERCENTUAL_DESCONTO_ITEM");
-        else
-            lembraValorEntrada(watched);
-    }
+    if (event->type() == QEvent::FocusIn && Item().Active())
+        lembraValorEntrada(watched);
     return TF_DetailGrid2::eventFilter(watched, event);
 }
 
@@ -1352,6 +1570,7 @@ void TF_NotasEntradaDetalheItem::FormShow()
     Old_SituacaoTributariaIcms_015 = cst == QLatin1String("015");
     TabSheet1->setEnabled(true);
     PageControl1->setCurrentWidget(TabSheet1);
+    ReabreQuery(Q_FormatoICMSSTRetido, {});
 
     const bool inserindo = item.State() == dsInsert;
     DBEdit1->setEnabled(true);
@@ -1415,14 +1634,7 @@ void TF_NotasEntradaDetalheItem::FormShow()
     CheckBox1->setChecked(campo("APLICACAO_DIRETA").AsInteger() == 1);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2),
                                 categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") != 0 || CheckBox1->isChecked());
-    const QString situacao = n.FieldByName(QStringLiteral("SITUACAO")).AsString();
-    const bool lotes = campo("UTILIZA_LOTE_VALIDADE").AsString() == QLatin1String("S")
-                       && n.FieldByName(QStringLiteral("TRANSFERENCIA")).AsInteger() == 0
-                       && situacao != QLatin1String("C") && situacao != QLatin1String("R");
-    PageControl1->setTabVisible(PageControl1->indexOf(TabLoteValidade), lotes);
-    if (lotes)
-        ReabreQuery(Q_TotalLote,
-                    {{QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), campo("SEQUENCIAL_ITEM_ENTRADA").Value()}});
+    MostraLotes(usaLotes());
     ClickAdiciona = false;
     const bool caixas = categoria("UTILIZA_QUANTIDADE_CAIXA") == 1;
     Label23->setVisible(caixas);
@@ -1431,6 +1643,7 @@ void TF_NotasEntradaDetalheItem::FormShow()
     for (QWidget* w : std::initializer_list<QWidget*>{Panel1, TabSheet1, TabSheet2})
         w->setEnabled(!recebida);
     plano_contas_unificado = PegaConfiguracao(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
+    AbreDistribuicao();
 
     const bool iva = Detalhe.Notas.Q_ConfigZelva.FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).AsInteger() == 5860;
     HabilitaComponentes(GroupBox3, false);
@@ -1442,15 +1655,26 @@ void TF_NotasEntradaDetalheItem::FormShow()
         LiberaValor(caixa, false);
     chkliberadifaliqClick(chkliberadifaliq);
     LiberaValor(chkLiberadaValorDesoneracao, false);
+    // The IPI code's exit settles its description and edits; a code it
+    // refuses has been told and stays for the user to mend.
+    try {
+        DBEdit38Exit(DBEdit38);
+    } catch (const EAbort&) {
+    }
 
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, DBEdit6, DBEdit7, DBEdit8, DBEdit9})
+    for (QWidget* w : std::initializer_list<QWidget*>{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota, DBEdit6,
+                                                      DBEdit7, DBEdit8, DBEdit9})
         w->setVisible(!iva);
+    // A hidden edit takes its caption with it.
+    for (QLabel* rotulo : GroupBox2->findChildren<QLabel*>())
+        if (QWidget* campo = rotulo->buddy())
+            rotulo->setVisible(!campo->isHidden());
     for (QWidget* aba : {TabSheet3, TabSheet4, TabSheet5, TabSheet6, TabSheet7})
         PageControl2->setTabVisible(PageControl2->indexOf(aba), !iva);
     PageControl2->setTabVisible(PageControl2->indexOf(TabIVA), iva);
     PageControl2->setCurrentWidget(iva ? TabIVA : TabSheet3);
     AtualizaIcmsDestacadoNFe();
+    PosicionaPainelNotaSaida();
 
     const bool pauta =
         Detalhe.Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")).AsInteger() == 1;
@@ -1468,12 +1692,11 @@ void TF_NotasEntradaDetalheItem::FormShow()
 
 bool TF_NotasEntradaDetalheItem::verificaLotes()
 {
-    TQuery& n = nota();
-    const QString situacao = n.FieldByName(QStringLiteral("SITUACAO")).AsString();
-    if (campo("UTILIZA_LOTE_VALIDADE").AsString() != QLatin1String("S")
-        || n.FieldByName(QStringLiteral("TRANSFERENCIA")).AsInteger() != 0 || situacao == QLatin1String("C")
-        || situacao == QLatin1String("R"))
+    if (!usaLotes())
         return false;
+    // A lot still being typed is written first, so the check sees it.
+    if (Q_LoteValidade.Active() && Q_LoteValidade.Editing())
+        Q_LoteValidade.Post();
     ReabreQuery(Q_TotalLote, {{QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), campo("SEQUENCIAL_ITEM_ENTRADA").Value()}});
     if (decimal(Q_TotalLote.FieldByName(QStringLiteral("QUANTIDADE"))) != decimal(campo("QUANTIDADE_UND"))) {
         if (!editando())
@@ -1772,6 +1995,10 @@ void credito(TF_NotasEntradaDetalheItem& tela, TDBCheckBox* caixa, const char* c
 void TF_NotasEntradaDetalheItem::cbIcmsClick(QObject*) { credito(*this, cbIcms, "CREDITA_ICMS"); }
 void TF_NotasEntradaDetalheItem::cbIpiClick(QObject*) { credito(*this, cbIpi, "CREDITA_IPI"); }
 void TF_NotasEntradaDetalheItem::CBICMSSTClick(QObject*) { credito(*this, CBICMSST, "CREDITA_ICMS_ST"); }
+void TF_NotasEntradaDetalheItem::cbxDifAliquotaClick(QObject*)
+{
+    credito(*this, cbxDifAliquota, "CREDITA_DIFERENCIAL_ALIQUOTA");
+}
 
 void TF_NotasEntradaDetalheItem::cbPisClick(QObject*)
 {
@@ -1827,13 +2054,18 @@ public:
         FormShow();
     }
     // A fuel opens on its monophasic tab, an interstate entry on its DIFAL
-    // tab.
+    // tab, an item kept by lot on its lots, an item to distribute on its
+    // distribution.
     void FormShow() override
     {
         TF_NotasEntradaDetalheItem::FormShow();
+        if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheet2)))
+            PageControl1->setCurrentWidget(TabSheet2);
         for (QWidget* aba : {TbS_TributacaoMonofasica, tbDifal})
             if (PageControl2->isTabVisible(PageControl2->indexOf(aba)))
                 PageControl2->setCurrentWidget(aba);
+        if (PageControl1->isTabVisible(PageControl1->indexOf(TabLoteValidade)))
+            PageControl1->setCurrentWidget(TabLoteValidade);
     }
 };
 

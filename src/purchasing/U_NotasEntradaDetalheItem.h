@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -13,8 +14,10 @@
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QDialog;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 
 namespace zelva {
 
@@ -22,9 +25,12 @@ class LookupButton;
 class TDBCheckBox;
 class TDBEdit;
 class TDBLookupComboBox;
+class TDBGrid;
 class TDBRadioGroup;
 class TDBText;
+class TF_NotasEntradaDetalheItemObjetoCustoDetalhe;
 class TF_NotasEntradaDetalhe;
+class TGridViewColumn;
 class DifalBanco;
 struct ItemMonofasico;
 
@@ -50,11 +56,23 @@ public:
     TQuery Q_NF_Complementar;
     TQuery Q_NF_Origem;
     TQuery Q_NF_Item;
+    TQuery Q_LoteValidade;
+    TUpdateSQL Upd_LoteValidade;
+    TDataSource DS_LoteValidade;
     TQuery Q_TotalLote;
     TDataSource DS_TotalLote;
     TQuery qryDief;
     TDataSource dsDief;
     TQuery Q_BaseCreditoCFOP;
+    // The item's distribution shares and its distributed and remaining
+    // amounts.
+    TQuery Q_Objeto_Custo_Empenho;
+    TUpdateSQL UPD_Objeto_Custo_Empenho;
+    TDataSource DS_Objeto_Custo_Empenho;
+    TQuery Q_Total_Custo;
+    TDataSource DS_Total_Custo;
+    TQuery Q_FormatoICMSSTRetido;
+    TDataSource DS_FormatoICMSSTRetido;
 
     QFrame* Panel1;
     TDBEdit* DBEdit11;
@@ -62,6 +80,7 @@ public:
     QGroupBox* GroupBox3;
     TDBEdit* DBEdit1;
     LookupButton* b_fornecedor;
+    QFrame* pnlCodigoFabricante;
     TDBEdit* Edit1;
     QFrame* pnlNotaSaida;
     TDBEdit* edtNotaRemessa;
@@ -71,6 +90,12 @@ public:
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QWidget* TabLoteValidade;
+    TDBGrid* DBGrid2;
+    QPushButton* b_ModificaLote;
+    QPushButton* b_AdicionaLote;
+    QPushButton* b_ExcluiLote;
+    TDBGrid* DBGrid1;
+    QToolButton* b_modify_obj_custo_empenho;
     QFrame* Panel5;
     QLabel* Label23;
     TDBEdit* DBEdit19;
@@ -90,6 +115,7 @@ public:
     TDBCheckBox* cbPis;
     TDBCheckBox* cbCofins;
     TDBCheckBox* CBICMSST;
+    TDBCheckBox* cbxDifAliquota;
     TDBEdit* DBEdit6;
     TDBEdit* DBEdit7;
     TDBEdit* DBEdit8;
@@ -127,6 +153,7 @@ public:
     TDBEdit* DBEdit37;
     TDBEdit* DBEditDiferencialAliquota;
     TDBEdit* DBEditbasedif;
+    TDBEdit* DBEdit45;
     TDBCheckBox* chkliberadifaliq;
     TDBCheckBox* chkBasePauta;
     TDBCheckBox* chkBaseStPauta;
@@ -152,13 +179,14 @@ public:
     TDBEdit* DbEdtValorAproveitamentoICMSST;
     TDBEdit* DBEditAnulacaoProporcional;
     QGroupBox* gbIcmsStSemCredito;
-    TDBEdit* DBLCBFormatoICMSST;
+    TDBLookupComboBox* DBLCBFormatoICMSST;
     TDBEdit* DBEditBaseIcmsStRetido;
     TDBEdit* DBEditAliquotaIcmsStRetido;
     TDBEdit* DBEditReducaoIcmsStRetido;
     TDBEdit* DbEdtValorSemAproveitamentoICMSST;
     QWidget* TabSheet5;
     TDBEdit* DBEdit38;
+    LookupButton* SpeedButton11;
     TDBEdit* DBEdit47;
     TDBEdit* DBEdit21;
     TDBEdit* DBEdit48;
@@ -184,6 +212,7 @@ public:
     TDBCheckBox* chkLiberadoISS;
     QWidget* TabIVA;
     TDBEdit* DBEditRubro;
+    LookupButton* B_Rubro;
     TDBEdit* DBEditBaseIVA;
     TDBEdit* DBEditAliquotaIVA;
     TDBEdit* DBEditImpostoIVA;
@@ -209,6 +238,10 @@ public:
     double base_Old = 0, base_New = 0;
     double aliq_Old = 0, aliq_New = 0;
     double aliq_red_Old = 0, aliq_red_New = 0;
+    double aliq_IPI_Old = 0, aliq_IPI_New = 0;
+    double base_ipi_old = 0, base_ipi_New = 0;
+    double base_iss_old = 0, base_iss_new = 0;
+    double aliq_iss_old = 0, aliq_iss_new = 0;
     QString sit_trib_Old, sit_trib_New;
     QString sitTribIPIOld, sitTribIPINew;
     QString sit_trib_pis_cofins_old, sit_trib_pis_cofins_new;
@@ -253,6 +286,21 @@ public:
     // otherwise the user is told and the close stops.
     void Verifica_Rateio();
 
+    // The distribution page: the item's shares and their totals, reopened
+    // for the item as it stands; each share is changed in the distribution
+    // dialog, which the page opens by its name.
+    void AbreDistribuicao();
+    void Q_Objeto_Custo_EmpenhoAfterOpen(TQuery& DataSet);
+    void Q_Objeto_Custo_EmpenhoNewRecord(TQuery& DataSet);
+    void Q_Objeto_Custo_EmpenhoBeforePost(TQuery& DataSet);
+    void Q_Total_CustoAfterOpen(TQuery& DataSet);
+    void b_modify_obj_custo_empenhoClick();
+    void DBGrid1DblClick(QObject* Sender);
+    // A new share, proposed at the amount still to distribute.
+    void AdicionaObjetoCusto();
+    // The dialog, made on first use and kept while the editor lives.
+    [[nodiscard]] TF_NotasEntradaDetalheItemObjetoCustoDetalhe& ObjetoCustoDetalhe();
+
     void FormShow() override;
     void FormClose(TCloseAction& Action) override;
     void B_GravaClick() override;
@@ -275,6 +323,7 @@ public:
     void cbPisClick(QObject* Sender);
     void cbCofinsClick(QObject* Sender);
     void CBICMSSTClick(QObject* Sender);
+    void cbxDifAliquotaClick(QObject* Sender);
 
     // A click of the user on one of the seven boxes of the ICMS, relief,
     // IPI, PIS, COFINS and ISS values and the ICMS base; the four boxes of
@@ -349,11 +398,40 @@ public:
     void Edt_PercentualDestinoExit(QObject* Sender);
     void Edt_vICMSMonoRetExit(QObject* Sender);
 
+    // The tax edits of the value panel and the tax tabs: the exits whose
+    // only work is to unlock the dependent value and recompute (one table
+    // of edits), the box quantity, the IPI code and its search, the ICMS-ST
+    // value and format, and the IVA tab.
+    void CampoTributoExit(QObject* Sender);
+    void DBEdit19Exit(QObject* Sender);
+    void DBEdit38Exit(QObject* Sender);
+    void SpeedButton11Click();
+    void DbEdtValorAproveitamentoICMSSTExit(QObject* Sender);
+    void DBLCBFormatoICMSSTExit(QObject* Sender);
+    void DBLCBFormatoICMSSTCloseUp();
+    void B_RubroClick();
+    void DBEditRubroExit(QObject* Sender);
+    void DBEditBaseIVAExit(QObject* Sender);
+    void DBEditAliquotaIVAExit(QObject* Sender);
+    void DBEditImpostoIVAExit(QObject* Sender);
+    void DBEdit45Exit(QObject* Sender);
+
     // The look-ups of the tax rules.
     [[nodiscard]] static double PegaSequencialProduto(double material);
     [[nodiscard]] double QuantidadeUnidadeTributavel(double material) const;
     [[nodiscard]] static bool PossuiBeneficioIcms(const QString& cst, double empresa);
     static void PegaCodigoAjusteIcmsDesonerado(const QString& uf, double categoria, QString& codigo);
+
+    // The lots page: its lots generated on the first opening, a lot checked
+    // before it is written and written at once, outside the item's save.
+    void PageControl1Change();
+    void b_ModificaLoteClick();
+    void b_AdicionaLoteClick();
+    void b_ExcluiLoteClick();
+    void DBGrid2ColExit(TGridViewColumn& Column);
+    void Q_LoteValidadeAfterOpen(TQuery& DataSet);
+    void Q_LoteValidadeBeforePost(TQuery& DataSet);
+    void Q_LoteValidadeAfterPost(TQuery& DataSet);
 
     // The item dataset of the header editor.
     [[nodiscard]] TQuery& Item() const;
@@ -368,12 +446,26 @@ private:
     [[nodiscard]] TQuery& nota() const;
     [[nodiscard]] int categoria(const char* coluna) const;
     bool verificaLotes();
+    // The lots page's wiring, made once, and its state at each show.
+    void LigaLotes();
+    void MostraLotes(bool visivel);
+    // The item keeps lots on this note: the page shows and the lots are
+    // checked.
+    [[nodiscard]] bool usaLotes() const;
+    [[nodiscard]] bool notaRecebida() const;
+    void gravaLotes(const std::function<void()>& alteracao);
+    void vaiParaColunaLote(const char* nome);
+    bool m_conferindoLote = false;
     void unidadeCompra();
     void liberaMonofasico(TDBCheckBox* caixa);
     void regraDesconto(double& velho, double& novo, const char* coluna, bool desoneracao);
     // The value on entry of an edit whose exit compares it.
     void lembraValorEntrada(QObject* edit);
     void instalaEntradas();
+    void instalaDistribuicao();
+    // The remittance-note panel, shown before the supplier's code only
+    // where the entry category records returns of remitted goods.
+    void PosicionaPainelNotaSaida();
     [[nodiscard]] ItemMonofasico leMonofasico() const;
     void gravaMonofasico(const ItemMonofasico& antes, const ItemMonofasico& depois);
     void recalculaPisCofins();
@@ -383,6 +475,7 @@ private:
     FatosRegrasBanco m_fatosRegras;
     FatosTributosBanco m_fatosTributos;
     std::unique_ptr<DifalBanco> m_difal;
+    std::unique_ptr<QDialog> m_objetoCustoDetalhe;
 };
 
 extern TF_NotasEntradaDetalheItem* F_NotasEntradaDetalheItem;

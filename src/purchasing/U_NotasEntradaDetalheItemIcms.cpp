@@ -93,43 +93,6 @@ ChaveFormaDifal chaveDifal(TQuery& item, TQuery& nota)
 
 }  // namespace
 
-void TF_NotasEntradaDetalheItem::instalaEntradas()
-{
-    for (QWidget* edit : std::initializer_list<QWidget*>{
-             DBEdit22, DBEdit24, DBEdit23, DBEdit4, DBEdit25, Edt_ValorIcmsDestacadoNfe, Edt_BaseCalculoCofins,
-             Edt_AliquotaEstadoOrigem, DBEdit37, Edt_adRemICMSRet, Edt_qBCMonoRet, Edt_vICMSMonoRet, Edt_vICMSMonoReten,
-             Edt_PercentualDestino, Edt_qBCMonoReten, Edt_adRemICMSReten})
-        edit->installEventFilter(this);
-}
-
-void TF_NotasEntradaDetalheItem::lembraValorEntrada(QObject* edit)
-{
-    const std::pair<QObject*, std::pair<double*, const char*>> valores[] = {
-        {DBEdit4, {&base_Old, "BASE_CALCULO_ICMS"}},
-        {DBEdit25, {&aliq_Desoneracao_Old, "ALIQUOTA_DESONERACAO"}},
-        {Edt_ValorIcmsDestacadoNfe, {&Valor_Icms_Destacado_Nfe_Old, "VALOR_ICMS_DESTACADO_NFE"}},
-        {Edt_BaseCalculoCofins, {&Base_Calculo_Cofins_old, "BASE_CALCULO_COFINS"}},
-        {Edt_AliquotaEstadoOrigem, {&aliq_estado_origem_old, "ALIQUOTA_ESTADO_ORIGEM"}},
-        {DBEdit37, {&aliq_icms_interno_old, "ALIQUOTA_ICMS_INTERNO"}},
-        {Edt_adRemICMSRet, {&adRemICMSRet_Old, "ADREMICMSRET"}},
-        {Edt_qBCMonoRet, {&qBCMonoRet_Old, "QBCMONORET"}},
-        {Edt_vICMSMonoRet, {&vICMSMonoRet_Old, "VICMSMONORET"}},
-        {Edt_vICMSMonoReten, {&vICMSMonoReten_Old, "VICMSMONORETEN"}},
-        {Edt_PercentualDestino, {&PercentualDestino_Old, "PERCENTUAL_DESTINO"}},
-        {Edt_qBCMonoReten, {&qBCMonoReten_Old, "QBCMONORETEN"}},
-        {Edt_adRemICMSReten, {&adRemICMSReten_Old, "ADREMICMSRETEN"}},
-    };
-    for (const auto& [e, alvo] : valores)
-        if (e == edit) {
-            *alvo.first = numero(alvo.second);
-            return;
-        }
-    if (edit == DBEdit22 || edit == DBEdit24)
-        Cfop_Old = campo("CODIGO_NATUREZA_OPERACAO").AsString();
-    else if (edit == DBEdit23)
-        sit_trib_Old = campo("CODIGO_SITUACAO_TRIBUTARIA").AsString();
-}
-
 // --- The CFOP, its DIEF operations and the ICMS code -------------------
 
 void TF_NotasEntradaDetalheItem::configurarDief(const QString& p_operacao, const QString& p_localOperacao,
@@ -197,7 +160,7 @@ void TF_NotasEntradaDetalheItem::b_cfopClick()
                                                     n.FieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR")).AsString()));
     }
     sql += QStringLiteral("\n ORDER BY NOME");
-    const QVariant escolhido = PesquisaGlobal5ComValores(sql, valores, 3, 2, 1);
+    const QVariant escolhido = PesquisaGlobal5ComValores(sql, valores, 2, 1, 1);
     if (escolhido.isNull() || !editando())
         return;
     campo("CODIGO_NATUREZA_OPERACAO").SetValue(escolhido);
@@ -210,7 +173,7 @@ void TF_NotasEntradaDetalheItem::b_STributariaClick()
     const QVariant escolhido = PesquisaGlobal5ComValores(
         QStringLiteral("SELECT DESCRICAO \"Descrição\", CODIGO_SITUACAO_TRIBUTARIA \"Código\"\n"
                        "  FROM ZELVA_FIS.SITUACAO_TRIBUTARIA ORDER BY DESCRICAO"),
-        {}, 3, 2, 1);
+        {}, 2, 1, 1);
     if (escolhido.isNull() || !editando())
         return;
     campo("CODIGO_SITUACAO_TRIBUTARIA").SetValue(escolhido);

@@ -265,16 +265,18 @@ QString TEnvioNFe::buscarXMLCancelamentoNFe(const QString& chave)
 }
 
 void TEnvioNFe::setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo,
-                                          const QString& data)
+                                          const QString& data, bool cancelarNoBanco)
 {
     const QString xml = buscarXMLCancelamentoNFe(chave);
     try {
         TQuery banco(kBaseEnvio);
         banco.SQL.Add(QStringLiteral("BEGIN"));
-        banco.SQL.Add(QStringLiteral("  ZELVA.PKG_ZELVA.SET_USUARIO(USER);"));
-        banco.SQL.Add(
-            QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:ID_NOTA, 0, NULL, TO_DATE(:DATA_CANCELAMENTO,"
-                           " 'dd/MM/YYYY HH24:MI:ss'), NULL, NULL, NULL);"));
+        if (cancelarNoBanco) {
+            banco.SQL.Add(QStringLiteral("  ZELVA.PKG_ZELVA.SET_USUARIO(USER);"));
+            banco.SQL.Add(
+                QStringLiteral("  ZELVA_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:ID_NOTA, 0, NULL, TO_DATE(:DATA_CANCELAMENTO,"
+                               " 'dd/MM/YYYY HH24:MI:ss'), NULL, NULL, NULL);"));
+        }
         banco.SQL.Add(QStringLiteral("  BEGIN"));
         banco.SQL.Add(QStringLiteral("    ZELVA.PKG_RPL.ENABLE_REPLICATION_MODE;"));
         banco.SQL.Add(QStringLiteral("    UPDATE ZELVA_NFE.NOTA_FISCAL SET XML_CANCELAMENTO = :XML_CANCELAMENTO,"));

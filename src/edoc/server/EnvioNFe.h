@@ -56,9 +56,12 @@ public:
     void descartarNFe(const QString& chave);
     [[nodiscard]] TRetornoManager consultarNFePorChave(const QString& chave, double id);
     // The note's cancellation the authority answered: its XML of the
-    // cancellation, the database's cancellation and the note written "C",
-    // in replication mode.
-    void setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data);
+    // cancellation and the note written "C", in replication mode. A note
+    // settled by a resolve or an answer also gets the database's
+    // cancellation here; the cancellation road has run it already, in the
+    // transaction of its request.
+    void setarSituacaoNFeCancelada(double id, const QString& chave, const QString& protocolo, const QString& data,
+                                   bool cancelarNoBanco = true);
 
     // Every note of the selection settled: with a key asked of the server,
     // without one back in typing. Errors of one note are logged and the

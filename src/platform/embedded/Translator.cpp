@@ -1397,10 +1397,10 @@ Translation simple(Translation::Kind kind)
 
 bool isSchema(const QString& name)
 {
-    static const QStringView schemas[] = {u"ZELVA",     u"ZELVA_FIN", u"ZELVA_VEN", u"ZELVA_MAT", u"ZELVA_FIS",
-                                          u"ZELVA_NFE", u"ZELVA_PDV", u"ZELVA_PCP", u"ZELVA_RH",  u"ZELVA_PEC",
+    static const QStringView schemas[] = {u"ZELVA",     u"ZELVA_FIN", u"ZELVA_VEN", u"ZELVA_MAT",  u"ZELVA_FIS",
+                                          u"ZELVA_NFE", u"ZELVA_PDV", u"ZELVA_PCP", u"ZELVA_RH",   u"ZELVA_PEC",
                                           u"ZELVA_GER", u"ZELVA_FRO", u"ZELVA_AGR", u"ZELVA_COOP", u"ZELVA_ACAD",
-                                          u"SYS"};
+                                          u"ZELVA_MAN", u"SYS"};
     for (const auto& s : schemas)
         if (name.compare(s, Qt::CaseInsensitive) == 0)
             return true;

@@ -1,12 +1,9 @@
+#include "platform/embedded/packages/ContaCorrenteEstoque.h"
+
 #include "platform/core/Errors.h"
-#include "platform/embedded/PackageRegistry.h"
 
 namespace zelva::embedded {
-namespace {
 
-// A unit of the material in which one holds so many stock units: 1 for its
-// own unit, the factor of CONVERSAO_UNIDADE for a unit it is bought in;
-// null for a unit the material knows not.
 QVariant fatorDaUnidade(RoutineContext& context, const QVariant& material, const QVariant& unidade)
 {
     return context.value(
@@ -16,6 +13,8 @@ QVariant fatorDaUnidade(RoutineContext& context, const QVariant& material, const
         "  WHERE CODIGO_MATERIAL = :MATERIAL AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE",
         {{"MATERIAL", material}, {"UNIDADE", unidade}});
 }
+
+namespace {
 
 // ZELVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE.QUANTIDADE_CONVERTIDA (material,
 // quantity in stock units, unit): the quantity in that unit, worked out by

@@ -1,0 +1,57 @@
+-- The distribution of a purchase-note item over commitments (or ledger
+-- accounts under the unified chart), cost objects and equipment: a share
+-- names the good it is charged to and, for fuel, the odometer reading and
+-- the litres; its key comes from the share sequence.
+ALTER TABLE ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ADD KM_ATUAL NUMBER(10);
+ALTER TABLE ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ADD QUANTIDADE_COMBUSTIVEL NUMBER(15,4);
+ALTER TABLE ZELVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA ADD ID_BEM NUMBER(10);
+CREATE SEQUENCE ZELVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA START WITH 100000;
+GRANT SELECT ON ZELVA_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA TO ZELVA_USER;
+
+-- A ledger account belongs to a commitment group, as its commitment does:
+-- under the unified chart a share's account must be of its commitment's
+-- group.
+ALTER TABLE ZELVA_FIS.CONTA_CONTABIL ADD CODIGO_GRUPO_EMPENHO NUMBER(6);
+
+-- An entry category may ask for the equipment of each share
+-- (INFORMAR_EQUIPAMENTO_ITEM 1) and moves the stock by a movement type,
+-- which tells whether a direct application needs a maintenance order.
+ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD INFORMAR_EQUIPAMENTO_ITEM NUMBER(1) DEFAULT 0;
+ALTER TABLE ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ADD CODIGO_TIPO_MOVIMENTACAO NUMBER(10);
+CREATE TABLE ZELVA_MAT.TIPO_MOVIMENTACAO (
+    CODIGO_TIPO_MOVIMENTACAO       NUMBER(10) NOT NULL PRIMARY KEY,
+    DESCRICAO                      VARCHAR2(100),
+    EXIGE_OS_MNT_APLICACAO_DIRETA  NUMBER(1) DEFAULT 0,
+    TIPO_OS_APLICACAO_DIRETA       NUMBER(4)
+);
+GRANT SELECT ON ZELVA_MAT.TIPO_MOVIMENTACAO TO ZELVA_USER, ZELVA_CONSULTA;
+
+-- The company's goods (vehicles, machines): a good of the fleet is a row of
+-- ZELVA_FRO.EQUIPAMENTO, an industrial one a row of
+-- ZELVA_MAN.OBJETO_INDUSTRIA, both by ID_BEM; a good is charged to its own
+-- cost object.
+CREATE TABLE ZELVA_FIS.BEM (
+    ID_BEM               NUMBER(10) NOT NULL PRIMARY KEY,
+    CODIGO_BEM           NUMBER(10) NOT NULL,
+    CODIGO_EMPRESA       NUMBER(4) NOT NULL,
+    DESCRICAO            VARCHAR2(100),
+    CODIGO_OBJETO_CUSTO  NUMBER(10)
+);
+CREATE INDEX ZELVA_FIS.IX_BEM_CODIGO ON ZELVA_FIS.BEM (CODIGO_BEM);
+GRANT SELECT ON ZELVA_FIS.BEM TO ZELVA_USER, ZELVA_CONSULTA;
+ALTER TABLE ZELVA_FRO.EQUIPAMENTO ADD ID_BEM NUMBER(10);
+CREATE TABLE ZELVA_MAN.OBJETO_INDUSTRIA (
+    ID_OBJETO_INDUSTRIA  NUMBER(10) NOT NULL PRIMARY KEY,
+    ID_BEM               NUMBER(10) NOT NULL,
+    DESCRICAO            VARCHAR2(100)
+);
+GRANT SELECT ON ZELVA_MAN.OBJETO_INDUSTRIA TO ZELVA_USER, ZELVA_CONSULTA;
+
+-- The fleet's settings of a company: the material group and family of its
+-- fuel, whose shares carry the odometer reading.
+CREATE TABLE ZELVA_FRO.PARAMETRO_EMPRESA (
+    CODIGO_EMPRESA              NUMBER(4) NOT NULL PRIMARY KEY,
+    CODIGO_GRUPO_COMBUSTIVEL    NUMBER(6),
+    CODIGO_FAMILIA_COMBUSTIVEL  NUMBER(6)
+);
+GRANT SELECT ON ZELVA_FRO.PARAMETRO_EMPRESA TO ZELVA_USER, ZELVA_CONSULTA;
