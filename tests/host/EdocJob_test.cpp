@@ -104,7 +104,7 @@ TEST(EdocJob, AServiceNoteIsWrittenAsItsRps)
     const QString arquivo = dir.filePath(QStringLiteral("s.tx2"));
     int codigo = -1;
     const QString saida = zelvaHost(
-        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfse"), QStringLiteral("9711"), arquivo},
+        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfse"), QStringLiteral("9771"), arquivo},
         &codigo);
     ASSERT_EQ(codigo, 0) << saida.toStdString();
     const QByteArray rps = bytesDe(arquivo);

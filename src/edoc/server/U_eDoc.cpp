@@ -1352,7 +1352,7 @@ std::pair<QString, QList<qint64>> paginaEChaves(const QString& registro)
     if (doisPontos <= 0)
         throw Exception(
             QStringLiteral("--registro de TF_eDoc é <página>:<chaves> (nfe:9001, romaneio:9060,9061, ordemcompra:9080,"
-                           " nfse:9201,9202),"
+                           " nfse:9761,9762),"
                            " não \"%1\".")
                 .arg(texto));
     QList<qint64> chaves;

@@ -38,9 +38,9 @@ QString fixture(const char* nome)
     return QString::fromUtf8(f.readAll());
 }
 
-// The demo's service notes on the test's document server: 9701 and 9702 of
-// company 1 (São Paulo), 9711 of company 7 (Birigui), all in typing; 9701
-// with one receivable title, 9711 with two.
+// The demo's service notes on the test's document server: 9761 and 9762 of
+// company 1 (São Paulo), 9771 of company 7 (Birigui), all in typing; 9761
+// with one receivable title, 9771 with two.
 class EnvioNFSe : public ::testing::Test {
 protected:
     void SetUp() override
@@ -53,9 +53,9 @@ protected:
                 " CODIGO_CLIENTE, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, SEQUENCIAL_NOTA_SAIDA)"
                 " SELECT T.ID, T.EMPRESA, T.NUMERO, 6301, TO_DATE('16/12/2026', 'DD/MM/YYYY'),"
                 " TO_DATE(T.VENCIMENTO, 'DD/MM/YYYY'), T.VALOR, T.NOTA * 10 + 1"
-                " FROM (SELECT 97101 ID, 1 EMPRESA, '301-1' NUMERO, '15/01/2027' VENCIMENTO, 1500 VALOR,"
-                " 9701 NOTA FROM DUAL UNION ALL SELECT 97111, 7, '57-1', '15/01/2027', 1150, 9711 FROM DUAL"
-                " UNION ALL SELECT 97112, 7, '57-2', '15/02/2027', 1150, 9711 FROM DUAL) T;")
+                " FROM (SELECT 97601 ID, 1 EMPRESA, '301-1' NUMERO, '15/01/2027' VENCIMENTO, 1500 VALOR,"
+                " 9761 NOTA FROM DUAL UNION ALL SELECT 97701, 7, '57-1', '15/01/2027', 1150, 9771 FROM DUAL"
+                " UNION ALL SELECT 97702, 7, '57-2', '15/02/2027', 1150, 9771 FROM DUAL) T;")
                 .arg(servidor.porta()));
         conexao.ConfigurarConexaoManager(QVariant(), 1);
         envio.informarChaveNFSe = [this](const QString& numero) {
@@ -115,14 +115,14 @@ protected:
 
 TEST_F(EnvioNFSe, AStandardLotIsTheServersLayoutAndItsNotesEndAuthorised)
 {
-    envio.TransmitirNFSe(selecao({9701, 9702}));
+    envio.TransmitirNFSe(selecao({9761, 9762}));
 
     EXPECT_EQ(loteEnviado(), fixture("nfse-padrao.tx2"));
-    EXPECT_EQ(situacao(9701), QStringLiteral("A"));
-    EXPECT_EQ(situacao(9702), QStringLiteral("A"));
-    EXPECT_FALSE(valor(QStringLiteral("SELECT NUMERO_PROTOCOLO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9701"))
+    EXPECT_EQ(situacao(9761), QStringLiteral("A"));
+    EXPECT_EQ(situacao(9762), QStringLiteral("A"));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT NUMERO_PROTOCOLO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9761"))
                      .isEmpty());
-    EXPECT_TRUE(valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9701"))
+    EXPECT_TRUE(valor(QStringLiteral("SELECT ARQUIVO_TX2 FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9761"))
                     .startsWith(QStringLiteral("INCLUIRRPS")));
     EXPECT_TRUE(log.contem(QStringLiteral("NFSe 301 adicionada ao lote."), CorLog::Preto));
     EXPECT_TRUE(log.contem(QStringLiteral("NFS-e 301: AUTORIZADA"), CorLog::Verde));
@@ -134,7 +134,7 @@ TEST_F(EnvioNFSe, AStandardLotIsTheServersLayoutAndItsNotesEndAuthorised)
 TEST_F(EnvioNFSe, TheCitysOwnLayoutCarriesItsInvoicesAndServicesAfterTheRps)
 {
     conexao.ConfigurarConexaoManager(QVariant(), 7);
-    envio.TransmitirNFSe(selecao({9711}));
+    envio.TransmitirNFSe(selecao({9771}));
 
     const QString lote = loteEnviado();
     EXPECT_EQ(lote, fixture("nfse-cidade.tx2"));
@@ -144,14 +144,14 @@ TEST_F(EnvioNFSe, TheCitysOwnLayoutCarriesItsInvoicesAndServicesAfterTheRps)
     EXPECT_EQ(lote.count(QStringLiteral("INCLUIRFATURA")), 2);
     EXPECT_EQ(lote.count(QStringLiteral("INCLUIRSERVICO")), 2);
     EXPECT_FALSE(lote.contains(QStringLiteral("ImpostoRetido")));
-    EXPECT_EQ(situacao(9711), QStringLiteral("A"));
+    EXPECT_EQ(situacao(9771), QStringLiteral("A"));
 }
 
 TEST_F(EnvioNFSe, ASingleTitleSendsNoInvoiceBlockAndThePrintDataHasNoPlaceholder)
 {
-    run(QStringLiteral("DELETE FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 97112;"));
+    run(QStringLiteral("DELETE FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 97702;"));
     conexao.ConfigurarConexaoManager(QVariant(), 7);
-    envio.TransmitirNFSe(selecao({9711}));
+    envio.TransmitirNFSe(selecao({9771}));
     const QString lote = loteEnviado();
     EXPECT_FALSE(lote.contains(QStringLiteral("INCLUIRFATURA")));
     EXPECT_TRUE(lote.contains(QStringLiteral("|DataVencimentoFatura=15/01/2027|")));
@@ -165,7 +165,7 @@ TEST_F(EnvioNFSe, ThePrintDataTakesTheBillingAddressWhenTheCustomerHasOne)
                        " BAIRRO_COBRANCA = 'Centro', CIDADE_COBRANCA = 'Jundiaí', UF_COBRANCA = 'SP'"
                        " WHERE CODIGO_CLIENTE = 6301;"));
     TNFe rps;
-    rps.id_nota = 9701;
+    rps.id_nota = 9761;
     envio.gerarNFSe(rps);
     EXPECT_TRUE(
         rps.NFe.join(u'\n').contains(QStringLiteral("|EndCobranca=Caixa Postal 112, s/n - Centro - Jundiaí/SP|")))
@@ -174,34 +174,34 @@ TEST_F(EnvioNFSe, ThePrintDataTakesTheBillingAddressWhenTheCustomerHasOne)
 
 TEST_F(EnvioNFSe, OnlyARejectedRpsAsksTheKeyAndIsResolvedUnderTheCompanysCity)
 {
-    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/envia"), "H7|9701|REGISTRADA\r\nH8|9702|REGISTRADA");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/envia"), "H7|9761|REGISTRADA\r\nH8|9762|REGISTRADA");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"),
-                      "|9701|Inscrição municipal inválida|REJEITADA|0||||301|S1|");
+                      "|9761|Inscrição municipal inválida|REJEITADA|0||||301|S1|");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"),
-                      "5512|9701|RPS convertido|AUTORIZADA|0|||16/12/2026 11:00:00|16/12/2026 11:00:00|301|S1|");
+                      "5512|9761|RPS convertido|AUTORIZADA|0|||16/12/2026 11:00:00|16/12/2026 11:00:00|301|S1|");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"),
-                      "5513|9702|RPS convertido|AUTORIZADA|0|||16/12/2026 11:00:00|16/12/2026 11:00:00|302|S1|");
-    envio.TransmitirNFSe(selecao({9701, 9702}));
+                      "5513|9762|RPS convertido|AUTORIZADA|0|||16/12/2026 11:00:00|16/12/2026 11:00:00|302|S1|");
+    envio.TransmitirNFSe(selecao({9761, 9762}));
 
     EXPECT_EQ(chavesPedidas, QStringList{QStringLiteral("301")});
     const auto resolves = pedidosDe(QStringLiteral("/ManagerAPIWeb/nfse/resolve"));
     ASSERT_EQ(resolves.size(), 1U);
     EXPECT_EQ(resolves[0].campos.value(QStringLiteral("NomeCidade")), QStringLiteral("São PauloSP"));
     EXPECT_EQ(resolves[0].campos.value(QStringLiteral("Handle")), QStringLiteral("H7"));
-    EXPECT_EQ(situacao(9701), QStringLiteral("A"));
-    EXPECT_EQ(situacao(9702), QStringLiteral("A"));
+    EXPECT_EQ(situacao(9761), QStringLiteral("A"));
+    EXPECT_EQ(situacao(9762), QStringLiteral("A"));
 }
 
 TEST_F(EnvioNFSe, ARejectedRpsWithoutAKeyIsDiscardedAndBackInTyping)
 {
     chaveInformada = false;
-    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/envia"), "H7|9701|REGISTRADA");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/envia"), "H7|9761|REGISTRADA");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"),
-                      "|9701|Inscrição municipal inválida|REJEITADA|0||||301|S1|");
+                      "|9761|Inscrição municipal inválida|REJEITADA|0||||301|S1|");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"), "H7");
-    envio.TransmitirNFSe(selecao({9701}));
+    envio.TransmitirNFSe(selecao({9761}));
 
-    EXPECT_EQ(situacao(9701), QStringLiteral("D"));
+    EXPECT_EQ(situacao(9761), QStringLiteral("D"));
     const auto descartes = pedidosDe(QStringLiteral("/ManagerAPIWeb/nfse/descarta"));
     ASSERT_EQ(descartes.size(), 1U);
     EXPECT_EQ(descartes[0].campos.value(QStringLiteral("NomeCidade")), QStringLiteral("São Paulo"));
@@ -214,8 +214,8 @@ TEST_F(EnvioNFSe, AnRpsTheServerAlreadyHasIsAskedByNumberAndSeries)
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/envia"),
                       "EXCEPTION|EspdManNFSeJaExisteException|O rps(301) série(S1) já existe");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"),
-                      "5512|9701|RPS convertido|AUTORIZADA|0|||16/12/2026 11:00:00|16/12/2026 11:00:00|301|S1|");
-    envio.TransmitirNFSe(selecao({9701}));
+                      "5512|9761|RPS convertido|AUTORIZADA|0|||16/12/2026 11:00:00|16/12/2026 11:00:00|301|S1|");
+    envio.TransmitirNFSe(selecao({9761}));
 
     const auto consultas = pedidosDe(QStringLiteral("/ManagerAPIWeb/nfse/consulta"));
     ASSERT_EQ(consultas.size(), 1U);
@@ -223,51 +223,51 @@ TEST_F(EnvioNFSe, AnRpsTheServerAlreadyHasIsAskedByNumberAndSeries)
         consultas[0].consulta.endsWith(QStringLiteral("&Visao=TspdNFSe&Filtro=cnpj=11222333000181+and+nrps=301"
                                                       "+and+serie=S1")))
         << consultas[0].consulta.toStdString();
-    EXPECT_EQ(situacao(9701), QStringLiteral("A"));
+    EXPECT_EQ(situacao(9761), QStringLiteral("A"));
 }
 
 TEST_F(EnvioNFSe, AnAnswerWithAnEmptyHandleEndsTheAnswer)
 {
-    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/envia"), "|9701|\r\nH8|9702|REGISTRADA");
-    envio.TransmitirNFSe(selecao({9701, 9702}));
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/envia"), "|9761|\r\nH8|9762|REGISTRADA");
+    envio.TransmitirNFSe(selecao({9761, 9762}));
     EXPECT_TRUE(pedidosDe(QStringLiteral("/ManagerAPIWeb/nfse/consulta")).empty());
-    EXPECT_EQ(situacao(9701), QStringLiteral("P"));
-    EXPECT_EQ(situacao(9702), QStringLiteral("P"));
+    EXPECT_EQ(situacao(9761), QStringLiteral("P"));
+    EXPECT_EQ(situacao(9762), QStringLiteral("P"));
 }
 
 TEST_F(EnvioNFSe, AResolveTriesTheIdThenTheNumberAndSeries)
 {
-    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 9701;"));
+    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 9761;"));
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"), "Nenhum registro encontrado");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"),
-                      "5512|9701|RPS convertido|AUTORIZADA|0|||16/12/2026 11:00:00|16/12/2026 11:00:00|301|S1|");
-    envio.resolverNFSe(selecao({9701}));
+                      "5512|9761|RPS convertido|AUTORIZADA|0|||16/12/2026 11:00:00|16/12/2026 11:00:00|301|S1|");
+    envio.resolverNFSe(selecao({9761}));
 
     const auto consultas = pedidosDe(QStringLiteral("/ManagerAPIWeb/nfse/consulta"));
     ASSERT_EQ(consultas.size(), 2U);
-    EXPECT_TRUE(consultas[0].consulta.endsWith(QStringLiteral("Filtro=idintegracao=9701")));
+    EXPECT_TRUE(consultas[0].consulta.endsWith(QStringLiteral("Filtro=idintegracao=9761")));
     EXPECT_TRUE(consultas[1].consulta.contains(QStringLiteral("+and+nrps=301+and+serie=S1")));
-    EXPECT_EQ(situacao(9701), QStringLiteral("A"));
+    EXPECT_EQ(situacao(9761), QStringLiteral("A"));
     EXPECT_TRUE(log.contem(QStringLiteral("Consultando segunda tentativa......"), CorLog::Preto));
 }
 
 TEST_F(EnvioNFSe, ANoteTheServerDoesNotKnowGoesBackToTyping)
 {
-    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 9701;"));
-    envio.resolverNFSe(selecao({9701}));
-    EXPECT_EQ(situacao(9701), QStringLiteral("D"));
+    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 9761;"));
+    envio.resolverNFSe(selecao({9761}));
+    EXPECT_EQ(situacao(9761), QStringLiteral("D"));
     EXPECT_TRUE(log.contem(QStringLiteral("  NFSe não localizada, envie-a novamente..."), CorLog::Preto));
 }
 
 TEST_F(EnvioNFSe, AFailedDiscardLeavesTheNoteAsItWas)
 {
-    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 9701;"));
-    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"), "|9701||REGISTRADA|0||||301|S1|");
+    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 9761;"));
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"), "|9761||REGISTRADA|0||||301|S1|");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/consulta"), "Nenhum registro encontrado");
-    envio.resolverNFSe(selecao({9701}));
-    EXPECT_EQ(situacao(9701), QStringLiteral("P"));
+    envio.resolverNFSe(selecao({9761}));
+    EXPECT_EQ(situacao(9761), QStringLiteral("P"));
     EXPECT_TRUE(log.contem(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!NFSe não encontrada no Manager "
-                                          "e-Doc! CNPJ 11222333000181Código Integração: 9701"),
+                                          "e-Doc! CNPJ 11222333000181Código Integração: 9761"),
                            CorLog::Vermelho));
 }
 
@@ -278,15 +278,15 @@ TEST_F(EnvioNFSe, AnAnswerIsReadInTheOrderOfItsFields)
         const char* letra;
     };
     for (const Caso& c :
-         {Caso{"P1|9701|ok|AUTORIZADA", "A"}, Caso{"P1|9701|ok|cancelada", "C"}, Caso{"P1|9701|ok|DENEGADA", "G"},
-          Caso{"P1|9701|ok|REGISTRADA", "D"}, Caso{"P1|9701|ok|PENDENTE", "D"}, Caso{"P1|9701|ok|REJEITADA", "D"},
-          Caso{"P1|9701|ok|ENVIADA", "ENVIADA"}}) {
+         {Caso{"P1|9761|ok|AUTORIZADA", "A"}, Caso{"P1|9761|ok|cancelada", "C"}, Caso{"P1|9761|ok|DENEGADA", "G"},
+          Caso{"P1|9761|ok|REGISTRADA", "D"}, Caso{"P1|9761|ok|PENDENTE", "D"}, Caso{"P1|9761|ok|REJEITADA", "D"},
+          Caso{"P1|9761|ok|ENVIADA", "ENVIADA"}}) {
         const TRetornoManager r = envio.lerRetornoNFSe(QString::fromUtf8(c.linha));
         EXPECT_EQ(r.situacao, QString::fromLatin1(c.letra)) << c.linha;
-        EXPECT_EQ(r.id_documento, 9701);
+        EXPECT_EQ(r.id_documento, 9761);
     }
     const TRetornoManager r = envio.lerRetornoNFSe(
-        QStringLiteral("5512|9701||AUTORIZADA|1|a@b.c|17/12/2026 08:00:00|16/12/2026 11:00:00|301|S1|777"));
+        QStringLiteral("5512|9761||AUTORIZADA|1|a@b.c|17/12/2026 08:00:00|16/12/2026 11:00:00|301|S1|777"));
     EXPECT_EQ(r.protocolo, QStringLiteral("5512"));
     EXPECT_EQ(r.descricaoRetorno, QStringLiteral("AUTORIZADA")) << "an empty reason takes the situation's";
     EXPECT_EQ(r.dataCancelamento, QStringLiteral("17/12/2026 08:00:00"));
@@ -299,8 +299,8 @@ TEST_F(EnvioNFSe, AnAnswerIsReadInTheOrderOfItsFields)
 
 TEST_F(EnvioNFSe, TheEmailGoesToEachInvoicingAddressWithTheRpsHandle)
 {
-    envio.TransmitirNFSe(selecao({9701}));
-    envio.enviarEmailNFSe(9701, QStringLiteral("Distribuidora Vale Verde"), QStringLiteral("301"), 1);
+    envio.TransmitirNFSe(selecao({9761}));
+    envio.enviarEmailNFSe(9761, QStringLiteral("Distribuidora Vale Verde"), QStringLiteral("301"), 1);
     const auto emails = pedidosDe(QStringLiteral("/ManagerAPIWeb/nfse/email"));
     ASSERT_FALSE(emails.empty());
     EXPECT_EQ(emails[0].campos.value(QStringLiteral("Handle")), QStringLiteral("H1"));
@@ -315,11 +315,11 @@ TEST_F(EnvioNFSe, TheEmailResendTakesOnlyAuthorisedOrCancelledNotes)
     responder.expectMessage(QStringLiteral(
         "Para a(s) NFSe(s) 301,302 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail "
         "de NFSes Autorizadas ou Canceladas! "));
-    EXPECT_FALSE(TEnvioNFSe::verificaSelecaoReenviarEmailNFSe(selecao({9701, 9702})));
+    EXPECT_FALSE(TEnvioNFSe::verificaSelecaoReenviarEmailNFSe(selecao({9761, 9762})));
     responder.expectMessage(QStringLiteral("Atenção! Selecione uma NFS-e para prosseguir! "));
     EXPECT_FALSE(TEnvioNFSe::verificaSelecaoReenviarEmailNFSe(selecao({1})));
-    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (9701, 9702);"));
-    EXPECT_TRUE(TEnvioNFSe::verificaSelecaoReenviarEmailNFSe(selecao({9701, 9702})));
+    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL IN (9761, 9762);"));
+    EXPECT_TRUE(TEnvioNFSe::verificaSelecaoReenviarEmailNFSe(selecao({9761, 9762})));
 }
 
 TEST(LinhaImpressoraNFSe, ThePrinterLineOnlyForAChosenPrinter)

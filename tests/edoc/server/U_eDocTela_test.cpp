@@ -103,7 +103,7 @@ TEST_F(TelaEdocNoHost, TheServiceNotesOpenOnTheirPage)
                       QDate::currentDate().addDays(40).toString(QStringLiteral("dd/MM/yyyy 18:00:00")).toUtf8());
     const QString png = dir.filePath(QStringLiteral("s.png"));
     int codigo = -1;
-    const QString saida = screenshot(png, QStringLiteral("nfse:9701,9702"), &codigo);
+    const QString saida = screenshot(png, QStringLiteral("nfse:9761,9762"), &codigo);
     ASSERT_EQ(codigo, 0) << saida.toStdString();
     EXPECT_FALSE(QImage(png).isNull());
     const auto pedidos = servidor.pedidos();
