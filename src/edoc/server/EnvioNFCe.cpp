@@ -50,6 +50,15 @@ TEnvioNFCe::TEnvioNFCe(TConexaoManager& conexao, TLogManager& progresso, TEnvioN
     : m_conexao(conexao), m_progresso(progresso), m_envioNFe(envioNFe), m_base(BaseCupom())
 {}
 
+QVariant TEnvioNFCe::colunaCupom(const QString& coluna, double idCupom) const
+{
+    TQuery q(m_base);
+    q.SQL.Add(QStringLiteral("SELECT %1 FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM").arg(coluna));
+    q.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(idCupom);
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields(0).Value();
+}
+
 void TEnvioNFCe::blocoCupom(const QString& corpo, double idCupom, const QString& falha,
                             const QList<std::pair<QString, QVariant>>& parametros)
 {
@@ -82,11 +91,7 @@ void TEnvioNFCe::RegistrarLogNFCe(const QString& ocorrencia, TFitaNFCe* fita, do
     try {
         QString texto = fita ? fita->texto() : QStringLiteral("   ");
         if (fOrigemEnvioNota == oeGerenciadoreDOC && gravar) {
-            const QString anterior =
-                PegaValorConsulta(
-                    QStringLiteral("SELECT LOG_OPERACAO_VENDA FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"),
-                    {{QStringLiteral("ID_CUPOM"), idCupom}})
-                    .toString();
+            const QString anterior = colunaCupom(QStringLiteral("LOG_OPERACAO_VENDA"), idCupom).toString();
             texto = anterior.isEmpty() ? texto : anterior + QStringLiteral("\r\n") + texto;
         }
         TQuery q(m_base);
@@ -164,11 +169,7 @@ bool TEnvioNFCe::EnviarNFCe(double idCupom, TFitaNFCe* fita, const TFormaEmissao
         return false;
     if (retorno.descricaoRetorno.contains(u"Exception", Qt::CaseInsensitive))
         return false;
-    const QString agora =
-        PegaValorConsulta(QStringLiteral("SELECT SITUACAO FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"),
-                          {{QStringLiteral("ID_CUPOM"), idCupom}})
-            .toString()
-            .trimmed();
+    const QString agora = colunaCupom(QStringLiteral("SITUACAO"), idCupom).toString().trimmed();
     if (agora == u"A" || agora == u"G")
         return true;
     // In contingency only a coupon the server kept to send later is issued;

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "edoc/common/LogManager.h"
 #include "edoc/common/RetornoManager.h"
@@ -78,6 +79,9 @@ private:
                     double idCupom);
     [[nodiscard]] bool validarSituacaoEnvioNFCe(const QString& situacao, const QString& operacao,
                                                 const TFormaEmissao& forma);
+    // A column of the coupon's row, on the point of sale's connection; the
+    // column is one of this unit's, never outside input.
+    [[nodiscard]] QVariant colunaCupom(const QString& coluna, double idCupom) const;
     void blocoCupom(const QString& corpo, double idCupom, const QString& falha,
                     const QList<std::pair<QString, QVariant>>& parametros = {});
 

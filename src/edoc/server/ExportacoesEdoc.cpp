@@ -57,9 +57,11 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std
     if (documento == u"nfce") {
         // The coupon as the point of sale sends it, in its company's
         // environment.
-        const QVariant empresa = zelva::PegaValorConsulta(
-            QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"),
-            {{QStringLiteral("ID_CUPOM"), idNota}});
+        zelva::TQuery doCupom(zelva::edoc::BaseCupom());
+        doCupom.SQL.Add(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"));
+        doCupom.ParamByName(QStringLiteral("ID_CUPOM")).SetAsInteger(idNota);
+        doCupom.Open();
+        const QVariant empresa = doCupom.IsEmpty() ? QVariant() : doCupom.Fields(0).Value();
         if (empresa.isNull())
             throw zelva::Exception(QStringLiteral("O cupom %1 não existe.").arg(idNota));
         const auto parametros = zelva::LerParametrosEdocEmpresa(empresa.toDouble());
