@@ -188,12 +188,15 @@ QString nomeModoServidorCTe(const TFormaEmissao& modo)
 
 QStringList carregarMotivosContingencia(const QString& lista)
 {
+    // The reasons are kept joined by ";", but companies that typed them one
+    // per line in the parameters' memo must still see one item each.
     QStringList motivos;
-    for (QStringView motivo : QStringView(lista).split(u';')) {
-        motivo = motivo.trimmed();
-        if (!motivo.isEmpty())
-            motivos << motivo.toString();
-    }
+    for (QStringView linha : QStringView(lista).split(u'\n'))
+        for (QStringView motivo : linha.split(u';')) {
+            motivo = motivo.trimmed();
+            if (!motivo.isEmpty())
+                motivos << motivo.toString();
+        }
     return motivos;
 }
 

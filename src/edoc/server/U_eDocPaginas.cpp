@@ -17,6 +17,7 @@
 #include "edoc/server/PaginasEdoc.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -209,7 +210,12 @@ void TF_eDoc::btnContingenciaClick()
         abrirContingenciaEPEC();
         return;
     }
-    const std::unique_ptr<QDialog> lista = ScreenRegistry::instance().build(QStringLiteral("TF_eDocContingenciaEPEC"));
+    const QString tela = QStringLiteral("TF_eDocContingenciaEPEC");
+    if (!ScreenRegistry::instance().contains(tela)) {
+        AvisaTelaNaoDisponivel(QStringLiteral("A lista de notas em contingência EPEC (") + tela + QLatin1Char(')'));
+        return;
+    }
+    const std::unique_ptr<QDialog> lista = ScreenRegistry::instance().build(tela);
     lista->exec();
 }
 

@@ -155,6 +155,8 @@ TEST(ModosEmissao, ReasonsAreTrimmedAndEmptyOnesSkipped)
     EXPECT_EQ(carregarMotivosContingencia(QStringLiteral(" Sefaz fora ;;Internet caiu; ; ")),
               QStringList({"Sefaz fora", "Internet caiu"}));
     EXPECT_TRUE(carregarMotivosContingencia(QString()).isEmpty());
+    EXPECT_EQ(carregarMotivosContingencia(QStringLiteral("Sefaz fora\r\nInternet caiu;Energia")),
+              QStringList({"Sefaz fora", "Internet caiu", "Energia"}));
 }
 
 TEST(ModosEmissao, ModeAnswerLosesItsHeadUpToTheFirstDelimiter)
