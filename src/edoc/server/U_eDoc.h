@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <QColor>
 #include <QString>
@@ -294,6 +295,12 @@ public:
     void consultarStatusNFe();
     void consultarStatusCTe();
     void consultarStatusServicoMDFe();
+    // The status request of one kind of document ("nfe", "cte", "mdfe"):
+    // the answer, or nothing when the button was off or the server's
+    // certificate has expired (then shown on the failure panel).
+    [[nodiscard]] std::optional<QString> pedirStatusServico(const QString& documento);
+    // The server's environment, authority and mode from its status answer.
+    void mostrarStatusServico(const StatusServico& status);
     void comboModoChange(int indice);
     void comboModoCloseUp();
     void alterarModo();
