@@ -383,42 +383,19 @@ void TEnvioNFSe::enviarEmailNFSe(double idNota, const QString& destinatario, con
     const QString assunto = QStringLiteral("Envio de Nota de Serviço Eletronica - ") + numero;
     const QString texto =
         QStringLiteral("Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: ") + numero;
-    m_log.exibirLog(QStringLiteral("Configurando envio de email..."), CorLog::Preto);
-    m_log.exibirLog(QStringLiteral("Carregando parâmetros..."), CorLog::Preto);
-    TQuery emails(kBaseNFSe);
-    emails.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ EMAIL FROM ZELVA_VEN.ENTIDADE_EMAIL"));
-    emails.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA' ORDER BY ID_ENTIDADE_EMAIL"));
-    emails.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
-    emails.Open();
-    if (emails.IsEmpty()) {
-        m_log.exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + destinatario
-                            + QStringLiteral(", nota :") + numero,
-                        CorLog::Vermelho);
-        return;
-    }
-    const Empresa empresa = empresaDaNota(idNota);
-    for (emails.First(); !emails.Eof(); emails.Next()) {
-        const QList<std::pair<QString, QString>> campos{
-            {QStringLiteral("EmailTomador"), emails.Fields(0).AsString().trimmed()},
-            {QStringLiteral("Handle"), buscarHandleNFSe(idNota)},
-            {QStringLiteral("CNPJ"), empresa.cnpj},
-            {QStringLiteral("NomeCidade"), empresa.cidade},
-            {QStringLiteral("EmailCCo"), QString()},
-            {QStringLiteral("EmailCC"), QString()},
-            {QStringLiteral("Assunto"), assunto},
-            {QStringLiteral("Texto"), texto}};
-        QList<std::pair<QString, QString>> codificados;
-        for (const auto& [nome, valor] : campos)
-            codificados.append({nome, CodificaURL(valor)});
-        m_log.exibirLog(QStringLiteral("Enviando email..."), CorLog::Preto);
-        const QString resposta =
-            m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfse/email"), codificados);
-        m_log.exibirLog(QStringLiteral("Recuperando retorno..."), CorLog::Preto);
-        m_conexao.validaException(resposta);
-        m_log.exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero
-                            + QStringLiteral(" ! Destinatário :") + destinatario,
-                        CorLog::Verde);
-    }
+    std::optional<Empresa> empresa;
+    enviarEmailsFaturamento(
+        m_conexao, m_log, idEntidade, QStringLiteral("/ManagerAPIWeb/nfse/email"),
+        QStringLiteral("Não existe email cadastrado para destinatário: "), destinatario, numero,
+        [&](const QString& email) {
+            if (!empresa)
+                empresa = empresaDaNota(idNota);
+            return QList<std::pair<QString, QString>>{
+                {QStringLiteral("EmailTomador"), email}, {QStringLiteral("Handle"), buscarHandleNFSe(idNota)},
+                {QStringLiteral("CNPJ"), empresa->cnpj}, {QStringLiteral("NomeCidade"), empresa->cidade},
+                {QStringLiteral("EmailCCo"), QString()}, {QStringLiteral("EmailCC"), QString()},
+                {QStringLiteral("Assunto"), assunto},    {QStringLiteral("Texto"), texto}};
+        });
 }
 
 }  // namespace zelva::edoc

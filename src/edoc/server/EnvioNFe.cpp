@@ -381,40 +381,19 @@ void TEnvioNFe::exibirRetornoDocumento(const TRetornoManager& retorno, const QSt
 void TEnvioNFe::enviarEmailNFe(const QString& chave, const QString& destinatario, const QString& numero,
                                double idEntidade)
 {
-    m_log.exibirLog(QStringLiteral("Configurando envio de email..."), CorLog::Preto);
-    m_log.exibirLog(QStringLiteral("Carregando parâmetros..."), CorLog::Preto);
-    TQuery emails(kBaseEnvio);
-    emails.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ EMAIL FROM ZELVA_VEN.ENTIDADE_EMAIL"));
-    emails.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA' ORDER BY ID_ENTIDADE_EMAIL"));
-    emails.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
-    emails.Open();
-    if (emails.IsEmpty()) {
-        m_log.exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + destinatario
-                            + QStringLiteral(", nota :") + numero,
-                        CorLog::Vermelho);
-        return;
-    }
-    for (emails.First(); !emails.Eof(); emails.Next()) {
-        const QList<std::pair<QString, QString>> campos{
-            {QStringLiteral("EmailDestinatario"), emails.Fields(0).AsString().trimmed()},
-            {QStringLiteral("ChaveNota"), chave},
-            {QStringLiteral("EmailCCo"), QString()},
-            {QStringLiteral("EmailCC"), QString()},
-            {QStringLiteral("Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero},
-            {QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")},
-            {QStringLiteral("AnexaPDF"), QStringLiteral("1")}};
-        QList<std::pair<QString, QString>> codificados;
-        for (const auto& [nome, valor] : campos)
-            codificados.append({nome, CodificaURL(valor)});
-        m_log.exibirLog(QStringLiteral("Enviando email..."), CorLog::Preto);
-        const QString resposta =
-            m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/email"), codificados);
-        m_log.exibirLog(QStringLiteral("Recuperando retorno..."), CorLog::Preto);
-        m_conexao.validaException(resposta);
-        m_log.exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero
-                            + QStringLiteral(" ! Destinatário :") + destinatario,
-                        CorLog::Verde);
-    }
+    enviarEmailsFaturamento(
+        m_conexao, m_log, idEntidade, QStringLiteral("/ManagerAPIWeb/nfe/email"),
+        QStringLiteral("Não  existe email cadastrado para destinatário: "), destinatario, numero,
+        [&](const QString& email) {
+            return QList<std::pair<QString, QString>>{
+                {QStringLiteral("EmailDestinatario"), email},
+                {QStringLiteral("ChaveNota"), chave},
+                {QStringLiteral("EmailCCo"), QString()},
+                {QStringLiteral("EmailCC"), QString()},
+                {QStringLiteral("Assunto"), QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero},
+                {QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica")},
+                {QStringLiteral("AnexaPDF"), QStringLiteral("1")}};
+        });
 }
 
 void TEnvioNFe::exportarXmlDocumento(const QString& chave, const QString& pasta, double id, bool nfse)
@@ -472,6 +451,35 @@ void TEnvioNFe::exportarXmlDocumento(const QString& chave, const QString& pasta,
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) < 0 || !arquivo.commit())
         throw Exception(
             QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+}
+
+void enviarEmailsFaturamento(TConexaoManager& conexao, TLogManager& log, double idEntidade, const QString& caminho,
+                             const QString& semEmail, const QString& destinatario, const QString& numero,
+                             const CamposEmail& campos)
+{
+    log.exibirLog(QStringLiteral("Configurando envio de email..."), CorLog::Preto);
+    log.exibirLog(QStringLiteral("Carregando parâmetros..."), CorLog::Preto);
+    TQuery emails(kBaseEnvio);
+    emails.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ EMAIL FROM ZELVA_VEN.ENTIDADE_EMAIL"));
+    emails.SQL.Add(QStringLiteral(" WHERE ID_ENTIDADE = :ID_ENTIDADE AND TIPO_MAIL = 'FA' ORDER BY ID_ENTIDADE_EMAIL"));
+    emails.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
+    emails.Open();
+    if (emails.IsEmpty()) {
+        log.exibirLog(semEmail + destinatario + QStringLiteral(", nota :") + numero, CorLog::Vermelho);
+        return;
+    }
+    for (emails.First(); !emails.Eof(); emails.Next()) {
+        QList<std::pair<QString, QString>> codificados;
+        for (const auto& [nome, valor] : campos(emails.Fields(0).AsString().trimmed()))
+            codificados.append({nome, CodificaURL(valor)});
+        log.exibirLog(QStringLiteral("Enviando email..."), CorLog::Preto);
+        const QString resposta = conexao.postForm(conexao.ServerURL() + caminho, codificados);
+        log.exibirLog(QStringLiteral("Recuperando retorno..."), CorLog::Preto);
+        conexao.validaException(resposta);
+        log.exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero
+                          + QStringLiteral(" ! Destinatário :") + destinatario,
+                      CorLog::Verde);
+    }
 }
 
 }  // namespace zelva::edoc

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QList>
 #include <QString>
 
 #include "edoc/common/LogManager.h"
@@ -90,5 +91,16 @@ private:
     TConexaoManager& m_conexao;
     TLogManager& m_log;
 };
+
+// One e-mail request's form for one of the addressee's billing addresses.
+using CamposEmail = std::function<QList<std::pair<QString, QString>>(const QString& email)>;
+
+// The document's e-mail posted to `caminho` of the server once for each
+// billing address ("FA") of entity `idEntidade`, each value of the form
+// encoded; without any address the log says `semEmail` with the addressee
+// and the number.
+void enviarEmailsFaturamento(TConexaoManager& conexao, TLogManager& log, double idEntidade, const QString& caminho,
+                             const QString& semEmail, const QString& destinatario, const QString& numero,
+                             const CamposEmail& campos);
 
 }  // namespace zelva::edoc
