@@ -90,8 +90,7 @@ void NovaLinhaResumo(TQuery& linha, const QVariant& nota)
     campoDe(linha, "SEQUENCIAL_TRIBUTACAO_ENTRADA")
         .SetValue(PegaProximoSequencial(QStringLiteral("ZELVA_MAT.SQ_TRIBUTACAO_ENTRADA")));
     campoDe(linha, "SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
-    for (const char* zero :
-         {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS", "IMPOSTO_CALCULADO"})
+    for (const char* zero : {"IMPOSTO_CREDITADO", "ALIQUOTA", "BASE_CALCULO", "REDUCAO_BASE_ICMS", "IMPOSTO_CALCULADO"})
         campoDe(linha, zero).SetValue(0);
     campoDe(linha, "ORIGEM").SetValue(QStringLiteral("M"));
 }
@@ -120,15 +119,16 @@ void VerificaOutraTributacao(TQuery& linha, const NotaDaTributacao& nota, bool p
 {
     const QVariant imposto = campoDe(linha, "CODIGO_TIPO_IMPOSTO").Value();
     const QVariant permitido = PegaValorConsulta(
-        QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.PAIS P, ZELVA_FIS.PAIS_TIPO_IMPOSTO PT, ZELVA_FIS.TIPO_IMPOSTO T\n"
-                       " WHERE PT.ID_PAIS = P.ID_PAIS AND T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO\n"
-                       "   AND T.ENTRADA = 1 AND P.CODIGO_PAIS = :codigo_pais AND T.CODIGO_TIPO_IMPOSTO = :imposto\n"
-                       "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1\n"
-                       "        OR EXISTS (SELECT 1 FROM ZELVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
-                       "                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
-                       "                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :categoria))\n"
-                       "   AND (:codigo_pais <> 55 OR (T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)\n"
-                       "        AND (T.CODIGO_TIPO_IMPOSTO <> 11 OR :frete <> 0)))"),
+        QStringLiteral(
+            "SELECT COUNT(*) FROM ZELVA_FIS.PAIS P, ZELVA_FIS.PAIS_TIPO_IMPOSTO PT, ZELVA_FIS.TIPO_IMPOSTO T\n"
+            " WHERE PT.ID_PAIS = P.ID_PAIS AND T.CODIGO_TIPO_IMPOSTO = PT.CODIGO_TIPO_IMPOSTO\n"
+            "   AND T.ENTRADA = 1 AND P.CODIGO_PAIS = :codigo_pais AND T.CODIGO_TIPO_IMPOSTO = :imposto\n"
+            "   AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1\n"
+            "        OR EXISTS (SELECT 1 FROM ZELVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C\n"
+            "                    WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
+            "                      AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :categoria))\n"
+            "   AND (:codigo_pais <> 55 OR (T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4)\n"
+            "        AND (T.CODIGO_TIPO_IMPOSTO <> 11 OR :frete <> 0)))"),
         {{QStringLiteral("codigo_pais"), nota.codigoPais},
          {QStringLiteral("imposto"), imposto},
          {QStringLiteral("categoria"), nota.categoria},
@@ -137,21 +137,23 @@ void VerificaOutraTributacao(TQuery& linha, const NotaDaTributacao& nota, bool p
         throw ERecusa(QStringLiteral("Tipo imposto inválido !"), mtError);
     TField& retencao = campoDe(linha, "CODIGO_RETENCAO");
     if (painelRetencaoVisivel && CampoVazio(retencao))
-        throw ERecusa(
-            QStringLiteral("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."), mtWarning);
+        throw ERecusa(QStringLiteral("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."),
+                      mtWarning);
     if (CampoVazio(retencao)) {
         campoDe(linha, "ID_TIPO_RETENCAO_IRRF").Clear();
     } else {
         const QVariant tipo = PegaValorConsulta(
-            QStringLiteral("SELECT R.ID_TIPO_RETENCAO_IRRF FROM ZELVA_FIS.TIPO_RETENCAO_IRRF R,\n"
-                           "       ZELVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO P\n"
-                           " WHERE R.CODIGO_RETENCAO = :codigo_retencao\n"
-                           "   AND P.ID_TIPO_RETENCAO_IRRF = R.ID_TIPO_RETENCAO_IRRF AND P.CODIGO_TIPO_IMPOSTO = :imposto"),
+            QStringLiteral(
+                "SELECT R.ID_TIPO_RETENCAO_IRRF FROM ZELVA_FIS.TIPO_RETENCAO_IRRF R,\n"
+                "       ZELVA_FIS.TIPO_IMPOSTO_RET_PERMITIDO P\n"
+                " WHERE R.CODIGO_RETENCAO = :codigo_retencao\n"
+                "   AND P.ID_TIPO_RETENCAO_IRRF = R.ID_TIPO_RETENCAO_IRRF AND P.CODIGO_TIPO_IMPOSTO = :imposto"),
             {{QStringLiteral("codigo_retencao"), retencao.AsString()}, {QStringLiteral("imposto"), imposto}});
         if (tipo.isNull())
-            throw ERecusa(QStringLiteral("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o "
-                                         "cadastro de Tipo Imposto!"),
-                          mtWarning);
+            throw ERecusa(
+                QStringLiteral("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o "
+                               "cadastro de Tipo Imposto!"),
+                mtWarning);
         campoDe(linha, "ID_TIPO_RETENCAO_IRRF").SetValue(tipo);
     }
     if (CampoVazio(campoDe(linha, "CODIGO_NATUREZA_OPERACAO")))
@@ -210,9 +212,10 @@ void rateioValor(TQuery& cabecalho, const std::function<void()>& gravaCabecalho)
     gravaCabecalho();
     editaSeNecessario(cabecalho);
     TQuery bloco;
-    bloco.SQL.Add(QStringLiteral("BEGIN\n"
-                                 " ZELVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_RATEIO_ITENS(:p_sequencial_nota_entrada);\n"
-                                 "END;"));
+    bloco.SQL.Add(
+        QStringLiteral("BEGIN\n"
+                       " ZELVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_RATEIO_ITENS(:p_sequencial_nota_entrada);\n"
+                       "END;"));
     bloco.ParamByName(QStringLiteral("p_sequencial_nota_entrada"))
         .SetValue(campoDe(cabecalho, "SEQUENCIAL_NOTA_ENTRADA").Value());
     bloco.ExecSQL();

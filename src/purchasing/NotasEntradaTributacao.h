@@ -96,7 +96,7 @@ struct HabilitacaoTributacao {
     std::optional<bool> outrosImpostos;
 };
 [[nodiscard]] HabilitacaoTributacao HabilitacaoDaTributacao(bool aprovacao, const QString& descOrigem,
-                                                           bool abaItensVisivel, const QString& origemLinha);
+                                                            bool abaItensVisivel, const QString& origemLinha);
 
 // The editor's discount state: the discount the note had when it was shown
 // or last apportioned, and the one the field now holds.

@@ -151,13 +151,13 @@ void TF_NotasEntradaDetalheOutraTributacao::editaLinha()
 
 void TF_NotasEntradaDetalheOutraTributacao::HabilitaControles(bool flag)
 {
-    for (QWidget* edit : {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEdit4),
-                          static_cast<QWidget*>(DBEdit6), static_cast<QWidget*>(DBEdit1),
-                          static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit3)})
+    for (QWidget* edit :
+         {static_cast<QWidget*>(DBEdit5), static_cast<QWidget*>(DBEdit4), static_cast<QWidget*>(DBEdit6),
+          static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit3)})
         LiberaControle(edit, flag);
-    for (QWidget* outro : {static_cast<QWidget*>(btnNatureza), static_cast<QWidget*>(b_imposto),
-                           static_cast<QWidget*>(b_CodigoRetencao), static_cast<QWidget*>(DBCheckBox1),
-                           static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Grava)})
+    for (QWidget* outro :
+         {static_cast<QWidget*>(btnNatureza), static_cast<QWidget*>(b_imposto), static_cast<QWidget*>(b_CodigoRetencao),
+          static_cast<QWidget*>(DBCheckBox1), static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Grava)})
         outro->setEnabled(flag);
     for (QAction* item : {Novo1, Grava1})
         item->setEnabled(flag);
@@ -271,11 +271,11 @@ void TF_NotasEntradaDetalheOutraTributacao::DBEdit6Exit(QObject*)
     TField& codigo = campo("CODIGO_RETENCAO");
     if (CampoVazio(codigo) || codigo.AsString().toLongLong() <= 0)
         Recusa(QStringLiteral("Atenção! Código Retenção não localizado. Por favor verifique."), mtWarning);
-    const QVariant descricao = PegaValorConsulta(
-        QStringLiteral("SELECT R.DESCRICAO") + QLatin1String(kRetencoesDoImposto)
-            + QStringLiteral(" AND R.CODIGO_RETENCAO = :codigo"),
-        {{QStringLiteral("imposto"), campo("CODIGO_TIPO_IMPOSTO").Value()},
-         {QStringLiteral("codigo"), codigo.AsString()}});
+    const QVariant descricao =
+        PegaValorConsulta(QStringLiteral("SELECT R.DESCRICAO") + QLatin1String(kRetencoesDoImposto)
+                              + QStringLiteral(" AND R.CODIGO_RETENCAO = :codigo"),
+                          {{QStringLiteral("imposto"), campo("CODIGO_TIPO_IMPOSTO").Value()},
+                           {QStringLiteral("codigo"), codigo.AsString()}});
     if (descricao.isNull())
         Recusa(QStringLiteral("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique o cadastro "
                               "de Tipo Imposto!"),
@@ -352,9 +352,9 @@ protected:
     explicit OutroImpostoDemonstracao(const QString& registro)
     {
         const QVariant id = registro.isEmpty() ? QVariant(911) : QVariant(registro.toLongLong());
-        const QVariant nota = PegaValorCampo(QStringLiteral("ZELVA_MAT.TRIBUTACAO_ENTRADA"),
-                                             QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                                             QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), QString(), id);
+        const QVariant nota =
+            PegaValorCampo(QStringLiteral("ZELVA_MAT.TRIBUTACAO_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                           QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), QString(), id);
         if (nota.isNull())
             throw Exception(QStringLiteral("Imposto de nota de entrada ") + id.toString()
                             + QStringLiteral(" não encontrado"));
@@ -371,7 +371,8 @@ protected:
         m_demoLinhas.UpdateObject = &m_demoUpdate;
         m_demoLinhas.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(nota);
         m_demoLinhas.ParamByName(QStringLiteral("codigo_pais")).SetValue(55);
-        m_demoLinhas.ParamByName(QStringLiteral("frete")).SetValue(m_demoNota.FieldByName(QStringLiteral("EH_FRETE")).Value());
+        m_demoLinhas.ParamByName(QStringLiteral("frete"))
+            .SetValue(m_demoNota.FieldByName(QStringLiteral("EH_FRETE")).Value());
         m_demoLinhas.Open();
         m_demoLinhas.Locate(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), {id});
         m_demoLinhas.Edit();

@@ -66,8 +66,7 @@ TF_NotasEntradaDetalheTributacao::TF_NotasEntradaDetalheTributacao(TDataSource& 
                        ZELVA_MEMBER(DBMemo1), ZELVA_MEMBER(DBEdit7Exit)});
     cxDBRadioGroup1->SetColumns(3);
     for (int i = 0; i < cxDBRadioGroup1->Items().size(); ++i)
-        ConnectHandler(cxDBRadioGroup1->Button(i), &QAbstractButton::clicked, this,
-                       [this] { cxDBRadioGroup1Click(); });
+        ConnectHandler(cxDBRadioGroup1->Button(i), &QAbstractButton::clicked, this, [this] { cxDBRadioGroup1Click(); });
     // The rows come from the items: only the annotation is typed, unless a
     // rule frees a field.
     cxDBRadioGroup1->setEnabled(false);
@@ -154,9 +153,9 @@ protected:
     explicit ResumoDemonstracao(const QString& registro)
     {
         const QVariant id = registro.isEmpty() ? QVariant(901) : QVariant(registro.toLongLong());
-        const QVariant nota = PegaValorCampo(QStringLiteral("ZELVA_MAT.TRIBUTACAO_ENTRADA"),
-                                             QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                                             QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), QString(), id);
+        const QVariant nota =
+            PegaValorCampo(QStringLiteral("ZELVA_MAT.TRIBUTACAO_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                           QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA"), QString(), id);
         if (nota.isNull())
             throw Exception(QStringLiteral("Tributação de nota de entrada ") + id.toString()
                             + QStringLiteral(" não encontrada"));
