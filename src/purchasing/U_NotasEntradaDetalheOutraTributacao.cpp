@@ -404,7 +404,7 @@ ZELVA_SCREEN(TF_NotasEntradaDetalheOutraTributacao,
              {.caption = "Detalhes Imposto",
               .openedBy = "A&diciona e Modifica do grupo Outros Impostos da aba Impostos da nota de entrada "
                           "(TF_NotasEntradaDetalhe)",
-              .record = "o SEQUENCIAL_TRIBUTACAO_ENTRADA do imposto; sem ele, o IRRF 911 da nota 6201 da "
+              .record = "o SEQUENCIAL_TRIBUTACAO_ENTRADA do imposto; sem ele, o IRRF 911 da nota 6211 da "
                         "demonstração"},
              [](const QString& registro) -> std::unique_ptr<QDialog> {
                  return std::make_unique<zelva::OutraTributacaoDemonstracao>(registro);

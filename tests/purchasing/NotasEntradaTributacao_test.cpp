@@ -1,8 +1,9 @@
 // The taxes of a purchase note on the demo's note 6201 (company 1, entry
-// category 1, five items under CFOP 1102, its summary rows 901 to 906 and
-// its IRRF 911 at the fixed 1.5% under code 1708): the discount spread over
-// the items, the discount rule of the header, the checks of an other-tax
-// row, the labels and enabling of the tax tab, and both tax dialogs.
+// category 1, five items under CFOP 1102, its summary rows 901 to 906) and
+// note 6211 (category 7, one item under CFOP 1152, its IRRF 911 at the
+// fixed 1.5% under code 1708): the discount spread over the items, the
+// discount rule of the header, the checks of an other-tax row, the labels
+// and enabling of the tax tab, and both tax dialogs.
 #include "purchasing/NotasEntradaTributacao.h"
 
 #include <functional>
@@ -283,7 +284,7 @@ TEST(HabilitacaoTributacao, ApprovalLocksEverythingAndPackageRowsStayWhileItemsS
     EXPECT_FALSE(devolucao.adicionarResumo.has_value());
 }
 
-// The other taxes of note 6201 as the header editor lists them, and the
+// The other taxes of note 6211 as the header editor lists them, and the
 // note as the browser holds it.
 class OutrosImpostos : public TributacaoNota {
 protected:
@@ -291,7 +292,7 @@ protected:
     {
         m_nota.SQL.Add(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_CATEGORIA_ENTRADA, CODIGO_EMPRESA,\n"
                                       "       '%1' DESC_ORIGEM FROM ZELVA_MAT.NOTA_ENTRADA\n"
-                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = 6201")
+                                      " WHERE SEQUENCIAL_NOTA_ENTRADA = 6211")
                            .arg(QLatin1String(origem)));
         m_nota.Open();
         m_upd.InsertSQL.Add(QString::fromLatin1(kUpdOutraTributacaoInsert));
@@ -299,7 +300,7 @@ protected:
         m_upd.DeleteSQL.Add(QString::fromLatin1(kUpdOutraTributacaoDelete));
         m_lista.SQL.Add(QString::fromLatin1(kSqlOutraTributacao));
         m_lista.UpdateObject = &m_upd;
-        m_lista.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(6201);
+        m_lista.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(6211);
         m_lista.ParamByName(QStringLiteral("codigo_pais")).SetValue(55);
         m_lista.ParamByName(QStringLiteral("frete")).SetValue(frete);
         m_lista.Open();
@@ -307,7 +308,7 @@ protected:
     }
     NotaDaTributacao nota(int categoria = 1) const
     {
-        return {.sequencial = 6201,
+        return {.sequencial = 6211,
                 .empresa = 1,
                 .categoria = categoria,
                 .codigoPais = 55,
@@ -315,13 +316,13 @@ protected:
                 .origem = {}};
     }
     TField& f(const char* nome) { return m_lista.FieldByName(QString::fromLatin1(nome)); }
-    // A new row of the type, base and rate given, under CFOP 1102.
+    // A new row of the type, base and rate given, under CFOP 1152.
     void nova(int imposto)
     {
         m_lista.Append();
-        NovaLinhaOutraTributacao(m_lista, 6201);
+        NovaLinhaOutraTributacao(m_lista, 6211);
         f("CODIGO_TIPO_IMPOSTO").SetValue(imposto);
-        f("CODIGO_NATUREZA_OPERACAO").SetValue(1102);
+        f("CODIGO_NATUREZA_OPERACAO").SetValue(1152);
     }
     TF_NotasEntradaDetalheOutraTributacao& dialogo()
     {
