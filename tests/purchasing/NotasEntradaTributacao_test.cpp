@@ -349,7 +349,7 @@ TEST_F(OutrosImpostos, TheListShowsTheWithholdingWithItsRegistry)
 {
     abre();
     ASSERT_EQ(m_lista.RecordCount(), 1);
-    EXPECT_EQ(f("NOME_IMPOSTO").AsString(), QStringLiteral("IRRF"));
+    EXPECT_EQ(f("NOME_IMPOSTO").AsString(), QStringLiteral("IRRF retido"));
     EXPECT_EQ(f("TIPO_ALIQUOTA_IMP_RETENCAO").AsString(), QStringLiteral("F"));
     EXPECT_EQ(f("DESCRICAO_CODIGO_RETENCAO").AsString(), QStringLiteral("Remuneração de serviços profissionais"));
     EXPECT_TRUE(ModificaOutrosHabilitado(m_lista, false));
@@ -457,7 +457,7 @@ TEST_F(OutrosImpostos, AFixedRateTypeTakesItsRateAndOneWithoutRetentionLosesItsC
     // INSS: typed rate, no retention code, a withholding shown on request.
     f("CODIGO_TIPO_IMPOSTO").SetValue(6);
     d.DBEdit4Exit(d.DBEdit4);
-    EXPECT_EQ(f("NOME_IMPOSTO").AsString(), QStringLiteral("INSS Retido"));
+    EXPECT_EQ(f("NOME_IMPOSTO").AsString(), QStringLiteral("INSS retido"));
     EXPECT_TRUE(f("CODIGO_RETENCAO").IsNull());
     EXPECT_FALSE(d.PanelCodigoRetencao->isVisibleTo(&d));
     EXPECT_TRUE(d.DBCheckBox1->isVisibleTo(&d));
