@@ -49,6 +49,8 @@ public:
         sqlite3_bind_value(m_stmt, i, sqlite3_column_value(from.m_stmt, column));
     }
     [[nodiscard]] bool next() { return sqlite3_step(m_stmt) == SQLITE_ROW; }
+    // For binds and columns of other types, after bind() reset it.
+    [[nodiscard]] sqlite3_stmt* handle() const { return m_stmt; }
     // The one row a key finds.
     [[nodiscard]] bool row() { return next(); }
     [[nodiscard]] std::int64_t integer(int column) const { return sqlite3_column_int64(m_stmt, column); }

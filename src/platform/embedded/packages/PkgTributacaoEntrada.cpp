@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
 #include <QStringList>
 
+#include "platform/core/Currency.h"
+#include "platform/core/Decimal.h"
 #include "platform/core/Errors.h"
 #include "platform/embedded/PackageRegistry.h"
 
@@ -142,6 +145,94 @@ void regeraResumo(RoutineContext& context, const QString& routine, qint64 nota,
     }
 }
 
+Decimal decimalDe(Currency valor) { return Decimal::fromUnits(valor.raw(), 4); }
+
+// A tax of a material item that the note's discount lowers: its base, rate
+// and value columns. Only a base the item bears (above 0) moves.
+struct BaseRateada {
+    const char* base;
+    const char* aliquota;
+    const char* valor;
+};
+constexpr BaseRateada kBasesRateadas[] = {{"BASE_CALCULO_ICMS", "ICMS", "VALOR_ICMS_NFE"},
+                                          {"BASE_CALCULO_PIS", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE"},
+                                          {"BASE_CALCULO_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"}};
+
+// GERA_RATEIO_ITENS (note): the note's discount spread over its material
+// items by their totals, each share rounded to the cent and the last item
+// taking what the roundings left, so the shares add up to the discount.
+// Each item's ICMS, PIS and COFINS bases move by the change of its share and
+// their values follow at the item's rates; the items' taxes are the
+// package's again (no manual marker), and the summary is generated anew.
+void rateiaDesconto(RoutineContext& context, const QString& routine, qint64 nota)
+{
+    const QVariant descontos = context.value(
+        "SELECT NVL(DESCONTOS, 0) FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA", {{"NOTA", nota}});
+    if (descontos.isNull())
+        throw EDatabaseError(QStringLiteral("ORA-20001: ") + routine + QStringLiteral(": nota de entrada ")
+                             + QString::number(nota) + QStringLiteral(" não encontrada"));
+    const Currency desconto = Currency::fromValue(descontos);
+    QString colunas;
+    for (const BaseRateada& b : kBasesRateadas)
+        colunas += QStringLiteral(", %1, NVL(%2, 0), NVL(%3, 0)")
+                       .arg(QLatin1String(b.base), QLatin1String(b.aliquota), QLatin1String(b.valor));
+    const std::vector<QVariantList> itens =
+        context.select(QStringLiteral("SELECT ID_ITEM_ENTRADA, NVL(VALOR_TOTAL, 0), NVL(DESCONTO_NOTA, 0)") + colunas
+                           + QStringLiteral(" FROM ZELVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+                                            " ORDER BY ID_ITEM_ENTRADA"),
+                       {{"NOTA", nota}});
+    if (itens.empty())
+        return;
+    Currency total;
+    for (const QVariantList& item : itens)
+        total += Currency::fromValue(item[1]);
+    QString atribuicoes;
+    for (int b = 0; b < 3; ++b)
+        atribuicoes += QStringLiteral(", %1 = :B%3, %2 = :V%3")
+                           .arg(QLatin1String(kBasesRateadas[b].base), QLatin1String(kBasesRateadas[b].valor))
+                           .arg(b);
+    const QString atualiza = QStringLiteral(
+                                 "UPDATE ZELVA_MAT.ITEM_ENTRADA SET DESCONTO_NOTA = :DESCONTO, DESCONTOS_NOTA = "
+                                 ":DESCONTOS, TRIBUTACAO_ALTERADA_MANUAL = 0")
+                             + atribuicoes + QStringLiteral(" WHERE ID_ITEM_ENTRADA = :ID");
+    Currency distribuido;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const QVariantList& item = itens[i];
+        Currency parte;
+        if (i + 1 == itens.size())
+            parte = desconto - distribuido;
+        else if (total > Currency())
+            parte = decimalDe(desconto)
+                        .times(decimalDe(Currency::fromValue(item[1])), 8)
+                        .dividedBy(decimalDe(total), 2)
+                        .toCurrency();
+        distribuido += parte;
+        const Currency mudanca = Currency::fromValue(item[2]) - parte;
+        QVariant bases[3];
+        QVariant valores[3];
+        for (int b = 0; b < 3; ++b) {
+            const int coluna = 3 + 3 * b;
+            bases[b] = item[coluna];
+            valores[b] = item[coluna + 2];
+            if (bases[b].isNull() || Currency::fromValue(bases[b]) <= Currency())
+                continue;
+            const Currency nova = std::max(Currency::fromValue(bases[b]) + mudanca, Currency());
+            bases[b] = nova.toDouble();
+            valores[b] = nova.aplicaPercentual(Decimal::fromString(item[coluna + 1].toString())).toDouble();
+        }
+        context.execute(atualiza, {{"ID", item[0]},
+                                   {"DESCONTO", parte.toDouble()},
+                                   {"DESCONTOS", desconto.toDouble()},
+                                   {"B0", bases[0]},
+                                   {"V0", valores[0]},
+                                   {"B1", bases[1]},
+                                   {"V1", valores[1]},
+                                   {"B2", bases[2]},
+                                   {"V2", valores[2]}});
+    }
+    regeraResumo(context, routine, nota, {&kItensMaterial});
+}
+
 // GERA_TRIBUTACAO_ITEM (note): the summary from the note's material items,
 // after one of them changed. GERA_TRIBUTACAO_RESUMIDA (note): the summary
 // from every item list the note has (material, cattle species, service).
@@ -161,7 +252,17 @@ void addTributacaoEntrada(PackageRegistry& registry)
     });
 }
 
+void addRateioItens(PackageRegistry& registry)
+{
+    const QString rateio = QString::fromLatin1(kPacote) + QStringLiteral(".GERA_RATEIO_ITENS");
+    registry.add(rateio, false, [rateio](RoutineContext& context, const QVariantList& args) {
+        rateiaDesconto(context, rateio, argInteger(args, 0, rateio));
+        return QVariant();
+    });
+}
+
 const PackageRegistrar registrar(addTributacaoEntrada);
+const PackageRegistrar registrarRateio(addRateioItens);
 
 }  // namespace
 }  // namespace zelva::embedded
