@@ -169,9 +169,10 @@ TEST_F(ItemServico, TheSaveRegeneratesTheNotesTaxesInItsTransaction)
     f.DBEdit6Exit(f.DBEdit6);
     f.Grava();
     EXPECT_EQ(daTabela("VALOR_ICMS_NFE"), QStringLiteral("360"));
-    // The summary's taxed ICMS: the material item's 500,00 at 60,00 and the
-    // service item's 3.000,00 at its new 360,00.
-    EXPECT_EQ(resumo(1), QStringLiteral("3500/420"));
+    // The summary's taxed ICMS: the material item's 500,00 at 60,00, the
+    // species item's 800,00 at 96,00 and the service item's 3.000,00 at its
+    // new 360,00.
+    EXPECT_EQ(resumo(1), QStringLiteral("4300/516"));
 }
 
 TEST_F(ItemServico, AFailedRegenerationSavesNothing)
