@@ -23,6 +23,9 @@
 #include "purchasing/ItemEspecieValores.h"
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
 #include "purchasing/NotasEntradaItemControles.h"
+#include "purchasing/NotasEntradaItemIcms.h"
+#include "purchasing/U_NotasEntrada.h"
+#include "purchasing/U_NotasEntradaDetalhe.h"
 
 namespace zelva {
 
@@ -406,9 +409,7 @@ void TF_NotasEntradaDetalheItemEspecie::DBEdit5Exit(QObject*)
 
 QString TF_NotasEntradaDetalheItemEspecie::tipoNaturezaPermitido() const
 {
-    if (Nota.ufEmpresa == Nota.ufClienteFornecedor)
-        return QStringLiteral("DE");
-    return Nota.ufClienteFornecedor == QLatin1String("EX") ? QStringLiteral("EI") : QStringLiteral("FE");
+    return TipoNaturezaDosEstados(Nota.ufEmpresa, Nota.ufClienteFornecedor);
 }
 
 void TF_NotasEntradaDetalheItemEspecie::DBEdit18Exit(QObject*)
@@ -425,18 +426,12 @@ void TF_NotasEntradaDetalheItemEspecie::DBEdit18Exit(QObject*)
                           {{QStringLiteral("CODIGO"), cfop.Value()}});
     const QString nome = natureza.empty() ? QString() : natureza[0].toString();
     const QString tipo = natureza.empty() ? QString() : natureza[1].toString();
-    const auto recusa = [this](const char* texto) {
-        MessageDlg(QString::fromUtf8(texto), mtError, {mbOK});
+    const QString recusa = RecusaTipoNaturezaCfop(Nota.ufEmpresa, Nota.ufClienteFornecedor, tipo);
+    if (!recusa.isEmpty()) {
+        MessageDlg(recusa, mtError, {mbOK});
         FocaControle(DBEdit18);
         Abort();
-    };
-    if (Nota.ufEmpresa == Nota.ufClienteFornecedor && tipo != QLatin1String("DE"))
-        recusa("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!");
-    if (Nota.ufClienteFornecedor == QLatin1String("EX") && tipo != QLatin1String("EI"))
-        recusa("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
-    if (Nota.ufEmpresa != Nota.ufClienteFornecedor && tipo != QLatin1String("FE")
-        && Nota.ufClienteFornecedor != QLatin1String("EX"))
-        recusa("Não pode utilizar esta CFOP, pois não é Fora do Estado!");
+    }
     escreve("DESCRICAO_NATUREZA_OPERACAO", nome);
 }
 
@@ -748,11 +743,21 @@ public:
 }  // namespace zelva
 
 // Opened by the header editor's "Modifica" of the cattle items on its own
-// list; the host alone opens it on a demo item.
+// list (F_NotasEntradaDetalhe); the host alone opens it on a demo item.
 ZELVA_SCREEN(TF_NotasEntradaDetalheItemEspecie,
              {.caption = "Detalhes dos Itens da Nota de Entrada",
               .openedBy = "Modifica dos itens por espécie da nota de entrada (TF_NotasEntradaDetalhe)",
               .record = "o ID_ITEM_ESPECIE_NOTA do item; sem ele, o item 6811 da demonstração"},
              [](const QString& registro) -> std::unique_ptr<QDialog> {
+                 if (registro.isEmpty() && zelva::F_NotasEntradaDetalhe) {
+                     zelva::TF_NotasEntradaDetalhe& d = *zelva::F_NotasEntradaDetalhe;
+                     const auto nota = [&d](const char* nome) {
+                         return d.Notas.Q_Nota_Entrada.FieldByName(QString::fromLatin1(nome)).Value();
+                     };
+                     return std::make_unique<zelva::TF_NotasEntradaDetalheItemEspecie>(
+                         d.Q_ItemEspecieNota, d.DS_ItemEspecieNota,
+                         zelva::NotaDaEspecie{nota("UF_EMPRESA").toString(), nota("UF_CLIENTE_FORNECEDOR").toString(),
+                                              nota("CODIGO_EMPRESA")});
+                 }
                  return std::make_unique<zelva::ItemEspecieNotaDemonstracao>(registro);
              })

@@ -27,6 +27,7 @@
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
 #include "purchasing/NotasEntradaItemControles.h"
 #include "purchasing/NotasEntradaItensServicoEspecie.h"
+#include "purchasing/U_NotasEntradaDetalhe.h"
 
 namespace zelva {
 
@@ -656,11 +657,15 @@ public:
 }  // namespace zelva
 
 // Opened by the header editor's "Modifica" of the service items on its own
-// list; the host alone opens it on a demo item.
+// list (F_NotasEntradaDetalhe); the host alone opens it on a demo item.
 ZELVA_SCREEN(TF_NotasEntradaDetalheItemNota,
              {.caption = "Detalhe dos Itens  da Nota de Entrada",
               .openedBy = "Modifica dos itens de serviço da nota de entrada (TF_NotasEntradaDetalhe)",
               .record = "o ID_ITEM_DESCRICAO_NOTA do item; sem ele, o item 6801 da demonstração"},
              [](const QString& registro) -> std::unique_ptr<QDialog> {
+                 if (registro.isEmpty() && zelva::F_NotasEntradaDetalhe)
+                     return std::make_unique<zelva::TF_NotasEntradaDetalheItemNota>(
+                         zelva::F_NotasEntradaDetalhe->Q_ItemNotaServico,
+                         zelva::F_NotasEntradaDetalhe->DS_ItemNotaServico);
                  return std::make_unique<zelva::ItemNotaDemonstracao>(registro);
              })
