@@ -1,5 +1,5 @@
 // The cattle items by species of a purchase note on the demo's item 6811
-// of note 6221: ten steers of 100,00 (1.000,00) under "020" (20 % off the
+// of note 6801: ten steers of 100,00 (1.000,00) under "020" (20 % off the
 // base, 12 %), IPI "00" and PIS/COFINS "50". verifica_situacao makes the
 // taxes again from the total by the situations' kinds; the CFOP must be of
 // the type the note's states call for.

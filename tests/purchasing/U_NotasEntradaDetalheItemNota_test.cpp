@@ -1,4 +1,4 @@
-// The service items of a purchase note on the demo's note 6221 (company
+// The service items of a purchase note on the demo's note 6801 (company
 // 2): item 6801, a freight of 12.000 kg at 0,25 (3.000,00) under the
 // deferral situation "051", IPI "03" not taxed and PIS/COFINS "50" with
 // credit. The dialog frees and locks its tax edits by the situations,
@@ -63,7 +63,7 @@ protected:
     QString resumo(int imposto)
     {
         return value(QStringLiteral("SELECT SUM(BASE_CALCULO) || '/' || SUM(IMPOSTO_CREDITADO) FROM "
-                                    "ZELVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6221 AND "
+                                    "ZELVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6801 AND "
                                     "CODIGO_TIPO_IMPOSTO = %1 AND CODIGO_TIPO_TRIBUTACAO = 1 AND ORIGEM = 'A'")
                          .arg(imposto));
     }
@@ -169,10 +169,9 @@ TEST_F(ItemServico, TheSaveRegeneratesTheNotesTaxesInItsTransaction)
     f.DBEdit6Exit(f.DBEdit6);
     f.Grava();
     EXPECT_EQ(daTabela("VALOR_ICMS_NFE"), QStringLiteral("360"));
-    // The summary's taxed ICMS: the material item's 500,00 at 60,00, the
-    // species item's 800,00 at 96,00 and the service item's 3.000,00 at its
-    // new 360,00.
-    EXPECT_EQ(resumo(1), QStringLiteral("4300/516"));
+    // The summary's taxed ICMS: the species item's 800,00 at 96,00 and the
+    // service item's 3.000,00 at its new 360,00.
+    EXPECT_EQ(resumo(1), QStringLiteral("3800/456"));
 }
 
 TEST_F(ItemServico, AFailedRegenerationSavesNothing)
