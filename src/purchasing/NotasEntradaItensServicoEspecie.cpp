@@ -85,6 +85,19 @@ void GeraTributacaoResumida(const QVariant& sequencialNota)
     bloco.ExecSQL();
 }
 
+void GeraTributacaoGadoAvulsa(const QVariant& sequencialNota, const QVariant& codigoEmpresa)
+{
+    TQuery bloco;
+    bloco.SQL.Add(
+        QStringLiteral("BEGIN\n"
+                       " ZELVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIB_GADO_AVULSA(:p_sequencial_nota_entrada,"
+                       " :p_codigo_empresa);\n"
+                       "END;"));
+    bloco.ParamByName(QStringLiteral("p_sequencial_nota_entrada")).SetValue(sequencialNota);
+    bloco.ParamByName(QStringLiteral("p_codigo_empresa")).SetValue(codigoEmpresa);
+    bloco.ExecSQL();
+}
+
 void EspecieGravada(TQuery& especies, const QVariant& sequencialNota)
 {
     // The list keeps its change in its cache until it is applied: the

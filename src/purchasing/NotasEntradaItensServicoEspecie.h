@@ -49,5 +49,9 @@ void VerificaAntesGravarEspecie(TQuery& especie, QWidget* campoCfop);
 // block of its own, committed.
 void EspecieGravada(TQuery& especies, const QVariant& sequencialNota);
 void GeraTributacaoResumida(const QVariant& sequencialNota);
+// The service items' hook, run inside their save's transaction (no commit
+// of its own): ZELVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIB_GADO_AVULSA for the
+// note of the company; its failure stops the save.
+void GeraTributacaoGadoAvulsa(const QVariant& sequencialNota, const QVariant& codigoEmpresa);
 
 }  // namespace zelva

@@ -252,16 +252,4 @@ ResultadoDesconto Valor_Total(TQuery& cabecalho, DescontoNota& estado, const std
     return resultado;
 }
 
-void GeraTributacaoGadoAvulsa(const QVariant& nota, const QVariant& empresa)
-{
-    TQuery bloco;
-    bloco.SQL.Add(QStringLiteral(
-        "BEGIN\n"
-        " ZELVA_MAT.PKG_TRIBUTACAO_ENTRADA.GERA_TRIB_GADO_AVULSA(:p_sequencial_nota_entrada, :p_codigo_empresa);\n"
-        "END;"));
-    bloco.ParamByName(QStringLiteral("p_sequencial_nota_entrada")).SetValue(nota);
-    bloco.ParamByName(QStringLiteral("p_codigo_empresa")).SetValue(empresa);
-    bloco.ExecSQL();
-}
-
 }  // namespace zelva

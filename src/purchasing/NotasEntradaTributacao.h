@@ -18,7 +18,8 @@
 //     b_adiciona_outros_impostosClick (both buttons): AdicionaOuModificaOutroImposto(...)
 //     HabilitaDesabilitaTributacao: its controls set from HabilitacaoDaTributacao(...)
 //     DBEdit_DescontosExit, after the field rule stored new_descontos: Valor_Total(...)
-//     the service dialog's commit hook: GeraTributacaoGadoAvulsa(nota, empresa), then Q_Grid_Tributacao reopened
+//     the service dialog's commit hook: GeraTributacaoGadoAvulsa(nota, empresa) (NotasEntradaItensServicoEspecie.h),
+//     then Q_Grid_Tributacao reopened
 #include <functional>
 #include <optional>
 
@@ -115,9 +116,5 @@ ResultadoDesconto Valor_Total(TQuery& cabecalho, DescontoNota& estado, const std
 // The header saved (in edit before and after), then the discount spread over
 // the items and their taxes by the package, inside the caller's transaction.
 void rateioValor(TQuery& cabecalho, const std::function<void()>& gravaCabecalho);
-
-// The summary from the note's service and species items, run inside the
-// service dialog's save so that a failure saves nothing.
-void GeraTributacaoGadoAvulsa(const QVariant& nota, const QVariant& empresa);
 
 }  // namespace zelva

@@ -233,6 +233,28 @@ void rateiaDesconto(RoutineContext& context, const QString& routine, qint64 nota
     regeraResumo(context, routine, nota, {&kItensMaterial});
 }
 
+// GERA_TRIB_GADO_AVULSA (note, company): the summary from every item list
+// of the note, after one of its service items changed. The caller runs it
+// inside the item's save; a note that is not the company's is refused, so
+// that the save stops and nothing of it stays.
+void addTributacaoGadoAvulsa(PackageRegistry& registry)
+{
+    const QString rotina = QString::fromLatin1(kPacote) + QStringLiteral(".GERA_TRIB_GADO_AVULSA");
+    registry.add(rotina, false, [rotina](RoutineContext& context, const QVariantList& args) {
+        const qint64 nota = argInteger(args, 0, rotina);
+        const qint64 empresa = argInteger(args, 1, rotina);
+        const QVariant daNota =
+            context.value("SELECT CODIGO_EMPRESA FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA",
+                          {{"NOTA", nota}});
+        if (!daNota.isNull() && daNota.toLongLong() != empresa)
+            throw EDatabaseError(QStringLiteral("ORA-20001: ") + rotina + QStringLiteral(": nota de entrada ")
+                                 + QString::number(nota) + QStringLiteral(" não é da empresa ")
+                                 + QString::number(empresa));
+        regeraResumo(context, rotina, nota, {&kItensMaterial, &kItensEspecie, &kItensServico});
+        return QVariant();
+    });
+}
+
 // GERA_TRIBUTACAO_ITEM (note): the summary from the note's material items,
 // after one of them changed. GERA_TRIBUTACAO_RESUMIDA (note): the summary
 // from every item list the note has (material, cattle species, service).
@@ -263,6 +285,7 @@ void addRateioItens(PackageRegistry& registry)
 
 const PackageRegistrar registrar(addTributacaoEntrada);
 const PackageRegistrar registrarRateio(addRateioItens);
+const PackageRegistrar registrarGadoAvulsa(addTributacaoGadoAvulsa);
 
 }  // namespace
 }  // namespace zelva::embedded

@@ -1,0 +1,12 @@
+-- The service items' dialog looks a tax classification up by its code,
+-- which is the NCM the classification is registered under.
+ALTER TABLE ZELVA_FIS.CLASSIFICACAO_FISCAL ADD CODIGO_CLASSIFICACAO VARCHAR2(10) GENERATED ALWAYS AS (CODIGO_NCM) VIRTUAL;
+
+-- The cattle species a species item of a note is bought by.
+CREATE TABLE ZELVA_PEC.ESPECIE_GADO (
+    ID_ESPECIE_GADO  NUMBER(10) NOT NULL PRIMARY KEY,
+    DESCRICAO        VARCHAR2(100),
+    SEXO             VARCHAR2(1)
+);
+GRANT SELECT ON ZELVA_PEC.ESPECIE_GADO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_PEC.ESPECIE_GADO TO ZELVA_USER;

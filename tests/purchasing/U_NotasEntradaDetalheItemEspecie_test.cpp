@@ -1,0 +1,238 @@
+// The cattle items by species of a purchase note on the demo's item 6811
+// of note 6801: ten steers of 100,00 (1.000,00) under "020" (20 % off the
+// base, 12 %), IPI "00" and PIS/COFINS "50". verifica_situacao makes the
+// taxes again from the total by the situations' kinds; the CFOP must be of
+// the type the note's states call for.
+#include "purchasing/U_NotasEntradaDetalheItemEspecie.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Errors.h"
+#include "platform/database/DataSource.h"
+#include "platform/ui/AmountEdit.h"
+#include "platform/ui/DataControls.h"
+#include "purchasing/ItemEspecieValores.h"
+#include "SessaoNotas.h"
+
+namespace zelva::test {
+namespace {
+
+using item_especie::Chaves;
+using item_especie::TiposSituacao;
+using item_especie::Valores;
+
+Decimal dec(const char* texto) { return Decimal::fromString(QString::fromLatin1(texto)); }
+
+Valores item(const char* total)
+{
+    Valores v;
+    v.total = dec(total);
+    return v;
+}
+
+const Chaves kTudo{false, true, true, true, true};
+
+TEST(ItemEspecieValores, ATaxedReducedIcmsTakesItsBaseFromTheTotal)
+{
+    Valores v = item("1000");
+    v.aliquotaIcms = dec("12");
+    v.reducaoBaseIcms = dec("20");
+    const auto estado = item_especie::VerificaSituacao(v, TiposSituacao{1, 1, 0, 1, 1}, kTudo, {});
+    EXPECT_EQ(v.baseIcms, dec("800"));
+    EXPECT_EQ(v.valorIcms, dec("96"));
+    EXPECT_TRUE(estado.reducaoIcms);
+    EXPECT_TRUE(estado.aliquotaIcms);
+    EXPECT_FALSE(estado.diferimento);
+}
+
+TEST(ItemEspecieValores, AnUntaxedIcmsZeroesRateAndValueAndKeepsAStoredBase)
+{
+    Valores v = item("1000");
+    v.aliquotaIcms = dec("12");
+    v.reducaoBaseIcms = dec("20");
+    v.baseIcms = dec("700");
+    v.valorIcms = dec("84");
+    item_especie::VerificaSituacao(v, TiposSituacao{}, Chaves{}, {});
+    EXPECT_EQ(v.aliquotaIcms, dec("0"));
+    EXPECT_EQ(v.reducaoBaseIcms, dec("0"));
+    EXPECT_EQ(v.valorIcms, dec("0"));
+    EXPECT_EQ(v.baseIcms, dec("700"));
+    v.baseIcms = dec("0");
+    item_especie::VerificaSituacao(v, TiposSituacao{}, Chaves{}, {});
+    EXPECT_EQ(v.baseIcms, dec("1000"));
+}
+
+TEST(ItemEspecieValores, AnUntaxedIpiTakesItsValueIntoTheBaseAndZeroesIt)
+{
+    Valores v = item("1000");
+    v.aliquotaIpi = dec("5");
+    v.valorIpi = dec("50");
+    const auto estado = item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 0, 1}, kTudo, {});
+    EXPECT_EQ(v.baseIpi, dec("1050"));
+    EXPECT_EQ(v.valorIpi, dec("0"));
+    EXPECT_EQ(v.aliquotaIpi, dec("0"));
+    EXPECT_FALSE(estado.ipi);
+}
+
+TEST(ItemEspecieValores, AnUntaxedPisCofinsZeroesRatesCreditAndValues)
+{
+    Valores v = item("1000");
+    v.aliquotaPis = dec("1.65");
+    v.aliquotaCofins = dec("7.6");
+    v.credPresumido = dec("3");
+    v.valorPis = dec("16.5");
+    v.valorCofins = dec("76");
+    const auto estado = item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 1, 2}, kTudo, {});
+    EXPECT_EQ(v.basePis, dec("1000"));
+    for (const Decimal& x : {v.aliquotaPis, v.aliquotaCofins, v.credPresumido, v.valorPis, v.valorCofins})
+        EXPECT_EQ(x, dec("0"));
+    EXPECT_FALSE(estado.pisCofins);
+}
+
+TEST(ItemEspecieValores, AStoredBaseIsReplacedOnlyWhenTheUserSaysSo)
+{
+    Valores v = item("1000");
+    v.aliquotaIcms = dec("12");
+    v.baseIcms = dec("900");
+    v.valorIcms = dec("108");
+    int perguntas = 0;
+    const Chaves pergunta{true, false, true, true, true};
+    item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 1, 1}, pergunta, [&] {
+        ++perguntas;
+        return false;
+    });
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(v.baseIcms, dec("900"));
+    EXPECT_EQ(v.valorIcms, dec("108"));
+    item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 1, 1}, pergunta, [&] {
+        ++perguntas;
+        return true;
+    });
+    EXPECT_EQ(v.baseIcms, dec("1000"));
+    EXPECT_EQ(v.valorIcms, dec("120"));
+    // With nothing stored there is nothing to ask about.
+    v.baseIcms = dec("0");
+    item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 1, 1}, pergunta, [&] {
+        ++perguntas;
+        return false;
+    });
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_EQ(v.baseIcms, dec("1000"));
+}
+
+class ItemEspecie : public SessaoNotas {
+protected:
+    TF_NotasEntradaDetalheItemEspecie& abre(NotaDaEspecie nota = {QStringLiteral("PR"), QStringLiteral("PR"), 2})
+    {
+        AbreItemEspecie(itens, grava, 6811);
+        fonte.SetDataSet(&itens);
+        dialogo = std::make_unique<TF_NotasEntradaDetalheItemEspecie>(itens, fonte, std::move(nota));
+        dialogo->MainTable = &itens;
+        itens.Edit();
+        dialogo->FormShow();
+        return *dialogo;
+    }
+    TField& campo(const char* nome) { return itens.FieldByName(QString::fromLatin1(nome)); }
+    void TearDown() override
+    {
+        dialogo.reset();
+        itens.Close();
+        SessaoNotas::TearDown();
+    }
+    TQuery itens{database};
+    TUpdateSQL grava;
+    TDataSource fonte;
+    std::unique_ptr<TF_NotasEntradaDetalheItemEspecie> dialogo;
+};
+
+TEST_F(ItemEspecie, ShowingTheItemMakesItsTaxesAgainFromTheTotalWithoutAsking)
+{
+    run(
+        QStringLiteral("UPDATE ZELVA_PEC.ITEM_ESPECIE_NOTA SET BASE_CALCULO_ICMS = 555, VALOR_ICMS_NFE = 1,"
+                       " VALOR_PIS_NFE = 2 WHERE ID_ITEM_ESPECIE_NOTA = 6811"));
+    TF_NotasEntradaDetalheItemEspecie& f = abre();
+    EXPECT_EQ(campo("BASE_CALCULO_ICMS").AsDecimal(), dec("800"));
+    EXPECT_EQ(campo("VALOR_ICMS_NFE").AsDecimal(), dec("96"));
+    EXPECT_EQ(campo("VALOR_PIS_NFE").AsDecimal(), dec("16.5"));
+    EXPECT_EQ(f.codigo_situacao_tributaria_old, QStringLiteral("020"));
+    EXPECT_TRUE(f.DBEdit22->isEnabled());
+    EXPECT_TRUE(f.DBEdit2->isReadOnly());
+}
+
+TEST_F(ItemEspecie, ANewIcmsSituationAsksBeforeReplacingTheBase)
+{
+    TF_NotasEntradaDetalheItemEspecie& f = abre();
+    campo("CODIGO_SITUACAO_TRIBUTARIA").SetAsString(QStringLiteral("000"));
+    responder.expectMessage(QStringLiteral("Este item sofreu alterações que poderão refletir nos campos Base de "
+                                           "Cálculo de ICMS e Valor Imposto! Deseja reprocessar o valor destes "
+                                           "campos? "),
+                            mrNo);
+    f.DBEdit20Exit(f.DBEdit20);
+    EXPECT_EQ(campo("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("Tributada integralmente"));
+    EXPECT_EQ(campo("BASE_CALCULO_ICMS").AsDecimal(), dec("800"));
+    EXPECT_EQ(campo("VALOR_ICMS_NFE").AsDecimal(), dec("96"));
+    // "000" has no reduction type: the reduction is locked and zeroed.
+    EXPECT_FALSE(f.DBEdit22->isEnabled());
+    EXPECT_EQ(campo("REDUCAO_BASE_ICMS").AsDecimal(), dec("0"));
+}
+
+TEST_F(ItemEspecie, TheCfopMustBeOfTheTypeTheStatesCallFor)
+{
+    run(
+        QStringLiteral("INSERT INTO ZELVA_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, NOME, OPERACAO,"
+                       " TIPO_NATUREZA) VALUES (2101, 'Compra de fora do estado', 'E', 'FE')"));
+    struct Caso {
+        const char* ufParceiro;
+        int cfop;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"PR", 2101, "Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"},
+                          Caso{"EX", 2101, "Não pode utilizar esta CFOP, pois não é Exportação/Importação !"},
+                          Caso{"SP", 1102, "Não pode utilizar esta CFOP, pois não é Fora do Estado!"}}) {
+        TF_NotasEntradaDetalheItemEspecie& f = abre({QStringLiteral("PR"), QString::fromLatin1(c.ufParceiro), 2});
+        campo("CODIGO_NATUREZA_OPERACAO").SetAsInteger(c.cfop);
+        responder.expectMessage(QString::fromUtf8(c.mensagem));
+        EXPECT_THROW(f.DBEdit18Exit(f.DBEdit18), EAbort) << c.ufParceiro;
+        itens.Cancel();
+    }
+    TF_NotasEntradaDetalheItemEspecie& f = abre({QStringLiteral("PR"), QStringLiteral("SP"), 2});
+    campo("CODIGO_NATUREZA_OPERACAO").SetAsInteger(2101);
+    f.DBEdit18Exit(f.DBEdit18);
+    EXPECT_EQ(campo("DESCRICAO_NATUREZA_OPERACAO").AsString(), QStringLiteral("Compra de fora do estado"));
+}
+
+TEST_F(ItemEspecie, ANewPisCofinsSituationTakesTheCompanysDefaultRates)
+{
+    run(
+        QStringLiteral("UPDATE ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SET ALIQ_PIS_NAO_CUMULATIVO = 1.65,"
+                       " ALIQ_COFINS_NAO_CUMULATIVO = 7.6, ALIQ_PIS_CUMULATIVO = 0.65, ALIQ_COFINS_CUMULATIVO = 3"
+                       " WHERE CODIGO_SITUACAO_PIS_COFINS = '01';\n"
+                       "UPDATE ZELVA_FIS.EMPRESA SET INCIDENCIA_TRIB_PIS_COFINS = 2 WHERE CODIGO_EMPRESA = 2;\n"));
+    TF_NotasEntradaDetalheItemEspecie& f = abre();
+    campo("SITUACAO_TRIBUTARIA_PIS").SetAsString(QStringLiteral("01"));
+    f.DBEdit51Exit(f.DBEdit51);
+    EXPECT_EQ(campo("ALIQUOTA_PERCENTUAL_PIS").AsDecimal(), dec("0.65"));
+    EXPECT_EQ(campo("ALIQUOTA_PERCENTUAL_COFINS").AsDecimal(), dec("3"));
+    EXPECT_EQ(campo("VALOR_PIS_NFE").AsDecimal(), dec("6.5"));
+    EXPECT_EQ(campo("VALOR_COFINS_NFE").AsDecimal(), dec("30"));
+}
+
+TEST_F(ItemEspecie, ANewIpiRateTakesItsValueWithIt)
+{
+    TF_NotasEntradaDetalheItemEspecie& f = abre();
+    campo("ALIQUOTA_IPI_NFE").SetAsDecimal(dec("5"));
+    f.DBEdit39Exit(f.DBEdit39);
+    EXPECT_EQ(campo("VALOR_IPI_NFE").AsDecimal(), dec("50"));
+    EXPECT_EQ(campo("BASE_CALCULO_IPI").AsDecimal(), dec("1000"));
+}
+
+TEST_F(ItemEspecie, AnUnknownIpiSituationIsToldWithoutStopping)
+{
+    TF_NotasEntradaDetalheItemEspecie& f = abre();
+    campo("SITUACAO_TRIBUTARIA_IPI").SetAsString(QStringLiteral("50"));  // an exit situation
+    responder.expectMessage(QStringLiteral("Informe uma situação tributária válida"));
+    EXPECT_NO_THROW(f.DBEdit38Exit(f.DBEdit38));
+}
+
+}  // namespace
+}  // namespace zelva::test
