@@ -45,8 +45,8 @@ public:
     QStringList linhas;
 };
 
-TXMLAverbacao resposta(TTipoRetorno tipo, const char* numero, const char* protocolo, const char* codigo = "",
-                       const char* descricao = "")
+TXMLAverbacao respostaAverbacao(TTipoRetorno tipo, const char* numero, const char* protocolo, const char* codigo = "",
+                                const char* descricao = "")
 {
     TXMLAverbacao r;
     r.tipoRetorno = tipo;
@@ -121,7 +121,7 @@ protected:
 
 TEST_F(Averbacao, AnEndorsementReachesTheTripOrdersAndTheManifestOnce)
 {
-    averbador.respostas = {resposta(TTipoRetorno::trAverbado, "801", "AV-0001")};
+    averbador.respostas = {respostaAverbacao(TTipoRetorno::trAverbado, "801", "AV-0001")};
     averbacao.gerenciaAverbacaoSeguro(selecionar({97011}), false);
     EXPECT_EQ(averbador.chamadas, QStringList({"averba 97011 averbador:****"}));
     EXPECT_EQ(log.linhas,
@@ -139,7 +139,7 @@ TEST_F(Averbacao, AnEndorsementReachesTheTripOrdersAndTheManifestOnce)
     EXPECT_EQ(remarcacoes, 1);
 
     // Sent again, the manifest keeps one row of the number.
-    averbador.respostas = {resposta(TTipoRetorno::trAverbado, "801", "AV-0001")};
+    averbador.respostas = {respostaAverbacao(TTipoRetorno::trAverbado, "801", "AV-0001")};
     averbacao.gerenciaAverbacaoSeguro(selecionar({97011}), false);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("1"));
 }
@@ -150,7 +150,7 @@ TEST_F(Averbacao, ACancelledEndorsementLeavesTheManifestsNumbers)
         QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'C' WHERE ID_CTE = 97011;"
                        "INSERT INTO ZELVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (1, 97041, 'AV-0001');"
                        "INSERT INTO ZELVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (2, 97041, 'AV-0002');"));
-    averbador.respostas = {resposta(TTipoRetorno::trAverbado, "801", "AV-0001")};
+    averbador.respostas = {respostaAverbacao(TTipoRetorno::trAverbado, "801", "AV-0001")};
     averbacao.gerenciaAverbacaoSeguro(selecionar({97011}), false);
     EXPECT_EQ(averbador.chamadas, QStringList({"cancela 97011 averbador:****"}));
     EXPECT_EQ(log.linhas.value(1),
@@ -165,9 +165,9 @@ TEST_F(Averbacao, ACancelledEndorsementLeavesTheManifestsNumbers)
 TEST_F(Averbacao, ARefusalMarksPendingUnlessItsCodeIs001)
 {
     run(QStringLiteral("UPDATE ZELVA_FIS.CTE_SEGURO SET SITUACAO_AVERBACAO = NULL;"));
-    averbador.respostas = {
-        resposta(TTipoRetorno::trErroAverbacao, "801", "", "001", "Documento já averbado"),
-        resposta(TTipoRetorno::trErroAverbacao, "", "", "905", "Usuário averbador senha s3nh@-da-seguradora inválida")};
+    averbador.respostas = {respostaAverbacao(TTipoRetorno::trErroAverbacao, "801", "", "001", "Documento já averbado"),
+                           respostaAverbacao(TTipoRetorno::trErroAverbacao, "", "", "905",
+                                             "Usuário averbador senha s3nh@-da-seguradora inválida")};
     averbacao.gerenciaAverbacaoSeguro(selecionar({97011, 97012}), false);
     EXPECT_EQ(log.linhas,
               QStringList({"V ", "V Averbação Seguro. CTe 801. Erro: 001 | Documento já averbado", "V ",
@@ -178,8 +178,8 @@ TEST_F(Averbacao, ARefusalMarksPendingUnlessItsCodeIs001)
 
 TEST_F(Averbacao, InsurersOutsideTheServiceAndTestEndorsements)
 {
-    averbador.respostas = {resposta(TTipoRetorno::trNaoUtilizaWebService, "", ""),
-                           resposta(TTipoRetorno::trTeste, "802", "TESTE-9")};
+    averbador.respostas = {respostaAverbacao(TTipoRetorno::trNaoUtilizaWebService, "", ""),
+                           respostaAverbacao(TTipoRetorno::trTeste, "802", "TESTE-9")};
     averbacao.gerenciaAverbacaoSeguro(selecionar({97011, 97012}), false);
     EXPECT_EQ(log.linhas,
               QStringList({"G ", "G Averbação Seguro. CTe 802 Averbado com Sucesso! Protocolo Averbação: TESTE-9"}));
@@ -193,7 +193,7 @@ TEST_F(Averbacao, PendingCancellationsAreSentAgainWithinTheInsurersDays)
         QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'C';"
                        "UPDATE ZELVA_FIS.CTE SET DATA_EMISSAO = TRUNC(SYSDATE) - 6 WHERE ID_CTE = 97012;"
                        "UPDATE ZELVA_FIS.CTE_SEGURO SET XML_RETORNO_AVERBACAO = '<r/>';"));
-    averbador.respostas = {resposta(TTipoRetorno::trAverbado, "801", "AV-7")};
+    averbador.respostas = {respostaAverbacao(TTipoRetorno::trAverbado, "801", "AV-7")};
     averbacao.gerenciaAverbacaoSeguro(selecionar({}), false);
     EXPECT_EQ(averbador.chamadas, QStringList({"cancela 97011 averbador:****"}))
         << "the second CT-e was issued six days ago, the insurer resends for five";
@@ -206,8 +206,8 @@ TEST_F(Averbacao, AFailedWriteUndoesTheWholeCTeAndEndsTheRun)
 {
     // An endorsement without its number cannot reach the manifest: the
     // CT-e's own row keeps what it had.
-    averbador.respostas = {resposta(TTipoRetorno::trAverbado, "801", ""),
-                           resposta(TTipoRetorno::trAverbado, "802", "AV-2")};
+    averbador.respostas = {respostaAverbacao(TTipoRetorno::trAverbado, "801", ""),
+                           respostaAverbacao(TTipoRetorno::trAverbado, "802", "AV-2")};
     averbacao.gerenciaAverbacaoSeguro(selecionar({97011, 97012}), false);
     EXPECT_EQ(seguro(97011, "SITUACAO_AVERBACAO || NVL(ORIGEM_AVERBACAO, '-')"), QStringLiteral("P-"));
     EXPECT_EQ(averbador.chamadas.size(), 1) << "the run ends at the failed CT-e";
