@@ -16,7 +16,7 @@ struct EdocPedido {
     QString arquivo;
 };
 
-// edoc tx2 nfe <id> <arquivo>
+// edoc tx2 nfe|cte <id> <arquivo>
 [[nodiscard]] EdocPedido parseEdoc(CommandArguments& arguments);
 // Loads the library and has its export ex_edoc_tx2 write the document's
 // TX2 to the file; says how many lines went there.
