@@ -31,7 +31,7 @@ namespace zelva {
     "       N.USUARIO_BAIXA_AJUSTE || ' - ' || TO_CHAR(N.DATA_BAIXA_AJUSTE, 'DD/MM/YYYY') AJUSTE,\n"                 \
     "       NVL(C.BENEFICIO_PIS_COFINS, 0) BENEFICIO_PIS_COFINS, C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA,\n"              \
     "       C.ORGAO_PUBLICO,\n"                                                                                      \
-    "       E.UF UF_EMPRESA,\n"                                                                                      \
+    "       E.UF UF_EMPRESA, E.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA, CT.DESCRICAO NOME_CATEGORIA,\n"                    \
     "       E.INCIDE_IPI, NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS, NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS,\n" \
     "       NVL(E.DEDUZ_FECP_BASE_PIS, 0) DEDUZ_FECP_BASE_PIS, NVL(E.DEDUZ_FECP_BASE_COFINS, 0) "                    \
     "DEDUZ_FECP_BASE_COFINS,\n"                                                                                      \

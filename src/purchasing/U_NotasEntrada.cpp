@@ -181,7 +181,7 @@ public:
     }
     bool ChaveAcessoHabilitada() override
     {
-        m_editor.HabilitaChaveAcesso();
+        m_editor.ExibeChaveAcesso();
         return m_editor.DBEdit_ChaveAcessoNFe->isEnabled();
     }
 
@@ -889,7 +889,6 @@ void TF_NotasEntrada::MostraNotaAprovacao(int empresa, TDateTime dataLivro, doub
     editor.Grava1->setVisible(false);
     editor.DBEdit_ChaveAcessoNFe->SetReadOnly(true);
     editor.DBLookupComboBox1->setEnabled(false);
-    editor.DBLookupComboBox2->setEnabled(false);
     if (!Q_Nota_Entrada.Editing())
         Q_Nota_Entrada.Edit();
     B_AlteraClick();

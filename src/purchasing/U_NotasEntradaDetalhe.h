@@ -7,31 +7,39 @@
 #include "frame/forms/C_DetailGrid2.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
+#include "purchasing/NotasEntradaCabecalhoRegras.h"
+#include "purchasing/NotasEntradaItemVerificacoes.h"
 
 class QFrame;
+class QGroupBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 
 namespace zelva {
 
+class AmountEdit;
 class DateEdit;
 class LookupButton;
 class TDBEdit;
+class TDBGrid;
 class TDBLookupComboBox;
 class TDBMaskEdit;
+class TDBMemo;
+class TDBRadioGroup;
+class TDBText;
+class TF_Consulta_Divergencia_Detalhe;
 class TF_NotasEntrada;
 class TF_NotasEntradaDetalheItem;
-class TDBGrid;
+class TF_NotasEntradaFrete;
 
-// The note header editor as the note browser and the header checks reach
-// it: the note's company, number, series, species, document model, access
-// key, dates, category, transport mode, commitment and cost object on its
-// page "Dados", over the browser's header (DS_Nota_Entrada), with the rules
-// the checks call (the category's emission check, the ledger account of
-// the commitment) and the write-off of the note's divergences; on its page
-// "Itens" the note's items, which its item editor adds and changes and
-// whose post runs the item checks. The full editor, with the taxes, costs
-// and due dates of the note, takes its place under the same name.
+// The editor of one incoming note, over the browser's header row
+// (DS_Nota_Entrada): the header panel, then the tabs the note's entry
+// category allows: the note's data with its transport, totals, commitment
+// and energy panels, its item lists (material, service, cattle species,
+// customer return), its taxes, its freight links, its cost distribution and
+// the conference of its purchase orders. The browser creates it once and
+// opens it on its current row; every show starts from the tabs as designed.
 class TF_NotasEntradaDetalhe : public TF_DetailGrid2 {
     Q_OBJECT
 public:
@@ -43,31 +51,140 @@ public:
     TQuery Q_ContaContabil;
     TQuery Q_Categorias;
     TDataSource DS_Categorias;
-    TQuery Q_ModalidadeTransporte;
-    TDataSource DS_ModalidadeTransporte;
+    TQuery Q_ModalidadeFrete;
+    TDataSource DS_ModalidadeFrete;
+    TQuery Q_UF;
+    TDataSource DS_UF;
+    TQuery Q_UF_Destino;
+    TDataSource DS_UF_Destino;
+    TQuery qryTipoLigacao;
+    TDataSource DS_TipoLigacao;
+    TQuery qryGrupoTensao;
+    TDataSource DS_GrupoTensao;
+    TQuery Q_Ordem_Compra_Entregue;
+    TDataSource DS_Ordem_Compra_Entregue;
+    TQuery Q_Vencimentos_Nota;
+    TQuery Q_ItemEspecieNota;
+    TUpdateSQL Upd_ItemEspecieNota;
+    TDataSource DS_ItemEspecieNota;
+    TQuery Q_Item_Devolucao;
+    TUpdateSQL Upd_Item_Devolucao;
+    TDataSource DS_Item_Devolucao;
+    TQuery Q_ItemNotaServico;
+    TUpdateSQL Upd_ItemNota;
+    TDataSource DS_ItemNotaServico;
+    // The note's summary taxes and its other taxes and withholdings.
+    TQuery Q_Grid_Tributacao;
+    TUpdateSQL UPD_grid_Tributacao;
+    TDataSource ds_grid_tributacao;
+    TQuery Q_Outra_Tributacao;
+    TUpdateSQL Upd_Outra_Tributacao;
+    TDataSource DS_Outra_Tributacao;
+    TQuery Q_DistribuicaoCusto;
+    TDataSource DS_DistribuicaoCusto;
+    TQuery Q_Total_Custo;
+    TDataSource DS_Total_Custo;
+    TQuery Q_Divergencia;
+    TDataSource DS_Divergencia;
+    // The freight links of a freight note, which the link dialog edits.
+    TQuery Q_Frete_Nota;
+    TUpdateSQL Upd_Frete_Nota;
+    TDataSource DS_Frete_Nota;
 
+    // Header panel.
     QFrame* Panel1;
     TDBEdit* DBEdit5;
     LookupButton* b_empresa;
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1;
     TDBMaskEdit* DBEdit4;
+    TDBEdit* DBEdit_Documento;
+    QLabel* lblA;
+    TDBEdit* DBEdit_Complemento;
+    QLabel* lblParte;
+    TDBEdit* DBEdit1;
+    TDBText* DBText1;
+    TDBLookupComboBox* DBLookupComboBox1;
+    TDBText* DBText_NomeCategoria;
+    TDBEdit* DBEdit_Propriedade;
+    TDBMaskEdit* DBEdit_ChaveAcessoNFe;
+    TDBText* DBText_Situacao;
+    TDBText* DBText_Senha;
+    QFrame* PnlControleTimbrado;
+    TDBEdit* DBEdit_NumeroTimbrado;
+    TDBRadioGroup* rgFormaPagamento;
+
+    QTabWidget* PageControl1;
+    // "Dados".
+    QWidget* TabSheet1;
     TDBEdit* DBEdit44;
     TDBEdit* DBEdit3;
     TDBEdit* DBEdtModeloDocumento;
-    TDBMaskEdit* DBEdit_ChaveAcessoNFe;
+    LookupButton* B_ModeloDocumento;
     DateEdit* DBDateEdit1;
     DateEdit* DBDateEdit2;
-    TDBLookupComboBox* DBLookupComboBox1;
-    TDBLookupComboBox* DBLookupComboBox2;
+    TDBMemo* DBMemo_Observacoes;
+    QGroupBox* GroupBox2;
+    QFrame* PnlTransportadora;
+    TDBEdit* DBEdit_Transportadora;
+    QLabel* lblPlaca;
+    TDBEdit* DBEdit_Placa;
+    TDBEdit* DBEdit_UFPlaca;
+    QLabel* lblModalidadeFrete;
+    TDBLookupComboBox* DBLookupComboBox_ModalidadeFrete;
+    QLabel* lblModalidadeTransporte;
+    TDBEdit* DBEdit_ModalidadeTransporte;
+    LookupButton* b_modalidade;
+    TDBText* DBText_ModalidadeTransporte;
+    TDBEdit* DBEdit_CidadeOrigem;
+    LookupButton* btnCidadeOrigem;
+    TDBEdit* DBEdit_CidadeDestino;
+    LookupButton* btnCidadeDestino;
+    QFrame* PnlComplemento;
+    QLabel* lblOrdemCompra;
+    TDBEdit* DBEdit_OrdemCompra;
+    TDBMemo* DBMemo_ObservacaoLivro;
+    QFrame* Panel3;
+    AmountEdit* DBEdit_TotalProdutos;
+    AmountEdit* DBEdit_ValorTotal;
+    AmountEdit* DBEdit_SubstIcms;
+    TDBLookupComboBox* DBLookupComboBox_UF;
+    QLabel* lblUFDestino;
+    TDBLookupComboBox* DBLookupComboBox_UFDestino;
+    QFrame* pnlEmpenho;
+    QLabel* lblEmpenho;
     TDBEdit* DBEdit_Empenho;
     TDBEdit* DBEdit_ObjetoCusto;
-    QPushButton* b_baixar;
-    QWidget* TabItens;
-    TDBGrid* Grid_Itens;
-    QPushButton* b_add_item;
+    QFrame* pnlNotaEnergiaEletrica;
+    TDBLookupComboBox* DBLookupComboBox_TipoLigacao;
+    TDBLookupComboBox* DBLookupComboBox_GrupoTensao;
+    // The item lists.
+    QWidget* TabSheet2;
+    TDBGrid* DBGrid3;
     QPushButton* b_modifica_item;
-    QPushButton* b_exclui_item;
+    QWidget* TabSheet10;
+    TDBGrid* DBGrid10;
+    QPushButton* SpeedButton1;
+    QWidget* TabSheet7;
+    TDBGrid* DBGrid_Servico;
+    QWidget* TabSheet8;
+    TDBGrid* DBGrid_Especie;
+    QWidget* TabSheet4;
+    TDBGrid* DBGrid_Devolucao;
+    // Taxes, freight links, costs, conference.
+    QWidget* TabSheet3;
+    QGroupBox* GrIcmsIpi;
+    TDBGrid* DBGrid_Tributacao;
+    QGroupBox* GrOutrosImpostos;
+    TDBGrid* DBGrid_OutraTributacao;
+    QWidget* TabSheet5;
+    TDBGrid* DBGrid_Frete;
+    QPushButton* b_modifica_frete;
+    QWidget* TabSheet9;
+    TDBGrid* DBGrid_Custo;
+    QWidget* TabConferencia;
+    TDBGrid* grdConferencia;
+    TDBGrid* DBGrid_Ordens;
+    QPushButton* b_divergencias;
+    QPushButton* b_baixar;
 
     // The note's items (every column of the item view for the note), the
     // item editor's main dataset.
@@ -76,7 +193,17 @@ public:
     TDataSource DS_Item_Entrada;
     // Created with the header editor, for every item it opens.
     std::unique_ptr<TF_NotasEntradaDetalheItem> ItemEditor;
+    std::unique_ptr<TF_NotasEntradaFrete> F_NotasEntradaFrete;
+    std::unique_ptr<TF_Consulta_Divergencia_Detalhe> F_Consulta_Divergencia_Detalhe;
 
+    // A summary tax row of the note was saved since the show.
+    bool alterou_tributacao = false;
+    // The note number as the show found it, compared on save.
+    QString numero_antigo;
+    int GERAR_ITEM_ENTRADA = 0;
+    // The audit text and the database user of the last number change.
+    QString Log_Zelva;
+    QString Usuario;
     // What the item editor reads of the note: an ICMS transfer note, a
     // special tax regime of the supplier, a category that records the
     // return of storage remittances (1 each).
@@ -87,7 +214,10 @@ public:
     bool v_AlterouQuery = false;
     bool v_ConfirmaAlteracao = false;
     // The goods value the items' changes added to the note.
-    double dif_mercadoria = 0;
+    Currency dif_mercadoria;
+    // The discount as typed and as the show found it.
+    Currency new_descontos;
+    Currency old_descontos;
     // The material of an item being changed is not typed again.
     bool CodigoMaterialSomenteLeitura = false;
 
@@ -105,25 +235,73 @@ public:
     void verifica_conta_contabil(const QVariant& codigo_empenho);
 
     void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
+    void B_GravaClick() override;
+    void B_NovoClick() override;
+    // The tabs, panels and party labels of the note's category.
+    void MostraFolders();
+    // The destination state of a freight category, and whether items must
+    // point to a shipment note.
+    void Valida_UF_Destino();
+    void PageControl1Change();
+
+    // Header field helpers.
+    void ExibePlacaVeiculo(bool mostra);
+    // The access key is typed only on a note not printed here of an
+    // electronic model.
+    void ExibeChaveAcesso();
+    void ExibePainelEnergiaEletrica();
+    void SetarNotaSuprimento(int nota_suprimento);
     void b_empresaClick();
+    void b_modalidadeClick();
+    void DBEdit_ModalidadeTransporteExit(QObject* Sender);
+    void B_ModeloDocumentoClick();
     void DBEdtModeloDocumentoExit(QObject* Sender);
+    void DBEdit_NumeroTimbradoExit(QObject* Sender);
+    void btnCidadeOrigemClick();
+    void btnCidadeDestinoClick();
+    void DBEdit_CidadeOrigemExit(QObject* Sender);
+    void DBEdit_CidadeDestinoExit(QObject* Sender);
+    // The entry date is free while the note has no due date and no stored
+    // material item.
+    void Q_Vencimentos_NotaStateChange();
+
+    // The freight link of the current row, in its dialog.
+    void b_modifica_freteClick();
+    // The divergences of the note, in their dialog.
+    void b_divergenciasClick();
     // The divergences' write-off: the justification asked, then the user,
     // the server's date and the text into the note.
     void b_baixarClick();
-    // The key's edit is enabled for the models of electronic documents, as
-    // the current note's model is.
-    void HabilitaChaveAcesso();
 
     // The items of the header's note, and what the item editor reads of it.
     void AbreItens();
-    void Q_Item_EntradaAfterInsert(TQuery& DataSet);
     void Q_Item_EntradaBeforePost(TQuery& DataSet);
     void Q_Item_EntradaAfterPost(TQuery& DataSet);
     void Q_Item_EntradaAfterScroll(TQuery& DataSet);
     void Q_Item_EntradaAfterOpen(TQuery& DataSet);
-    void b_add_itemClick();
     void b_modifica_itemClick();
-    void b_exclui_itemClick();
+    void Q_ItemNotaServicoBeforePost(TQuery& DataSet);
+    void Q_ItemEspecieNotaBeforePost(TQuery& DataSet);
+    void Q_ItemEspecieNotaAfterPost(TQuery& DataSet);
+    // The summary taxes read again (after an item's change made them anew).
+    void ReabreTributacao();
+    // The country of the note's company (55 Brazil, 5860 Paraguay).
+    [[nodiscard]] QVariant codigoPaisEmpresa() const;
+
+private:
+    [[nodiscard]] TField& cabecalho(const char* campo) const;
+    [[nodiscard]] EstadoItensNota estadoItens();
+    [[nodiscard]] bool editando() const;
+    [[nodiscard]] bool aprovacao() const;
+    [[nodiscard]] cabecalho_nota::NotaAbas notaAbas() const;
+    [[nodiscard]] cabecalho_nota::Abas abasAtuais() const;
+    void aplicaAbas(const cabecalho_nota::Abas& abas);
+    // Every tab and panel as the screen was designed.
+    void estadoDesenho();
+    void defineCampo(const char* campo, const QVariant& valor);
+    void habilitaCampo(QWidget* campo, bool livre);
+    void habilitaTotais(bool livres);
 };
 
 extern TF_NotasEntradaDetalhe* F_NotasEntradaDetalhe;

@@ -34,7 +34,7 @@ TEST_F(NotasEntrada, ListsThePeriodsNotesButTheOpenDivergentAndWarnedOnes)
 {
     lista();
     EXPECT_EQ(chaves(), QStringList({"6009", "6002", "6102", "6003", "501", "503", "505", "6001", "6004", "6008",
-                                     "6010", "6101"}));
+                                     "6010", "6101", "6601", "6602", "6603", "6604"}));
     const struct {
         double nota;
         const char* situacao;

@@ -139,6 +139,12 @@ ListaModos carregarModosCTe(bool permiteFSDA)
         permiteFSDA);
 }
 
+ListaModos carregarModosMDFe()
+{
+    // FS-DA is no mode of a manifest: nothing to disable.
+    return listaModos({QStringLiteral("Normal"), QStringLiteral("Contingência")}, true);
+}
+
 TFormaEmissao lerModoNFe(int indice, const QString& texto)
 {
     if (indice == kItemFSDA)
@@ -162,6 +168,8 @@ TFormaEmissao lerModoCTe(int indice)
     }
 }
 
+TFormaEmissao lerModoMDFe(int indice) { return indice == 1 ? forma(2, "CONTINGENCIA") : forma(1, "NORMAL"); }
+
 QString nomeModoServidorNFe(const TFormaEmissao& modo)
 {
     switch (modo.codigo) {
@@ -180,12 +188,15 @@ QString nomeModoServidorCTe(const TFormaEmissao& modo)
 
 QStringList carregarMotivosContingencia(const QString& lista)
 {
+    // The reasons are kept joined by ";", but companies that typed them one
+    // per line in the parameters' memo must still see one item each.
     QStringList motivos;
-    for (QStringView motivo : QStringView(lista).split(u';')) {
-        motivo = motivo.trimmed();
-        if (!motivo.isEmpty())
-            motivos << motivo.toString();
-    }
+    for (QStringView linha : QStringView(lista).split(u'\n'))
+        for (QStringView motivo : linha.split(u';')) {
+            motivo = motivo.trimmed();
+            if (!motivo.isEmpty())
+                motivos << motivo.toString();
+        }
     return motivos;
 }
 
@@ -241,6 +252,24 @@ StatusServico lerStatusCTe(const QString& resposta)
         status.indice = 2;
     else if (status.modo == u"SVCSP")
         status.indice = 3;
+    return status;
+}
+
+StatusServico lerStatusMDFe(const QString& resposta)
+{
+    MarcasStatus marcas(resposta);
+    StatusServico status;
+    status.ambiente = trechoStatus(marcas, Marca::Ambiente, 9, Marca::ModoAtual);
+    // The authority's status starts after the marker and its four more
+    // characters.
+    status.sefaz = trechoStatus(marcas, Marca::Normal, 11, Marca::Estatistica);
+    const qsizetype marcador = marcas.posicao(Marca::ModoAtualIgual);
+    if (marcador < 0)
+        return status;
+    const QStringView depois = marcas.texto().sliced(marcador + 10);
+    const bool normal = depois.left(10).contains(u"NORMAL", Qt::CaseInsensitive);
+    status.modo = depois.left(normal ? 6 : 12).trimmed().toString();
+    status.indice = status.modo == u"Normal" ? 0 : 1;
     return status;
 }
 

@@ -32,6 +32,9 @@ struct ListaModos {
 // "Normal", "FS-DA", "SVC-RS", "SVC-SP".
 [[nodiscard]] ListaModos carregarModosCTe(bool permiteFSDA);
 
+// "Normal", "Contingência": a manifest goes out normally or in contingency.
+[[nodiscard]] ListaModos carregarModosMDFe();
+
 // Marks the item disabled, once, only where FS-DA is not allowed; the
 // combo's Tag goes to -1 when the marked item is the current one.
 void desabilitarItemModo(ListaModos& lista, int indice, bool desabilitar, bool permiteFSDA);
@@ -42,6 +45,8 @@ void desabilitarItemModo(ListaModos& lista, int indice, bool desabilitar, bool p
 
 [[nodiscard]] TFormaEmissao lerModoNFe(int indice, const QString& texto);
 [[nodiscard]] TFormaEmissao lerModoCTe(int indice);
+// The second item is contingency (2 "CONTINGENCIA"), any other 1 "NORMAL".
+[[nodiscard]] TFormaEmissao lerModoMDFe(int indice);
 
 // The word of the mode request: "FSDA", "SVCAN", "SVCRS" for NF-e, the name
 // without its hyphens for CT-e.
@@ -67,6 +72,9 @@ struct StatusServico {
 
 [[nodiscard]] StatusServico lerStatusNFe(const QString& resposta);
 [[nodiscard]] StatusServico lerStatusCTe(const QString& resposta);
+// An MDF-e status: environment and authority labels, no scan label; any
+// mode but "Normal" selects the contingency item.
+[[nodiscard]] StatusServico lerStatusMDFe(const QString& resposta);
 
 // The reason group shows for every NF-e contingency item, for CT-e only for
 // FS-DA.

@@ -37,4 +37,42 @@ ApresentacaoFalha apresentarFalhaComunicacao(const QString& texto)
     return {.texto = QStringLiteral("\r\n\r\n") + texto, .pontos = 12, .negrito = true, .centralizado = true};
 }
 
+ArranjoPagina arranjoPagina(AbaEdoc pagina)
+{
+    switch (pagina) {
+    case AbaEdoc::Viagem:
+        return {.comprovantes = false,
+                .documentos = true,
+                .termoCompromisso = false,
+                .preview = true,
+                .exporta = true,
+                .inutiliza = true,
+                .encerra = false,
+                .certificados = false,
+                .documentoImpresso = QStringLiteral("DACTE")};
+    case AbaEdoc::Romaneio:
+        return {.comprovantes = true,
+                .documentos = true,
+                .termoCompromisso = true,
+                .preview = true,
+                .exporta = true,
+                .inutiliza = true,
+                .encerra = false,
+                .certificados = false,
+                .documentoImpresso = QStringLiteral("DANFE")};
+    case AbaEdoc::MDFe:
+        return {.comprovantes = false,
+                .documentos = false,
+                .termoCompromisso = false,
+                .preview = false,
+                .exporta = true,
+                .inutiliza = false,
+                .encerra = true,
+                .certificados = false,
+                .documentoImpresso = QStringLiteral("DAMDFE")};
+    case AbaEdoc::Outra: break;
+    }
+    return {};
+}
+
 }  // namespace zelva::edoc

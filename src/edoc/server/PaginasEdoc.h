@@ -26,4 +26,23 @@ struct ApresentacaoFalha {
 };
 [[nodiscard]] ApresentacaoFalha apresentarFalhaComunicacao(const QString& texto);
 
+// The pages whose opening sets the lower panel up for their documents.
+enum class AbaEdoc { Viagem, Romaneio, MDFe, Outra };
+
+// What the lower panel becomes on a page: each button shown, hidden or left
+// as it is (none), and the name of the document "Imprime" prints (empty
+// leaves the caption).
+struct ArranjoPagina {
+    std::optional<bool> comprovantes;
+    std::optional<bool> documentos;
+    std::optional<bool> termoCompromisso;
+    std::optional<bool> preview;
+    std::optional<bool> exporta;
+    std::optional<bool> inutiliza;
+    std::optional<bool> encerra;
+    std::optional<bool> certificados;
+    QString documentoImpresso;
+};
+[[nodiscard]] ArranjoPagina arranjoPagina(AbaEdoc pagina);
+
 }  // namespace zelva::edoc

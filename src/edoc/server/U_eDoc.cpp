@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -54,6 +53,26 @@ constexpr int kAlturaTela = 607;
     "N.TIPO_DOCUMENTO,\n"                                                                                        \
     "       N.NUMERO_PROTOCOLO, N.DATA_AUTORIZACAO, N.ID_ENTIDADE_DEST, E.RAZAO_SOCIAL NOME_DEST,\n"             \
     "       N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_ROMANEIO\n"
+
+// The CT-e of trips as the trip page lists them: ticked while they may be
+// sent, with their category, insurance endorsement and emitter.
+#define ZELVA_EDOC_COLUNAS_VIAGEM                                                                                   \
+    "CASE WHEN C.SITUACAO IN ('P', 'D') AND NVL(CC.DOCUMENTO_MANUAL, 0) = 0 THEN 1 ELSE 0 END SEL,\n"               \
+    "       C.MODELO, C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO, C.SITUACAO,\n"                                        \
+    "       SUBSTR(ZELVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) DESCRICAO_SITUACAO,\n"                 \
+    "       CC.DESCRICAO CATEGORIA, D.RAZAO_SOCIAL DESTINATARIO, C.DATA_EMISSAO, C.VALOR_TOTAL_CARGA,\n"            \
+    "       NVL(C.VALOR_PRESTACAO_SERVICO_TOTAL, 0) VALOR_PRESTACAO_SERVICO_TOTAL, C.USUARIO_CRIACAO,\n"            \
+    "       C.FORMA_EMISSAO, ZELVA.SO_NUMERO(EM.CNPJ) CNPJ, C.CODIGO_EMPRESA,\n"                                    \
+    "       SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO, C.ID_CTE, CV.ID_CTE_VIAGEM,\n" \
+    "       NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL, S.NUMERO_AVERBACAO,\n"                                    \
+    "       DECODE(S.SITUACAO_AVERBACAO, 'A', 'Aut', 'P', 'Proc', 'C', 'Canc') SITUACAO_AVERBACAO\n"                \
+    "  FROM ZELVA_FIS.CTE_VIAGEM CV\n"                                                                              \
+    "  JOIN ZELVA_FIS.CTE C ON C.ID_CTE = CV.ID_CTE\n"                                                              \
+    "  JOIN ZELVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"                                         \
+    "  LEFT JOIN ZELVA_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE\n"                          \
+    "  LEFT JOIN ZELVA_VEN.ENTIDADE D ON D.ID_ENTIDADE = C.DESTINATARIO_ID_ENTIDADE\n"                              \
+    "  LEFT JOIN ZELVA_FIS.CTE_SEGURO S ON S.ID_CTE_SEGURO =\n"                                                     \
+    "       (SELECT MIN(S1.ID_CTE_SEGURO) FROM ZELVA_FIS.CTE_SEGURO S1 WHERE S1.ID_CTE = C.ID_CTE)\n"
 
 // clang-format off
 const forms::FormDeclaration kEdoc{
@@ -116,6 +135,26 @@ const forms::FormDeclaration kEdoc{
                                          "SELECT 'mdf' TIPO, M.INFORMACAO_COMPLEMENTAR OBSERVACOES, M.ID_MDFE ID_DOCUMENTO\n"
                                          "  FROM ZELVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE",
          .params = "ID_NOTA_FISCAL;ID_CTE;ID_MDFE", .cachedUpdates = true},
+        {.name = "Q_Viagem", .sql = "SELECT /*PRG# 9100*/ " ZELVA_EDOC_COLUNAS_VIAGEM
+                                    " WHERE CV.ID_CTE_VIAGEM IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 14)\n"
+                                    " ORDER BY C.NUMERO_DOCUMENTO", .cachedUpdates = true},
+        {.name = "Q_ViagemCteNfe", .sql = "SELECT /*PRG# 9100*/ " ZELVA_EDOC_COLUNAS_VIAGEM
+                                          " WHERE CV.ID_CTE_VIAGEM IN (SELECT VP.ID_CTE_VIAGEM\n"
+                                          "                              FROM ZELVA_FIS.CTE_VIAGEM_PEDIDO VP\n"
+                                          "                              JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA\n"
+                                          "                             WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)\n"
+                                          " ORDER BY C.NUMERO_DOCUMENTO", .params = "SEQUENCIAL_ROMANEIO", .cachedUpdates = true},
+        {.name = "Q_VerificaFat_NFe_CTe", .sql = "SELECT /*PRG# 9100*/ VP.ID_CTE_VIAGEM\n"
+                                                 "  FROM ZELVA_FIS.CTE_VIAGEM_PEDIDO VP\n"
+                                                 "  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA\n"
+                                                 "  JOIN ZELVA_FIS.CTE_VIAGEM CV ON CV.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM\n"
+                                                 " WHERE NS.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO\n"
+                                                 "   AND CV.ID_CTE IS NOT NULL\n"
+                                                 " ORDER BY VP.ID_CTE_VIAGEM", .params = "SEQUENCIAL_ROMANEIO"},
+        {.name = "Q_VerificaControle", .sql = "SELECT /*PRG# 9100*/ C.ID_CONTROLE_ICMSST_RETIDO, C.SEQUENCIAL_NOTA_SAIDA,\n"
+                                              "       C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, C.UNIDADES_UTILIZADAS\n"
+                                              "  FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO C\n"
+                                              " WHERE C.SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA", .params = "P_NOTA_SAIDA"},
         {.name = "Q_ValePallet", .sql = "SELECT /*PRG# 9100*/ N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.QUANTIDADE_VOLUMES\n"
                                         "  FROM ZELVA_NFE.NOTA_FISCAL N\n"
                                         " WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND UPPER(N.ESPECIE_VOLUMES) LIKE 'PALLET%'",
@@ -124,7 +163,8 @@ const forms::FormDeclaration kEdoc{
     .dataSources = {{.name = "DS_NFe", .dataset = "Q_NFe"},
                     {.name = "DS_Romaneio", .dataset = "Q_Romaneio"},
                     {.name = "DS_OrdemCompra", .dataset = "Q_OrdemCompra"},
-                    {.name = "DS_Observacoes", .dataset = "Q_Observacoes"}},
+                    {.name = "DS_Observacoes", .dataset = "Q_Observacoes"},
+                    {.name = "DS_Viagem", .dataset = "Q_Viagem"}},
     .controls = {
         {.name = "PageControl1", .kind = Kind::PageControl, .row = 0},
         {.name = "TabSheetNFe", .kind = Kind::Page, .parent = "PageControl1", .caption = "NFe", .grid = true},
@@ -147,6 +187,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "btnObservacoesRomaneio", .kind = Kind::Button, .parent = "TabSheetRomaneio", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
         {.name = "DBTVOrdemCompra", .kind = Kind::TableView, .parent = "TabSheetOrdemCompra", .row = 0, .dataSource = "DS_OrdemCompra"},
         {.name = "btnObservacoesCompraGado", .kind = Kind::Button, .parent = "TabSheetOrdemCompra", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
+        {.name = "DBTVViagem", .kind = Kind::TableView, .parent = "TabSheetViagem", .row = 0, .dataSource = "DS_Viagem"},
         {.name = "Panel4", .kind = Kind::Panel, .row = 1, .flat = true},
         {.name = "b_SelecionarTodos", .kind = Kind::Button, .parent = "Panel4", .row = 0, .caption = "Selecionar Todos", .width = 120},
         {.name = "b_DesmarcarTodos", .kind = Kind::Button, .parent = "Panel4", .row = 0, .caption = "Desmarcar Todos", .width = 120},
@@ -168,6 +209,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "btnEnvia", .kind = Kind::Button, .parent = "Panel1", .row = 0, .column = 1, .caption = "Envia", .width = 90},
         {.name = "btnResolve", .kind = Kind::Button, .parent = "Panel1", .row = 0, .column = 2, .caption = "Resolve", .width = 90},
         {.name = "btnCancela", .kind = Kind::Button, .parent = "Panel1", .row = 0, .column = 3, .caption = "Cancela", .width = 90},
+        {.name = "LblDanfeDacte", .kind = Kind::Label, .parent = "Panel1", .row = 0, .column = 4, .caption = "DANFE"},
         {.name = "btnImprime", .kind = Kind::Button, .parent = "Panel1", .row = 0, .column = 4, .caption = "Imprime", .width = 90},
         {.name = "btnPreview", .kind = Kind::Button, .parent = "Panel1", .row = 0, .column = 5, .caption = "Preview", .width = 90},
         {.name = "btnReenvia", .kind = Kind::Button, .parent = "Panel1", .row = 0, .column = 6, .caption = "Reenvia Email", .width = 100},
@@ -204,6 +246,22 @@ const forms::FormDeclaration kEdoc{
         {.grid = "DBTVRomaneio", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 90, .format = "#,0.00"},
         {.grid = "DBTVRomaneio", .field = "REENTREGA", .caption = "Reentrega", .width = 65},
         {.grid = "DBTVRomaneio", .field = "CHAVE_ACESSO", .caption = "Chave de Acesso", .width = 300},
+        {.grid = "DBTVViagem", .field = "SEL", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
+        {.grid = "DBTVViagem", .field = "MODELO", .caption = "Modelo", .width = 45},
+        {.grid = "DBTVViagem", .field = "ESPECIE", .caption = "Espécie", .width = 50},
+        {.grid = "DBTVViagem", .field = "SERIE", .caption = "Série", .width = 40},
+        {.grid = "DBTVViagem", .field = "NUMERO_DOCUMENTO", .caption = "Número", .width = 70},
+        {.grid = "DBTVViagem", .field = "DESCRICAO_SITUACAO", .caption = "Situação", .width = 110},
+        {.grid = "DBTVViagem", .field = "CATEGORIA", .caption = "Categoria", .width = 120},
+        {.grid = "DBTVViagem", .field = "DESTINATARIO", .caption = "Destinatário", .width = 200},
+        {.grid = "DBTVViagem", .field = "DATA_EMISSAO", .caption = "Emissão", .width = 75},
+        {.grid = "DBTVViagem", .field = "VALOR_TOTAL_CARGA", .caption = "Valor Carga", .width = 90, .format = "#,0.00"},
+        {.grid = "DBTVViagem", .field = "VALOR_PRESTACAO_SERVICO_TOTAL", .caption = "Valor Prestação", .width = 95, .format = "#,0.00"},
+        {.grid = "DBTVViagem", .field = "USUARIO_CRIACAO", .caption = "Usuário", .width = 80},
+        {.grid = "DBTVViagem", .field = "MODO", .caption = "Modo", .width = 70},
+        {.grid = "DBTVViagem", .field = "CNPJ", .caption = "CNPJ Emitente", .width = 120},
+        {.grid = "DBTVViagem", .field = "NUMERO_AVERBACAO", .caption = "Averbação", .width = 110},
+        {.grid = "DBTVViagem", .field = "SITUACAO_AVERBACAO", .caption = "Sit. Averbação", .width = 80},
         {.grid = "DBTVOrdemCompra", .field = "SEL", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
         {.grid = "DBTVOrdemCompra", .field = "ID_NOTA_FISCAL", .caption = "ID Nota", .width = 60},
         {.grid = "DBTVOrdemCompra", .field = "NUMERO_DOCUMENTO", .caption = "Número", .width = 70},
@@ -227,6 +285,10 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
         {.control = "Q_NFe", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_OrdemCompra", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
+        {.control = "Q_Romaneio", .event = Event::AfterScroll, .handler = "Q_RomaneioAfterScroll"},
+        {.control = "Q_Viagem", .event = Event::AfterOpen, .handler = "Q_ViagemAfterOpen"},
+        {.control = "Q_ViagemCteNfe", .event = Event::AfterOpen, .handler = "Q_ViagemAfterOpen"},
+        {.control = "Q_VerificaControle", .event = Event::BeforeOpen, .handler = "Q_VerificaControleBeforeOpen"},
     },
 };
 // clang-format on
@@ -258,6 +320,11 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(Q_UsuarioPreferencias),
                                             ZELVA_MEMBER(Q_Observacoes),
                                             ZELVA_MEMBER(Q_ValePallet),
+                                            ZELVA_MEMBER(Q_Viagem),
+                                            ZELVA_MEMBER(Q_ViagemCteNfe),
+                                            ZELVA_MEMBER(Q_VerificaFat_NFe_CTe),
+                                            ZELVA_MEMBER(Q_VerificaControle),
+                                            ZELVA_MEMBER(DS_Viagem),
                                             ZELVA_MEMBER(DS_NFe),
                                             ZELVA_MEMBER(DS_Romaneio),
                                             ZELVA_MEMBER(DS_OrdemCompra),
@@ -283,6 +350,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnObservacoesRomaneio),
                                             ZELVA_MEMBER(DBTVOrdemCompra),
                                             ZELVA_MEMBER(btnObservacoesCompraGado),
+                                            ZELVA_MEMBER(DBTVViagem),
                                             ZELVA_MEMBER(Panel4),
                                             ZELVA_MEMBER(b_SelecionarTodos),
                                             ZELVA_MEMBER(b_DesmarcarTodos),
@@ -303,6 +371,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnEnvia),
                                             ZELVA_MEMBER(btnResolve),
                                             ZELVA_MEMBER(btnCancela),
+                                            ZELVA_MEMBER(LblDanfeDacte),
                                             ZELVA_MEMBER(btnImprime),
                                             ZELVA_MEMBER(btnPreview),
                                             ZELVA_MEMBER(btnReenvia),
@@ -337,7 +406,10 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnContingenciaClick),
                                             ZELVA_MEMBER(btnObservacoesRomaneioClick),
                                             ZELVA_MEMBER(btnObservacoesCompraGadoClick),
-                                            ZELVA_MEMBER(Q_NFeAfterOpen)});
+                                            ZELVA_MEMBER(Q_NFeAfterOpen),
+                                            ZELVA_MEMBER(Q_RomaneioAfterScroll),
+                                            ZELVA_MEMBER(Q_ViagemAfterOpen),
+                                            ZELVA_MEMBER(Q_VerificaControleBeforeOpen)});
     setObjectName(QStringLiteral("TF_eDoc"));
     resize(997, kAlturaTela);
     RichProgresso->setReadOnly(true);
@@ -355,6 +427,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     TimerStandBy->setObjectName(QStringLiteral("TimerStandBy"));
     TimerStandBy->setInterval(60000);
     ligarModos();
+    ligarPaginas();
     DBText4->setCursor(Qt::PointingHandCursor);
     DBText4->installEventFilter(this);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetDFe), false);
@@ -403,6 +476,9 @@ bool TF_eDoc::paginaVisivel(QWidget* pagina) const { return PageControl1->isTabV
 
 void TF_eDoc::mostrarSomente(QWidget* pagina)
 {
+    // An entry sets its page up itself; the page the user turns to does so
+    // on its own.
+    const QSignalBlocker semTroca(PageControl1);
     for (int i = 0; i < PageControl1->count(); ++i)
         PageControl1->setTabVisible(i, PageControl1->widget(i) == pagina);
     PageControl1->setCurrentWidget(pagina);
@@ -424,13 +500,7 @@ void TF_eDoc::configurarServidor(double empresa)
     lblAmbiente->setText(parametros && parametros->identificacaoAmbiente == 1 ? QStringLiteral("Produção")
                                                                               : QStringLiteral("Homologação"));
     m_envio.contextoTx2.ambiente = lblAmbiente->text();
-    // The contingency reasons the company keeps, one a line.
-    comboMotivoContingencia->clear();
-    if (parametros)
-        for (const QString& motivo :
-             parametros->motivosContingencia.split(QRegularExpression(QStringLiteral("[\r\n;]+")), Qt::SkipEmptyParts))
-            comboMotivoContingencia->addItem(motivo.trimmed());
-    comboMotivoContingencia->setCurrentIndex(-1);
+    carregarMotivosContingencia(empresa);
 }
 
 bool TF_eDoc::prepararNFe(int id_nota_fiscal)
@@ -517,7 +587,7 @@ void TF_eDoc::gerenciarOrdemCompra(int id_ordem_compra)
 {
     if (prepararOrdemCompra(id_ordem_compra)) {
         (void)ShowModal(*this);
-        gancho("carregarModosNFe");
+        carregarModosNFe();
     }
     V_ValidaSigSifApuracaoFechamentoAbate = false;
     V_ExistGuiaRecolhimento = false;
@@ -528,6 +598,10 @@ bool TF_eDoc::prepararRomaneio()
     mostrarSomente(TabSheetRomaneio);
     btnExportaRomaneioExcel->setVisible(true);
     btnComprovantes->setVisible(true);
+    // Opening on the first loading list looks for its CT-e trip afresh.
+    v_sequencial_romaneio_selecionado = 0;
+    v_sequencial_romaneio_viagem = 0;
+    v_id_viagem_romaneio = 0;
     Q_Romaneio.Close();
     Q_Romaneio.Open();
     Panel4->setVisible(true);
@@ -550,9 +624,6 @@ bool TF_eDoc::prepararRomaneio()
         Pnl_Impressao->setVisible(false);
         resize(width(), 600);
     }
-    // The loading list's CT-e trip and its manifests come with their pages.
-    gancho("habilitaEdoc_Nfe_Cte");
-    gancho("verificarMDFeRomaneioViagem");
     return true;
 }
 
@@ -561,7 +632,7 @@ void TF_eDoc::gerenciarRomaneio()
     try {
         if (prepararRomaneio()) {
             (void)ShowModal(*this);
-            gancho("carregarModosNFe");
+            carregarModosNFe();
         }
     } catch (...) {
         LimpaClausulaIn(14);

@@ -14,6 +14,7 @@
 #include "edoc/server/ConexaoManager.h"
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
+#include "edoc/server/PaginasEdoc.h"
 #include "frame/forms/C_Form5.h"
 #include "integrations/trip/LogGerenciador.h"
 #include "platform/database/DataSource.h"
@@ -70,6 +71,7 @@ public:
     bool vPermiteContigenciaFSDA = false;
     int v_id_viagem_romaneio = 0;
     int v_sequencial_romaneio_viagem = 0;
+    int v_sequencial_romaneio_selecionado = 0;
     int V_QtdeReentradaSelecionado = 0;
 
     TQuery Q_NFe;
@@ -85,6 +87,13 @@ public:
     TDataSource DS_Romaneio;
     TDataSource DS_OrdemCompra;
     TDataSource DS_Observacoes;
+    // The loading list's trip: its CT-e (Q_Viagem takes the text of
+    // Q_ViagemCteNfe), whether it is invoiced with CT-e, and the retained
+    // ICMS-ST of its current note.
+    TQuery Q_ViagemCteNfe;
+    TQuery Q_VerificaFat_NFe_CTe;
+    TQuery Q_VerificaControle;
+    TDataSource DS_Viagem;
     // The queries of the pages other units fill; closed until they do.
     TQuery Q_Cte;
     TQuery Q_Viagem;
@@ -111,6 +120,7 @@ public:
     TDBText* DBTextJustificativa;
     TcxGridDBTableView* DBTVRomaneio;
     TcxGridDBTableView* DBTVOrdemCompra;
+    TcxGridDBTableView* DBTVViagem;
     QPushButton* btnObservacoesRomaneio;
     QPushButton* btnObservacoesCompraGado;
     QFrame* Panel4;
@@ -133,6 +143,7 @@ public:
     QPushButton* btnEnvia;
     QPushButton* btnResolve;
     QPushButton* btnCancela;
+    QLabel* LblDanfeDacte;
     QPushButton* btnImprime;
     QPushButton* btnPreview;
     QPushButton* btnReenvia;
@@ -250,15 +261,19 @@ public:
     // The server's emission mode and status (their own unit).
     void carregarModosNFe();
     void carregarModosCTe();
+    void carregarModosMDFe();
     [[nodiscard]] TFormaEmissao lerModoNFe() const;
     [[nodiscard]] TFormaEmissao lerModoCTe() const;
+    [[nodiscard]] TFormaEmissao lerModoMDFe() const;
     [[nodiscard]] QString lerMotivoContingencia() const;
     void btnAtualizaStatusClick();
     void consultarStatusNFe();
     void consultarStatusCTe();
+    void consultarStatusServicoMDFe();
     void comboModoChange(int indice);
     void comboModoCloseUp();
     void alterarModo();
+    void alterarModoMDFe(const QString& modo);
     void TimerAtualizaStatusTimer();
     void TimerStandByTimer();
     void TrataIndicadoresContingencia(const TFormaEmissao& modo);
@@ -268,6 +283,18 @@ public:
     // The server's mode on opening, the EPEC list and a note's number after
     // an answer (their own unit).
     void carregarModoEmissao();
+    // The page that became active sets up its buttons, the server and the
+    // modes; a loading list scrolled to shows its CT-e trip.
+    void configurarAbaAtiva();
+    void Q_RomaneioAfterScroll(TQuery& DataSet);
+    void verificarFaturamentoRomaneio(int sequencial_romaneio);
+    void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
+    void Q_ViagemAfterOpen(TQuery& DataSet);
+    void Q_VerificaControleBeforeOpen(TQuery& DataSet);
+    // The CT-e page is visible, or the trip page visible and showing; the
+    // MDF-e page visible and showing.
+    [[nodiscard]] bool verificarAbaCTeAtiva() const;
+    [[nodiscard]] bool verificarAbaMDFeAtiva() const;
     void btnContingenciaClick();
     void atualizarNumeroNotaSelecionada(TQuery& query);
     // Shows the list of EPEC notes left unauthorised, modally; the screen
@@ -298,6 +325,11 @@ private:
     // A call into a unit that has not come yet: runs its hook when installed.
     void gancho(const char* nome);
     void ligarModos();
+    void ligarPaginas();
+    // The buttons and the print caption of a page.
+    void arranjarPagina(AbaEdoc pagina);
+    // The reasons of contingency the company keeps, none chosen.
+    void carregarMotivosContingencia(double empresa);
     // The modes of the page shown, the EPEC indicator and its watch.
     void mostrarModos();
     void aplicarListaModos();

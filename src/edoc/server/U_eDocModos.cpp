@@ -15,6 +15,7 @@
 #include "edoc/server/U_eDoc.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/EdocParametros.h"
+#include "frame/text/UrlText.h"
 #include "platform/core/Errors.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -26,6 +27,9 @@ namespace {
 
 const QString kErroModo =
     QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r");
+// A manifest's contingency names no mode: there is one.
+const QString kContingenciaMDFe =
+    QStringLiteral("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.");
 
 }  // namespace
 
@@ -48,8 +52,12 @@ void TF_eDoc::ligarModos()
 
 void TF_eDoc::mostrarModos()
 {
-    if (paginaVisivel(TabSheetCTe) || paginaVisivel(TabSheetViagem)) {
+    if (verificarAbaCTeAtiva()) {
         carregarModosCTe();
+        return;
+    }
+    if (verificarAbaMDFeAtiva()) {
+        carregarModosMDFe();
         return;
     }
     carregarModosNFe();
@@ -89,6 +97,23 @@ void TF_eDoc::carregarModosCTe()
     aplicarListaModos();
 }
 
+void TF_eDoc::carregarModosMDFe()
+{
+    const int atual = comboModo->currentIndex();
+    listaModos = edoc::carregarModosMDFe();
+    listaModos.atual = std::clamp(atual, 0, 1);
+    aplicarListaModos();
+}
+
+void TF_eDoc::carregarMotivosContingencia(double empresa)
+{
+    const auto parametros = LerParametrosEdocEmpresa(empresa);
+    comboMotivoContingencia->clear();
+    if (parametros)
+        comboMotivoContingencia->addItems(edoc::carregarMotivosContingencia(parametros->motivosContingencia));
+    comboMotivoContingencia->setCurrentIndex(-1);
+}
+
 TFormaEmissao TF_eDoc::lerModoNFe() const
 {
     const int indice = comboModo->currentIndex();
@@ -97,6 +122,8 @@ TFormaEmissao TF_eDoc::lerModoNFe() const
 }
 
 TFormaEmissao TF_eDoc::lerModoCTe() const { return edoc::lerModoCTe(comboModo->currentIndex()); }
+
+TFormaEmissao TF_eDoc::lerModoMDFe() const { return edoc::lerModoMDFe(comboModo->currentIndex()); }
 
 QString TF_eDoc::lerMotivoContingencia() const { return comboMotivoContingencia->currentText(); }
 
@@ -111,7 +138,8 @@ void TF_eDoc::comboModoChange(int indice)
 
 void TF_eDoc::comboModoCloseUp()
 {
-    if (!vPermiteContigenciaFSDA && comboModo->currentIndex() == 1) {
+    // The manifests' second mode is their contingency, no FS-DA.
+    if (!vPermiteContigenciaFSDA && comboModo->currentIndex() == 1 && !verificarAbaMDFeAtiva()) {
         comboModo->setCurrentIndex(0);
         MessageDlg(QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), mtWarning, {mbOK});
         return;
@@ -131,7 +159,11 @@ void TF_eDoc::comboModoCloseUp()
 
 void TF_eDoc::alterarModo()
 {
-    const bool cte = paginaVisivel(TabSheetCTe);
+    if (verificarAbaMDFeAtiva()) {
+        alterarModoMDFe(comboModo->currentText());
+        return;
+    }
+    const bool cte = verificarAbaCTeAtiva();
     const TFormaEmissao modo = cte ? lerModoCTe() : lerModoNFe();
     const QString nome = cte ? nomeModoServidorCTe(modo) : nomeModoServidorNFe(modo);
     const QString caminho =
@@ -169,11 +201,41 @@ void TF_eDoc::alterarModo()
         HabilitarControleContingenciaEPEC(true);
 }
 
+void TF_eDoc::alterarModoMDFe(const QString& modo)
+{
+    QString texto;
+    try {
+        RichProgresso->clear();
+        exibirLog(QStringLiteral("Solicitando alteração de modo ..."), CorLog::Preto);
+        const QString resposta =
+            m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/mdfe/modo?Modo=") + CodificaURL(modo));
+        exibirLog(QStringLiteral("recuperando retorno ..."), CorLog::Preto);
+        m_conexao.validaException(resposta);
+        exibirLog(validarModo(resposta, m_conexao.delimitador()), CorLog::Preto);
+        const bool contingencia = modo.toUpper() != u"NORMAL";
+        GroupBoxMotivoContingencia->setVisible(contingencia);
+        texto = contingencia ? kContingenciaMDFe : QStringLiteral("Modo de Emissão alterado com sucesso para Normal");
+    } catch (const std::exception& e) {
+        exibirLog(QString::fromUtf8(e.what()), CorLog::Vermelho);
+        MessageDlg(kErroModo + QString::fromUtf8(e.what()), mtError, {mbOK});
+        try {
+            consultarStatusServicoMDFe();
+        } catch (const std::exception& status) {
+            exibirLog(QString::fromUtf8(status.what()), CorLog::Vermelho);
+        }
+        return;
+    }
+    indiceModoServidor = comboModo->currentIndex();
+    MessageDlg(texto, mtInformation, {mbOK});
+}
+
 void TF_eDoc::btnAtualizaStatusClick()
 {
     if (PegaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
         return;
-    if (paginaVisivel(TabSheetCTe))
+    if (verificarAbaMDFeAtiva())
+        consultarStatusServicoMDFe();
+    else if (verificarAbaCTeAtiva())
         consultarStatusCTe();
     else
         consultarStatusNFe();
@@ -237,6 +299,33 @@ void TF_eDoc::consultarStatusCTe()
         indiceModoServidor = status.indice;
     }
     GroupBoxMotivoContingencia->setVisible(motivoVisivelCTe(comboModo->currentIndex()));
+    RichProgresso->clear();
+    TimerAtualizaStatus->start();
+}
+
+void TF_eDoc::consultarStatusServicoMDFe()
+{
+    if (!btnAtualizaStatus->isEnabled())
+        return;
+    btnAtualizaStatus->setEnabled(false);
+    exibirLog(QStringLiteral("Consultando Status do Serviço..."), CorLog::Preto);
+    const QString resposta = m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/mdfe/status"));
+    if (const auto aviso = avisoCertificadoVencido(resposta)) {
+        exibirFalhaComunicacao(true, *aviso);
+        return;
+    }
+    exibirFalhaComunicacao(false);
+    m_conexao.validaException(resposta);
+    const StatusServico status = lerStatusMDFe(resposta);
+    lblAmbiente->setText(status.ambiente);
+    lblSefaz->setText(status.sefaz);
+    if (status.indice >= 0) {
+        const QSignalBlocker bloqueio(comboModo);
+        comboModo->setCurrentIndex(status.indice);
+        listaModos.atual = status.indice;
+        indiceModoServidor = status.indice;
+        GroupBoxMotivoContingencia->setVisible(status.indice == 1);
+    }
     RichProgresso->clear();
     TimerAtualizaStatus->start();
 }

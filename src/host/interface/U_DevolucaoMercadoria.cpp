@@ -2,13 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "platform/core/Errors.h"
+#include "platform/forms/FormBuilder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/Dialogs.h"
@@ -21,15 +19,68 @@ TContextoDevolucao* F_DevolucaoMercadoria = nullptr;
 
 namespace {
 
-const char* const kTipos[] = {"Devolução",
-                              "Refaturamento",
-                              "Instruções",
-                              "Bonificação",
-                              "Retorno de Bonificação",
-                              "Devolução Rejeitada",
-                              "Classificação",
-                              "Devolução com Título a Pagar",
-                              "Devolução com Abatimento Outra Venda"};
+using forms::Event;
+using forms::Kind;
+
+// clang-format off
+const forms::FormDeclaration kDevolucaoMercadoria{
+    .name = "F_DevolucaoMercadoria",
+    .caption = "Devolução de Produtos",
+    .datasets = {
+        {.name = "Q_Nota",
+         .sql = "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.CODIGO_EMPRESA,\n"
+                "       N.CODIGO_CLIENTE, C.NOME,\n"
+                "       N.VALOR_TOTAL, NVL(F.CODIGO_FORNECEDOR, 0) CODIGO_FORNECEDOR,\n"
+                "       RO.SEQUENCIAL_TRANSPORTADORA, RO.PLACA_VEICULO, RO.NUMERO_LACRE\n"
+                "  FROM ZELVA_MAT.NOTA_SAIDA N\n"
+                "  LEFT JOIN ZELVA_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+                "  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
+                "  LEFT JOIN ZELVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE\n"
+                " WHERE N.SEQUENCIAL_PEDIDO IS NOT NULL\n"
+                " ORDER BY N.NOTA_SAIDA"},
+        // The items the customer sends back, as the screen keeps them: what
+        // is typed or taken off stays here, for the wizard to read.
+        {.name = "Q_Itens",
+         .sql = "SELECT I.SEQUENCIAL_PRODUTO, P.DESCRICAO PRODUTO, I.QUANTIDADE, I.DESCONTO,\n"
+                "       I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_CAIXAS, I.VALOR_UNITARIO, I.VALOR_UNITARIO_TABELA,\n"
+                "       I.UNIDADE_MEDIDA_FATURAMENTO, I.QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO\n"
+                "  FROM ZELVA_VEN.ITEM_PEDIDO I\n"
+                "  LEFT JOIN ZELVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+                " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND I.SEQUENCIAL_PRODUTO IS NOT NULL\n"
+                " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO",
+         .params = "SEQUENCIAL_PEDIDO", .update = "UPD_Itens",
+         .insertSql = "/* o item devolvido fica na tela */", .modifySql = "/* o item devolvido fica na tela */",
+         .deleteSql = "/* o item devolvido fica na tela */", .cachedUpdates = true},
+        {.name = "Q_Parametros", .sql = "SELECT * FROM ZELVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA",
+         .params = "CODIGO_EMPRESA"},
+    },
+    .dataSources = {{.name = "DS_Itens", .dataset = "Q_Itens"}},
+    .controls = {
+        {.name = "cbNota", .kind = Kind::DropDownList, .row = 0, .caption = "Nota Fiscal"},
+        {.name = "cbTipo", .kind = Kind::DropDownList, .row = 1, .caption = "Tipo",
+         .items = "Devolução;Refaturamento;Instruções;Bonificação;Retorno de Bonificação;Devolução Rejeitada;"
+                  "Classificação;Devolução com Título a Pagar;Devolução com Abatimento Outra Venda"},
+        {.name = "grdItens", .kind = Kind::Grid, .row = 2, .dataSource = "DS_Itens"},
+        {.name = "rgExtensao", .kind = Kind::RadioGroup, .row = 3, .column = 0, .caption = "Devolução", .width = 412,
+         .items = "Parcial;Integral"},
+        {.name = "chkQuebraPeso", .kind = Kind::CheckBox, .row = 3, .column = 1, .caption = "Quebra de Peso",
+         .pushRight = true},
+        {.name = "lblResultado", .kind = Kind::Label, .row = 4, .column = 0},
+        {.name = "btnRemoveItem", .kind = Kind::Button, .row = 4, .column = 1, .caption = "&Remove Item",
+         .pushRight = true},
+        {.name = "btnAssistente", .kind = Kind::Button, .row = 4, .column = 2, .caption = "&Assistente"},
+    },
+    .columns = {
+        {.grid = "grdItens", .field = "PRODUTO", .caption = "Produto", .width = 260},
+        {.grid = "grdItens", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90},
+        {.grid = "grdItens", .field = "DESCONTO", .caption = "Desconto", .width = 90},
+    },
+    .handlers = {
+        {.control = "btnRemoveItem", .event = Event::Click, .handler = "btnRemoveItemClick"},
+        {.control = "btnAssistente", .event = Event::Click, .handler = "btnAssistenteClick"},
+    },
+};
+// clang-format on
 
 // The open receivable titles of an order, with the open value of each.
 const char* const kTitulosAbertos =
@@ -48,68 +99,19 @@ const char* const kTitulosAbertos =
 
 }  // namespace
 
-TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(QWidget* parent)
-    : QDialog(parent),
-      cbNota(new QComboBox(this)),
-      grdItens(new TDBGrid(this)),
-      cbTipo(new QComboBox(this)),
-      rgExtensao(new TDBRadioGroup(this)),
-      chkQuebraPeso(new QCheckBox(QStringLiteral("Quebra de Peso"), this)),
-      btnRemoveItem(new QPushButton(QStringLiteral("&Remove Item"), this)),
-      btnAssistente(new QPushButton(QStringLiteral("&Assistente"), this)),
-      lblResultado(new QLabel(this))
+TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("F_DevolucaoMercadoria"));
-    setWindowTitle(QStringLiteral("Devolução de Produtos"));
-    for (auto [w, nome] : std::initializer_list<std::pair<QWidget*, const char*>>{{cbNota, "cbNota"},
-                                                                                  {grdItens, "grdItens"},
-                                                                                  {cbTipo, "cbTipo"},
-                                                                                  {rgExtensao, "rgExtensao"},
-                                                                                  {chkQuebraPeso, "chkQuebraPeso"},
-                                                                                  {btnRemoveItem, "btnRemoveItem"},
-                                                                                  {btnAssistente, "btnAssistente"},
-                                                                                  {lblResultado, "lblResultado"}})
-        w->setObjectName(QString::fromLatin1(nome));
+    forms::FormBuilder(kDevolucaoMercadoria)
+        .Build(*this, {ZELVA_MEMBER(Q_Nota), ZELVA_MEMBER(Q_Itens), ZELVA_MEMBER(UPD_Itens), ZELVA_MEMBER(Q_Parametros),
+                       ZELVA_MEMBER(DS_Itens), ZELVA_MEMBER(cbNota), ZELVA_MEMBER(cbTipo), ZELVA_MEMBER(grdItens),
+                       ZELVA_MEMBER(rgExtensao), ZELVA_MEMBER(chkQuebraPeso), ZELVA_MEMBER(lblResultado),
+                       ZELVA_MEMBER(btnRemoveItem), ZELVA_MEMBER(btnAssistente), ZELVA_MEMBER(btnRemoveItemClick),
+                       ZELVA_MEMBER(btnAssistenteClick)});
     sql_titulos_abertos = QString::fromUtf8(kTitulosAbertos);
-
-    Q_Nota.SQL.SetText(
-        QStringLiteral("SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.CODIGO_EMPRESA, "
-                       "N.CODIGO_CLIENTE, C.NOME,\n"
-                       "       N.VALOR_TOTAL, NVL(F.CODIGO_FORNECEDOR, 0) CODIGO_FORNECEDOR,\n"
-                       "       RO.SEQUENCIAL_TRANSPORTADORA, RO.PLACA_VEICULO, RO.NUMERO_LACRE\n"
-                       "  FROM ZELVA_MAT.NOTA_SAIDA N\n"
-                       "  LEFT JOIN ZELVA_VEN.ROMANEIO RO ON RO.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
-                       "  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE\n"
-                       "  LEFT JOIN ZELVA_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE\n"
-                       " WHERE N.SEQUENCIAL_PEDIDO IS NOT NULL\n"
-                       " ORDER BY N.NOTA_SAIDA"));
-    // The items the customer sends back, as the screen keeps them: what is
-    // typed or taken off stays here, for the wizard to read.
-    Q_Itens.SQL.SetText(QStringLiteral(
-        "SELECT I.SEQUENCIAL_PRODUTO, P.DESCRICAO PRODUTO, I.QUANTIDADE, I.DESCONTO, I.TIPO_UNIDADE_MEDIDA,\n"
-        "       I.QUANTIDADE_CAIXAS, I.VALOR_UNITARIO, I.VALOR_UNITARIO_TABELA, I.UNIDADE_MEDIDA_FATURAMENTO,\n"
-        "       I.QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO_FATURAMENTO\n"
-        "  FROM ZELVA_VEN.ITEM_PEDIDO I LEFT JOIN ZELVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-        " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND I.SEQUENCIAL_PRODUTO IS NOT NULL\n"
-        " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO"));
-    for (TStrings* texto : {&UPD_Itens.InsertSQL, &UPD_Itens.ModifySQL, &UPD_Itens.DeleteSQL})
-        texto->SetText(QStringLiteral("/* o item devolvido fica na tela */"));
-    Q_Itens.CachedUpdates = true;
-    Q_Itens.UpdateObject = &UPD_Itens;
-    Q_Parametros.SQL.SetText(
-        QStringLiteral("SELECT * FROM ZELVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"));
-
-    for (const char* tipo : kTipos)
-        cbTipo->addItem(QString::fromUtf8(tipo));
-    rgExtensao->setTitle(QStringLiteral("Devolução"));
-    rgExtensao->SetItems({QStringLiteral("Parcial"), QStringLiteral("Integral")});
+    cbTipo->setCurrentIndex(0);
     rgExtensao->SetColumns(2);
     if (QAbstractButton* parcial = rgExtensao->Button(0))
         parcial->setChecked(true);
-    grdItens->SetDataSet(&Q_Itens);
-    grdItens->AddColumn(QStringLiteral("PRODUTO"), QStringLiteral("Produto"), 260);
-    grdItens->AddColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 90);
-    grdItens->AddColumn(QStringLiteral("DESCONTO"), QStringLiteral("Desconto"), 90);
     if (TColumn* produto = grdItens->Columns.FindByField(QStringLiteral("PRODUTO")))
         produto->ReadOnly = true;
 
@@ -118,25 +120,8 @@ TF_DevolucaoMercadoria::TF_DevolucaoMercadoria(QWidget* parent)
         cbNota->addItem(Q_Nota.FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() + QStringLiteral(" - ")
                             + Q_Nota.FieldByName(QStringLiteral("NOME")).AsString(),
                         Q_Nota.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    // The invoice is chosen from the list the screen fills, not typed.
     ConnectHandler(cbNota, &QComboBox::activated, this, [this] { EscolheNota(cbNota->currentData().toDouble()); });
-    ConnectHandler(btnRemoveItem, &QPushButton::clicked, this, [this] { btnRemoveItemClick(); });
-    ConnectHandler(btnAssistente, &QPushButton::clicked, this, [this] { btnAssistenteClick(); });
-
-    auto* campos = new QFormLayout;
-    campos->addRow(QStringLiteral("Nota Fiscal"), cbNota);
-    campos->addRow(QStringLiteral("Tipo"), cbTipo);
-    auto* opcoes = new QHBoxLayout;
-    opcoes->addWidget(rgExtensao, 1);
-    opcoes->addWidget(chkQuebraPeso);
-    auto* botoes = new QHBoxLayout;
-    botoes->addWidget(lblResultado, 1);
-    botoes->addWidget(btnRemoveItem);
-    botoes->addWidget(btnAssistente);
-    auto* tela = new QVBoxLayout(this);
-    tela->addLayout(campos);
-    tela->addWidget(grdItens, 1);
-    tela->addLayout(opcoes);
-    tela->addLayout(botoes);
     resize(560, 400);
     if (cbNota->count() > 0)
         EscolheNota(cbNota->itemData(0).toDouble());

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/core/Currency.h"
+#include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 
 class QCheckBox;
@@ -93,6 +94,7 @@ public:
     TQuery Q_Itens;
     TUpdateSQL UPD_Itens;
     TQuery Q_Parametros;
+    TDataSource DS_Itens;
     QComboBox* cbNota;
     TDBGrid* grdItens;
     QComboBox* cbTipo;

@@ -51,6 +51,40 @@ TEST(ModosEmissao, CTeStatusTakesTheWordByItsLengthAndCase)
     }
 }
 
+TEST(ModosEmissao, MDFeStatusTakesSixOrTwelveCharactersOfTheMode)
+{
+    const struct {
+        const char* resto;
+        const char* modo;
+        int indice;
+    } casos[] = {{"Normal|SCAN", "Normal", 0},
+                 {"NORMAL|x", "NORMAL", 1},
+                 {"Contingência SVC|x", "Contingência", 1},
+                 {"SVC-AN      |", "SVC-AN", 1}};
+    for (const auto& caso : casos) {
+        const QString resposta = QStringLiteral("AMBIENTE=Produção|MODOATUAL=") + QString::fromUtf8(caso.resto)
+                                 + QStringLiteral(" NORMAL=0000 Em operação;[Estatística]x");
+        const StatusServico status = lerStatusMDFe(resposta);
+        EXPECT_EQ(status.modo, QString::fromUtf8(caso.modo)) << caso.resto;
+        EXPECT_EQ(status.indice, caso.indice) << caso.resto;
+        EXPECT_EQ(status.ambiente, QStringLiteral("Produção"));
+        EXPECT_EQ(status.sefaz, QStringLiteral("Em operação"));
+    }
+    // An answer without the mode leaves the combo as it stands.
+    EXPECT_EQ(lerStatusMDFe(QStringLiteral("AMBIENTE=Produção")).indice, -1);
+}
+
+TEST(ModosEmissao, MDFeModesAreNormalAndContingency)
+{
+    const ListaModos mdfe = carregarModosMDFe();
+    EXPECT_EQ(mdfe.itens, QStringList({"Normal", "Contingência"}));
+    EXPECT_EQ(mdfe.desabilitado, QList<bool>({false, false}));
+    EXPECT_EQ(lerModoMDFe(1).codigo, 2);
+    EXPECT_EQ(lerModoMDFe(1).descricao, QStringLiteral("CONTINGENCIA"));
+    EXPECT_EQ(lerModoMDFe(0).descricao, QStringLiteral("NORMAL"));
+    EXPECT_EQ(lerModoMDFe(-1).codigo, 1);
+}
+
 TEST(ModosEmissao, TheReasonGroupShowsForNFeContingencyButForCTeOnlyFSDA)
 {
     // SVC-RS: item 2 in both lists.
@@ -121,6 +155,8 @@ TEST(ModosEmissao, ReasonsAreTrimmedAndEmptyOnesSkipped)
     EXPECT_EQ(carregarMotivosContingencia(QStringLiteral(" Sefaz fora ;;Internet caiu; ; ")),
               QStringList({"Sefaz fora", "Internet caiu"}));
     EXPECT_TRUE(carregarMotivosContingencia(QString()).isEmpty());
+    EXPECT_EQ(carregarMotivosContingencia(QStringLiteral("Sefaz fora\r\nInternet caiu;Energia")),
+              QStringList({"Sefaz fora", "Internet caiu", "Energia"}));
 }
 
 TEST(ModosEmissao, ModeAnswerLosesItsHeadUpToTheFirstDelimiter)

@@ -41,5 +41,36 @@ TEST(PaginasEdoc, ALongFailureIsShownSmallAndLeftAligned)
     EXPECT_EQ(longa.texto, QString(100, u'x'));
 }
 
+TEST(PaginasEdoc, EachPageShowsItsButtonsAndNamesWhatItPrints)
+{
+    const ArranjoPagina viagem = arranjoPagina(AbaEdoc::Viagem);
+    EXPECT_EQ(viagem.documentoImpresso, QStringLiteral("DACTE"));
+    EXPECT_EQ(viagem.comprovantes, false);
+    EXPECT_EQ(viagem.termoCompromisso, false);
+    EXPECT_EQ(viagem.encerra, false);
+    EXPECT_EQ(viagem.certificados, false);
+    EXPECT_EQ(viagem.documentos, true);
+    EXPECT_EQ(viagem.inutiliza, true);
+
+    const ArranjoPagina romaneio = arranjoPagina(AbaEdoc::Romaneio);
+    EXPECT_EQ(romaneio.documentoImpresso, QStringLiteral("DANFE"));
+    EXPECT_EQ(romaneio.comprovantes, true);
+    EXPECT_EQ(romaneio.termoCompromisso, true);
+    EXPECT_EQ(romaneio.encerra, false);
+
+    const ArranjoPagina mdfe = arranjoPagina(AbaEdoc::MDFe);
+    EXPECT_EQ(mdfe.documentoImpresso, QStringLiteral("DAMDFE"));
+    EXPECT_EQ(mdfe.encerra, true);
+    EXPECT_EQ(mdfe.exporta, true);
+    EXPECT_EQ(mdfe.preview, false);
+    EXPECT_EQ(mdfe.documentos, false);
+
+    // Another page leaves the panel as it is.
+    const ArranjoPagina outra = arranjoPagina(AbaEdoc::Outra);
+    EXPECT_FALSE(outra.comprovantes.has_value());
+    EXPECT_FALSE(outra.encerra.has_value());
+    EXPECT_TRUE(outra.documentoImpresso.isEmpty());
+}
+
 }  // namespace
 }  // namespace zelva::edoc

@@ -211,6 +211,15 @@ TEST_F(ModosTela, TheEPECListOpensOnlyInNormalMode)
     EXPECT_EQ(aberturas, 1);
 }
 
+TEST_F(ModosTela, WithoutTheEPECListTheUserHearsItIsNotThereYet)
+{
+    tela.comboModo->setCurrentIndex(0);
+    responder.expectMessage(
+        QStringLiteral("Atenção! A lista de notas em contingência EPEC (TF_eDocContingenciaEPEC) "
+                       "ainda não está disponível nesta versão."));
+    tela.btnContingenciaClick();
+}
+
 TEST_F(ModosTela, AnAnsweredNoteShowsItsNewNumberInTheGrid)
 {
     run(

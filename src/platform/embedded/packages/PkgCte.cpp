@@ -3,11 +3,26 @@
 namespace zelva::embedded {
 namespace {
 
-// ZELVA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE(id_cte): the entry note
-// of the freight letter of a CT-e, the freight the company owes its
-// carrier. A letter that has its note already keeps it.
+// ZELVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(letter): the name the lists show for
+// a CT-e's situation; null for a letter a CT-e does not take.
+QVariant descricaoSituacaoCte(const QVariantList& args)
+{
+    static const QHash<QString, QString> nomes{
+        {QStringLiteral("D"), QStringLiteral("Digitação")},  {QStringLiteral("P"), QStringLiteral("Processamento")},
+        {QStringLiteral("A"), QStringLiteral("Autorizado")}, {QStringLiteral("G"), QStringLiteral("Denegado")},
+        {QStringLiteral("C"), QStringLiteral("Cancelado")},
+    };
+    const auto nome = nomes.constFind(argText(args, 0).trimmed().toUpper());
+    return nome == nomes.constEnd() ? QVariant() : QVariant(*nome);
+}
+
 void addPkgCte(PackageRegistry& registry)
 {
+    registry.add(QStringLiteral("ZELVA_FIS.PKG_CTE.DESCRICAO_SITUACAO"), true,
+                 [](RoutineContext&, const QVariantList& args) { return descricaoSituacaoCte(args); });
+    // ZELVA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE(id_cte): the entry
+    // note of the freight letter of a CT-e, the freight the company owes its
+    // carrier. A letter that has its note already keeps it.
     const QString gera = QStringLiteral("ZELVA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE");
     registry.add(gera, false, [gera](RoutineContext& context, const QVariantList& args) {
         const qint64 cte = argInteger(args, 0, gera);

@@ -1,0 +1,32 @@
+-- What the manager's trip page lists of the CT-e behind a loading list: the
+-- document's model, species and series, its category (a manual document is
+-- never ticked to send), who typed it, and its cargo insurance with the
+-- endorsement number and situation.
+
+CREATE TABLE ZELVA_FIS.CATEGORIA_CTE (
+    ID_CATEGORIA_CTE                NUMBER(10) NOT NULL PRIMARY KEY,
+    DESCRICAO                       VARCHAR2(60),
+    DOCUMENTO_MANUAL                NUMBER(1) DEFAULT 0,
+    DOCUMENTO_EMITIDO_FORA_SISTEMA  NUMBER(1) DEFAULT 0
+);
+GRANT SELECT ON ZELVA_FIS.CATEGORIA_CTE TO ZELVA_USER, ZELVA_CONSULTA;
+
+ALTER TABLE ZELVA_FIS.CTE ADD MODELO VARCHAR2(2) DEFAULT '57';
+ALTER TABLE ZELVA_FIS.CTE ADD ESPECIE VARCHAR2(5) DEFAULT 'CTE';
+ALTER TABLE ZELVA_FIS.CTE ADD SERIE VARCHAR2(3);
+ALTER TABLE ZELVA_FIS.CTE ADD ID_CATEGORIA_CTE NUMBER(10);
+ALTER TABLE ZELVA_FIS.CTE ADD USUARIO_CRIACAO VARCHAR2(30);
+
+-- The cargo insurance of a CT-e: the first row (lowest id) is the one the
+-- endorsement service knows; "A" endorsed, "P" pending, "C" cancelled.
+CREATE TABLE ZELVA_FIS.CTE_SEGURO (
+    ID_CTE_SEGURO       NUMBER(10) NOT NULL PRIMARY KEY,
+    ID_CTE              NUMBER(10) NOT NULL,
+    RESPONSAVEL_SEGURO  NUMBER(1),
+    NUMERO_AVERBACAO    VARCHAR2(40),
+    SITUACAO_AVERBACAO  VARCHAR2(1)
+);
+GRANT SELECT ON ZELVA_FIS.CTE_SEGURO TO ZELVA_USER, ZELVA_CONSULTA;
+GRANT INSERT, UPDATE, DELETE ON ZELVA_FIS.CTE_SEGURO TO ZELVA_USER;
+
+GRANT EXECUTE ON ZELVA_FIS.PKG_CTE TO ZELVA_CONSULTA;
