@@ -410,7 +410,7 @@ QString CargaCTe()
 QString SeguroCTe()
 {
     return QStringLiteral(R"(SELECT /*PRG# 9140*/
-       S.RESPONSAVEL "respSeg_299",
+       S.RESPONSAVEL_SEGURO "respSeg_299",
        S.NOME_SEGURADORA "xSeg_300",
        S.NUMERO_APOLICE "nApol_301",
        CASE WHEN NVL(C.TIPO_CTE, 0) = 0 THEN S.NUMERO_AVERBACAO END "nAver_302",
