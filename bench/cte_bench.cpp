@@ -40,14 +40,15 @@ struct BenchCTe {
         database.SetHandle(connection.get());
         sqlite3* db = connection->handle();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "CREATE TEMP TABLE copia AS SELECT * FROM \"ZELVA_FIS.CTE_DOCUMENTO\" WHERE 0", nullptr, nullptr,
-                     nullptr);
+        sqlite3_exec(db, "CREATE TEMP TABLE copia AS SELECT * FROM \"ZELVA_FIS.CTE_DOCUMENTO\" WHERE 0", nullptr,
+                     nullptr, nullptr);
         for (int i = 4; i <= kDocumentos; ++i) {
-            const QByteArray sql = QStringLiteral("DELETE FROM copia;"
-                                                  "INSERT INTO copia SELECT * FROM \"ZELVA_FIS.CTE_DOCUMENTO\""
-                                                  " WHERE ID_CTE_DOCUMENTO = %1;"
-                                                  "UPDATE copia SET ID_CTE_DOCUMENTO = %2, NUMERO = '%3';"
-                                                  "INSERT INTO \"ZELVA_FIS.CTE_DOCUMENTO\" SELECT * FROM copia;")
+            const QByteArray sql = QStringLiteral(
+                                       "DELETE FROM copia;"
+                                       "INSERT INTO copia SELECT * FROM \"ZELVA_FIS.CTE_DOCUMENTO\""
+                                       " WHERE ID_CTE_DOCUMENTO = %1;"
+                                       "UPDATE copia SET ID_CTE_DOCUMENTO = %2, NUMERO = '%3';"
+                                       "INSERT INTO \"ZELVA_FIS.CTE_DOCUMENTO\" SELECT * FROM copia;")
                                        .arg(i % 2 == 0 ? 74601 : 74602)
                                        .arg(7460000 + i)
                                        .arg(9000 + i)
@@ -55,7 +56,8 @@ struct BenchCTe {
             sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_stmt* contagem = bench::Prepara(db, "SELECT COUNT(*) FROM \"ZELVA_FIS.CTE_DOCUMENTO\" WHERE ID_CTE = 7463");
+        sqlite3_stmt* contagem =
+            bench::Prepara(db, "SELECT COUNT(*) FROM \"ZELVA_FIS.CTE_DOCUMENTO\" WHERE ID_CTE = 7463");
         const int total = sqlite3_step(contagem) == SQLITE_ROW ? sqlite3_column_int(contagem, 0) : 0;
         sqlite3_finalize(contagem);
         if (total != kDocumentos) {
@@ -124,7 +126,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication app(argc, argv);
-    const int status = bench::RunWithRatios(argc, argv, {{"CT-e TX2 / tag rows", "BM_MontarTX2CTe", "BM_MontarTX2CTeFloor"}});
+    const int status =
+        bench::RunWithRatios(argc, argv, {{"CT-e TX2 / tag rows", "BM_MontarTX2CTe", "BM_MontarTX2CTeFloor"}});
     g_cte.reset();
     return status;
 }
