@@ -135,6 +135,47 @@ TEST(EdocJob, ANoteThatCannotKeepItsTextFailsTheJob)
     EXPECT_TRUE(guardado.contains(QStringLiteral(" 0\n"))) << "the note kept no text: " << guardado.toStdString();
 }
 
+// A service note of the city with its own layout, written alone as its RPS.
+TEST(EdocJob, AServiceNoteIsWrittenAsItsRps)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    for (const QString& sufixo : {QString(), QStringLiteral(".funcao")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db") + sufixo, banco + sufixo));
+    const QString arquivo = dir.filePath(QStringLiteral("s.tx2"));
+    int codigo = -1;
+    const QString saida = zelvaHost(
+        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfse"), QStringLiteral("9771"), arquivo},
+        &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    const QByteArray rps = bytesDe(arquivo);
+    EXPECT_TRUE(rps.startsWith("INCLUIRRPS\r\nNumerort=57\r\n")) << rps.toStdString();
+    EXPECT_EQ(rps.count("INCLUIRSERVICO\r\n"), 2);
+    EXPECT_TRUE(rps.contains("Descricao=Instala\xe7\xe3o de compressor\r\n")) << "in Windows-1252";
+}
+
+// Coupon 5001 of the demo's point of sale as the document server receives
+// its NFC-e.
+TEST(EdocJob, TheDemoCouponIsWrittenAsTheFixture)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    for (const QString& sufixo : {QString(), QStringLiteral(".funcao")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db") + sufixo, banco + sufixo));
+    const QString arquivo = dir.filePath(QStringLiteral("c.tx2"));
+    int codigo = -1;
+    const QString saida = zelvaHost(
+        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfce"), QStringLiteral("5001"), arquivo},
+        &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    EXPECT_EQ(bytesDe(arquivo), bytesDe(QStringLiteral(ZELVA_FIXTURES_DIR "/edoc/nfce-5001.tx2")));
+    const QString semCupom = zelvaHost(
+        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("nfce"), QStringLiteral("5099"), arquivo},
+        &codigo);
+    EXPECT_NE(codigo, 0);
+    EXPECT_TRUE(semCupom.contains(QStringLiteral("O cupom 5099 não existe."))) << semCupom.toStdString();
+}
+
 TEST(EdocJob, TheCommandLine)
 {
     const struct {
@@ -142,7 +183,10 @@ TEST(EdocJob, TheCommandLine)
         const char* erro;
     } casos[] = {
         {{}, "edoc: dê o subcomando"},
-        {{"pdv", "x"}, "edoc: subcomando desconhecido \"pdv\""},
+        {{"cupom", "x"}, "edoc: subcomando desconhecido \"cupom\""},
+        {{"pdv", "5001"}, "edoc pdv: dê a operação e o cupom"},
+        {{"pdv", "cancelar", "5001"}, "edoc pdv: operação desconhecida \"cancelar\""},
+        {{"pdv", "enviar", "cinco"}, "<cupom>"},
         {{"tx2", "nfe", "9001"}, "edoc tx2: dê o tipo, o documento e o arquivo"},
         {{"tx2", "mdfe", "9001", "m.tx2"}, "edoc tx2: tipo desconhecido \"mdfe\""},
         {{"tx2", "nfe", "nove", "n.tx2"}, "<id>"},
@@ -163,6 +207,13 @@ TEST(EdocJob, TheCommandLine)
     const EdocPedido pedido = parseEdoc(certo);
     EXPECT_EQ(pedido.id, QStringLiteral("9001"));
     EXPECT_EQ(pedido.arquivo, QStringLiteral("n.tx2"));
+    CommandArguments pdv;
+    pdv.positional = QStringList{QStringLiteral("pdv"), QStringLiteral("enviar"), QStringLiteral("5001")};
+    pdv.options = {{QStringLiteral("--fita"), QStringLiteral("f.txt")}};
+    const EdocPedido envio = parseEdoc(pdv);
+    EXPECT_EQ(envio.operacao, QStringLiteral("enviar"));
+    EXPECT_EQ(envio.id, QStringLiteral("5001"));
+    EXPECT_EQ(envio.fita, QStringLiteral("f.txt"));
 }
 
 }  // namespace

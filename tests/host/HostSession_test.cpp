@@ -80,7 +80,8 @@ TEST(HostSession, BuildsTheDemoDatabaseWithTheInstallationsRolePassword)
 
     auto demo = embedded::EmbeddedConnection::open(file, "DEMO", "demo");
     EXPECT_EQ(column(*demo, "select CNPJ from ZELVA_FIS.EMPRESA order by CODIGO_EMPRESA"),
-              QStringList({"11.222.333/0001-81", "44.555.666/0001-81", "77.888.999/0001-81", "55.666.777/0001-81"}));
+              QStringList({"11.222.333/0001-81", "44.555.666/0001-81", "77.888.999/0001-81", "55.666.777/0001-81",
+                           "22.333.444/0001-81"}));
     EXPECT_EQ(column(*demo, "select ZELVA.pkg_erro.MENSAGEM_PKG('ORA-00001: unique constraint') m from dual"),
               QStringList({QString::fromUtf8("Registro já cadastrado.")}));
     // The role works with the installation's password, and only with it.

@@ -121,12 +121,13 @@ TEST_F(HostJobs, SqlJobPrintsATable)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.toStdString(), "Banco de dados criado: " + file().toStdString() + "\n"
                                    "CODIGO_EMPRESA  CNPJ                NOME_FANTASIA\n"
-                                   "--------------  ------------------  -------------\n"
+                                   "--------------  ------------------  ----------------\n"
                                    "             1  11.222.333/0001-81  Ipê Amarelo\n"
                                    "             2  44.555.666/0001-81  Serra Azul\n"
                                    "             3  77.888.999/0001-81  Serra Gaúcha\n"
                                    "             4  55.666.777/0001-81  Campos Gerais\n"
-                                   "(4 linha(s))\n");
+                                   "             7  22.333.444/0001-81  Técnicos Birigui\n"
+                                   "(5 linha(s))\n");
 }
 
 // A statement typed for the sql job runs with the user's own grants: the

@@ -1,5 +1,7 @@
 #include "support/FakeDocumentServer.h"
 
+#include <QRegularExpression>
+
 #include <QUrl>
 
 namespace zelva::test {
@@ -109,7 +111,10 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
     if (!p.cookie.startsWith("ManagerAPIWeb=cnpj="))
         return resposta(401, "EXCEPTION|EspdManAuthException|Cookie do ManagerAPIWeb ausente");
 
-    if (p.caminho == u"/ManagerAPIWeb/nfe/envia" && p.metodo == "POST") {
+    // A coupon's NFC-e takes the NF-e's paths' answers.
+    const QString nfe =
+        QString(p.caminho).replace(QStringLiteral("/ManagerAPIWeb/nfce/"), QStringLiteral("/ManagerAPIWeb/nfe/"));
+    if (nfe == u"/ManagerAPIWeb/nfe/envia" && p.metodo == "POST") {
         const QStringList linhas = p.campos.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"));
         const QString lote = campoTx2(linhas, QStringLiteral("NumLote"));
         std::vector<QStringList> notas;
@@ -118,27 +123,34 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
             documento << l;
             if (l != u"SALVAR")
                 continue;
-            notas.push_back({campoTx2(documento, QStringLiteral("ID_A03")).mid(3), campoTx2(documento, QStringLiteral("nNF_B08")),
-                             campoTx2(documento, QStringLiteral("serie_B07")),
-                             QStringLiteral("1352600000%1").arg(++m_protocolos, 5, 10, QLatin1Char('0'))});
+            notas.push_back(
+                {campoTx2(documento, QStringLiteral("ID_A03")).remove(QRegularExpression(QStringLiteral("^[A-Za-z]+"))),
+                 campoTx2(documento, QStringLiteral("nNF_B08")), campoTx2(documento, QStringLiteral("serie_B07")),
+                 QStringLiteral("1352600000%1").arg(++m_protocolos, 5, 10, QLatin1Char('0'))});
             documento.clear();
         }
         m_lotes[lote] = notas;
         return resposta(200, "OK");
     }
-    if (p.caminho == u"/ManagerAPIWeb/nfe/consulta") {
+    if (nfe == u"/ManagerAPIWeb/nfe/consulta") {
         const qsizetype porLote = p.consulta.indexOf(QStringLiteral("Filtro=lote="));
         const qsizetype porChave = p.consulta.indexOf(QStringLiteral("Filtro=chave="));
         QByteArrayList linhas;
         for (const auto& [lote, notas] : m_lotes)
             for (const QStringList& nota : notas)
-                if ((porLote >= 0 && lote == p.consulta.mid(porLote + 12)) || (porChave >= 0 && nota.value(0) == p.consulta.mid(porChave + 13)))
-                    linhas << linhaNota(nota);
+                if ((porLote >= 0 && lote == p.consulta.mid(porLote + 12))
+                    || (porChave >= 0 && nota.value(0) == p.consulta.mid(porChave + 13)))
+                    linhas << linhaNota(nota)
+                                  // A coupon's answer carries its processed XML.
+                                  + (p.caminho.contains(u"/nfce/")
+                                         ? "<![CDATA[<nfeProc><protNFe><nProt>" + nota.value(3).toUtf8()
+                                               + "</nProt></protNFe></nfeProc>]]>"
+                                         : QByteArray());
         if (linhas.isEmpty())
             return resposta(200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nenhuma nota encontrada para o filtro");
         return resposta(200, linhas.join("\r\n"));
     }
-    if (p.caminho == u"/ManagerAPIWeb/nfe/xml") {
+    if (nfe == u"/ManagerAPIWeb/nfe/xml") {
         const QString chave = p.consulta.section(u'=', 1);
         for (const auto& [lote, notas] : m_lotes)
             for (const QStringList& nota : notas)
@@ -149,13 +161,70 @@ FakeHttpServer::Reply FakeDocumentServer::atende(const FakeHttpServer::Request& 
                                              .toUtf8());
         return resposta(200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada: " + chave.toUtf8());
     }
-    if (p.metodo == "POST"
-        && (p.caminho == u"/ManagerAPIWeb/nfe/descarta" || p.caminho == u"/ManagerAPIWeb/nfe/resolve"))
+    if (p.metodo == "POST" && (nfe == u"/ManagerAPIWeb/nfe/descarta" || nfe == u"/ManagerAPIWeb/nfe/resolve"))
         return resposta(200, "OK");
-    if (p.metodo == "POST" && p.caminho == u"/ManagerAPIWeb/nfe/email")
+    if (p.metodo == "POST" && nfe == u"/ManagerAPIWeb/nfe/email")
         return resposta(200, "OK,Email enviado para " + p.campos.value(QStringLiteral("EmailDestinatario")).toUtf8());
-    if (p.caminho == u"/ManagerAPIWeb/nfe/modo")
+    if (nfe == u"/ManagerAPIWeb/nfe/modo" || p.caminho == u"/ManagerAPIWeb/nfse/modo")
         return resposta(200, "OK");
+    if (p.caminho.startsWith(u"/ManagerAPIWeb/nfse/"))
+        return atendeNFSe(p);
+    return resposta(404, "EXCEPTION|EspdManException|Caminho desconhecido: " + p.caminho.toUtf8());
+}
+
+FakeHttpServer::Reply FakeDocumentServer::atendeNFSe(const Pedido& p)
+{
+    if (p.caminho == u"/ManagerAPIWeb/nfse/envia" && p.metodo == "POST") {
+        QByteArrayList respostas;
+        QStringList documento;
+        for (const QString& l : p.campos.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"))) {
+            documento << l;
+            if (l != u"SALVARRPS")
+                continue;
+            const QString numero = campoTx2(documento, QStringLiteral("NumeroRps"));
+            RpsNFSe rps{campoTx2(documento, QStringLiteral("idIntegracao")),
+                        numero.isEmpty() ? campoTx2(documento, QStringLiteral("Numerort")) : numero,
+                        numero.isEmpty() ? campoTx2(documento, QStringLiteral("codigoseriert"))
+                                         : campoTx2(documento, QStringLiteral("SerieRps")),
+                        QStringLiteral("2026%1").arg(++m_protocolos, 6, 10, QLatin1Char('0'))};
+            const QString handle = QStringLiteral("H%1").arg(m_rps.size() + 1);
+            m_rps[handle] = rps;
+            respostas << (handle + u'|' + rps.id + QStringLiteral("|REGISTRADA")).toUtf8();
+            documento.clear();
+        }
+        return resposta(200, respostas.join("\r\n"));
+    }
+    if (p.caminho == u"/ManagerAPIWeb/nfse/consulta") {
+        const auto filtro = [&](const QString& nome) {
+            const qsizetype i = p.consulta.indexOf(nome + u'=');
+            return i < 0 ? QString() : p.consulta.mid(i + nome.size() + 1).section(u'+', 0, 0).section(u'&', 0, 0);
+        };
+        for (const auto& [handle, rps] : m_rps) {
+            const bool casa =
+                (!filtro(QStringLiteral("Filtro=handle")).isEmpty()
+                 && filtro(QStringLiteral("Filtro=handle")) == handle)
+                || (!filtro(QStringLiteral("idintegracao")).isEmpty()
+                    && filtro(QStringLiteral("idintegracao")) == rps.id)
+                || (!filtro(QStringLiteral("nrps")).isEmpty() && filtro(QStringLiteral("nrps")) == rps.numero
+                    && filtro(QStringLiteral("serie")) == rps.serie);
+            if (!casa)
+                continue;
+            if (p.consulta.contains(u"Campos=handle"))
+                return resposta(200, handle.toUtf8());
+            // nprotocolo|idintegracao|motivo|situacao|envemail|email|dtCancelamento|dtAutorizacao|nrps|serie|nprotcanc
+            return resposta(200, (QStringList{rps.protocolo, rps.id, QStringLiteral("RPS convertido em NFS-e"),
+                                              QStringLiteral("AUTORIZADA"), QStringLiteral("0"), QString(), QString(),
+                                              QStringLiteral("16/12/2026 11:05:00"), rps.numero, rps.serie, QString()}
+                                      .join(u'|'))
+                                     .toUtf8());
+        }
+        return resposta(200, "Nenhum registro encontrado");
+    }
+    if (p.metodo == "POST"
+        && (p.caminho == u"/ManagerAPIWeb/nfse/descarta" || p.caminho == u"/ManagerAPIWeb/nfse/resolve"))
+        return resposta(200, "OK");
+    if (p.metodo == "POST" && p.caminho == u"/ManagerAPIWeb/nfse/email")
+        return resposta(200, "OK,Email enviado para " + p.campos.value(QStringLiteral("EmailTomador")).toUtf8());
     return resposta(404, "EXCEPTION|EspdManException|Caminho desconhecido: " + p.caminho.toUtf8());
 }
 

@@ -22,7 +22,10 @@ namespace zelva::test {
 // fields of the request's Campos, "|" between them), a note's query by key
 // its line and its XML by key its processed XML; a discard, a resolve and
 // the mode and print settings answer "OK", an e-mail "OK," and its
-// addressee. A request without the
+// addressee. A posted NFS-e lot answers a line per RPS (its handle, id
+// and "REGISTRADA") and its queries, by handle, id or number and series,
+// the RPS authorised ("Nenhum registro encontrado" for another); the
+// handle look-up its handle. A request without the
 // account's cookie answers 401 with the server's exception text; an
 // unknown path 404.
 class FakeDocumentServer {
@@ -56,6 +59,7 @@ public:
 private:
     FakeHttpServer::Reply atende(const FakeHttpServer::Request& request);
     [[nodiscard]] QByteArray linhaNota(const QStringList& nota) const;
+    FakeHttpServer::Reply atendeNFSe(const Pedido& pedido);
 
     FakeHttpServer m_http;
     mutable std::mutex m_mutex;
@@ -64,6 +68,14 @@ private:
     // The notes of each lot posted: key, number, series.
     std::map<QString, std::vector<QStringList>> m_lotes;
     int m_protocolos = 0;
+    struct RpsNFSe {
+        QString id;
+        QString numero;
+        QString serie;
+        QString protocolo;
+    };
+    // The RPS posted, by the handle the server gave them.
+    std::map<QString, RpsNFSe> m_rps;
 };
 
 }  // namespace zelva::test

@@ -224,7 +224,11 @@ QString GravarArquivoTX2NFe(double idNota, const QStringList& linhas)
     }
 }
 
-void adicionarEmailNFeTX2(QStringList& lista, double idNota)
+namespace {
+
+// The addressee's and the carrier's invoicing addresses ("FA") of the note as
+// TX2 lines, joined by the separator the document kind's server reads.
+void adicionarEmailTX2(QStringList& lista, double idNota, QChar separador, const QStringList& fecho)
 {
     TQuery q(kBase);
     q.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ 'D' TIPO, EM.ID_ENTIDADE_EMAIL, TRIM(EM.EMAIL) EMAIL, N.NUMERO_DOCUMENTO"));
@@ -251,14 +255,31 @@ void adicionarEmailNFeTX2(QStringList& lista, double idNota)
     if (destinatario.isEmpty() && transportadora.isEmpty())
         return;
     if (!destinatario.isEmpty() && !transportadora.isEmpty()) {
-        lista << QStringLiteral("EmailDestinatario=") + destinatario.join(u',');
-        lista << QStringLiteral("EmailCCo=") + transportadora.join(u',');
+        lista << QStringLiteral("EmailDestinatario=") + destinatario.join(separador);
+        lista << QStringLiteral("EmailCCo=") + transportadora.join(separador);
     } else {
-        lista << QStringLiteral("EmailDestinatario=") + (destinatario.isEmpty() ? transportadora : destinatario).join(u',');
+        lista << QStringLiteral("EmailDestinatario=")
+                     + (destinatario.isEmpty() ? transportadora : destinatario).join(separador);
     }
-    lista << QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero;
-    lista << QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ");
-    lista << QStringLiteral("AnexaPDF=1");
+    for (const QString& linha : fecho)
+        lista << QString(linha).replace(QStringLiteral("%N"), numero);
+}
+
+}  // namespace
+
+void adicionarEmailNFeTX2(QStringList& lista, double idNota)
+{
+    adicionarEmailTX2(lista, idNota, u',',
+                      {QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : %N"),
+                       QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica "),
+                       QStringLiteral("AnexaPDF=1")});
+}
+
+void adicionarEmailNFSeTX2(QStringList& lista, double idNota)
+{
+    adicionarEmailTX2(lista, idNota, u';',
+                      {QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : %N"),
+                       QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ")});
 }
 
 }  // namespace zelva::edoc

@@ -64,5 +64,8 @@ void validarSerieEmitentePessoaFisica(const QString& serie, bool pessoaFisica);
 // The e-mail lines of the note's TX2: its addressee's and its carrier's
 // invoicing addresses ("FA"), the subject, text and PDF flag.
 void adicionarEmailNFeTX2(QStringList& lista, double idNota);
+// The same for a service note's RPS: the addresses joined by ";", its own
+// subject and text, no PDF flag.
+void adicionarEmailNFSeTX2(QStringList& lista, double idNota);
 
 }  // namespace zelva::edoc

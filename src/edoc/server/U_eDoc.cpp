@@ -97,6 +97,22 @@ const forms::FormDeclaration kEdoc{
                                          " WHERE N.ID_ORDEM_COMPRA_GADO = :ID_ORDEM_COMPRA_GADO\n"
                                          " ORDER BY N.TIPO_DOCUMENTO, N.NUMERO_DOCUMENTO",
          .params = "ID_ORDEM_COMPRA_GADO", .cachedUpdates = true},
+        {.name = "Q_NFSe", .sql = "SELECT /*PRG# 9100*/ DECODE(N.SITUACAO, 'P', 1, 'D', 1, 0) SEL, M.CODIGO MODELO, N.ESPECIE, N.SERIE,\n"
+                                  "       N.NUMERO_DOCUMENTO, SUBSTR(ZELVA_NFE.DESCRICAO_SITUACAO(N.SITUACAO), 1, 100) SITUACAO_NOTA,\n"
+                                  "       SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(N.FORMA_EMISSAO), 1, 100) MODO, N.CATEGORIA,\n"
+                                  "       N.ID_ENTIDADE_DEST, E.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST, E.RAZAO_SOCIAL NOME_DEST,\n"
+                                  "       N.DATA_EMISSAO, N.DATA_SAIDA_ENTRADA, N.VALOR_TOTAL, N.DATA_CRIACAO CRIACAO, N.ID_NOTA_FISCAL,\n"
+                                  "       N.CHAVE_ACESSO, N.SITUACAO, N.CODIGO_EMPRESA, N.TIPO_DOCUMENTO, N.FORMA_EMISSAO,\n"
+                                  "       N.SEQUENCIAL_NOTA_SAIDA, N.USUARIO_CRIACAO, T.SEQUENCIAL_TITULO_RECEBER,\n"
+                                  "       T.LINHA_DIGITAVEL_BOLETO LINHA_DIGITAVEL\n"
+                                  "  FROM ZELVA_NFE.NOTA_FISCAL N\n"
+                                  "  LEFT JOIN ZELVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = N.ID_ENTIDADE_DEST\n"
+                                  "  LEFT JOIN ZELVA_FIS.MODELO_DOCUMENTO_EFD M ON M.ID_MODELO_DOCUMENTO_EFD = N.ID_MODELO_DOCUMENTO_EFD\n"
+                                  "  LEFT JOIN ZELVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER =\n"
+                                  "       (SELECT MIN(T2.SEQUENCIAL_TITULO_RECEBER) FROM ZELVA_FIN.TITULO_RECEBER T2\n"
+                                  "         WHERE T2.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)\n"
+                                  " WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = :CHAVE)\n"
+                                  " ORDER BY N.ESPECIE, N.SERIE, N.NUMERO_DOCUMENTO", .params = "CHAVE", .cachedUpdates = true},
         {.name = "Q_NFeSelecionada", .sql = "SELECT /*PRG# 9100*/ N.ID_NOTA_FISCAL, N.SERIE, N.ESPECIE, N.NUMERO_DOCUMENTO, N.SITUACAO,\n"
                                             "       N.CHAVE_ACESSO, SUBSTR(ZELVA_NFE.DESCRICAO_SITUACAO(N.SITUACAO), 1, 100) DESCRICAO_SITUACAO,\n"
                                             "       SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(N.FORMA_EMISSAO), 1, 100) DESCRICAO_FORMA_EMISSAO,\n"
@@ -163,6 +179,7 @@ const forms::FormDeclaration kEdoc{
     .dataSources = {{.name = "DS_NFe", .dataset = "Q_NFe"},
                     {.name = "DS_Romaneio", .dataset = "Q_Romaneio"},
                     {.name = "DS_OrdemCompra", .dataset = "Q_OrdemCompra"},
+                    {.name = "DS_NFSe", .dataset = "Q_NFSe"},
                     {.name = "DS_Observacoes", .dataset = "Q_Observacoes"},
                     {.name = "DS_Viagem", .dataset = "Q_Viagem"}},
     .controls = {
@@ -183,6 +200,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "DBText4", .kind = Kind::Text, .parent = "TabSheetNFe", .row = 3, .column = 1, .dataSource = "DS_NFe", .field = "CHAVE_ACESSO", .caption = "Chave de Acesso", .columnSpan = 3, .hint = "Clique para copiar a chave de acesso"},
         {.name = "GroupBoxCancelamento", .kind = Kind::GroupBox, .parent = "TabSheetNFe", .row = 4, .column = 0, .caption = "Cancelamento", .columnSpan = 4},
         {.name = "DBTextJustificativa", .kind = Kind::Text, .parent = "GroupBoxCancelamento", .row = 0, .dataSource = "DS_NFe", .field = "JUSTIFICATIVA_CANCELAMENTO", .caption = "Justificativa"},
+        {.name = "cxGridNFSeDBTb", .kind = Kind::TableView, .parent = "TabSheetNFSe", .row = 0, .dataSource = "DS_NFSe"},
         {.name = "DBTVRomaneio", .kind = Kind::TableView, .parent = "TabSheetRomaneio", .row = 0, .dataSource = "DS_Romaneio"},
         {.name = "btnObservacoesRomaneio", .kind = Kind::Button, .parent = "TabSheetRomaneio", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
         {.name = "DBTVOrdemCompra", .kind = Kind::TableView, .parent = "TabSheetOrdemCompra", .row = 0, .dataSource = "DS_OrdemCompra"},
@@ -236,6 +254,18 @@ const forms::FormDeclaration kEdoc{
         {.name = "ComboBoxImpressoras", .kind = Kind::DropDownList, .parent = "GroupBoxGerenciador", .row = 4, .column = 1, .items = "Impressora Padrão eDoc"},
     },
     .columns = {
+        {.grid = "cxGridNFSeDBTb", .field = "SEL", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
+        {.grid = "cxGridNFSeDBTb", .field = "MODELO", .caption = "Modelo", .width = 45},
+        {.grid = "cxGridNFSeDBTb", .field = "ESPECIE", .caption = "Espécie", .width = 50},
+        {.grid = "cxGridNFSeDBTb", .field = "SERIE", .caption = "Série", .width = 40},
+        {.grid = "cxGridNFSeDBTb", .field = "NUMERO_DOCUMENTO", .caption = "Número", .width = 70},
+        {.grid = "cxGridNFSeDBTb", .field = "SITUACAO_NOTA", .caption = "Situação", .width = 110},
+        {.grid = "cxGridNFSeDBTb", .field = "MODO", .caption = "Modo", .width = 70},
+        {.grid = "cxGridNFSeDBTb", .field = "CODIGO_ENTIDADE_DEST", .caption = "Código", .width = 60},
+        {.grid = "cxGridNFSeDBTb", .field = "NOME_DEST", .caption = "Tomador", .width = 220},
+        {.grid = "cxGridNFSeDBTb", .field = "DATA_EMISSAO", .caption = "Emissão", .width = 120},
+        {.grid = "cxGridNFSeDBTb", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 90, .format = "#,0.00"},
+        {.grid = "cxGridNFSeDBTb", .field = "ID_NOTA_FISCAL", .caption = "ID Nota", .width = 60},
         {.grid = "DBTVRomaneio", .field = "SEL", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
         {.grid = "DBTVRomaneio", .field = "SEQUENCIAL_ROMANEIO", .caption = "Romaneio", .width = 70},
         {.grid = "DBTVRomaneio", .field = "ID_NOTA_FISCAL", .caption = "ID Nota", .width = 60},
@@ -309,6 +339,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     : TF_Single_Form5(parent),
       m_conexao(QStringLiteral("Gerenciador e-Doc")),
       m_envio(m_conexao, *this),
+      m_envioNFSe(m_conexao, *this, m_envio),
+      m_envioNFCe(m_conexao, *this, m_envio),
       m_cancelamento(m_conexao, *this, m_envio)
 {
     forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),
@@ -320,6 +352,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(Q_UsuarioPreferencias),
                                             ZELVA_MEMBER(Q_Observacoes),
                                             ZELVA_MEMBER(Q_ValePallet),
+                                            ZELVA_MEMBER(Q_NFSe),
+                                            ZELVA_MEMBER(DS_NFSe),
+                                            ZELVA_MEMBER(cxGridNFSeDBTb),
                                             ZELVA_MEMBER(Q_Viagem),
                                             ZELVA_MEMBER(Q_ViagemCteNfe),
                                             ZELVA_MEMBER(Q_VerificaFat_NFe_CTe),
@@ -438,6 +473,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         return modo;
     };
     m_logScope = std::make_unique<integracao::LogGerenciadorScope>(*this);
+    ligarNFSe();
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -469,7 +505,6 @@ namespace {
 void TF_eDoc::gerenciarCTe() { aindaNaoDisponivel("CTe"); }
 void TF_eDoc::gerenciarMDFe() { aindaNaoDisponivel("MDFe"); }
 void TF_eDoc::gerenciarViagem() { aindaNaoDisponivel("Viagem"); }
-void TF_eDoc::gerenciarNFSe(int) { aindaNaoDisponivel("NFSe"); }
 TQuery& TF_eDoc::selecionarCTe() { aindaNaoDisponivel("CTe"); }
 
 bool TF_eDoc::paginaVisivel(QWidget* pagina) const { return PageControl1->isTabVisible(PageControl1->indexOf(pagina)); }
@@ -1032,6 +1067,10 @@ void TF_eDoc::btnEnviaClick()
     }
     if (!podeAlterarDocumentos())
         return;
+    if (verificarAbaNFSeAtiva()) {
+        enviarNFSeFacade();
+        return;
+    }
     habilitarBotoes(false, false);
     try {
         TQuery& selecao = selecionarNFe();
@@ -1114,6 +1153,10 @@ void TF_eDoc::btnResolveClick()
     }
     if (!podeAlterarDocumentos())
         return;
+    if (verificarAbaNFSeAtiva()) {
+        resolverNFSeFacade();
+        return;
+    }
     habilitarBotoes(false, false);
     try {
         resolverNFeFacade(selecionarNFe());
@@ -1164,6 +1207,10 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& destinatario, 
 
 void TF_eDoc::btnReenviaClick()
 {
+    if (verificarAbaNFSeAtiva()) {
+        gerenciaReenvioemailsNFSe(selecionarNFSe());
+        return;
+    }
     // The resend of the selection comes with the e-mail resend; the loading
     // list's carrier e-mails and expedition files follow it.
     TQuery& selecao = selecionarNFe();
@@ -1304,7 +1351,8 @@ std::pair<QString, QList<qint64>> paginaEChaves(const QString& registro)
     const qsizetype doisPontos = texto.indexOf(u':');
     if (doisPontos <= 0)
         throw Exception(
-            QStringLiteral("--registro de TF_eDoc é <página>:<chaves> (nfe:9001, romaneio:9060,9061, ordemcompra:9080),"
+            QStringLiteral("--registro de TF_eDoc é <página>:<chaves> (nfe:9001, romaneio:9060,9061, ordemcompra:9080,"
+                           " nfse:9761,9762),"
                            " não \"%1\".")
                 .arg(texto));
     QList<qint64> chaves;
@@ -1328,8 +1376,8 @@ ZELVA_SCREEN(
     {.caption = "Gerenciador e-Doc",
      .openedBy = "o navegador de notas de compra, os romaneios e as ordens de compra de gado, pela fábrica de "
                  "gerenciadores (MENSAGEIRO \"M\")",
-     .record = "nfe:<nota>, romaneio:<romaneios separados por vírgula> ou ordemcompra:<ordem>; sem ele, nfe:9001 "
-               "sem consultar o servidor"},
+     .record = "nfe:<nota>, romaneio:<romaneios separados por vírgula>, ordemcompra:<ordem> ou nfse:<notas separadas "
+               "por vírgula>; sem ele, nfe:9001 sem consultar o servidor"},
     [](const QString& registro) -> std::unique_ptr<QDialog> {
         const auto [pagina, chaves] = zelva::edoc::paginaEChaves(registro);
         auto tela = std::make_unique<zelva::edoc::TF_eDoc>();
@@ -1346,6 +1394,14 @@ ZELVA_SCREEN(
             pronta = tela->prepararRomaneio();
         } else if (pagina == u"ordemcompra") {
             pronta = tela->prepararOrdemCompra(int(chaves.first()));
+        } else if (pagina == u"nfse") {
+            // The notes go to the screen as its callers hand them: listed
+            // under a key of ZELVA.CLAUSULA_IN.
+            constexpr int kChaveNFSe = 18;
+            zelva::LimpaClausulaIn(kChaveNFSe);
+            for (const qint64 nota : chaves)
+                zelva::InsereClausulaIn(kChaveNFSe, double(nota));
+            pronta = tela->prepararNFSe(kChaveNFSe);
         } else {
             throw zelva::Exception(
                 QStringLiteral("A página \"%1\" de TF_eDoc ainda não está disponível nesta versão.").arg(pagina));

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <QColor>
 #include <QString>
@@ -12,6 +13,8 @@
 #include "edoc/common/LogManager.h"
 #include "edoc/server/CancelamentoEdoc.h"
 #include "edoc/server/ConexaoManager.h"
+#include "edoc/server/EnvioNFCe.h"
+#include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
 #include "edoc/server/PaginasEdoc.h"
@@ -87,6 +90,7 @@ public:
     TDataSource DS_Romaneio;
     TDataSource DS_OrdemCompra;
     TDataSource DS_Observacoes;
+    TDataSource DS_NFSe;
     // The loading list's trip: its CT-e (Q_Viagem takes the text of
     // Q_ViagemCteNfe), whether it is invoiced with CT-e, and the retained
     // ICMS-ST of its current note.
@@ -119,6 +123,7 @@ public:
     QGroupBox* GroupBoxCancelamento;
     TDBText* DBTextJustificativa;
     TcxGridDBTableView* DBTVRomaneio;
+    TcxGridDBTableView* cxGridNFSeDBTb;
     TcxGridDBTableView* DBTVOrdemCompra;
     TcxGridDBTableView* DBTVViagem;
     QPushButton* btnObservacoesRomaneio;
@@ -258,6 +263,26 @@ public:
 
     void FormShow() override;
 
+    // The service notes (their own unit). The entry's key is the one of
+    // ZELVA.CLAUSULA_IN that lists the notes.
+    [[nodiscard]] bool prepararNFSe(int chave);
+    [[nodiscard]] TQuery& selecionarNFSe();
+    [[nodiscard]] bool verificarAbaNFSeAtiva() const;
+    void enviarNFSeFacade();
+    void resolverNFSeFacade();
+    void reiniciarStatusManager();
+    void gerenciaReenvioemailsNFSe(TQuery& selecao);
+    void enviarEmailNFSe(double idNota, const QString& destinatario, const QString& numero, double idEntidade);
+    void descartarNFSe(double idNota) { m_envioNFSe.descartarNFSe(idNota); }
+    void carregarModosNFSe();
+    [[nodiscard]] TEnvioNFSe& envioNFSe() { return m_envioNFSe; }
+
+    // The point of sale's entries: a coupon sent, its steps on the caller's
+    // tape (TEnvioNFCe).
+    bool EnviarNFCe(double idCupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                    TTipoEnvioNFCe TipoEnvio);
+    [[nodiscard]] TEnvioNFCe& envioNFCe() { return m_envioNFCe; }
+
     // The server's emission mode and status (their own unit).
     void carregarModosNFe();
     void carregarModosCTe();
@@ -270,6 +295,12 @@ public:
     void consultarStatusNFe();
     void consultarStatusCTe();
     void consultarStatusServicoMDFe();
+    // The status request of one kind of document ("nfe", "cte", "mdfe"):
+    // the answer, or nothing when the button was off or the server's
+    // certificate has expired (then shown on the failure panel).
+    [[nodiscard]] std::optional<QString> pedirStatusServico(const QString& documento);
+    // The server's environment, authority and mode from its status answer.
+    void mostrarStatusServico(const StatusServico& status);
     void comboModoChange(int indice);
     void comboModoCloseUp();
     void alterarModo();
@@ -334,9 +365,12 @@ private:
     void mostrarModos();
     void aplicarListaModos();
     [[nodiscard]] double empresaAtiva();
+    void ligarNFSe();
 
     TConexaoManager m_conexao;
     TEnvioNFe m_envio;
+    TEnvioNFSe m_envioNFSe;
+    TEnvioNFCe m_envioNFCe;
     TCancelamentoEdoc m_cancelamento;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };

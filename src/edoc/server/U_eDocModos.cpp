@@ -241,23 +241,25 @@ void TF_eDoc::btnAtualizaStatusClick()
         consultarStatusNFe();
 }
 
-void TF_eDoc::consultarStatusNFe()
+std::optional<QString> TF_eDoc::pedirStatusServico(const QString& documento)
 {
-    const short codigo = lerModoNFe().codigo;
-    if (!btnAtualizaStatus->isEnabled() || codigo == 5 || codigo == 4)
-        return;
+    if (!btnAtualizaStatus->isEnabled())
+        return std::nullopt;
     btnAtualizaStatus->setEnabled(false);
     exibirLog(QStringLiteral("Consultando Status do Serviço..."), CorLog::Preto);
-    const QString resposta = m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/status"));
+    const QString resposta = m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/") + documento
+                                           + QStringLiteral("/status"));
     if (const auto aviso = avisoCertificadoVencido(resposta)) {
         exibirFalhaComunicacao(true, *aviso);
-        return;
+        return std::nullopt;
     }
     exibirFalhaComunicacao(false);
-    carregarModosNFe();
-    const StatusServico status = lerStatusNFe(resposta);
+    return resposta;
+}
+
+void TF_eDoc::mostrarStatusServico(const StatusServico& status)
+{
     lblAmbiente->setText(status.ambiente);
-    lblScan->setText(status.scan);
     lblSefaz->setText(status.sefaz);
     if (status.indice >= 0) {
         const QSignalBlocker bloqueio(comboModo);
@@ -265,9 +267,23 @@ void TF_eDoc::consultarStatusNFe()
         listaModos.atual = status.indice;
         indiceModoServidor = status.indice;
     }
+}
+
+void TF_eDoc::consultarStatusNFe()
+{
+    const short codigo = lerModoNFe().codigo;
+    if (codigo == 5 || codigo == 4)
+        return;
+    const auto resposta = pedirStatusServico(QStringLiteral("nfe"));
+    if (!resposta)
+        return;
+    carregarModosNFe();
+    const StatusServico status = lerStatusNFe(*resposta);
+    lblScan->setText(status.scan);
+    mostrarStatusServico(status);
     GroupBoxMotivoContingencia->setVisible(motivoVisivelNFe(comboModo->currentIndex()));
     if (status.modo != u"EPEC") {
-        m_conexao.validaException(resposta);
+        m_conexao.validaException(*resposta);
         TimerAtualizaStatus->start();
     } else {
         TimerAtualizaStatus->stop();
@@ -277,27 +293,13 @@ void TF_eDoc::consultarStatusNFe()
 
 void TF_eDoc::consultarStatusCTe()
 {
-    if (!btnAtualizaStatus->isEnabled())
+    const auto resposta = pedirStatusServico(QStringLiteral("cte"));
+    if (!resposta)
         return;
-    btnAtualizaStatus->setEnabled(false);
-    exibirLog(QStringLiteral("Consultando Status do Serviço..."), CorLog::Preto);
-    const QString resposta = m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/cte/status"));
-    if (const auto aviso = avisoCertificadoVencido(resposta)) {
-        exibirFalhaComunicacao(true, *aviso);
-        return;
-    }
-    exibirFalhaComunicacao(false);
-    m_conexao.validaException(resposta);
-    const StatusServico status = lerStatusCTe(resposta);
-    lblAmbiente->setText(status.ambiente);
+    m_conexao.validaException(*resposta);
+    const StatusServico status = lerStatusCTe(*resposta);
     lblScan->setText(status.scan);
-    lblSefaz->setText(status.sefaz);
-    if (status.indice >= 0) {
-        const QSignalBlocker bloqueio(comboModo);
-        comboModo->setCurrentIndex(status.indice);
-        listaModos.atual = status.indice;
-        indiceModoServidor = status.indice;
-    }
+    mostrarStatusServico(status);
     GroupBoxMotivoContingencia->setVisible(motivoVisivelCTe(comboModo->currentIndex()));
     RichProgresso->clear();
     TimerAtualizaStatus->start();
@@ -305,27 +307,14 @@ void TF_eDoc::consultarStatusCTe()
 
 void TF_eDoc::consultarStatusServicoMDFe()
 {
-    if (!btnAtualizaStatus->isEnabled())
+    const auto resposta = pedirStatusServico(QStringLiteral("mdfe"));
+    if (!resposta)
         return;
-    btnAtualizaStatus->setEnabled(false);
-    exibirLog(QStringLiteral("Consultando Status do Serviço..."), CorLog::Preto);
-    const QString resposta = m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/mdfe/status"));
-    if (const auto aviso = avisoCertificadoVencido(resposta)) {
-        exibirFalhaComunicacao(true, *aviso);
-        return;
-    }
-    exibirFalhaComunicacao(false);
-    m_conexao.validaException(resposta);
-    const StatusServico status = lerStatusMDFe(resposta);
-    lblAmbiente->setText(status.ambiente);
-    lblSefaz->setText(status.sefaz);
-    if (status.indice >= 0) {
-        const QSignalBlocker bloqueio(comboModo);
-        comboModo->setCurrentIndex(status.indice);
-        listaModos.atual = status.indice;
-        indiceModoServidor = status.indice;
+    m_conexao.validaException(*resposta);
+    const StatusServico status = lerStatusMDFe(*resposta);
+    mostrarStatusServico(status);
+    if (status.indice >= 0)
         GroupBoxMotivoContingencia->setVisible(status.indice == 1);
-    }
     RichProgresso->clear();
     TimerAtualizaStatus->start();
 }

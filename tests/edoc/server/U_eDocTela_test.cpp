@@ -95,5 +95,73 @@ TEST_F(TelaEdocNoHost, TheLoadingListOpensWithItsSixtyNotes)
         << semRegistro.toStdString();
 }
 
+// The service notes of company 1 on their page: the certificate is asked
+// for the company's city.
+TEST_F(TelaEdocNoHost, TheServiceNotesOpenOnTheirPage)
+{
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/modo"),
+                      QDate::currentDate().addDays(40).toString(QStringLiteral("dd/MM/yyyy 18:00:00")).toUtf8());
+    const QString png = dir.filePath(QStringLiteral("s.png"));
+    int codigo = -1;
+    const QString saida = screenshot(png, QStringLiteral("nfse:9761,9762"), &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    EXPECT_FALSE(QImage(png).isNull());
+    const auto pedidos = servidor.pedidos();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_TRUE(
+        pedidos[0].alvo.startsWith("/ManagerAPIWeb/nfse/modo?GETVENCIMENTOCERTIFICADO&nomecidade=S%C3%A3o%20Paulo"))
+        << pedidos[0].alvo.toStdString();
+
+    const QString semNota = screenshot(png, QStringLiteral("nfse:1"), &codigo);
+    EXPECT_NE(codigo, 0);
+    EXPECT_TRUE(semNota.contains(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado")))
+        << semNota.toStdString();
+}
+
+// The host plays the point of sale: coupon 5001 sent to the test's server
+// ends authorised, with its protocol, XML and log, and the tape holds the
+// send's steps.
+TEST_F(TelaEdocNoHost, ThePointOfSaleSendsACoupon)
+{
+    const QString fita = dir.filePath(QStringLiteral("f.txt"));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZELVA_PASSWORD"), QStringLiteral("demo"));
+    env.insert(QStringLiteral("ZELVA_USER"), QStringLiteral("DEMO"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZELVA_NET_CA_FILE"), FakeHttpServer::certificateFile());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(ZELVA_BIN_DIR "/zelva-host"),
+            {QStringLiteral("--db"), banco, QStringLiteral("--lib"), QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so"),
+             QStringLiteral("edoc"), QStringLiteral("pdv"), QStringLiteral("enviar"), QStringLiteral("5001"),
+             QStringLiteral("--fita"), fita});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString saida = QString::fromUtf8(p.readAll());
+    ASSERT_EQ(p.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("Cupom 5001: emitido"))) << saida.toStdString();
+
+    const auto dono = embedded::EmbeddedConnection::open(banco, QStringLiteral("ZELVA"),
+                                                         QString::fromLatin1(TestDatabase::kOwnerPassword));
+    auto cupom =
+        dono->prepare(QStringLiteral("SELECT SITUACAO, NUMERO_PROTOCOLO, XML_SEFAZ, LOG_OPERACAO_VENDA"
+                                     "  FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = 5001"));
+    cupom->execute();
+    ASSERT_TRUE(cupom->next());
+    EXPECT_EQ(cupom->value(0).toString(), QStringLiteral("A"));
+    EXPECT_FALSE(cupom->value(1).toString().isEmpty());
+    EXPECT_TRUE(cupom->value(2).toString().startsWith(QStringLiteral("<nfeProc>")))
+        << cupom->value(2).toString().toStdString();
+    EXPECT_TRUE(cupom->value(3).toString().contains(QStringLiteral("Autorizado o uso da NFCe")));
+
+    QFile f(fita);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tape = QString::fromUtf8(f.readAll());
+    for (const char* passo :
+         {"Início do Envio da NFCe a SEFAZ", "   Enviando arquivo...", "   Aguardando retorno da SEFAZ...",
+          "   Processando retorno da SEFAZ...", "Autorizado o uso da NFCe", "Término do Envio da NFCe a SEFAZ"})
+        EXPECT_TRUE(tape.contains(QString::fromUtf8(passo))) << passo << "\n" << tape.toStdString();
+}
+
 }  // namespace
 }  // namespace zelva::test
