@@ -185,11 +185,13 @@ const std::vector<Command>& commands()
          .parse = parser(parseGerarBoletos),
          .run = runner(runGerarBoletos)},
         {.names = {QStringLiteral("edoc")},
-         .synopsis = QStringLiteral("edoc tx2 nfe|nfse|nfce <id> <arquivo> | edoc pdv enviar <cupom> [--fita f.txt]"),
-         .description =
-             {QStringLiteral("documentos fiscais eletrônicos: tx2 grava no arquivo o TX2 da nota (nfe, nfse)"),
-              QStringLiteral("ou do cupom (nfce) como o servidor de documentos o recebe (Windows-1252, CR LF);"),
-              QStringLiteral("pdv faz o papel do ponto de venda: envia o cupom e grava a fita no arquivo")},
+         .synopsis =
+             QStringLiteral("edoc tx2 nfe|nfse|nfce|cte <id> <arquivo> | edoc pdv enviar <cupom> [--fita f.txt]"),
+         .description = {QStringLiteral(
+                             "documentos fiscais eletrônicos: tx2 grava no arquivo o TX2 da nota (nfe, nfse),"),
+                         QStringLiteral("do cupom (nfce) ou do CTe (cte) como o servidor de documentos o recebe"),
+                         QStringLiteral("(Windows-1252, CR LF);"),
+                         QStringLiteral("pdv faz o papel do ponto de venda: envia o cupom e grava a fita no arquivo")},
          .options = {{QStringLiteral("--fita"), true}},
          .choices = {},
          .needsDisplay = false,

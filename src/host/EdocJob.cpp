@@ -32,10 +32,12 @@ EdocPedido parseEdoc(CommandArguments& arguments)
     if (pedido.subcomando != u"tx2")
         throw UsageError(QStringLiteral("edoc: subcomando desconhecido \"%1\" (há: tx2, pdv)").arg(pedido.subcomando));
     if (arguments.positional.size() != 3)
-        throw UsageError(QStringLiteral("edoc tx2: dê o tipo, o documento e o arquivo: edoc tx2 nfe <id> <arquivo>"));
+        throw UsageError(
+            QStringLiteral("edoc tx2: dê o tipo, o documento e o arquivo: edoc tx2 nfe|nfse|nfce|cte <id> <arquivo>"));
     pedido.tipo = arguments.positional.takeFirst();
-    if (pedido.tipo != u"nfe" && pedido.tipo != u"nfse" && pedido.tipo != u"nfce")
-        throw UsageError(QStringLiteral("edoc tx2: tipo desconhecido \"%1\" (há: nfe, nfse, nfce)").arg(pedido.tipo));
+    if (pedido.tipo != u"nfe" && pedido.tipo != u"nfse" && pedido.tipo != u"nfce" && pedido.tipo != u"cte")
+        throw UsageError(
+            QStringLiteral("edoc tx2: tipo desconhecido \"%1\" (há: nfe, nfse, nfce, cte)").arg(pedido.tipo));
     pedido.id = QString::number(positiveNumber(QStringLiteral("<id>"), arguments.positional.takeFirst()));
     pedido.arquivo = arguments.positional.takeFirst();
     return pedido;

@@ -67,6 +67,47 @@ TEST(EdocJob, TheDemoNoteIsWrittenAsTheFixture)
     EXPECT_TRUE(semNota.contains(QStringLiteral("A nota 9099 não existe."))) << semNota.toStdString();
 }
 
+// The demo's CT-e in each layout as the document server receives it; the
+// fixtures were written from the layout and the demo's rows.
+TEST(EdocJob, TheDemoCteOfEachLayoutIsWrittenAsItsFixture)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    for (const QString& sufixo : {QString(), QStringLiteral(".funcao")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db") + sufixo, banco + sufixo));
+    const struct {
+        const char* id;
+        const char* fixture;
+    } casos[] = {{"7461", "cte-400.tx2"}, {"7462", "cte-300.tx2"}, {"7463", "cte-200.tx2"}};
+    for (const auto& caso : casos) {
+        const QString arquivo = dir.filePath(QStringLiteral("c.tx2"));
+        int codigo = -1;
+        const QString saida = zelvaHost(
+            banco,
+            {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("cte"), QLatin1String(caso.id), arquivo},
+            &codigo);
+        ASSERT_EQ(codigo, 0) << saida.toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("TX2 da CTE %1: ").arg(QLatin1String(caso.id))))
+            << saida.toStdString();
+        EXPECT_EQ(bytesDe(arquivo), bytesDe(QStringLiteral(ZELVA_FIXTURES_DIR "/edoc/") + QLatin1String(caso.fixture)))
+            << caso.fixture;
+    }
+    const QString guardado = zelvaHost(
+        banco, {QStringLiteral("sql"),
+                QStringLiteral("SELECT COUNT(*) GUARDADOS FROM ZELVA_FIS.CTE WHERE ID_CTE IN (7461, 7462, 7463)"
+                               " AND ARQUIVO_TX2 LIKE 'incluirCTe%emaildestinatario=%'")});
+    EXPECT_TRUE(guardado.contains(QStringLiteral(" 3\n")))
+        << "the text stored on each CT-e: " << guardado.toStdString();
+
+    int codigo = 0;
+    const QString semCte = zelvaHost(banco,
+                                     {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("cte"),
+                                      QStringLiteral("7499"), dir.filePath(QStringLiteral("x.tx2"))},
+                                     &codigo);
+    EXPECT_NE(codigo, 0);
+    EXPECT_TRUE(semCte.contains(QStringLiteral("O CTe 7499 não existe."))) << semCte.toStdString();
+}
+
 // The read-only user may write the text to a file, not onto the note: the
 // job says so and ends as a failure, the file whole and the note as it was.
 TEST(EdocJob, ANoteThatCannotKeepItsTextFailsTheJob)
@@ -147,7 +188,7 @@ TEST(EdocJob, TheCommandLine)
         {{"pdv", "cancelar", "5001"}, "edoc pdv: operação desconhecida \"cancelar\""},
         {{"pdv", "enviar", "cinco"}, "<cupom>"},
         {{"tx2", "nfe", "9001"}, "edoc tx2: dê o tipo, o documento e o arquivo"},
-        {{"tx2", "cte", "9001", "c.tx2"}, "edoc tx2: tipo desconhecido \"cte\""},
+        {{"tx2", "mdfe", "9001", "m.tx2"}, "edoc tx2: tipo desconhecido \"mdfe\""},
         {{"tx2", "nfe", "nove", "n.tx2"}, "<id>"},
     };
     for (const auto& c : casos) {

@@ -9,6 +9,7 @@
 #include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/Tx2.h"
+#include "edoc/server/Tx2CTe.h"
 #include "edoc/server/Tx2NFCe.h"
 #include "edoc/server/Tx2NFe.h"
 #include "frame/DatabaseRoutines.h"
@@ -33,20 +34,53 @@ QString rotuloAmbiente(double idNota)
                                                                 : QStringLiteral("Homologação");
 }
 
+// The CT-e's TX2 into the file and onto the CT-e, as the note's.
+int tx2CTe(const QString& texto, const QString& caminho)
+{
+    bool ok = false;
+    const int idCte = texto.trimmed().toInt(&ok);
+    if (!ok || idCte <= 0)
+        throw zelva::Exception(QStringLiteral("CTe inválido: \"%1\"").arg(texto));
+    zelva::TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT 1 FROM ZELVA_FIS.CTE WHERE ID_CTE = :ID_CTE"));
+    q.ParamByName(QStringLiteral("ID_CTE")).SetAsInteger(idCte);
+    q.Open();
+    if (q.IsEmpty())
+        throw zelva::Exception(QStringLiteral("O CTe %1 não existe.").arg(idCte));
+    zelva::edoc::TCTe cte;
+    cte.id_cte = idCte;
+    zelva::edoc::TTx2CTe montador;
+    montador.MontarTX2CTe(cte);
+    zelva::edoc::GravarArquivoTX2(caminho, cte.CTe);
+    if (!montador.falhaAoGuardarTX2().isEmpty())
+        throw zelva::Exception(
+            QStringLiteral("O TX2 do CTe %1 foi gravado em %2 (%3 linha(s)), mas não foi guardado no CTe: %4")
+                .arg(idCte)
+                .arg(caminho)
+                .arg(cte.CTe.size())
+                .arg(montador.falhaAoGuardarTX2()));
+    return int(cte.CTe.size());
+}
+
 }  // namespace
 
 // The TX2 of a document as the server would receive it, into a file
 // (Windows-1252, CR LF) and onto the note; a note that could not keep it
 // (a user who may not change it) fails the call once the file is written. `tipo` and `arquivo` are UTF-8
-// texts ("nfe"; the file's path), `id` the document's key as text,
+// texts ("nfe", "nfse", "nfce" or "cte"; the file's path), `id` the document's key as text,
 // `linhas` the address of an int that receives the number of lines.
 ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std::intptr_t arquivo,
                                        std::intptr_t linhas)
 {
     const QString documento = QString::fromUtf8(reinterpret_cast<const char*>(tipo)).trimmed().toLower();
+    if (documento == u"cte") {
+        *reinterpret_cast<int*>(linhas) = tx2CTe(QString::fromUtf8(reinterpret_cast<const char*>(id)),
+                                                 QString::fromUtf8(reinterpret_cast<const char*>(arquivo)));
+        return;
+    }
     if (documento != u"nfe" && documento != u"nfse" && documento != u"nfce")
         throw zelva::Exception(
-            QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só os de nfe, nfse e nfce.")
+            QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só os de nfe, nfse, nfce e cte.")
                 .arg(documento));
     bool ok = false;
     const int idNota = QString::fromUtf8(reinterpret_cast<const char*>(id)).trimmed().toInt(&ok);

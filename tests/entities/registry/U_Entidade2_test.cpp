@@ -77,9 +77,10 @@ TEST_F(Lista, EveryActiveEntityIsListedAtFirst)
 {
     EXPECT_TRUE(lista->ckTodas->isChecked());
     EXPECT_EQ(ordenados(),
-              QStringList({"1001", "1003", "1004", "1005", "1006", "1007", "101",  "102",  "103",  "104",  "105",
-                           "106",  "107",  "2001", "2002", "2003", "2005", "2006", "6301", "6302", "6304", "7101",
-                           "7102", "7103", "7301", "7401", "7402", "7403", "7801", "7802", "7803", "9001", "9301"}));
+              QStringList({"1001",  "1003",  "1004",  "1005", "1006", "1007", "101",  "102",  "103",   "104",
+                           "105",   "106",   "107",   "2001", "2002", "2003", "2005", "2006", "6301",  "6302",
+                           "6304",  "7101",  "7102",  "7103", "7301", "7401", "7402", "7403", "74601", "74602",
+                           "74603", "74604", "74605", "7801", "7802", "7803", "9001", "9301"}));
 }
 
 TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
@@ -87,16 +88,17 @@ TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
     lista->CheckBox3->click();  // Fornecedor: the payables' suppliers and the role-less 1006
     EXPECT_FALSE(lista->ckTodas->isChecked());
     EXPECT_EQ(ordenados(), QStringList({"1005", "1006", "101", "102", "103", "104", "105", "106", "107", "6301", "6302",
-                                        "6304", "7301"}));
+                                        "6304", "7301", "74601", "74602", "74603", "74604", "74605"}));
 }
 
 TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
 {
     lista->CheckBox6->click();  // Agente
-    EXPECT_EQ(ordenados(), QStringList({"1003", "1006", "2006", "6301", "6302", "6304", "7101", "7102", "7103"}));
+    EXPECT_EQ(ordenados(), QStringList({"1003", "1006", "2006", "6301", "6302", "6304", "7101", "7102", "7103", "74601",
+                                        "74602", "74603", "74604", "74605"}));
     lista->CheckBox6->click();
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(codigos().size(), 33);
+    EXPECT_EQ(codigos().size(), 38);
 }
 
 TEST_F(Lista, InactiveListsOnlyTheInactive)
@@ -174,7 +176,7 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
                        "relacionada a outras informações no sistema."),
         mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
-    EXPECT_EQ(codigos().size(), 33);
+    EXPECT_EQ(codigos().size(), 38);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
 }
 
@@ -246,7 +248,8 @@ TEST_F(ListaSemCooperado, ASwitchedOffRoleHasNoBoxButCountsInAll)
     EXPECT_TRUE(lista->CheckBox2->isVisibleTo(lista.get()));
     EXPECT_TRUE(codigos().contains(QStringLiteral("1006")));
     lista->CheckBox2->click();  // Cliente: 1001 with its branch 1007, and the receivables' customers
-    EXPECT_EQ(ordenados(), QStringList({"1001", "1007", "2001", "2002", "2003", "2005", "6301", "6302", "6304"}));
+    EXPECT_EQ(ordenados(), QStringList({"1001", "1007", "2001", "2002", "2003", "2005", "6301", "6302", "6304", "74601",
+                                        "74602", "74603", "74604", "74605"}));
 }
 
 }  // namespace
