@@ -302,12 +302,41 @@ TEST_F(EnvioCTe, TheSendChecksWarnOfEveryFault)
     EXPECT_FALSE(envio.validarStatusCTe(selecao({}), QStringLiteral("R")));
 }
 
+TEST_F(EnvioCTe, OnAnInvoicedListTheCteWhoseNotesAreNotAuthorisedAreListedInOneWarning)
+{
+    envio.romaneioFaturado = [] { return true; };
+    responder.expectMessage(
+        QStringLiteral("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram "
+                       "Autorizadas!\rVerifique: \rCTe 4462 - NFe ,CTe 4463 - NFe "));
+    EXPECT_FALSE(envio.validarStatusCTe(selecao({7462, 7463}), QStringLiteral("E")));
+
+    run(QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE IN (7462, 7463);"));
+    EXPECT_TRUE(envio.validarStatusCTe(selecao({7462, 7463}), QStringLiteral("R")));
+}
+
 TEST_F(EnvioCTe, ResolvingOutsideTheNormalModeSendsNothing)
 {
     envio.lerModoCTe = [] { return ModoCTe{TFormaEmissao{5, QStringLiteral("FS-DA"), QString()}, QString()}; };
     responder.expectMessage(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"));
     envio.resolverCTeSelecionados(selecao({7462}));
     EXPECT_TRUE(servidor.pedidos().empty());
+}
+
+// After a failed action the grid ticks again exactly the CT-e that were
+// selected, those no longer listed skipped.
+TEST_F(EnvioCTe, TheSelectionIsTickedAgainInTheGrid)
+{
+    TQuery grade(QStringLiteral("Data_Base"));
+    grade.CachedUpdates = true;
+    grade.SQL.SetText(
+        QStringLiteral("SELECT ID_CTE, 0 SEL FROM ZELVA_FIS.CTE WHERE ID_CTE IN (7461, 7462) ORDER BY ID_CTE"));
+    remarcarSelecaoCTe(selecao({7462, 7463}), grade, log);
+
+    QStringList marcas;
+    for (grade.First(); !grade.Eof(); grade.Next())
+        marcas << grade.FieldByName(QStringLiteral("ID_CTE")).AsString() + u'='
+                      + grade.FieldByName(QStringLiteral("SEL")).AsString();
+    EXPECT_EQ(marcas, (QStringList{QStringLiteral("7461=0"), QStringLiteral("7462=1")}));
 }
 
 }  // namespace
