@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace zelva::edoc {
 
@@ -222,6 +223,31 @@ StatusServico lerStatusNFe(const QString& resposta)
         status.indice = 2;
     else if (status.modo == u"EPEC")
         status.indice = 3;
+    return status;
+}
+
+TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, int modoAnterior)
+{
+    MarcasStatus marcas(retorno);
+    TStatusNFCe status;
+    status.Ambiente = trechoStatus(marcas, Marca::Ambiente, 9, Marca::ModoAtual);
+    const QString modo = trechoStatus(marcas, Marca::ModoAtualIgual, 10, Marca::Scan);
+    static const std::array<std::pair<QStringView, int>, 8> modos = {{{u"Normal", 0},
+                                                                      {u"FSDA", 1},
+                                                                      {u"FS", 1},
+                                                                      {u"DPEC", 2},
+                                                                      {u"SCAN", 3},
+                                                                      {u"SVCAN", 4},
+                                                                      {u"EPEC", 4},
+                                                                      {u"SVCRS", 5}}};
+    status.Modo = modoAnterior;
+    for (const auto& [nome, codigo] : modos)
+        if (modo == nome)
+            status.Modo = codigo;
+    // The point of sale's callers read both labels past the marker and
+    // thirteen more characters.
+    status.SitScan = trechoStatus(marcas, Marca::Scan, 18, Marca::Normal);
+    status.SitSefaz = trechoStatus(marcas, Marca::Normal, 20, Marca::Estatistica);
     return status;
 }
 

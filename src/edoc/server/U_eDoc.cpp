@@ -341,6 +341,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
       m_envio(m_conexao, *this),
       m_envioNFSe(m_conexao, *this, m_envio),
       m_envioNFCe(m_conexao, *this, m_envio),
+      m_modosPDV(m_conexao, *this),
       m_cancelamento(m_conexao, *this, m_envio)
 {
     forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),

@@ -17,6 +17,7 @@
 #include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
+#include "edoc/server/ModosPDV.h"
 #include "edoc/server/PaginasEdoc.h"
 #include "frame/forms/C_Form5.h"
 #include "integrations/trip/LogGerenciador.h"
@@ -282,6 +283,9 @@ public:
     bool EnviarNFCe(double idCupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
                     TTipoEnvioNFCe TipoEnvio);
     [[nodiscard]] TEnvioNFCe& envioNFCe() { return m_envioNFCe; }
+    // The server's modes and the points of sale's emission type as a point
+    // of sale asks for them (TModosPDV).
+    [[nodiscard]] TModosPDV& modosPDV() { return m_modosPDV; }
 
     // The server's emission mode and status (their own unit).
     void carregarModosNFe();
@@ -371,6 +375,7 @@ private:
     TEnvioNFe m_envio;
     TEnvioNFSe m_envioNFSe;
     TEnvioNFCe m_envioNFCe;
+    TModosPDV m_modosPDV;
     TCancelamentoEdoc m_cancelamento;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };

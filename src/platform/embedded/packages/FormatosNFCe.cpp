@@ -1,5 +1,6 @@
 #include <QDateTime>
 
+#include "platform/core/DateTime.h"
 #include "platform/core/Decimal.h"
 #include "platform/embedded/PackageRegistry.h"
 
@@ -49,11 +50,15 @@ QVariant formatDateNFCe(const QVariantList& args)
                        : QVariant();
 }
 
-// ZELVA_PDV.FORMAT_DATE_PDV (date): the date as the point of sale shows it.
+// ZELVA_PDV.FORMAT_DATE_PDV (text): the point of sale's date-time text
+// ("dd/mm/yyyy hh:nn:ss", as the workstation writes it) as a date of its
+// columns; Null for a text that names no date.
 QVariant formatDatePDV(const QVariantList& args)
 {
+    if (!args.isEmpty() && args.at(0).typeId() == QMetaType::Double)
+        return args.at(0);
     const QDateTime d = dataDoArgumento(args, 0);
-    return d.isValid() ? QVariant(d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))) : QVariant();
+    return d.isValid() ? QVariant(fromQDateTime(d)) : QVariant();
 }
 
 void addFormatosNFCe(PackageRegistry& registry)
