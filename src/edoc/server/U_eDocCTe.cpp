@@ -25,6 +25,9 @@ void TF_eDoc::arranjarTelaCTe(QWidget* pagina)
     }
     btnExportaRomaneioExcel->setVisible(false);
     Panel4->setVisible(true);
+    Panel1->setVisible(true);
+    // CT-e are printed as DACTE by the server, never on a pre-printed form.
+    Pnl_Impressao->setVisible(false);
     btnDocumentos->setVisible(true);
     btnCertificados->setVisible(false);
     btnTermoCompromisso->setVisible(false);
