@@ -23,10 +23,11 @@ QString textoCampo(TQuery& query, const char* nome)
     return campo ? campo->AsString() : QString();
 }
 
-double numeroCampo(TQuery& query, const char* nome)
+// The keys, counts and flags the undo reads: whole numbers.
+int inteiroCampo(TQuery& query, const char* nome)
 {
     TField* campo = query.FindField(QString::fromLatin1(nome));
-    return campo ? campo->AsFloat() : 0;
+    return campo ? campo->AsInteger() : 0;
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void TF_eDoc::verificaSelecaoFaturamento(TQuery& query)
                                       QString(), query.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value())
                                                                                     : QVariant();
         const bool refaturado = !faturado.isNull() && faturado.isValid() && faturado.toDouble() > 0;
-        const bool importado = numeroCampo(query, "CTE_IMPORTADO_TERCEIRO") == 1;
+        const bool importado = inteiroCampo(query, "CTE_IMPORTADO_TERCEIRO") == 1;
         const bool reentrega = textoCampo(query, "REENTREGA") == u"Sim";
         if (!refaturado && !importado && !reentrega)
             bloqueado = true;
@@ -79,7 +80,7 @@ void TF_eDoc::btnDesfazerClick()
     TQuery* grade = datasetAtivo();
     if (!grade)
         Abort();
-    const double reentregas = numeroCampo(*grade, "QTDE_REENTREGA");
+    const int reentregas = inteiroCampo(*grade, "QTDE_REENTREGA");
     if (reentregas > 0 && reentregas != V_QtdeReentradaSelecionado
         && MessageDlg(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. "
                                      "Deseja continuar?"),
@@ -89,7 +90,7 @@ void TF_eDoc::btnDesfazerClick()
     habilitarBotoes(false, false);
     TDatabase& base = BaseDeDados();
     for (grade->First(); !grade->Eof(); grade->Next()) {
-        if (numeroCampo(*grade, "SEL") != 1)
+        if (inteiroCampo(*grade, "SEL") != 1)
             continue;
         try {
             if (!base.InTransaction())
@@ -100,13 +101,13 @@ void TF_eDoc::btnDesfazerClick()
                 "  ZELVA_VEN.PKG_NOTA_SAIDA.DESFAZER_FATURAMENTO(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO);"));
             desfaz.SQL.Add(QStringLiteral("END;"));
             desfaz.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
-                .SetAsFloat(numeroCampo(*grade, "SEQUENCIAL_ROMANEIO"));
+                .SetAsFloat(inteiroCampo(*grade, "SEQUENCIAL_ROMANEIO"));
             desfaz.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
-                .SetAsFloat(numeroCampo(*grade, "SEQUENCIAL_PEDIDO"));
+                .SetAsFloat(inteiroCampo(*grade, "SEQUENCIAL_PEDIDO"));
             desfaz.ExecSQL();
             // Each note gives back the units of its own control rows.
             if (textoCampo(*grade, "REENTREGA") == u"Não") {
-                const double notaSaida = numeroCampo(*grade, "SEQUENCIAL_NOTA_SAIDA");
+                const int notaSaida = inteiroCampo(*grade, "SEQUENCIAL_NOTA_SAIDA");
                 restaurarControleICMSSTRetido(notaSaida);
                 (void)excluirControleICMSSTRetido(notaSaida);
             }

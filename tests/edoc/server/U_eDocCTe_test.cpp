@@ -110,5 +110,26 @@ TEST_F(EntradasCTe, TheSituationWritersFollowTheAnswers)
     }
 }
 
+TEST_F(EntradasCTe, TheInvoicingOfACTeIsUndoneOnlyInTypingOrImported)
+{
+    const auto desfatura = [](const char* bloco) {
+        TQuery q(QStringLiteral("Data_Base"));
+        q.SQL.Add(QString::fromLatin1(bloco));
+        q.ExecSQL();
+    };
+    tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A', FECHADO = 1 WHERE ID_CTE = 9830;"
+        "INSERT INTO ZELVA_FIS.CTE_TITULO_RECEBER (ID_CTE, SEQUENCIAL_TITULO_RECEBER) VALUES (9830, 98301);"));
+    EXPECT_THROW(desfatura("BEGIN ZELVA_FIS.PKG_CTE.DESFATURAR_CTE(9830); END;"), std::exception);
+    EXPECT_EQ(cte("SITUACAO || FECHADO"), QStringLiteral("A1"));
+
+    tdb.connection().runScript(
+        QStringLiteral("UPDATE ZELVA_FIS.CTE SET CTE_IMPORTADO_TERCEIRO = 1 WHERE ID_CTE = 9830;"));
+    desfatura("BEGIN ZELVA_FIS.PKG_CTE.DESFATURAR_CTE(9830); END;");
+    EXPECT_EQ(cte("SITUACAO || FECHADO"), QStringLiteral("D0"));
+    EXPECT_EQ(tdb.value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = 9830")),
+              QStringLiteral("0"));
+}
+
 }  // namespace
 }  // namespace zelva::edoc
