@@ -85,9 +85,12 @@ const forms::FormDeclaration kEdoc{
                                  "  LEFT JOIN ZELVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = N.ID_ENTIDADE_DEST\n"
                                  " WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL", .params = "ID_NOTA_FISCAL"},
         {.name = "Q_Romaneio", .sql = "SELECT /*PRG# 9100*/ 0 SEL, " ZELVA_EDOC_COLUNAS_NOTA
-                                      "     , DECODE(NVL(R.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA\n"
+                                      "     , DECODE(NVL(R.REENTREGA, 0), 1, 'Sim', 'Não') REENTREGA, NS.SEQUENCIAL_PEDIDO,\n"
+                                      "       (SELECT COUNT(*) FROM ZELVA_NFE.NOTA_FISCAL N2 WHERE N2.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO\n"
+                                      "           AND NVL(R.REENTREGA, 0) = 1) QTDE_REENTREGA\n"
                                       "  FROM ZELVA_NFE.NOTA_FISCAL N\n"
                                       "  JOIN ZELVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
+                                      "  LEFT JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA\n"
                                       "  LEFT JOIN ZELVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = N.ID_ENTIDADE_DEST\n"
                                       " WHERE N.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 14)\n"
                                       " ORDER BY N.SEQUENCIAL_ROMANEIO, N.NUMERO_DOCUMENTO", .cachedUpdates = true},
@@ -151,6 +154,19 @@ const forms::FormDeclaration kEdoc{
                                          "SELECT 'mdf' TIPO, M.INFORMACAO_COMPLEMENTAR OBSERVACOES, M.ID_MDFE ID_DOCUMENTO\n"
                                          "  FROM ZELVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE",
          .params = "ID_NOTA_FISCAL;ID_CTE;ID_MDFE", .cachedUpdates = true},
+        {.name = "Q_Cte", .sql = "SELECT /*PRG# 9100*/ CASE WHEN C.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,\n"
+                                 "       C.MODELO, C.ESPECIE, C.SERIE, C.NUMERO_DOCUMENTO, C.SITUACAO,\n"
+                                 "       SUBSTR(ZELVA_FIS.PKG_CTE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) DESCRICAO_SITUACAO,\n"
+                                 "       D.RAZAO_SOCIAL DESTINATARIO, C.DATA_EMISSAO, C.VALOR_TOTAL_CARGA,\n"
+                                 "       NVL(C.VALOR_PRESTACAO_SERVICO_TOTAL, 0) VALOR_PRESTACAO_SERVICO_TOTAL, C.FORMA_EMISSAO,\n"
+                                 "       SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO,\n"
+                                 "       ZELVA.SO_NUMERO(EM.CNPJ) CNPJ, C.CODIGO_EMPRESA, C.ID_CTE, C.CHAVE_ACESSO,\n"
+                                 "       NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO\n"
+                                 "  FROM ZELVA_FIS.CTE C\n"
+                                 "  JOIN ZELVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+                                 "  LEFT JOIN ZELVA_VEN.ENTIDADE D ON D.ID_ENTIDADE = C.DESTINATARIO_ID_ENTIDADE\n"
+                                 " WHERE C.ID_CTE IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 15)\n"
+                                 " ORDER BY C.NUMERO_DOCUMENTO", .cachedUpdates = true},
         {.name = "Q_Viagem", .sql = "SELECT /*PRG# 9100*/ " ZELVA_EDOC_COLUNAS_VIAGEM
                                     " WHERE CV.ID_CTE_VIAGEM IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 14)\n"
                                     " ORDER BY C.NUMERO_DOCUMENTO", .cachedUpdates = true},
@@ -181,11 +197,13 @@ const forms::FormDeclaration kEdoc{
                     {.name = "DS_OrdemCompra", .dataset = "Q_OrdemCompra"},
                     {.name = "DS_NFSe", .dataset = "Q_NFSe"},
                     {.name = "DS_Observacoes", .dataset = "Q_Observacoes"},
-                    {.name = "DS_Viagem", .dataset = "Q_Viagem"}},
+                    {.name = "DS_Viagem", .dataset = "Q_Viagem"},
+                    {.name = "DS_Cte", .dataset = "Q_Cte"}},
     .controls = {
         {.name = "PageControl1", .kind = Kind::PageControl, .row = 0},
         {.name = "TabSheetNFe", .kind = Kind::Page, .parent = "PageControl1", .caption = "NFe", .grid = true},
         {.name = "TabSheetCTe", .kind = Kind::Page, .parent = "PageControl1", .caption = "CTe"},
+        {.name = "DBTVCte", .kind = Kind::TableView, .parent = "TabSheetCTe", .row = 0, .dataSource = "DS_Cte"},
         {.name = "TabSheetNFSe", .kind = Kind::Page, .parent = "PageControl1", .caption = "NFSe"},
         {.name = "TabSheetRomaneio", .kind = Kind::Page, .parent = "PageControl1", .caption = "Romaneio"},
         {.name = "TabSheetOrdemCompra", .kind = Kind::Page, .parent = "PageControl1", .caption = "Ordem de Compra"},
@@ -240,6 +258,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "btnEncerra", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 5, .caption = "Encerra", .width = 90},
         {.name = "btnMonitoramento", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 6, .caption = "Monitoramento", .width = 100},
         {.name = "btnTermoCompromisso", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 7, .caption = "Termo Compromisso", .width = 130},
+        {.name = "btnDesfazer", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 8, .caption = "Desfazer Faturamento", .width = 140},
         {.name = "GroupBoxProgresso", .kind = Kind::GroupBox, .parent = "Panel1", .row = 2, .column = 0, .caption = "Progresso", .columnSpan = 6},
         {.name = "RichProgresso", .kind = Kind::Memo, .parent = "GroupBoxProgresso", .row = 0, .height = 110},
         {.name = "GroupBoxGerenciador", .kind = Kind::GroupBox, .parent = "Panel1", .row = 2, .column = 6, .caption = "Gerenciador e-Doc", .grid = true, .columnSpan = 2},
@@ -292,6 +311,19 @@ const forms::FormDeclaration kEdoc{
         {.grid = "DBTVViagem", .field = "CNPJ", .caption = "CNPJ Emitente", .width = 120},
         {.grid = "DBTVViagem", .field = "NUMERO_AVERBACAO", .caption = "Averbação", .width = 110},
         {.grid = "DBTVViagem", .field = "SITUACAO_AVERBACAO", .caption = "Sit. Averbação", .width = 80},
+        {.grid = "DBTVCte", .field = "SEL", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
+        {.grid = "DBTVCte", .field = "MODELO", .caption = "Modelo", .width = 45},
+        {.grid = "DBTVCte", .field = "ESPECIE", .caption = "Espécie", .width = 50},
+        {.grid = "DBTVCte", .field = "SERIE", .caption = "Série", .width = 40},
+        {.grid = "DBTVCte", .field = "NUMERO_DOCUMENTO", .caption = "Número", .width = 70},
+        {.grid = "DBTVCte", .field = "DESCRICAO_SITUACAO", .caption = "Situação", .width = 110},
+        {.grid = "DBTVCte", .field = "DESTINATARIO", .caption = "Destinatário", .width = 200},
+        {.grid = "DBTVCte", .field = "DATA_EMISSAO", .caption = "Emissão", .width = 75},
+        {.grid = "DBTVCte", .field = "VALOR_TOTAL_CARGA", .caption = "Valor Carga", .width = 90, .format = "#,0.00"},
+        {.grid = "DBTVCte", .field = "VALOR_PRESTACAO_SERVICO_TOTAL", .caption = "Valor Prestação", .width = 95, .format = "#,0.00"},
+        {.grid = "DBTVCte", .field = "MODO", .caption = "Modo", .width = 70},
+        {.grid = "DBTVCte", .field = "CNPJ", .caption = "CNPJ Emitente", .width = 120},
+        {.grid = "DBTVCte", .field = "CHAVE_ACESSO", .caption = "Chave de Acesso", .width = 300},
         {.grid = "DBTVOrdemCompra", .field = "SEL", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
         {.grid = "DBTVOrdemCompra", .field = "ID_NOTA_FISCAL", .caption = "ID Nota", .width = 60},
         {.grid = "DBTVOrdemCompra", .field = "NUMERO_DOCUMENTO", .caption = "Número", .width = 70},
@@ -313,6 +345,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnContingencia", .handler = "btnContingenciaClick"},
         {.control = "btnObservacoesRomaneio", .handler = "btnObservacoesRomaneioClick"},
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
+        {.control = "btnDesfazer", .handler = "btnDesfazerClick"},
         {.control = "Q_NFe", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_OrdemCompra", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_Romaneio", .event = Event::AfterScroll, .handler = "Q_RomaneioAfterScroll"},
@@ -342,7 +375,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
       m_envioNFSe(m_conexao, *this, m_envio),
       m_envioNFCe(m_conexao, *this, m_envio),
       m_modosPDV(m_conexao, *this),
-      m_cancelamento(m_conexao, *this, m_envio)
+      m_cancelamento(m_conexao, *this, m_envio),
+      m_cartao(*this)
 {
     forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),
                                             ZELVA_MEMBER(Q_Romaneio),
@@ -361,6 +395,11 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(Q_VerificaFat_NFe_CTe),
                                             ZELVA_MEMBER(Q_VerificaControle),
                                             ZELVA_MEMBER(DS_Viagem),
+                                            ZELVA_MEMBER(Q_Cte),
+                                            ZELVA_MEMBER(DS_Cte),
+                                            ZELVA_MEMBER(DBTVCte),
+                                            ZELVA_MEMBER(btnDesfazer),
+                                            ZELVA_MEMBER(btnDesfazerClick),
                                             ZELVA_MEMBER(DS_NFe),
                                             ZELVA_MEMBER(DS_Romaneio),
                                             ZELVA_MEMBER(DS_OrdemCompra),
@@ -475,6 +514,10 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     };
     m_logScope = std::make_unique<integracao::LogGerenciadorScope>(*this);
     ligarNFSe();
+    ganchosPasso[QStringLiteral("consultarPagamentosCartao")] = [this](TQuery&) {
+        m_cartao.consultarPagamentosCartao();
+    };
+    ganchosPasso[QStringLiteral("capturarTransacoesCartao")] = [this](TQuery&) { m_cartao.capturarTransacoesCartao(); };
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -503,9 +546,7 @@ namespace {
 
 }  // namespace
 
-void TF_eDoc::gerenciarCTe() { aindaNaoDisponivel("CTe"); }
 void TF_eDoc::gerenciarMDFe() { aindaNaoDisponivel("MDFe"); }
-void TF_eDoc::gerenciarViagem() { aindaNaoDisponivel("Viagem"); }
 TQuery& TF_eDoc::selecionarCTe() { aindaNaoDisponivel("CTe"); }
 
 bool TF_eDoc::paginaVisivel(QWidget* pagina) const { return PageControl1->isTabVisible(PageControl1->indexOf(pagina)); }
@@ -1403,6 +1444,12 @@ ZELVA_SCREEN(
             for (const qint64 nota : chaves)
                 zelva::InsereClausulaIn(kChaveNFSe, double(nota));
             pronta = tela->prepararNFSe(kChaveNFSe);
+        } else if (pagina == u"cte" || pagina == u"viagem") {
+            const int chave = pagina == u"cte" ? 15 : 14;
+            zelva::LimpaClausulaIn(chave);
+            for (const qint64 documento : chaves)
+                zelva::InsereClausulaIn(chave, double(documento));
+            pronta = pagina == u"cte" ? tela->prepararCTe() : tela->prepararViagem();
         } else {
             throw zelva::Exception(
                 QStringLiteral("A página \"%1\" de TF_eDoc ainda não está disponível nesta versão.").arg(pagina));

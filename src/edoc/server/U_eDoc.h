@@ -12,6 +12,7 @@
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/common/LogManager.h"
 #include "edoc/server/CancelamentoEdoc.h"
+#include "edoc/server/CartaoEdoc.h"
 #include "edoc/server/ConexaoManager.h"
 #include "edoc/server/EnvioNFCe.h"
 #include "edoc/server/EnvioNFSe.h"
@@ -99,6 +100,7 @@ public:
     TQuery Q_VerificaFat_NFe_CTe;
     TQuery Q_VerificaControle;
     TDataSource DS_Viagem;
+    TDataSource DS_Cte;
     // The queries of the pages other units fill; closed until they do.
     TQuery Q_Cte;
     TQuery Q_Viagem;
@@ -127,6 +129,7 @@ public:
     TcxGridDBTableView* cxGridNFSeDBTb;
     TcxGridDBTableView* DBTVOrdemCompra;
     TcxGridDBTableView* DBTVViagem;
+    TcxGridDBTableView* DBTVCte;
     QPushButton* btnObservacoesRomaneio;
     QPushButton* btnObservacoesCompraGado;
     QFrame* Panel4;
@@ -161,6 +164,7 @@ public:
     QPushButton* btnEncerra;
     QPushButton* btnMonitoramento;
     QPushButton* btnTermoCompromisso;
+    QPushButton* btnDesfazer;
     QGroupBox* GroupBoxProgresso;
     TDBMemo* RichProgresso;
     QGroupBox* GroupBoxGerenciador;
@@ -200,6 +204,9 @@ public:
     bool consultaServidorAoAbrir = true;
     [[nodiscard]] bool prepararRomaneio();
     [[nodiscard]] bool prepararOrdemCompra(int id_ordem_compra);
+    // The CT-e of key 15, the trip CT-e of the trips of key 14.
+    [[nodiscard]] bool prepararCTe();
+    [[nodiscard]] bool prepararViagem();
 
     void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
     void exibirLog(const QString& texto, const QColor& cor) override;
@@ -346,6 +353,13 @@ public:
                            int sequencial_pedido_destino, bool cancelamento_nota);
     [[nodiscard]] TCancelamentoEdoc& cancelamento() { return m_cancelamento; }
 
+    // The undo of the invoicing of the selected rows (its own unit); the
+    // check refuses, with its warning, a selection that may not be undone.
+    void btnDesfazerClick();
+    void verificaSelecaoFaturamento(TQuery& query);
+    // The card steps of a loading list's send.
+    [[nodiscard]] TCartaoEdoc& cartao() { return m_cartao; }
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -370,6 +384,8 @@ private:
     void aplicarListaModos();
     [[nodiscard]] double empresaAtiva();
     void ligarNFSe();
+    void arranjarTelaCTe(QWidget* pagina);
+    void conectarCTe(TQuery& ctes);
 
     TConexaoManager m_conexao;
     TEnvioNFe m_envio;
@@ -377,6 +393,7 @@ private:
     TEnvioNFCe m_envioNFCe;
     TModosPDV m_modosPDV;
     TCancelamentoEdoc m_cancelamento;
+    TCartaoEdoc m_cartao;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };
 

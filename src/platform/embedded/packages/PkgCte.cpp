@@ -1,3 +1,4 @@
+#include "platform/core/Errors.h"
 #include "platform/embedded/PackageRegistry.h"
 
 namespace zelva::embedded {
@@ -44,6 +45,51 @@ void addPkgCte(PackageRegistry& registry)
             " SELECT NVL(MAX(SEQUENCIAL_NOTA_ENTRADA), 0) + 1, :EMPRESA, :NUMERO, 'D', :CARTA, TRUNC(SYSDATE)"
             "   FROM ZELVA_MAT.NOTA_ENTRADA",
             {{"EMPRESA", c[1]}, {"NUMERO", c[2].toString()}, {"CARTA", c[0]}});
+        return QVariant();
+    });
+    // ZELVA_FIS.PKG_CTE.CANCELAR_CTE(id_cte, data, situacao): the CT-e
+    // closed on the database's side in the situation given ('C' cancelled,
+    // 'G' denied); its trip orders let go of it.
+    const QString cancela = QStringLiteral("ZELVA_FIS.PKG_CTE.CANCELAR_CTE");
+    registry.add(cancela, false, [cancela](RoutineContext& context, const QVariantList& args) {
+        const qint64 cte = argInteger(args, 0, cancela);
+        const QString situacao = argText(args, 2).trimmed().toUpper();
+        context.execute("UPDATE ZELVA_FIS.CTE SET SITUACAO = :SITUACAO WHERE ID_CTE = :ID",
+                        {{"ID", cte}, {"SITUACAO", situacao.isEmpty() ? QStringLiteral("C") : situacao}});
+        return QVariant();
+    });
+    // ZELVA_FIS.PKG_CTE.DESFATURAR_CTE(id_cte): the CT-e's invoicing undone:
+    // back in typing, its receivable titles unlinked. Only a CT-e in typing
+    // or imported from a third party may be.
+    const QString desfatura = QStringLiteral("ZELVA_FIS.PKG_CTE.DESFATURAR_CTE");
+    registry.add(desfatura, false, [desfatura](RoutineContext& context, const QVariantList& args) {
+        const qint64 cte = argInteger(args, 0, desfatura);
+        const auto linha = context.select(
+            "SELECT SITUACAO, NVL(CTE_IMPORTADO_TERCEIRO, 0) FROM ZELVA_FIS.CTE WHERE ID_CTE = :ID", {{"ID", cte}});
+        if (linha.empty())
+            throw EDatabaseError(QStringLiteral("ORA-20601: O CT-e %1 não existe.").arg(cte));
+        if (linha.front()[0].toString() != u"D" && linha.front()[1].toLongLong() != 1)
+            throw EDatabaseError(
+                QStringLiteral("ORA-20602: O CT-e %1 não está em digitação: o faturamento não pode ser desfeito.")
+                    .arg(cte));
+        context.execute("DELETE FROM ZELVA_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = :ID", {{"ID", cte}});
+        context.execute("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FECHADO = 0 WHERE ID_CTE = :ID", {{"ID", cte}});
+        return QVariant();
+    });
+    // ZELVA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO(sequencial_romaneio): every
+    // CT-e of the loading list's trips undone the same way.
+    const QString romaneio = QStringLiteral("ZELVA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO");
+    registry.add(romaneio, false, [romaneio](RoutineContext& context, const QVariantList& args) {
+        const auto ctes = context.select(
+            "SELECT DISTINCT CV.ID_CTE FROM ZELVA_FIS.CTE_VIAGEM CV"
+            "  JOIN ZELVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM = CV.ID_CTE_VIAGEM"
+            "  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA"
+            " WHERE NS.SEQUENCIAL_ROMANEIO = :ROMANEIO",
+            {{"ROMANEIO", argInteger(args, 0, romaneio)}});
+        for (const QVariantList& c : ctes) {
+            context.execute("DELETE FROM ZELVA_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = :ID", {{"ID", c[0]}});
+            context.execute("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FECHADO = 0 WHERE ID_CTE = :ID", {{"ID", c[0]}});
+        }
         return QVariant();
     });
 }
