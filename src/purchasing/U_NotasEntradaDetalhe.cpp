@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
@@ -678,6 +679,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(Q_Outra_TributacaoAfterInsert),
                        ZELVA_MEMBER(Q_Outra_TributacaoBeforePost),
                        ZELVA_MEMBER(DBEdit_DescontosExit)});
+    criaMenusTributacao();
     PreparaFretesNota(Q_Frete_Nota, Upd_Frete_Nota);
     DS_Frete_Nota.SetDataSet(&Q_Frete_Nota);
     const std::pair<TDBLookupComboBox*, std::pair<TDataSource*, const char*>> listas[] = {
@@ -1275,6 +1277,41 @@ TDetailGridForm& editorDe(QDialog& dialogo) { return dynamic_cast<TDetailGridFor
 
 }  // namespace
 
+void TF_NotasEntradaDetalhe::criaMenusTributacao()
+{
+    PopupMenu9 = new QMenu(DBGrid_Tributacao);
+    Adicionar9 = criaItemMenu(PopupMenu9, nullptr, "Adicionar9", QStringLiteral("Adicionar"));
+    Modifica9 = criaItemMenu(PopupMenu9, nullptr, "Modifica9", QStringLiteral("Modifica"), atalhosEnter());
+    Excluir9 = criaItemMenu(PopupMenu9, nullptr, "Excluir9", QStringLiteral("Excluir"));
+    Adicionar9->setVisible(false);
+    Excluir9->setVisible(false);
+    connect(Modifica9, &QAction::triggered, this, [this] { b_update_tributacaoClick(); });
+
+    PopupMenu7 = new QMenu(DBGrid_OutraTributacao);
+    Adiciona7 = criaItemMenu(PopupMenu7, nullptr, "Adiciona7", QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
+    Modifica7 = criaItemMenu(PopupMenu7, nullptr, "Modifica7", QStringLiteral("Modifica"), atalhosEnter());
+    Exclui7 = criaItemMenu(PopupMenu7, nullptr, "Exclui7", QStringLiteral("Exclui"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    connect(Adiciona7, &QAction::triggered, this, [this] {
+        if (b_adiciona_outros_impostos->isEnabled())
+            abreOutraTributacao(true);
+    });
+    connect(Modifica7, &QAction::triggered, this, [this] { DBGrid_OutraTributacaoDblClick(); });
+    connect(Exclui7, &QAction::triggered, this, [this] {
+        if (b_del_tributacao->isEnabled())
+            b_del_tributacaoClick();
+    });
+    for (auto [grade, menu] : {std::pair<QWidget*, QMenu*>{DBGrid_Tributacao, PopupMenu9}, {DBGrid_OutraTributacao, PopupMenu7}}) {
+        grade->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grade, &QWidget::customContextMenuRequested, menu,
+                [grade, menu](const QPoint& p) { menu->popup(grade->mapToGlobal(p)); });
+        for (QAction* item : menu->actions()) {
+            item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            grade->addAction(item);
+        }
+    }
+}
+
 void TF_NotasEntradaDetalhe::SpeedButton2Click()
 {
     if (!SpeedButton2->isEnabled() || !Q_ItemNotaServico.Active() || Q_ItemNotaServico.IsEmpty())
@@ -1346,7 +1383,9 @@ void TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterScroll(TQuery&) { HabilitaDes
 
 void TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen(TQuery& DataSet)
 {
-    b_modifica_outros_impostos->setEnabled(ModificaOutrosHabilitado(DataSet, aprovacao()));
+    const bool modifica = ModificaOutrosHabilitado(DataSet, aprovacao());
+    b_modifica_outros_impostos->setEnabled(modifica);
+    Modifica7->setEnabled(modifica);
 }
 
 void TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterInsert(TQuery& DataSet)
@@ -1372,11 +1411,19 @@ void TF_NotasEntradaDetalhe::HabilitaDesabilitaTributacao()
                                     : QString();
     const HabilitacaoTributacao estado = HabilitacaoDaTributacao(
         aprovacao(), cabecalho("DESC_ORIGEM").AsString(), abaVisivel(PageControl1, TabSheet2), origemLinha);
-    if (estado.modificaResumo)
+    if (estado.adicionarResumo)
+        Adicionar9->setEnabled(*estado.adicionarResumo);
+    if (estado.excluirResumo)
+        Excluir9->setEnabled(*estado.excluirResumo);
+    if (estado.modificaResumo) {
         b_update_tributacao->setEnabled(*estado.modificaResumo);
+        Modifica9->setEnabled(*estado.modificaResumo);
+    }
     if (estado.outrosImpostos) {
         for (QPushButton* b : {b_adiciona_outros_impostos, b_modifica_outros_impostos, b_del_tributacao})
             b->setEnabled(*estado.outrosImpostos);
+        for (QAction* item : {Adiciona7, Modifica7, Exclui7})
+            item->setEnabled(*estado.outrosImpostos);
     }
 }
 

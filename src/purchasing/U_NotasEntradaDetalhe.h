@@ -12,7 +12,9 @@
 
 class QFrame;
 class QGroupBox;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 
@@ -182,6 +184,16 @@ public:
     QPushButton* b_adiciona_outros_impostos;
     QPushButton* b_modifica_outros_impostos;
     QPushButton* b_del_tributacao;
+    // The summary grid's pop-up (its "Adicionar" and "Excluir" hidden) and
+    // the other taxes' pop-up, each item pressing its button.
+    QMenu* PopupMenu9;
+    QAction* Adicionar9;
+    QAction* Modifica9;
+    QAction* Excluir9;
+    QMenu* PopupMenu7;
+    QAction* Adiciona7;
+    QAction* Modifica7;
+    QAction* Exclui7;
     QWidget* TabSheet5;
     TDBGrid* DBGrid_Frete;
     QPushButton* b_modifica_frete;
@@ -323,6 +335,7 @@ private:
     // row's check before post reads.
     QDialog* m_outraTributacao = nullptr;
     void abreOutraTributacao(bool novo);
+    void criaMenusTributacao();
     [[nodiscard]] TField& cabecalho(const char* campo) const;
     [[nodiscard]] EstadoItensNota estadoItens();
     [[nodiscard]] bool editando() const;
