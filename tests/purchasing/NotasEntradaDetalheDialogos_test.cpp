@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 #include "frame/forms/DetailGridForm.h"
+#include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "purchasing/SessaoNotas.h"
 #include "purchasing/U_NotasEntradaDetalhe.h"
@@ -129,6 +130,26 @@ TEST_F(DialogosDaNota, ModificaOfAServiceItemSavesItAndMakesTheNotesTaxesAnew)
         QStringLiteral("0"));
 }
 
+// The taxes are made anew inside the service item's save: when they fail,
+// the item is not saved either.
+TEST_F(DialogosDaNota, AServiceItemWhoseTaxesFailIsNotSaved)
+{
+    run(QStringLiteral("DELETE FROM ZELVA_PEC.ITEM_ESPECIE_NOTA WHERE SEQUENCIAL_NOTA_ENTRADA = 6801;\n"));
+    abre(6801, [this](TF_NotasEntradaDetalhe& e) {
+        // A company the package does not know, as the header holds it.
+        defineCampo(notas->Q_Nota_Entrada, "CODIGO_EMPRESA", 99);
+        responder.expectForm(QStringLiteral("F_NotasEntradaDetalheItemNota"), [&e](QDialog& d) {
+            defineCampo(e.Q_ItemNotaServico, "PESO", 12500);
+            EXPECT_THROW(dynamic_cast<TDetailGridForm&>(d).Grava(), EDatabaseError);
+            return mrCancel;
+        });
+        e.SpeedButton2Click();
+        notas->Q_Nota_Entrada.Cancel();
+    });
+    EXPECT_EQ(value(QStringLiteral("SELECT PESO FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = 6801")),
+              QStringLiteral("12000"));
+}
+
 TEST_F(DialogosDaNota, ModificaOfASpeciesItemSavesItInItsDialog)
 {
     abre(6801, [this](TF_NotasEntradaDetalhe& e) {
@@ -141,6 +162,27 @@ TEST_F(DialogosDaNota, ModificaOfASpeciesItemSavesItInItsDialog)
     EXPECT_EQ(
         value(QStringLiteral("SELECT QUANTIDADE FROM ZELVA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_NOTA = 6811")),
         QStringLiteral("11"));
+}
+
+// Leaving the discount field with a new discount on a note whose taxes were
+// changed by hand asks first; "No" gives the note its discount back, and
+// leaving the field again asks nothing.
+TEST_F(DialogosDaNota, ANewDiscountOverHandChangedTaxesIsAskedForOnce)
+{
+    run(QStringLiteral(
+        "UPDATE ZELVA_MAT.ITEM_ENTRADA SET TRIBUTACAO_ALTERADA_MANUAL = 1 WHERE SEQUENCIAL_ITEM_ENTRADA = 6201;\n"));
+    abre(6201, [this](TF_NotasEntradaDetalhe& e) {
+        TQuery& nota = notas->Q_Nota_Entrada;
+        const Currency antes = nota.FieldByName(QStringLiteral("DESCONTOS")).AsCurrency();
+        defineCampo(nota, "DESCONTOS", 50);
+        responder.expectMessage(
+            QStringLiteral("Existem tributações que foram alteradas manualmente, devido a essa alteração as "
+                           "tributações serão reprocessadas e as alterações manuais serão perdidas, deseja continuar?"),
+            mrNo);
+        e.DBEdit_DescontosExit(nullptr);
+        EXPECT_EQ(nota.FieldByName(QStringLiteral("DESCONTOS")).AsCurrency(), antes);
+        e.DBEdit_DescontosExit(nullptr);
+    });
 }
 
 }  // namespace
