@@ -28,7 +28,6 @@
 
 #include "platform/core/Currency.h"
 
-
 class QDialog;
 
 namespace zelva {
@@ -88,8 +87,7 @@ void VerificaOutraTributacao(TQuery& linha, const NotaDaTributacao& nota, bool p
 void ModificaResumo(QDialog& dialogo, TQuery& resumo, bool devolucao);
 // "A&diciona" (novo) or "Modifica" of the other taxes, while their group is
 // shown, in TF_NotasEntradaDetalheOutraTributacao.
-void AdicionaOuModificaOutroImposto(QDialog& dialogo, TQuery& lista, bool novo,
-                                    bool grupoVisivel);
+void AdicionaOuModificaOutroImposto(QDialog& dialogo, TQuery& lista, bool novo, bool grupoVisivel);
 
 // The enabled states of the tab's editing controls; an empty state leaves
 // the control as it is.

@@ -1288,10 +1288,11 @@ void TF_NotasEntradaDetalhe::criaMenusTributacao()
     connect(Modifica9, &QAction::triggered, this, [this] { b_update_tributacaoClick(); });
 
     PopupMenu7 = new QMenu(DBGrid_OutraTributacao);
-    Adiciona7 = criaItemMenu(PopupMenu7, nullptr, "Adiciona7", QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
+    Adiciona7 =
+        criaItemMenu(PopupMenu7, nullptr, "Adiciona7", QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
     Modifica7 = criaItemMenu(PopupMenu7, nullptr, "Modifica7", QStringLiteral("Modifica"), atalhosEnter());
-    Exclui7 = criaItemMenu(PopupMenu7, nullptr, "Exclui7", QStringLiteral("Exclui"),
-                           QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    Exclui7 =
+        criaItemMenu(PopupMenu7, nullptr, "Exclui7", QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     connect(Adiciona7, &QAction::triggered, this, [this] {
         if (b_adiciona_outros_impostos->isEnabled())
             abreOutraTributacao(true);
@@ -1301,7 +1302,8 @@ void TF_NotasEntradaDetalhe::criaMenusTributacao()
         if (b_del_tributacao->isEnabled())
             b_del_tributacaoClick();
     });
-    for (auto [grade, menu] : {std::pair<QWidget*, QMenu*>{DBGrid_Tributacao, PopupMenu9}, {DBGrid_OutraTributacao, PopupMenu7}}) {
+    for (auto [grade, menu] :
+         {std::pair<QWidget*, QMenu*>{DBGrid_Tributacao, PopupMenu9}, {DBGrid_OutraTributacao, PopupMenu7}}) {
         grade->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(grade, &QWidget::customContextMenuRequested, menu,
                 [grade, menu](const QPoint& p) { menu->popup(grade->mapToGlobal(p)); });
@@ -1409,8 +1411,8 @@ void TF_NotasEntradaDetalhe::HabilitaDesabilitaTributacao()
     const QString origemLinha = Q_Grid_Tributacao.Active() && !Q_Grid_Tributacao.IsEmpty()
                                     ? Q_Grid_Tributacao.FieldByName(QStringLiteral("ORIGEM")).AsString()
                                     : QString();
-    const HabilitacaoTributacao estado = HabilitacaoDaTributacao(
-        aprovacao(), cabecalho("DESC_ORIGEM").AsString(), abaVisivel(PageControl1, TabSheet2), origemLinha);
+    const HabilitacaoTributacao estado = HabilitacaoDaTributacao(aprovacao(), cabecalho("DESC_ORIGEM").AsString(),
+                                                                 abaVisivel(PageControl1, TabSheet2), origemLinha);
     if (estado.adicionarResumo)
         Adicionar9->setEnabled(*estado.adicionarResumo);
     if (estado.excluirResumo)

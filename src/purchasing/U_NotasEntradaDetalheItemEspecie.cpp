@@ -654,8 +654,9 @@ void AbreItemEspecie(TQuery& itens, TUpdateSQL& gravacao, const QVariant& id)
     itens.Close();
     itens.SQL.SetText(QString::fromLatin1(kSqlItensEspecie));
     itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_PEC.ITEM_ESPECIE_NOTA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                                 QStringLiteral("ID_ITEM_ESPECIE_NOTA"), QString(), id));
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_PEC.ITEM_ESPECIE_NOTA"),
+                                 QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("ID_ITEM_ESPECIE_NOTA"),
+                                 QString(), id));
     gravacao.ModifySQL.SetText(QString::fromLatin1(kUpdItensEspecie));
     itens.UpdateObject = &gravacao;
     itens.CachedUpdates = true;

@@ -571,8 +571,9 @@ void AbreItemServico(TQuery& itens, TUpdateSQL& gravacao, const QVariant& id)
     itens.Close();
     itens.SQL.SetText(QString::fromLatin1(kSqlItensServico));
     itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_PEC.ITEM_DESCRICAO_NOTA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                                 QStringLiteral("ID_ITEM_DESCRICAO_NOTA"), QString(), id));
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_PEC.ITEM_DESCRICAO_NOTA"),
+                                 QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("ID_ITEM_DESCRICAO_NOTA"),
+                                 QString(), id));
     gravacao.ModifySQL.SetText(QString::fromLatin1(kUpdItensServico));
     itens.UpdateObject = &gravacao;
     itens.CachedUpdates = true;

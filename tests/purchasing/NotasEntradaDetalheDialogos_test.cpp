@@ -20,10 +20,11 @@ protected:
     // The demo's notes of taxes and of free-text items are moved into the
     // browser's December.
     DialogosDaNota()
-        : SessaoNotas(QStringLiteral(
-              "UPDATE ZELVA_MAT.NOTA_ENTRADA SET DATA_LIVRO = TO_DATE('10/12/2026', 'DD/MM/YYYY'),\n"
-              "       DATA_EMISSAO = TO_DATE('10/12/2026', 'DD/MM/YYYY'),\n"
-              "       DATA_ENTRADA = TO_DATE('10/12/2026', 'DD/MM/YYYY') WHERE SEQUENCIAL_NOTA_ENTRADA IN (6201, 6211, 6801);\n"))
+        : SessaoNotas(
+            QStringLiteral("UPDATE ZELVA_MAT.NOTA_ENTRADA SET DATA_LIVRO = TO_DATE('10/12/2026', 'DD/MM/YYYY'),\n"
+                           "       DATA_EMISSAO = TO_DATE('10/12/2026', 'DD/MM/YYYY'),\n"
+                           "       DATA_ENTRADA = TO_DATE('10/12/2026', 'DD/MM/YYYY')\n"
+                           " WHERE SEQUENCIAL_NOTA_ENTRADA IN (6201, 6211, 6801);\n"))
     {}
 
     // The note opened from the browser; the check's answer closes it.
@@ -123,8 +124,9 @@ TEST_F(DialogosDaNota, ModificaOfAServiceItemSavesItAndMakesTheNotesTaxesAnew)
         e.SpeedButton2Click();
         EXPECT_FALSE(e.Q_Grid_Tributacao.IsEmpty());
     });
-    EXPECT_EQ(value(QStringLiteral("SELECT PESO FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = 6801")),
-              QStringLiteral("12500"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT PESO FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = 6801")),
+        QStringLiteral("12500"));
     EXPECT_NE(
         value(QStringLiteral("SELECT COUNT(1) FROM ZELVA_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6801")),
         QStringLiteral("0"));
@@ -146,8 +148,9 @@ TEST_F(DialogosDaNota, AServiceItemWhoseTaxesFailIsNotSaved)
         e.SpeedButton2Click();
         notas->Q_Nota_Entrada.Cancel();
     });
-    EXPECT_EQ(value(QStringLiteral("SELECT PESO FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = 6801")),
-              QStringLiteral("12000"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT PESO FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = 6801")),
+        QStringLiteral("12000"));
 }
 
 TEST_F(DialogosDaNota, ModificaOfASpeciesItemSavesItInItsDialog)
