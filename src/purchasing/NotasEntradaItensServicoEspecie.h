@@ -23,6 +23,14 @@ namespace zelva {
 
 class TQuery;
 
+// The service items of a note (:SEQUENCIAL_NOTA_ENTRADA) with every
+// description their dialog shows and the note's company, and the change the
+// dialog saves; the same for the cattle-species items.
+extern const char* const kSqlItensServico;
+extern const char* const kUpdItensServico;
+extern const char* const kSqlItensEspecie;
+extern const char* const kUpdItensEspecie;
+
 // The first refusal of a service row (its NCM, its deferred ICMS), and the
 // COFINS situation taken from the PIS one; nothing when it may be posted.
 // The deferred ICMS's refusals are told in the box "Atenção"; the species

@@ -160,10 +160,17 @@ void VerificaOutraTributacao(TQuery& linha, const NotaDaTributacao& nota, bool p
         throw ERecusa(QStringLiteral("É obrigatório informar a Natureza de Operação! Por favor Verifique!"), mtWarning);
 }
 
+bool PainelRetencaoVisivel(const QDialog* dialogo)
+{
+    const auto* outra = dynamic_cast<const TF_NotasEntradaDetalheOutraTributacao*>(dialogo);
+    return outra && outra->PanelCodigoRetencao->isVisibleTo(outra);
+}
+
 bool ModificaOutrosHabilitado(TQuery& lista, bool aprovacao) { return !lista.IsEmpty() && !aprovacao; }
 
-void ModificaResumo(TF_NotasEntradaDetalheTributacao& dialogo, TQuery& resumo, bool devolucao)
+void ModificaResumo(QDialog& tela, TQuery& resumo, bool devolucao)
 {
+    auto& dialogo = dynamic_cast<TF_NotasEntradaDetalheTributacao&>(tela);
     dialogo.nota_devolucao = devolucao ? 1 : 0;
     if (!resumo.Active() || resumo.Eof())
         return;
@@ -173,9 +180,9 @@ void ModificaResumo(TF_NotasEntradaDetalheTributacao& dialogo, TQuery& resumo, b
     dialogo.AlteraRegistro(resumo);
 }
 
-void AdicionaOuModificaOutroImposto(TF_NotasEntradaDetalheOutraTributacao& dialogo, TQuery& lista, bool novo,
-                                    bool grupoVisivel)
+void AdicionaOuModificaOutroImposto(QDialog& tela, TQuery& lista, bool novo, bool grupoVisivel)
 {
+    auto& dialogo = dynamic_cast<TF_NotasEntradaDetalheOutraTributacao&>(tela);
     if (!grupoVisivel)
         return;
     if (novo)

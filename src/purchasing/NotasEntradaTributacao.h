@@ -7,15 +7,15 @@
 // Q_Outra_Tributacao over kSqlOutraTributacao with the kUpdOutraTributacao*
 // statements) and calls:
 //
-//     b_update_tributacaoClick:   ModificaResumo(*F_Tributacao, Q_Grid_Tributacao, TabDevolucao->isVisible());
+//     b_update_tributacaoClick:   ModificaResumo(<TF_NotasEntradaDetalheTributacao by name>, Q_Grid_Tributacao,
+//                                                TabDevolucao->isVisible());
 //                                 then its page change rule
 //     Q_Grid_TributacaoAfterInsert: NovaLinhaResumo(DataSet, nota);
 //     Q_Grid_TributacaoBeforePost:  RotulaResumo(DataSet, alterou_tributacao);
 //     Q_Outra_TributacaoAfterOpen:  b_modifica_outros_impostos->setEnabled(ModificaOutrosHabilitado(...));
 //     Q_Outra_TributacaoAfterInsert: NovaLinhaOutraTributacao(DataSet, nota);
-//     Q_Outra_TributacaoBeforePost: VerificaOutraTributacao(DataSet, nota, F_OutraTributacao->PanelCodigoRetencao
-//                                                                            ->isVisibleTo(F_OutraTributacao));
-//     b_adiciona_outros_impostosClick (both buttons): AdicionaOuModificaOutroImposto(...)
+//     Q_Outra_TributacaoBeforePost: VerificaOutraTributacao(DataSet, nota, PainelRetencaoVisivel(<open dialog>));
+//     b_adiciona_outros_impostosClick (both buttons): AdicionaOuModificaOutroImposto(<by name>, ...)
 //     HabilitaDesabilitaTributacao: its controls set from HabilitacaoDaTributacao(...)
 //     DBEdit_DescontosExit, after the field rule stored new_descontos: Valor_Total(...)
 //     the service dialog's commit hook: GeraTributacaoGadoAvulsa(nota, empresa) (NotasEntradaItensServicoEspecie.h),
@@ -28,10 +28,10 @@
 
 #include "platform/core/Currency.h"
 
+class QDialog;
+
 namespace zelva {
 
-class TF_NotasEntradaDetalheOutraTributacao;
-class TF_NotasEntradaDetalheTributacao;
 class TQuery;
 
 // The summary rows of a note (:SEQUENCIAL_NOTA_ENTRADA; :frete 1 leaves the
@@ -74,17 +74,20 @@ void NovaLinhaOutraTributacao(TQuery& linha, const QVariant& nota);
 // clears it.
 void VerificaOutraTributacao(TQuery& linha, const NotaDaTributacao& nota, bool painelRetencaoVisivel);
 
+// The other-tax dialog shows its retention-code panel; no dialog, no panel.
+[[nodiscard]] bool PainelRetencaoVisivel(const QDialog* dialogo);
+
 // "Modifica" of the other taxes: the list has rows and the browser is not
 // approving payable titles.
 [[nodiscard]] bool ModificaOutrosHabilitado(TQuery& lista, bool aprovacao);
 
-// The summary row's dialog on the current row, told whether the note is a
+// The summary row's dialog (TF_NotasEntradaDetalheTributacao, as the screen
+// registry builds it) on the current row, told whether the note is a
 // customer return; an empty list opens nothing.
-void ModificaResumo(TF_NotasEntradaDetalheTributacao& dialogo, TQuery& resumo, bool devolucao);
+void ModificaResumo(QDialog& dialogo, TQuery& resumo, bool devolucao);
 // "A&diciona" (novo) or "Modifica" of the other taxes, while their group is
-// shown.
-void AdicionaOuModificaOutroImposto(TF_NotasEntradaDetalheOutraTributacao& dialogo, TQuery& lista, bool novo,
-                                    bool grupoVisivel);
+// shown, in TF_NotasEntradaDetalheOutraTributacao.
+void AdicionaOuModificaOutroImposto(QDialog& dialogo, TQuery& lista, bool novo, bool grupoVisivel);
 
 // The enabled states of the tab's editing controls; an empty state leaves
 // the control as it is.

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
@@ -34,6 +35,7 @@
 #include "purchasing/NotasEntradaItemFluxo.h"
 #include "purchasing/NotasEntradaItemGravacaoSql.h"
 #include "purchasing/NotasEntradaItensServicoEspecie.h"
+#include "purchasing/NotasEntradaTributacao.h"
 #include "purchasing/U_NotasEntradaDetalheItem.h"
 #include "purchasing/U_NotasEntradaFrete.h"
 
@@ -96,67 +98,19 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 "   AND NOT EXISTS (SELECT 1 FROM ZELVA_MAT.VENCIMENTOS_NOTA V\n"
                 "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)",
          .params = "SEQUENCIAL_NOTA_ENTRADA"},
-        {.name = "Q_ItemEspecieNota",
-         .sql = "SELECT /*PRG#6773*/ * FROM ZELVA_PEC.ITEM_ESPECIE_NOTA\n"
-                " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY ID_ITEM_ESPECIE_NOTA",
-         .params = "SEQUENCIAL_NOTA_ENTRADA", .update = "Upd_ItemEspecieNota",
-         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_PEC.ITEM_ESPECIE_NOTA SET ESPECIE = :ESPECIE, QUANTIDADE = :QUANTIDADE,\n"
-                      "       VALOR_TOTAL = :VALOR_TOTAL WHERE ID_ITEM_ESPECIE_NOTA = :OLD_ID_ITEM_ESPECIE_NOTA",
+        {.name = "Q_ItemEspecieNota", .sql = kSqlItensEspecie, .params = "SEQUENCIAL_NOTA_ENTRADA",
+         .update = "Upd_ItemEspecieNota", .modifySql = kUpdItensEspecie,
          .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_PEC.ITEM_ESPECIE_NOTA WHERE ID_ITEM_ESPECIE_NOTA = :OLD_ID_ITEM_ESPECIE_NOTA",
          .cachedUpdates = true},
-        {.name = "Q_ItemNotaServico",
-         .sql = "SELECT /*PRG#6773*/ I.*, N.NOME DESCRICAO_CFOP\n"
-                "  FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA I, ZELVA_MAT.NATUREZA_OPERACAO N\n"
-                " WHERE N.CODIGO_NATUREZA_OPERACAO(+) = I.CODIGO_NATUREZA_OPERACAO\n"
-                "   AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY I.ID_ITEM_DESCRICAO_NOTA",
-         .params = "SEQUENCIAL_NOTA_ENTRADA", .update = "Upd_ItemNota",
-         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_PEC.ITEM_DESCRICAO_NOTA SET DESCRICAO = :DESCRICAO,\n"
-                      "       CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA, QUANTIDADE = :QUANTIDADE,\n"
-                      "       VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_TOTAL_ITEM = :VALOR_TOTAL_ITEM,\n"
-                      "       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
-                      "       CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS = :ALIQUOTA_ICMS,\n"
-                      "       ICMS_DIFERIDO = NVL(:ICMS_DIFERIDO, 0), NCM = :NCM,\n"
-                      "       SITUACAO_TRIBUTARIA_PIS = :SITUACAO_TRIBUTARIA_PIS,\n"
-                      "       SITUACAO_TRIBUTARIA_COFINS = :SITUACAO_TRIBUTARIA_COFINS\n"
-                      " WHERE ID_ITEM_DESCRICAO_NOTA = :OLD_ID_ITEM_DESCRICAO_NOTA",
+        {.name = "Q_ItemNotaServico", .sql = kSqlItensServico, .params = "SEQUENCIAL_NOTA_ENTRADA",
+         .update = "Upd_ItemNota", .modifySql = kUpdItensServico,
          .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA WHERE ID_ITEM_DESCRICAO_NOTA = :OLD_ID_ITEM_DESCRICAO_NOTA",
          .cachedUpdates = true},
-        {.name = "Q_Grid_Tributacao",
-         .sql = "SELECT /*PRG#6773*/ T.*,\n"
-                "       DECODE(T.CODIGO_TIPO_IMPOSTO, 1, DECODE(:CODIGO_PAIS, 5860, 'IVA', 'ICMS'), 2, 'IPI', 3, 'PIS',\n"
-                "              4, 'COFINS', 11, 'ISS') TIPO_IMPOSTO\n"
-                "  FROM ZELVA_MAT.V_TRIBUTACAO_ENTRADA T\n"
-                " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                "   AND (T.CODIGO_TIPO_IMPOSTO IN (1, 2, 3, 4) OR (T.CODIGO_TIPO_IMPOSTO = 11 AND :FRETE = 0))\n"
-                "   AND T.CODIGO_TIPO_TRIBUTACAO BETWEEN 1 AND 5\n"
-                " ORDER BY T.CODIGO_TIPO_TRIBUTACAO",
-         .params = "SEQUENCIAL_NOTA_ENTRADA;FRETE;CODIGO_PAIS", .update = "UPD_grid_Tributacao",
-         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_MAT.TRIBUTACAO_ENTRADA SET OBSERVACOES = :OBSERVACOES\n"
-                      " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA",
-         .cachedUpdates = true},
-        {.name = "Q_Outra_Tributacao",
-         .sql = "SELECT /*PRG#6773*/ T.*, I.NOME_IMPOSTO, I.RETENCAO_FONTE, I.TIPO_ALIQUOTA_IMP_RETENCAO\n"
-                "  FROM ZELVA_MAT.V_TRIBUTACAO_ENTRADA T, ZELVA_FIS.TIPO_IMPOSTO I\n"
-                " WHERE I.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO\n"
-                "   AND T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA\n"
-                "   AND T.CODIGO_TIPO_TRIBUTACAO = 1\n"
-                "   AND (NVL(:CODIGO_PAIS, 0) <> 55 OR T.CODIGO_TIPO_IMPOSTO NOT IN (1, 2, 3, 4, 11)\n"
-                "        OR (T.CODIGO_TIPO_IMPOSTO = 11 AND :FRETE = 1))\n"
-                " ORDER BY T.CODIGO_TIPO_IMPOSTO",
-         .params = "SEQUENCIAL_NOTA_ENTRADA;FRETE;CODIGO_PAIS", .update = "Upd_Outra_Tributacao",
-         .insertSql = "INSERT /*PRG#6773*/ INTO ZELVA_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA,\n"
-                      "       SEQUENCIAL_NOTA_ENTRADA, CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, BASE_CALCULO, ALIQUOTA,\n"
-                      "       IMPOSTO_CALCULADO, IMPOSTO_CREDITADO, CODIGO_RETENCAO, OBSERVACOES)\n"
-                      "VALUES (:SEQUENCIAL_TRIBUTACAO_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :CODIGO_TIPO_IMPOSTO, 1,\n"
-                      "        :BASE_CALCULO, :ALIQUOTA, :IMPOSTO_CALCULADO, :IMPOSTO_CREDITADO, :CODIGO_RETENCAO, :OBSERVACOES)",
-         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_MAT.TRIBUTACAO_ENTRADA SET CODIGO_TIPO_IMPOSTO = :CODIGO_TIPO_IMPOSTO,\n"
-                      "       BASE_CALCULO = :BASE_CALCULO, ALIQUOTA = :ALIQUOTA, IMPOSTO_CALCULADO = :IMPOSTO_CALCULADO,\n"
-                      "       IMPOSTO_CREDITADO = :IMPOSTO_CREDITADO, CODIGO_RETENCAO = :CODIGO_RETENCAO,\n"
-                      "       OBSERVACOES = :OBSERVACOES\n"
-                      " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA",
-         .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_MAT.TRIBUTACAO_ENTRADA\n"
-                      " WHERE SEQUENCIAL_TRIBUTACAO_ENTRADA = :OLD_SEQUENCIAL_TRIBUTACAO_ENTRADA",
-         .cachedUpdates = true},
+        {.name = "Q_Grid_Tributacao", .sql = kSqlGridTributacao, .params = "SEQUENCIAL_NOTA_ENTRADA;frete;codigo_pais",
+         .update = "UPD_grid_Tributacao", .modifySql = kUpdGridTributacao, .cachedUpdates = true},
+        {.name = "Q_Outra_Tributacao", .sql = kSqlOutraTributacao, .params = "SEQUENCIAL_NOTA_ENTRADA;frete;codigo_pais",
+         .update = "Upd_Outra_Tributacao", .insertSql = kUpdOutraTributacaoInsert,
+         .modifySql = kUpdOutraTributacaoModify, .deleteSql = kUpdOutraTributacaoDelete, .cachedUpdates = true},
         {.name = "Q_Item_Devolucao",
          .sql = "SELECT /*PRG#6773*/ * FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
                 " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY ID_DEVOLUCAO_CLIENTE_ITEM",
@@ -337,8 +291,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
          .columnSpan = 10},
         {.name = "DBEdit_TotalProdutos", .kind = Kind::AmountEdit, .parent = "Panel3", .row = 0, .column = 1,
          .dataSource = "DS_Nota_Entrada", .field = "TOTAL_PRODUTOS", .caption = "Valor Produtos"},
-        {.kind = Kind::AmountEdit, .parent = "Panel3", .row = 0, .column = 3, .dataSource = "DS_Nota_Entrada",
-         .field = "DESCONTOS", .caption = "Descontos"},
+        {.name = "DBEdit_Descontos", .kind = Kind::AmountEdit, .parent = "Panel3", .row = 0, .column = 3,
+         .dataSource = "DS_Nota_Entrada", .field = "DESCONTOS", .caption = "Descontos"},
         {.kind = Kind::AmountEdit, .parent = "Panel3", .row = 0, .column = 5, .dataSource = "DS_Nota_Entrada",
          .field = "FRETE", .caption = "Frete"},
         {.kind = Kind::AmountEdit, .parent = "Panel3", .row = 1, .column = 1, .dataSource = "DS_Nota_Entrada",
@@ -389,9 +343,13 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "TabSheet7", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
         {.name = "DBGrid_Servico", .kind = Kind::Grid, .parent = "TabSheet7", .row = 0, .dataSource = "DS_ItemNotaServico",
          .readOnly = ReadOnlyRule::Always},
+        {.name = "SpeedButton2", .kind = Kind::Button, .parent = "TabSheet7", .row = 1, .caption = "Modifica",
+         .width = 90, .pushRight = true},
         {.name = "TabSheet8", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
         {.name = "DBGrid_Especie", .kind = Kind::Grid, .parent = "TabSheet8", .row = 0, .dataSource = "DS_ItemEspecieNota",
          .readOnly = ReadOnlyRule::Always},
+        {.name = "SpeedButton3", .kind = Kind::Button, .parent = "TabSheet8", .row = 1, .caption = "Modifica",
+         .width = 90, .pushRight = true},
         {.name = "TabSheet4", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
         {.name = "DBGrid_Devolucao", .kind = Kind::Grid, .parent = "TabSheet4", .row = 0, .dataSource = "DS_Item_Devolucao",
          .readOnly = ReadOnlyRule::Always},
@@ -399,9 +357,17 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "GrIcmsIpi", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 0, .caption = "ICMS/IPI/PIS/COFINS/ISS"},
         {.name = "DBGrid_Tributacao", .kind = Kind::Grid, .parent = "GrIcmsIpi", .row = 0, .dataSource = "ds_grid_tributacao",
          .readOnly = ReadOnlyRule::Always},
+        {.name = "b_update_tributacao", .kind = Kind::Button, .parent = "GrIcmsIpi", .row = 1, .caption = "M&odifica",
+         .width = 90, .pushRight = true},
         {.name = "GrOutrosImpostos", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 1, .caption = "Outros Impostos"},
         {.name = "DBGrid_OutraTributacao", .kind = Kind::Grid, .parent = "GrOutrosImpostos", .row = 0,
          .dataSource = "DS_Outra_Tributacao", .readOnly = ReadOnlyRule::Always},
+        {.name = "b_adiciona_outros_impostos", .kind = Kind::Button, .parent = "GrOutrosImpostos", .row = 1,
+         .caption = "A&diciona", .width = 90, .pushRight = true},
+        {.name = "b_modifica_outros_impostos", .kind = Kind::Button, .parent = "GrOutrosImpostos", .row = 1,
+         .column = 1, .caption = "Modifica", .width = 90},
+        {.name = "b_del_tributacao", .kind = Kind::Button, .parent = "GrOutrosImpostos", .row = 1, .column = 2,
+         .caption = "Exclui", .width = 90},
         {.name = "TabSheet5", .kind = Kind::Page, .parent = "PageControl1", .caption = "Rateio de Frete"},
         {.name = "DBGrid_Frete", .kind = Kind::Grid, .parent = "TabSheet5", .row = 0, .dataSource = "DS_Frete_Nota",
          .readOnly = ReadOnlyRule::Always},
@@ -435,7 +401,7 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 {.grid = "DBGrid_Servico", .field = "DESCRICAO", .caption = "Descrição", .width = 260},
                 {.grid = "DBGrid_Servico", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = ",0.0000"},
                 {.grid = "DBGrid_Servico", .field = "VALOR_TOTAL_ITEM", .caption = "Valor Total", .width = 100, .format = ",0.00"},
-                {.grid = "DBGrid_Servico", .field = "DESCRICAO_CFOP", .caption = "CFOP", .width = 200},
+                {.grid = "DBGrid_Servico", .field = "NOME_NATUREZA_OPERACAO", .caption = "CFOP", .width = 200},
                 {.grid = "DBGrid_Tributacao", .field = "TIPO_IMPOSTO", .caption = "Imposto", .width = 70},
                 {.grid = "DBGrid_Tributacao", .field = "TRIBUTACAO", .caption = "Tributação", .width = 90},
                 {.grid = "DBGrid_Tributacao", .field = "DESCRICAO", .caption = "CFOP", .width = 180},
@@ -443,10 +409,10 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 {.grid = "DBGrid_Tributacao", .field = "ALIQUOTA", .caption = "Alíquota", .width = 70, .format = ",0.00"},
                 {.grid = "DBGrid_Tributacao", .field = "IMPOSTO_CREDITADO", .caption = "Creditado", .width = 100, .format = ",0.00"},
                 {.grid = "DBGrid_OutraTributacao", .field = "NOME_IMPOSTO", .caption = "Imposto", .width = 200},
-                {.grid = "DBGrid_OutraTributacao", .field = "BASE_CALCULO", .caption = "Base", .width = 100, .format = ",0.00"},
-                {.grid = "DBGrid_OutraTributacao", .field = "ALIQUOTA", .caption = "Alíquota", .width = 70, .format = ",0.00"},
-                {.grid = "DBGrid_OutraTributacao", .field = "IMPOSTO_CALCULADO", .caption = "Valor", .width = 100, .format = ",0.00"},
-                {.grid = "DBGrid_Especie", .field = "ESPECIE", .caption = "Espécie", .width = 200},
+                {.grid = "DBGrid_OutraTributacao", .field = "BASE_CALCULO", .caption = "Base", .width = 100, .format = "##,###,##0.00"},
+                {.grid = "DBGrid_OutraTributacao", .field = "ALIQUOTA", .caption = "Alíquota", .width = 70, .format = "##,###,##0.0000"},
+                {.grid = "DBGrid_OutraTributacao", .field = "IMPOSTO_CREDITADO", .caption = "Valor", .width = 100, .format = "##,###,##0.00"},
+                {.grid = "DBGrid_Especie", .field = "DESCRICAO", .caption = "Espécie", .width = 200},
                 {.grid = "DBGrid_Especie", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90},
                 {.grid = "DBGrid_Especie", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 100, .format = "##,###,##0.00"},
                 {.grid = "DBGrid_Devolucao", .field = "CODIGO_PRODUTO", .caption = "Produto", .width = 70},
@@ -494,7 +460,24 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                  {.control = "DBGrid10", .event = Event::DblClick, .handler = "b_modifica_itemClick"},
                  {.control = "Q_ItemNotaServico", .event = Event::BeforePost, .handler = "Q_ItemNotaServicoBeforePost"},
                  {.control = "Q_ItemEspecieNota", .event = Event::BeforePost, .handler = "Q_ItemEspecieNotaBeforePost"},
-                 {.control = "Q_ItemEspecieNota", .event = Event::AfterPost, .handler = "Q_ItemEspecieNotaAfterPost"}},
+                 {.control = "Q_ItemEspecieNota", .event = Event::AfterPost, .handler = "Q_ItemEspecieNotaAfterPost"},
+                 {.control = "SpeedButton2", .event = Event::Click, .handler = "SpeedButton2Click"},
+                 {.control = "DBGrid_Servico", .event = Event::DblClick, .handler = "SpeedButton2Click"},
+                 {.control = "SpeedButton3", .event = Event::Click, .handler = "SpeedButton3Click"},
+                 {.control = "DBGrid_Especie", .event = Event::DblClick, .handler = "SpeedButton3Click"},
+                 {.control = "b_update_tributacao", .event = Event::Click, .handler = "b_update_tributacaoClick"},
+                 {.control = "DBGrid_Tributacao", .event = Event::DblClick, .handler = "b_update_tributacaoClick"},
+                 {.control = "b_adiciona_outros_impostos", .event = Event::Click, .handler = "b_adiciona_outros_impostosClick"},
+                 {.control = "b_modifica_outros_impostos", .event = Event::Click, .handler = "b_adiciona_outros_impostosClick"},
+                 {.control = "DBGrid_OutraTributacao", .event = Event::DblClick, .handler = "DBGrid_OutraTributacaoDblClick"},
+                 {.control = "b_del_tributacao", .event = Event::Click, .handler = "b_del_tributacaoClick"},
+                 {.control = "Q_Grid_Tributacao", .event = Event::AfterInsert, .handler = "Q_Grid_TributacaoAfterInsert"},
+                 {.control = "Q_Grid_Tributacao", .event = Event::BeforePost, .handler = "Q_Grid_TributacaoBeforePost"},
+                 {.control = "Q_Grid_Tributacao", .event = Event::AfterScroll, .handler = "Q_Grid_TributacaoAfterScroll"},
+                 {.control = "Q_Outra_Tributacao", .event = Event::AfterOpen, .handler = "Q_Outra_TributacaoAfterOpen"},
+                 {.control = "Q_Outra_Tributacao", .event = Event::AfterInsert, .handler = "Q_Outra_TributacaoAfterInsert"},
+                 {.control = "Q_Outra_Tributacao", .event = Event::BeforePost, .handler = "Q_Outra_TributacaoBeforePost"},
+                 {.control = "DBEdit_Descontos", .event = Event::Exit, .handler = "DBEdit_DescontosExit"}},
 };
 // clang-format on
 
@@ -612,6 +595,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(DBEdit_OrdemCompra),
                        ZELVA_MEMBER(DBMemo_ObservacaoLivro),
                        ZELVA_MEMBER(Panel3),
+                       ZELVA_MEMBER(DBEdit_Descontos),
                        ZELVA_MEMBER(DBEdit_TotalProdutos),
                        ZELVA_MEMBER(DBEdit_ValorTotal),
                        ZELVA_MEMBER(DBEdit_SubstIcms),
@@ -633,15 +617,21 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(SpeedButton1),
                        ZELVA_MEMBER(TabSheet7),
                        ZELVA_MEMBER(DBGrid_Servico),
+                       ZELVA_MEMBER(SpeedButton2),
                        ZELVA_MEMBER(TabSheet8),
                        ZELVA_MEMBER(DBGrid_Especie),
+                       ZELVA_MEMBER(SpeedButton3),
                        ZELVA_MEMBER(TabSheet4),
                        ZELVA_MEMBER(DBGrid_Devolucao),
                        ZELVA_MEMBER(TabSheet3),
                        ZELVA_MEMBER(GrIcmsIpi),
                        ZELVA_MEMBER(DBGrid_Tributacao),
+                       ZELVA_MEMBER(b_update_tributacao),
                        ZELVA_MEMBER(GrOutrosImpostos),
                        ZELVA_MEMBER(DBGrid_OutraTributacao),
+                       ZELVA_MEMBER(b_adiciona_outros_impostos),
+                       ZELVA_MEMBER(b_modifica_outros_impostos),
+                       ZELVA_MEMBER(b_del_tributacao),
                        ZELVA_MEMBER(TabSheet5),
                        ZELVA_MEMBER(DBGrid_Frete),
                        ZELVA_MEMBER(b_modifica_frete),
@@ -675,7 +665,21 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(b_modifica_itemClick),
                        ZELVA_MEMBER(Q_ItemNotaServicoBeforePost),
                        ZELVA_MEMBER(Q_ItemEspecieNotaBeforePost),
-                       ZELVA_MEMBER(Q_ItemEspecieNotaAfterPost)});
+                       ZELVA_MEMBER(Q_ItemEspecieNotaAfterPost),
+                       ZELVA_MEMBER(SpeedButton2Click),
+                       ZELVA_MEMBER(SpeedButton3Click),
+                       ZELVA_MEMBER(b_update_tributacaoClick),
+                       ZELVA_MEMBER(b_adiciona_outros_impostosClick),
+                       ZELVA_MEMBER(DBGrid_OutraTributacaoDblClick),
+                       ZELVA_MEMBER(b_del_tributacaoClick),
+                       ZELVA_MEMBER(Q_Grid_TributacaoAfterInsert),
+                       ZELVA_MEMBER(Q_Grid_TributacaoBeforePost),
+                       ZELVA_MEMBER(Q_Grid_TributacaoAfterScroll),
+                       ZELVA_MEMBER(Q_Outra_TributacaoAfterOpen),
+                       ZELVA_MEMBER(Q_Outra_TributacaoAfterInsert),
+                       ZELVA_MEMBER(Q_Outra_TributacaoBeforePost),
+                       ZELVA_MEMBER(DBEdit_DescontosExit)});
+    criaMenusTributacao();
     PreparaFretesNota(Q_Frete_Nota, Upd_Frete_Nota);
     DS_Frete_Nota.SetDataSet(&Q_Frete_Nota);
     const std::pair<TDBLookupComboBox*, std::pair<TDataSource*, const char*>> listas[] = {
@@ -938,6 +942,7 @@ void TF_NotasEntradaDetalhe::FormShow()
     reabre(Q_Total_Custo);
 
     old_descontos = new_descontos = cabecalho("DESCONTOS").AsCurrency();
+    HabilitaDesabilitaTributacao();
 
     if (!Notas.Q_ConfigZelva.Active())
         Notas.Q_ConfigZelva.Open();
@@ -1042,6 +1047,7 @@ void TF_NotasEntradaDetalhe::PageControl1Change()
     const QVariant chave = cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value();
     for (TQuery* q : {&Q_DistribuicaoCusto, &Q_Total_Custo})
         ReabreQuery(*q, {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave}});
+    HabilitaDesabilitaTributacao();
     if (PageControl1->currentWidget() == TabSheet3)
         ReabreTributacao();
     if (PageControl1->currentWidget() == TabSheet2)
@@ -1256,6 +1262,181 @@ void TF_NotasEntradaDetalhe::ReabreTributacao()
                 {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value()},
                  {QStringLiteral("FRETE"), cabecalho("EH_FRETE").AsInteger()},
                  {QStringLiteral("CODIGO_PAIS"), codigoPaisEmpresa()}});
+}
+
+namespace {
+
+// A dialog of the note's lists, built by its registered name on the
+// editor's own rows (its registration sees F_NotasEntradaDetalhe).
+std::unique_ptr<QDialog> dialogoDaNota(const char* tela)
+{
+    return ScreenRegistry::instance().build(QString::fromLatin1(tela));
+}
+
+TDetailGridForm& editorDe(QDialog& dialogo) { return dynamic_cast<TDetailGridForm&>(dialogo); }
+
+}  // namespace
+
+void TF_NotasEntradaDetalhe::criaMenusTributacao()
+{
+    PopupMenu9 = new QMenu(DBGrid_Tributacao);
+    Adicionar9 = criaItemMenu(PopupMenu9, nullptr, "Adicionar9", QStringLiteral("Adicionar"));
+    Modifica9 = criaItemMenu(PopupMenu9, nullptr, "Modifica9", QStringLiteral("Modifica"), atalhosEnter());
+    Excluir9 = criaItemMenu(PopupMenu9, nullptr, "Excluir9", QStringLiteral("Excluir"));
+    Adicionar9->setVisible(false);
+    Excluir9->setVisible(false);
+    connect(Modifica9, &QAction::triggered, this, [this] { b_update_tributacaoClick(); });
+
+    PopupMenu7 = new QMenu(DBGrid_OutraTributacao);
+    Adiciona7 =
+        criaItemMenu(PopupMenu7, nullptr, "Adiciona7", QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert));
+    Modifica7 = criaItemMenu(PopupMenu7, nullptr, "Modifica7", QStringLiteral("Modifica"), atalhosEnter());
+    Exclui7 =
+        criaItemMenu(PopupMenu7, nullptr, "Exclui7", QStringLiteral("Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    connect(Adiciona7, &QAction::triggered, this, [this] {
+        if (b_adiciona_outros_impostos->isEnabled())
+            abreOutraTributacao(true);
+    });
+    connect(Modifica7, &QAction::triggered, this, [this] { DBGrid_OutraTributacaoDblClick(); });
+    connect(Exclui7, &QAction::triggered, this, [this] {
+        if (b_del_tributacao->isEnabled())
+            b_del_tributacaoClick();
+    });
+    for (auto [grade, menu] :
+         {std::pair<QWidget*, QMenu*>{DBGrid_Tributacao, PopupMenu9}, {DBGrid_OutraTributacao, PopupMenu7}}) {
+        grade->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grade, &QWidget::customContextMenuRequested, menu,
+                [grade, menu](const QPoint& p) { menu->popup(grade->mapToGlobal(p)); });
+        for (QAction* item : menu->actions()) {
+            item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            grade->addAction(item);
+        }
+    }
+}
+
+void TF_NotasEntradaDetalhe::SpeedButton2Click()
+{
+    if (!SpeedButton2->isEnabled() || !Q_ItemNotaServico.Active() || Q_ItemNotaServico.IsEmpty())
+        return;
+    const std::unique_ptr<QDialog> dialogo = dialogoDaNota("TF_NotasEntradaDetalheItemNota");
+    editorDe(*dialogo).AlteraRegistro(Q_ItemNotaServico);
+    ReabreTributacao();
+}
+
+void TF_NotasEntradaDetalhe::SpeedButton3Click()
+{
+    if (!SpeedButton3->isEnabled() || !Q_ItemEspecieNota.Active() || Q_ItemEspecieNota.IsEmpty())
+        return;
+    const std::unique_ptr<QDialog> dialogo = dialogoDaNota("TF_NotasEntradaDetalheItemEspecie");
+    editorDe(*dialogo).AlteraRegistro(Q_ItemEspecieNota);
+}
+
+void TF_NotasEntradaDetalhe::b_update_tributacaoClick()
+{
+    if (!b_update_tributacao->isEnabled())
+        return;
+    const std::unique_ptr<QDialog> dialogo = dialogoDaNota("TF_NotasEntradaDetalheTributacao");
+    ModificaResumo(*dialogo, Q_Grid_Tributacao, abaVisivel(PageControl1, TabSheet4));
+    PageControl1Change();
+}
+
+void TF_NotasEntradaDetalhe::abreOutraTributacao(bool novo)
+{
+    const std::unique_ptr<QDialog> dialogo = dialogoDaNota("TF_NotasEntradaDetalheOutraTributacao");
+    m_outraTributacao = dialogo.get();
+    try {
+        AdicionaOuModificaOutroImposto(*dialogo, Q_Outra_Tributacao, novo, GrOutrosImpostos->isVisibleTo(this));
+    } catch (...) {
+        m_outraTributacao = nullptr;
+        throw;
+    }
+    m_outraTributacao = nullptr;
+    Q_Outra_TributacaoAfterOpen(Q_Outra_Tributacao);
+}
+
+void TF_NotasEntradaDetalhe::b_adiciona_outros_impostosClick(QObject* Sender)
+{
+    abreOutraTributacao(Sender == b_adiciona_outros_impostos);
+}
+
+void TF_NotasEntradaDetalhe::DBGrid_OutraTributacaoDblClick()
+{
+    if (b_modifica_outros_impostos->isEnabled())
+        abreOutraTributacao(false);
+}
+
+void TF_NotasEntradaDetalhe::b_del_tributacaoClick()
+{
+    if (!GrOutrosImpostos->isVisibleTo(this) || !Q_Outra_Tributacao.Active() || Q_Outra_Tributacao.IsEmpty())
+        return;
+    const std::unique_ptr<QDialog> dialogo = dialogoDaNota("TF_NotasEntradaDetalheOutraTributacao");
+    dynamic_cast<TF_DetailGrid2&>(*dialogo).ExcluiRegistro(Q_Outra_Tributacao);
+    Q_Outra_TributacaoAfterOpen(Q_Outra_Tributacao);
+}
+
+void TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterInsert(TQuery& DataSet)
+{
+    NovaLinhaResumo(DataSet, cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value());
+}
+
+void TF_NotasEntradaDetalhe::Q_Grid_TributacaoBeforePost(TQuery& DataSet) { RotulaResumo(DataSet, alterou_tributacao); }
+
+void TF_NotasEntradaDetalhe::Q_Grid_TributacaoAfterScroll(TQuery&) { HabilitaDesabilitaTributacao(); }
+
+void TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterOpen(TQuery& DataSet)
+{
+    const bool modifica = ModificaOutrosHabilitado(DataSet, aprovacao());
+    b_modifica_outros_impostos->setEnabled(modifica);
+    Modifica7->setEnabled(modifica);
+}
+
+void TF_NotasEntradaDetalhe::Q_Outra_TributacaoAfterInsert(TQuery& DataSet)
+{
+    NovaLinhaOutraTributacao(DataSet, cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value());
+}
+
+void TF_NotasEntradaDetalhe::Q_Outra_TributacaoBeforePost(TQuery& DataSet)
+{
+    const NotaDaTributacao nota{.sequencial = cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value(),
+                                .empresa = cabecalho("CODIGO_EMPRESA").Value(),
+                                .categoria = cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA").Value(),
+                                .codigoPais = codigoPaisEmpresa().toInt(),
+                                .frete = cabecalho("EH_FRETE").AsInteger() != 0,
+                                .origem = cabecalho("DESC_ORIGEM").AsString()};
+    VerificaOutraTributacao(DataSet, nota, PainelRetencaoVisivel(m_outraTributacao));
+}
+
+void TF_NotasEntradaDetalhe::HabilitaDesabilitaTributacao()
+{
+    const QString origemLinha = Q_Grid_Tributacao.Active() && !Q_Grid_Tributacao.IsEmpty()
+                                    ? Q_Grid_Tributacao.FieldByName(QStringLiteral("ORIGEM")).AsString()
+                                    : QString();
+    const HabilitacaoTributacao estado = HabilitacaoDaTributacao(aprovacao(), cabecalho("DESC_ORIGEM").AsString(),
+                                                                 abaVisivel(PageControl1, TabSheet2), origemLinha);
+    if (estado.adicionarResumo)
+        Adicionar9->setEnabled(*estado.adicionarResumo);
+    if (estado.excluirResumo)
+        Excluir9->setEnabled(*estado.excluirResumo);
+    if (estado.modificaResumo) {
+        b_update_tributacao->setEnabled(*estado.modificaResumo);
+        Modifica9->setEnabled(*estado.modificaResumo);
+    }
+    if (estado.outrosImpostos) {
+        for (QPushButton* b : {b_adiciona_outros_impostos, b_modifica_outros_impostos, b_del_tributacao})
+            b->setEnabled(*estado.outrosImpostos);
+        for (QAction* item : {Adiciona7, Modifica7, Exclui7})
+            item->setEnabled(*estado.outrosImpostos);
+    }
+}
+
+void TF_NotasEntradaDetalhe::DBEdit_DescontosExit(QObject*)
+{
+    new_descontos = cabecalho("DESCONTOS").AsCurrency();
+    DescontoNota estado{.old_descontos = old_descontos, .new_descontos = new_descontos};
+    Valor_Total(Notas.Q_Nota_Entrada, estado, [this] { Grava(); });
+    old_descontos = estado.old_descontos;
+    new_descontos = estado.new_descontos;
+    ReabreTributacao();
 }
 
 void TF_NotasEntradaDetalhe::SetarNotaSuprimento(int nota_suprimento)

@@ -12,7 +12,9 @@
 
 class QFrame;
 class QGroupBox;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 
@@ -144,6 +146,7 @@ public:
     TDBMemo* DBMemo_ObservacaoLivro;
     QFrame* Panel3;
     AmountEdit* DBEdit_TotalProdutos;
+    AmountEdit* DBEdit_Descontos;
     AmountEdit* DBEdit_ValorTotal;
     AmountEdit* DBEdit_SubstIcms;
     TDBLookupComboBox* DBLookupComboBox_UF;
@@ -165,16 +168,32 @@ public:
     QPushButton* SpeedButton1;
     QWidget* TabSheet7;
     TDBGrid* DBGrid_Servico;
+    QPushButton* SpeedButton2;
     QWidget* TabSheet8;
     TDBGrid* DBGrid_Especie;
+    QPushButton* SpeedButton3;
     QWidget* TabSheet4;
     TDBGrid* DBGrid_Devolucao;
     // Taxes, freight links, costs, conference.
     QWidget* TabSheet3;
     QGroupBox* GrIcmsIpi;
     TDBGrid* DBGrid_Tributacao;
+    QPushButton* b_update_tributacao;
     QGroupBox* GrOutrosImpostos;
     TDBGrid* DBGrid_OutraTributacao;
+    QPushButton* b_adiciona_outros_impostos;
+    QPushButton* b_modifica_outros_impostos;
+    QPushButton* b_del_tributacao;
+    // The summary grid's pop-up (its "Adicionar" and "Excluir" hidden) and
+    // the other taxes' pop-up, each item pressing its button.
+    QMenu* PopupMenu9;
+    QAction* Adicionar9;
+    QAction* Modifica9;
+    QAction* Excluir9;
+    QMenu* PopupMenu7;
+    QAction* Adiciona7;
+    QAction* Modifica7;
+    QAction* Exclui7;
     QWidget* TabSheet5;
     TDBGrid* DBGrid_Frete;
     QPushButton* b_modifica_frete;
@@ -284,12 +303,39 @@ public:
     void Q_ItemNotaServicoBeforePost(TQuery& DataSet);
     void Q_ItemEspecieNotaBeforePost(TQuery& DataSet);
     void Q_ItemEspecieNotaAfterPost(TQuery& DataSet);
+    // "Modifica" of the service items: the service-item dialog on the
+    // current row, its save making the note's cattle taxes anew.
+    void SpeedButton2Click();
+    // "Modifica" of the cattle-species items, in their dialog.
+    void SpeedButton3Click();
+
+    // The "Impostos" tab (NotasEntradaTributacao.h holds its rules): the
+    // summary row's dialog, the other taxes' dialog to add (Sender the
+    // "A&diciona" button) or change a row, and its delete.
+    void b_update_tributacaoClick();
+    void b_adiciona_outros_impostosClick(QObject* Sender);
+    void DBGrid_OutraTributacaoDblClick();
+    void b_del_tributacaoClick();
+    void Q_Grid_TributacaoAfterInsert(TQuery& DataSet);
+    void Q_Grid_TributacaoBeforePost(TQuery& DataSet);
+    void Q_Grid_TributacaoAfterScroll(TQuery& DataSet);
+    void Q_Outra_TributacaoAfterOpen(TQuery& DataSet);
+    void Q_Outra_TributacaoAfterInsert(TQuery& DataSet);
+    void Q_Outra_TributacaoBeforePost(TQuery& DataSet);
+    void HabilitaDesabilitaTributacao();
+    // The discount typed is spread over the items when it changed.
+    void DBEdit_DescontosExit(QObject* Sender);
     // The summary taxes read again (after an item's change made them anew).
     void ReabreTributacao();
     // The country of the note's company (55 Brazil, 5860 Paraguay).
     [[nodiscard]] QVariant codigoPaisEmpresa() const;
 
 private:
+    // The other-tax dialog while it is open, whose retention panel the
+    // row's check before post reads.
+    QDialog* m_outraTributacao = nullptr;
+    void abreOutraTributacao(bool novo);
+    void criaMenusTributacao();
     [[nodiscard]] TField& cabecalho(const char* campo) const;
     [[nodiscard]] EstadoItensNota estadoItens();
     [[nodiscard]] bool editando() const;

@@ -24,6 +24,7 @@
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
 #include "purchasing/NotasEntradaItemControles.h"
 #include "purchasing/NotasEntradaItemIcms.h"
+#include "purchasing/NotasEntradaItensServicoEspecie.h"
 #include "purchasing/U_NotasEntrada.h"
 #include "purchasing/U_NotasEntradaDetalhe.h"
 
@@ -648,57 +649,19 @@ void TF_NotasEntradaDetalheItemEspecie::b_sit_pis_cofinsClick()
     DBEdit51Exit(DBEdit51);
 }
 
-namespace {
-
-const char* const kItensEspecie =
-    "SELECT I.*, G.DESCRICAO, U.DESCRICAO DESC_UNIDADE_MEDIDA, N.NOME DESCRICAO_NATUREZA_OPERACAO,\n"
-    "       S.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, P.DESCRICAO DESCRICAO_SITUACAO_IPI,\n"
-    "       B.DESCRICAO DESCRICAO_BASE_CREDITO, T.DESCRICAO DESCRICAO_TIPO_CREDITO,\n"
-    "       SP.DESCRICAO DESCRICAO_SITUACAO_PIS_COFINS\n"
-    "  FROM ZELVA_PEC.ITEM_ESPECIE_NOTA I, ZELVA_PEC.ESPECIE_GADO G, ZELVA_MAT.UNIDADE_MEDIDA U,\n"
-    "       ZELVA_MAT.NATUREZA_OPERACAO N, ZELVA_FIS.SITUACAO_TRIBUTARIA S, ZELVA_FIS.SITUACAO_TRIBUTARIA_IPI P,\n"
-    "       ZELVA_FIS.BASE_CREDITO_PIS_COFINS B, ZELVA_FIS.TIPO_CREDITO_PIS_COFINS T,\n"
-    "       ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SP\n"
-    " WHERE I.ID_ITEM_ESPECIE_NOTA = :ID AND G.ID_ESPECIE_GADO(+) = I.ID_ESPECIE_GADO\n"
-    "   AND U.CODIGO_UNIDADE_MEDIDA(+) = I.CODIGO_UNIDADE_MEDIDA\n"
-    "   AND N.CODIGO_NATUREZA_OPERACAO(+) = I.CODIGO_NATUREZA_OPERACAO\n"
-    "   AND S.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA\n"
-    "   AND P.CODIGO_SITUACAO_IPI(+) = I.SITUACAO_TRIBUTARIA_IPI\n"
-    "   AND B.CODIGO_CREDITO(+) = I.CODIGO_BASE_CREDITO_PISCOFINS\n"
-    "   AND T.CODIGO_CREDITO(+) = I.CODIGO_TIPO_CREDITO_PISCOFINS\n"
-    "   AND SP.CODIGO_SITUACAO_PIS_COFINS(+) = I.SITUACAO_TRIBUTARIA_PIS";
-
-const char* const kGravaEspecie =
-    "UPDATE ZELVA_PEC.ITEM_ESPECIE_NOTA\n"
-    "   SET ID_ESPECIE_GADO = :ID_ESPECIE_GADO, QUANTIDADE = :QUANTIDADE, VALOR_UNITARIO = :VALOR_UNITARIO,\n"
-    "       VALOR_TOTAL = :VALOR_TOTAL, CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA,\n"
-    "       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO, NCM = :NCM,\n"
-    "       CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS = :ALIQUOTA_ICMS,\n"
-    "       REDUCAO_BASE_ICMS = :REDUCAO_BASE_ICMS, BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS,\n"
-    "       VALOR_ICMS_NFE = :VALOR_ICMS_NFE, ICMS_DIFERIDO = :ICMS_DIFERIDO,\n"
-    "       SITUACAO_TRIBUTARIA_IPI = :SITUACAO_TRIBUTARIA_IPI, ALIQUOTA_IPI_NFE = :ALIQUOTA_IPI_NFE,\n"
-    "       BASE_CALCULO_IPI = :BASE_CALCULO_IPI, VALOR_IPI_NFE = :VALOR_IPI_NFE,\n"
-    "       CODIGO_BASE_CREDITO_PISCOFINS = :CODIGO_BASE_CREDITO_PISCOFINS,\n"
-    "       CODIGO_TIPO_CREDITO_PISCOFINS = :CODIGO_TIPO_CREDITO_PISCOFINS,\n"
-    "       SITUACAO_TRIBUTARIA_PIS = :SITUACAO_TRIBUTARIA_PIS,\n"
-    "       SITUACAO_TRIBUTARIA_COFINS = :SITUACAO_TRIBUTARIA_PIS,\n"
-    "       BASE_CALCULO_PIS = :BASE_CALCULO_PIS, ALIQUOTA_PERCENTUAL_PIS = :ALIQUOTA_PERCENTUAL_PIS,\n"
-    "       ALIQUOTA_PERCENTUAL_COFINS = :ALIQUOTA_PERCENTUAL_COFINS,\n"
-    "       CRED_PRESUMIDO_PISCOFINS = :CRED_PRESUMIDO_PISCOFINS,\n"
-    "       VALOR_PIS_NFE = :VALOR_PIS_NFE, VALOR_COFINS_NFE = :VALOR_COFINS_NFE\n"
-    " WHERE ID_ITEM_ESPECIE_NOTA = :OLD_ID_ITEM_ESPECIE_NOTA";
-
-}  // namespace
-
 void AbreItemEspecie(TQuery& itens, TUpdateSQL& gravacao, const QVariant& id)
 {
     itens.Close();
-    itens.SQL.SetText(QString::fromLatin1(kItensEspecie));
-    itens.ParamByName(QStringLiteral("ID")).SetValue(id);
-    gravacao.ModifySQL.SetText(QString::fromLatin1(kGravaEspecie));
+    itens.SQL.SetText(QString::fromLatin1(kSqlItensEspecie));
+    itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_PEC.ITEM_ESPECIE_NOTA"),
+                                 QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("ID_ITEM_ESPECIE_NOTA"),
+                                 QString(), id));
+    gravacao.ModifySQL.SetText(QString::fromLatin1(kUpdItensEspecie));
     itens.UpdateObject = &gravacao;
     itens.CachedUpdates = true;
     itens.Open();
+    itens.Locate(QStringLiteral("ID_ITEM_ESPECIE_NOTA"), {id});
 }
 
 namespace {

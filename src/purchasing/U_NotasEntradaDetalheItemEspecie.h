@@ -141,8 +141,9 @@ private:
     [[nodiscard]] QString tipoNaturezaPermitido() const;
 };
 
-// Opens the species item of the key on the list, with the descriptions the
-// dialog shows, its change kept until the save applies it.
+// Lists the species items of the key's note as the header editor does
+// (kSqlItensEspecie), on the key's item, its change kept until the save
+// applies it.
 void AbreItemEspecie(TQuery& itens, TUpdateSQL& gravacao, const QVariant& id);
 
 }  // namespace zelva

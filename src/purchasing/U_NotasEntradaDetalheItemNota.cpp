@@ -27,6 +27,7 @@
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
 #include "purchasing/NotasEntradaItemControles.h"
 #include "purchasing/NotasEntradaItensServicoEspecie.h"
+#include "purchasing/U_NotasEntrada.h"
 #include "purchasing/U_NotasEntradaDetalhe.h"
 
 namespace zelva {
@@ -565,56 +566,19 @@ void TF_NotasEntradaDetalheItemNota::PageControl1Change()
         FocaControle(dbeBaseCreditoPisCofins);
 }
 
-namespace {
-
-const char* const kItensServico =
-    "SELECT I.*, U.DESCRICAO DESCRICAO_UNIDADE_MEDIDA, C.CODIGO_CLASSIFICACAO CODIGO_CLASSIFICACAO_FISCAL,\n"
-    "       SUBSTR(C.DESCRICAO, 1, 250) DESCRICAO_CLASSIFICACAO_FISCAL, N.NOME NOME_NATUREZA_OPERACAO,\n"
-    "       S.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, P.DESCRICAO DESCRICAO_SITUACAO_IPI,\n"
-    "       B.DESCRICAO DESC_BASE_CREDITO_PC, T.DESCRICAO DESC_TIPO_CREDITO_PC, SP.DESCRICAO ST_PIS_COFINS,\n"
-    "       NE.CODIGO_EMPRESA\n"
-    "  FROM ZELVA_PEC.ITEM_DESCRICAO_NOTA I, ZELVA_MAT.NOTA_ENTRADA NE, ZELVA_MAT.UNIDADE_MEDIDA U,\n"
-    "       ZELVA_FIS.CLASSIFICACAO_FISCAL C, ZELVA_MAT.NATUREZA_OPERACAO N, ZELVA_FIS.SITUACAO_TRIBUTARIA S,\n"
-    "       ZELVA_FIS.SITUACAO_TRIBUTARIA_IPI P, ZELVA_FIS.BASE_CREDITO_PIS_COFINS B,\n"
-    "       ZELVA_FIS.TIPO_CREDITO_PIS_COFINS T, ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SP\n"
-    " WHERE I.ID_ITEM_DESCRICAO_NOTA = :ID AND NE.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA\n"
-    "   AND U.CODIGO_UNIDADE_MEDIDA(+) = I.CODIGO_UNIDADE_MEDIDA\n"
-    "   AND C.ID_CLASSIFICACAO_FISCAL(+) = I.ID_CLASSIFICACAO_FISCAL\n"
-    "   AND N.CODIGO_NATUREZA_OPERACAO(+) = I.CODIGO_NATUREZA_OPERACAO\n"
-    "   AND S.CODIGO_SITUACAO_TRIBUTARIA(+) = I.CODIGO_SITUACAO_TRIBUTARIA\n"
-    "   AND P.CODIGO_SITUACAO_IPI(+) = I.SITUACAO_TRIBUTARIA_IPI\n"
-    "   AND B.CODIGO_CREDITO(+) = I.CODIGO_BASE_CREDITO_PISCOFINS\n"
-    "   AND T.CODIGO_CREDITO(+) = I.CODIGO_TIPO_CREDITO_PISCOFINS\n"
-    "   AND SP.CODIGO_SITUACAO_PIS_COFINS(+) = I.SITUACAO_TRIBUTARIA_PIS";
-
-const char* const kGravaServico =
-    "UPDATE ZELVA_PEC.ITEM_DESCRICAO_NOTA\n"
-    "   SET CODIGO_UNIDADE_MEDIDA = :CODIGO_UNIDADE_MEDIDA, QUANTIDADE = :QUANTIDADE, PESO = :PESO,\n"
-    "       VALOR_UNITARIO = :VALOR_UNITARIO, ID_CLASSIFICACAO_FISCAL = :ID_CLASSIFICACAO_FISCAL, NCM = :NCM,\n"
-    "       CODIGO_SITUACAO_TRIBUTARIA = :CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS = :ALIQUOTA_ICMS,\n"
-    "       REDUCAO_ICMS = :REDUCAO_ICMS, VALOR_ICMS_NFE = :VALOR_ICMS_NFE, ICMS_DIFERIDO = :ICMS_DIFERIDO,\n"
-    "       SITUACAO_TRIBUTARIA_IPI = :SITUACAO_TRIBUTARIA_IPI, ALIQUOTA_IPI = :ALIQUOTA_IPI, VALOR_IPI = :VALOR_IPI,\n"
-    "       CODIGO_BASE_CREDITO_PISCOFINS = :CODIGO_BASE_CREDITO_PISCOFINS,\n"
-    "       CODIGO_TIPO_CREDITO_PISCOFINS = :CODIGO_TIPO_CREDITO_PISCOFINS,\n"
-    "       SITUACAO_TRIBUTARIA_PIS = :SITUACAO_TRIBUTARIA_PIS,\n"
-    "       SITUACAO_TRIBUTARIA_COFINS = :SITUACAO_TRIBUTARIA_COFINS,\n"
-    "       BASE_CALCULO_PIS = :BASE_CALCULO_PIS, ALIQUOTA_PERCENTUAL_PIS = :ALIQUOTA_PERCENTUAL_PIS,\n"
-    "       ALIQUOTA_PERCENTUAL_COFINS = :ALIQUOTA_PERCENTUAL_COFINS,\n"
-    "       CRED_PRESUMIDO_PISCOFINS = :CRED_PRESUMIDO_PISCOFINS,\n"
-    "       VALOR_PIS_NFE = :VALOR_PIS_NFE, VALOR_COFINS_NFE = :VALOR_COFINS_NFE\n"
-    " WHERE ID_ITEM_DESCRICAO_NOTA = :OLD_ID_ITEM_DESCRICAO_NOTA";
-
-}  // namespace
-
 void AbreItemServico(TQuery& itens, TUpdateSQL& gravacao, const QVariant& id)
 {
     itens.Close();
-    itens.SQL.SetText(QString::fromLatin1(kItensServico));
-    itens.ParamByName(QStringLiteral("ID")).SetValue(id);
-    gravacao.ModifySQL.SetText(QString::fromLatin1(kGravaServico));
+    itens.SQL.SetText(QString::fromLatin1(kSqlItensServico));
+    itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_PEC.ITEM_DESCRICAO_NOTA"),
+                                 QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("ID_ITEM_DESCRICAO_NOTA"),
+                                 QString(), id));
+    gravacao.ModifySQL.SetText(QString::fromLatin1(kUpdItensServico));
     itens.UpdateObject = &gravacao;
     itens.CachedUpdates = true;
     itens.Open();
+    itens.Locate(QStringLiteral("ID_ITEM_DESCRICAO_NOTA"), {id});
 }
 
 namespace {
@@ -663,9 +627,18 @@ ZELVA_SCREEN(TF_NotasEntradaDetalheItemNota,
               .openedBy = "Modifica dos itens de serviço da nota de entrada (TF_NotasEntradaDetalhe)",
               .record = "o ID_ITEM_DESCRICAO_NOTA do item; sem ele, o item 6801 da demonstração"},
              [](const QString& registro) -> std::unique_ptr<QDialog> {
-                 if (registro.isEmpty() && zelva::F_NotasEntradaDetalhe)
-                     return std::make_unique<zelva::TF_NotasEntradaDetalheItemNota>(
-                         zelva::F_NotasEntradaDetalhe->Q_ItemNotaServico,
-                         zelva::F_NotasEntradaDetalhe->DS_ItemNotaServico);
+                 if (registro.isEmpty() && zelva::F_NotasEntradaDetalhe) {
+                     zelva::TF_NotasEntradaDetalhe& editor = *zelva::F_NotasEntradaDetalhe;
+                     auto dialogo = std::make_unique<zelva::TF_NotasEntradaDetalheItemNota>(editor.Q_ItemNotaServico,
+                                                                                            editor.DS_ItemNotaServico);
+                     dialogo->DBEdit1->setEnabled(false);
+                     dialogo->OnCommit = [&editor](int) {
+                         const auto nota = [&editor](const char* nome) {
+                             return editor.Notas.Q_Nota_Entrada.FieldByName(QString::fromLatin1(nome)).Value();
+                         };
+                         zelva::GeraTributacaoGadoAvulsa(nota("SEQUENCIAL_NOTA_ENTRADA"), nota("CODIGO_EMPRESA"));
+                     };
+                     return dialogo;
+                 }
                  return std::make_unique<zelva::ItemNotaDemonstracao>(registro);
              })

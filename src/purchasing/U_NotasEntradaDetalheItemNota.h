@@ -119,8 +119,8 @@ private:
     void escolhe(QWidget* edit, const QString& sql, const char* nome);
 };
 
-// Opens the service item of the key on the list, with the descriptions the
-// dialog shows and the note's company, its change kept until the save
+// Lists the service items of the key's note as the header editor does
+// (kSqlItensServico), on the key's item, its change kept until the save
 // applies it through the statement given.
 void AbreItemServico(TQuery& itens, TUpdateSQL& gravacao, const QVariant& id);
 

@@ -21,6 +21,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "purchasing/NotasEntradaTributacao.h"
+#include "purchasing/U_NotasEntrada.h"
+#include "purchasing/U_NotasEntradaDetalhe.h"
 
 namespace zelva {
 
@@ -407,5 +409,9 @@ ZELVA_SCREEN(TF_NotasEntradaDetalheOutraTributacao,
               .record = "o SEQUENCIAL_TRIBUTACAO_ENTRADA do imposto; sem ele, o IRRF 911 da nota 6211 da "
                         "demonstração"},
              [](const QString& registro) -> std::unique_ptr<QDialog> {
+                 if (registro.isEmpty() && zelva::F_NotasEntradaDetalhe)
+                     return std::make_unique<zelva::TF_NotasEntradaDetalheOutraTributacao>(
+                         zelva::F_NotasEntradaDetalhe->DS_Outra_Tributacao,
+                         zelva::F_NotasEntradaDetalhe->Notas.Q_Nota_Entrada);
                  return std::make_unique<zelva::OutraTributacaoDemonstracao>(registro);
              })

@@ -16,6 +16,7 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "purchasing/NotasEntradaTributacao.h"
+#include "purchasing/U_NotasEntradaDetalhe.h"
 
 namespace zelva {
 
@@ -196,5 +197,8 @@ ZELVA_SCREEN(TF_NotasEntradaDetalheTributacao,
                           "(TF_NotasEntradaDetalhe)",
               .record = "o SEQUENCIAL_TRIBUTACAO_ENTRADA da linha; sem ele, a 901 da nota 6201 da demonstração"},
              [](const QString& registro) -> std::unique_ptr<QDialog> {
+                 if (registro.isEmpty() && zelva::F_NotasEntradaDetalhe)
+                     return std::make_unique<zelva::TF_NotasEntradaDetalheTributacao>(
+                         zelva::F_NotasEntradaDetalhe->ds_grid_tributacao);
                  return std::make_unique<zelva::TributacaoDemonstracao>(registro);
              })
