@@ -40,8 +40,7 @@ Decimal QuantidadeBase(const QString& unidade, const Decimal& quantidade, const 
     return unidade.trimmed() == QLatin1String("KG") && peso > zero() ? peso : quantidade;
 }
 
-Decimal ValorTotal(const QString& unidade, const Decimal& quantidade, const Decimal& peso,
-                   const Decimal& valorUnitario)
+Decimal ValorTotal(const QString& unidade, const Decimal& quantidade, const Decimal& peso, const Decimal& valorUnitario)
 {
     const Decimal bruto = vezes(valorUnitario, QuantidadeBase(unidade, quantidade, peso));
     return Decimal(ArredondaValor(2, bruto.toCurrency())).normalized();
@@ -102,7 +101,8 @@ void CalculaImpostosItem(Item& item, const Situacoes& situacoes, const Nota& not
         item.valorIpi = item.aliquotaIpi = zero();
 
     // The sale's own amount: price times quantity less both discounts.
-    const Decimal liquido = menos(menos(vezes(item.valorUnitario, q), item.descontoPromocional), item.descontoConcedido);
+    const Decimal liquido =
+        menos(menos(vezes(item.valorUnitario, q), item.descontoPromocional), item.descontoConcedido);
 
     Decimal base, baseIpi, valorIpi, valorIcms, aliquota, reducao;
     if (!item.aliquotaIcms.isZero() && !item.vendaOrgaoPublico) {

@@ -23,9 +23,9 @@ TEST(ItemDevolucaoValores, TheTotalIsOneRuleRoundedHalfToEven)
         const char* preco;
         const char* esperado;
     };
-    for (const Caso& c : {Caso{"UN", "10", "0", "0.0125", "0.12"}, Caso{"UN", "10", "0", "0.0135", "0.14"},
-                          Caso{"KG", "3", "12.5", "2", "25"}, Caso{"KG", "3", "0", "2", "6"},
-                          Caso{"CX", "3", "12.5", "2", "6"}})
+    for (const Caso& c :
+         {Caso{"UN", "10", "0", "0.0125", "0.12"}, Caso{"UN", "10", "0", "0.0135", "0.14"},
+          Caso{"KG", "3", "12.5", "2", "25"}, Caso{"KG", "3", "0", "2", "6"}, Caso{"CX", "3", "12.5", "2", "6"}})
         EXPECT_EQ(ValorTotal(QString::fromLatin1(c.unidade), d(c.quantidade), d(c.peso), d(c.preco)), d(c.esperado))
             << c.unidade << ' ' << c.preco;
 }
@@ -112,9 +112,9 @@ TEST(ItemDevolucaoValores, AnUntaxedSituationZeroesAndLocksItsEdits)
     EXPECT_FALSE(campos.reducaoIcms);
     EXPECT_FALSE(campos.icmsSt);
     EXPECT_FALSE(campos.icmsDiferido);
-    for (const Decimal& v : {item.aliquotaIcms, item.reducaoBaseIcms, item.valorIcms, item.icmsDiferido,
-                             item.aliquotaIcmsSt, item.valorIcmsSt, item.aliquotaIpi, item.valorIpi,
-                             item.aliquotaPis, item.valorPis, item.valorCofins})
+    for (const Decimal& v :
+         {item.aliquotaIcms, item.reducaoBaseIcms, item.valorIcms, item.icmsDiferido, item.aliquotaIcmsSt,
+          item.valorIcmsSt, item.aliquotaIpi, item.valorIpi, item.aliquotaPis, item.valorPis, item.valorCofins})
         EXPECT_TRUE(v.isZero()) << v.toString().toStdString();
     EXPECT_EQ(item.baseCalculoIpi, d("200"));
     EXPECT_EQ(item.baseCalculoPis, d("200"));
