@@ -242,13 +242,11 @@ void restaurarControleICMSSTRetido(double sequencialNotaSaida)
         outras.Open();
         if (outras.IsEmpty() || outras.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() <= 0)
             continue;
+        // Written in the caller's transaction: the undo of a note's invoicing
+        // gives the units back together with the rest of its row, or not at all.
         TQuery grava(QStringLiteral("Data_Base"));
-        grava.SQL.Add(QStringLiteral("BEGIN"));
-        grava.SQL.Add(
-            QStringLiteral("  UPDATE ZELVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :QUANTIDADE"));
-        grava.SQL.Add(QStringLiteral("   WHERE ID_CONTROLE_ICMSST_RETIDO = :ID_CONTROLE;"));
-        grava.SQL.Add(QStringLiteral("  COMMIT;"));
-        grava.SQL.Add(QStringLiteral("END;"));
+        grava.SQL.Add(QStringLiteral("UPDATE ZELVA_VEN.CONTROLE_ICMSST_RETIDO SET UNIDADES_DISPONIVEIS = :QUANTIDADE"));
+        grava.SQL.Add(QStringLiteral(" WHERE ID_CONTROLE_ICMSST_RETIDO = :ID_CONTROLE"));
         grava.ParamByName(QStringLiteral("QUANTIDADE"))
             .SetAsFloat(outras.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat());
         grava.ParamByName(QStringLiteral("ID_CONTROLE")).SetAsFloat(outras.Fields(0).AsFloat());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "platform/database/Database.h"
 #include "support/TestDatabase.h"
@@ -82,6 +83,24 @@ TEST_F(ChecagensEdoc, RetainedUnitsGoBackToTheEntryItemWhatOtherSalesLeft)
         << "used by no other sales note: left unchanged";
     EXPECT_EQ(excluirControleICMSSTRetido(1), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO")), QStringLiteral("1"));
+}
+
+TEST_F(ChecagensEdoc, RetainedUnitsGivenBackStayInTheCallersTransaction)
+{
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE)"
+        " VALUES (98001, 9170, 501, 100);"
+        "INSERT INTO ZELVA_VEN.CONTROLE_ICMSST_RETIDO VALUES (1, 1, 9170, 501, 30, 0);"
+        "INSERT INTO ZELVA_VEN.CONTROLE_ICMSST_RETIDO VALUES (2, 2, 9170, 501, 25, 45);"));
+    TDatabase& base = BaseDeDados();
+    base.StartTransaction();
+    restaurarControleICMSSTRetido(1);
+    base.Rollback();
+    EXPECT_EQ(
+        valor(QStringLiteral(
+            "SELECT UNIDADES_DISPONIVEIS FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO WHERE ID_CONTROLE_ICMSST_RETIDO = 2")),
+        QStringLiteral("45"))
+        << "an undo rolled back gives nothing back";
 }
 
 TEST_F(ChecagensEdoc, AnOpenTitleAmongSettledOnesIsOpen)
