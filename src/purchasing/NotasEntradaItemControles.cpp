@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "frame/ScreenControls.h"
+#include "platform/core/Decimal.h"
 #include "platform/database/Query.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
@@ -32,6 +33,14 @@ void pinta(QWidget* w, CorCampo cor)
         w->setPalette(p);
     }
 }
+
+void libera(QWidget* w, bool livre)
+{
+    w->setEnabled(livre);
+    pinta(w, livre ? CorCampo::Janela : CorCampo::BordaInativa);
+}
+
+Decimal numeroOuZero(const TField& f) { return f.IsNull() ? Decimal::fromInteger(0) : f.AsDecimal(); }
 
 bool editandoItem(const TQuery& q) { return q.Active() && (q.State() == dsEdit || q.State() == dsInsert); }
 

@@ -9,12 +9,19 @@ class QWidget;
 // messages as the screens show them, and the system's colours.
 namespace zelva {
 
+class Decimal;
 class TDBCheckBox;
 class TDBEdit;
 class TDBText;
+class TField;
 class TQuery;
 
 void pinta(QWidget* w, CorCampo cor);
+// A control freed (in the window's colour) or locked (in the inactive
+// border's).
+void libera(QWidget* w, bool livre);
+// A field's number, an empty one as 0.
+[[nodiscard]] Decimal numeroOuZero(const TField& f);
 [[nodiscard]] bool editandoItem(const TQuery& q);
 
 // The field's number; zeroed only while the item is being edited.

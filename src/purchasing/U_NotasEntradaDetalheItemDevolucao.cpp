@@ -163,14 +163,6 @@ const forms::FormDeclaration kItemDevolucao{
 #undef ITEM
 // clang-format on
 
-Decimal decimalDe(const TField& f) { return f.IsNull() ? Decimal::fromInteger(0) : f.AsDecimal(); }
-
-void libera(QWidget* w, bool livre)
-{
-    w->setEnabled(livre);
-    pinta(w, livre ? CorCampo::Janela : CorCampo::BordaInativa);
-}
-
 QString textoDe(QWidget* w)
 {
     if (auto* linha = qobject_cast<QLineEdit*>(w))
@@ -286,7 +278,7 @@ item_devolucao::Situacoes TF_NotasEntradaDetalheItemDevolucao::situacoes() const
 
 item_devolucao::Item TF_NotasEntradaDetalheItemDevolucao::leItem() const
 {
-    const auto n = [this](const char* nome) { return decimalDe(campo(nome)); };
+    const auto n = [this](const char* nome) { return numeroOuZero(campo(nome)); };
     item_devolucao::Item i;
     i.unidade = campo("CODIGO_UNIDADE_MEDIDA").AsString().trimmed();
     i.quantidade = n("QUANTIDADE");
@@ -380,7 +372,7 @@ void TF_NotasEntradaDetalheItemDevolucao::FormShow()
                                         {{QStringLiteral("NOTA"), campo("SEQUENCIAL_NOTA_ENTRADA").Value()}})
                           .toString()
                           .trimmed();
-    lblValorTotal->setText(FormatNumberMask(decimalDe(campo("VALOR_TOTAL")), QStringLiteral(",0.00")));
+    lblValorTotal->setText(FormatNumberMask(numeroOuZero(campo("VALOR_TOTAL")), QStringLiteral(",0.00")));
     HabilitaCamposPorSituacao();
     SitIcmsExit(DBEditSitIcms);
     SitIpiExit(DBEditSitIpi);
@@ -390,8 +382,8 @@ void TF_NotasEntradaDetalheItemDevolucao::FormShow()
 void TF_NotasEntradaDetalheItemDevolucao::Valor_Total()
 {
     const Decimal total =
-        item_devolucao::ValorTotal(campo("CODIGO_UNIDADE_MEDIDA").AsString(), decimalDe(campo("QUANTIDADE")),
-                                   decimalDe(campo("PESO")), decimalDe(campo("VALOR_UNITARIO")));
+        item_devolucao::ValorTotal(campo("CODIGO_UNIDADE_MEDIDA").AsString(), numeroOuZero(campo("QUANTIDADE")),
+                                   numeroOuZero(campo("PESO")), numeroOuZero(campo("VALOR_UNITARIO")));
     if (editando())
         campo("VALOR_TOTAL").SetValue(total.toString());
     lblValorTotal->setText(FormatNumberMask(total, QStringLiteral(",0.00")));
@@ -452,7 +444,7 @@ void TF_NotasEntradaDetalheItemDevolucao::FreteSeguroExit(QObject* Sender)
 
 void TF_NotasEntradaDetalheItemDevolucao::AliquotaIcmsExit(QObject* Sender)
 {
-    if (decimalDe(campo("ALIQUOTA_ICMS_NFE")) == Decimal::fromString(m_lembrado[DBEditAliqIcms].replace(u',', u'.'))
+    if (numeroOuZero(campo("ALIQUOTA_ICMS_NFE")) == Decimal::fromString(m_lembrado[DBEditAliqIcms].replace(u',', u'.'))
         && m_lembrado.count(DBEditAliqIcms))
         return;
     (void)Sender;
@@ -633,7 +625,7 @@ void TF_NotasEntradaDetalheItemDevolucao::btn_sit_pisClick()
 
 void TF_NotasEntradaDetalheItemDevolucao::VerificaItem()
 {
-    const Decimal diferido = decimalDe(campo("ICMS_DIFERIDO"));
+    const Decimal diferido = numeroOuZero(campo("ICMS_DIFERIDO"));
     if (diferido > Decimal::fromInteger(100))
         Recusa(QStringLiteral("Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"),
                mtError, Edt_IcmsDiferido);

@@ -162,14 +162,6 @@ const forms::FormDeclaration kItemEspecie{
 #undef ITEM
 // clang-format on
 
-Decimal decimalDaEspecie(const TField& f) { return f.IsNull() ? Decimal::fromInteger(0) : f.AsDecimal(); }
-
-void liberaEspecie(QWidget* w, bool livre)
-{
-    w->setEnabled(livre);
-    pinta(w, livre ? CorCampo::Janela : CorCampo::BordaInativa);
-}
-
 const char* const kMensagemSituacao = "Informe uma situação tributária válida";
 
 }  // namespace
@@ -352,7 +344,7 @@ void TF_NotasEntradaDetalheItemEspecie::verifica_situacao(const QString& situaca
                            &v.icmsDiferido, &v.aliquotaIpi,    &v.baseIpi,         &v.valorIpi, &v.basePis,
                            &v.aliquotaPis,  &v.aliquotaCofins, &v.credPresumido,   &v.valorPis, &v.valorCofins};
     for (std::size_t i = 0; i < std::size(kColunas); ++i)
-        *destinos[i] = decimalDaEspecie(campo(kColunas[i]));
+        *destinos[i] = numeroOuZero(campo(kColunas[i]));
     const item_especie::Valores antes = v;
 
     const item_especie::Chaves chaves{pergunta, atualiza, atualiza_base_ipi, atualiza_valor_ipi, atualiza_pis_cofins};
@@ -363,18 +355,18 @@ void TF_NotasEntradaDetalheItemEspecie::verifica_situacao(const QString& situaca
                == mrYes;
     });
 
-    liberaEspecie(DBEdit22, estado.reducaoIcms);
-    liberaEspecie(DBEdit21, estado.aliquotaIcms);
-    liberaEspecie(DBEdit23, estado.baseIcms);
-    liberaEspecie(DBEdit39, estado.ipi);
-    liberaEspecie(DBEdit41, estado.ipi);
+    libera(DBEdit22, estado.reducaoIcms);
+    libera(DBEdit21, estado.aliquotaIcms);
+    libera(DBEdit23, estado.baseIcms);
+    libera(DBEdit39, estado.ipi);
+    libera(DBEdit41, estado.ipi);
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit53, DBEdit54, DBEdit55, DBEdit56, DBEdit57})
-        liberaEspecie(w, estado.pisCofins);
+        libera(w, estado.pisCofins);
 
     if (v == antes)
         return;
     for (std::size_t i = 0; i < std::size(kColunas); ++i)
-        if (*destinos[i] != decimalDaEspecie(campo(kColunas[i])))
+        if (*destinos[i] != numeroOuZero(campo(kColunas[i])))
             escreve(kColunas[i], destinos[i]->toString());
 }
 
@@ -391,7 +383,7 @@ void TF_NotasEntradaDetalheItemEspecie::DBEdit2Exit(QObject*)
 {
     if (VerificaDadosAlterados(&Q_ItemEspecieNota)) {
         const Decimal total =
-            decimalDaEspecie(campo("QUANTIDADE")).times(decimalDaEspecie(campo("VALOR_UNITARIO")), 8).normalized();
+            numeroOuZero(campo("QUANTIDADE")).times(numeroOuZero(campo("VALOR_UNITARIO")), 8).normalized();
         escreve("VALOR_TOTAL", total.toString());
     }
     if (editando() && mudou("VALOR_TOTAL"))

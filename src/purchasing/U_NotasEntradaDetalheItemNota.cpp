@@ -163,17 +163,9 @@ const forms::FormDeclaration kItemNota{
 #undef ITEM
 // clang-format on
 
-Decimal decimalDe(const TField& f) { return f.IsNull() ? Decimal::fromInteger(0) : f.AsDecimal(); }
-
 int tipoTributacao(const QString& tabela, const QString& chave, const QString& codigo)
 {
     return PegaValorCampo(tabela, QStringLiteral("CODIGO_TIPO_TRIBUTACAO"), chave, {}, codigo).toInt();
-}
-
-void libera(QWidget* w, bool livre)
-{
-    w->setEnabled(livre);
-    pinta(w, livre ? CorCampo::Janela : CorCampo::BordaInativa);
 }
 
 }  // namespace
@@ -281,8 +273,9 @@ void TF_NotasEntradaDetalheItemNota::escreve(const char* nome, const QVariant& v
 
 Decimal TF_NotasEntradaDetalheItemNota::ValorTotal() const
 {
-    return item_servico::ValorTotal(campo("CODIGO_UNIDADE_MEDIDA").AsString().trimmed(), decimalDe(campo("QUANTIDADE")),
-                                    decimalDe(campo("PESO")), decimalDe(campo("VALOR_UNITARIO")));
+    return item_servico::ValorTotal(campo("CODIGO_UNIDADE_MEDIDA").AsString().trimmed(),
+                                    numeroOuZero(campo("QUANTIDADE")), numeroOuZero(campo("PESO")),
+                                    numeroOuZero(campo("VALOR_UNITARIO")));
 }
 
 void TF_NotasEntradaDetalheItemNota::mostraTotal()
@@ -370,9 +363,9 @@ void TF_NotasEntradaDetalheItemNota::DBEdit9Exit(QObject*)
 
 void TF_NotasEntradaDetalheItemNota::DBEdit6Exit(QObject*)
 {
-    escreve("VALOR_ICMS_NFE",
-            item_servico::ValorIcms(ValorTotal(), decimalDe(campo("ALIQUOTA_ICMS")), decimalDe(campo("ICMS_DIFERIDO")))
-                .toString());
+    escreve("VALOR_ICMS_NFE", item_servico::ValorIcms(ValorTotal(), numeroOuZero(campo("ALIQUOTA_ICMS")),
+                                                      numeroOuZero(campo("ICMS_DIFERIDO")))
+                                  .toString());
 }
 
 void TF_NotasEntradaDetalheItemNota::DBEdit10Exit(QObject*)
@@ -400,7 +393,7 @@ void TF_NotasEntradaDetalheItemNota::DBEdit10Exit(QObject*)
 
 void TF_NotasEntradaDetalheItemNota::DBEdit8Exit(QObject*)
 {
-    escreve("VALOR_IPI", item_servico::ValorAliquota(ValorTotal(), decimalDe(campo("ALIQUOTA_IPI"))).toString());
+    escreve("VALOR_IPI", item_servico::ValorAliquota(ValorTotal(), numeroOuZero(campo("ALIQUOTA_IPI"))).toString());
 }
 
 void TF_NotasEntradaDetalheItemNota::dbeSituacaoTributariaPisCofinsExit(QObject*)
@@ -439,9 +432,9 @@ void TF_NotasEntradaDetalheItemNota::dbeAliquotaPisExit(QObject*)
 {
     const Decimal total = ValorTotal();
     escreve("VALOR_PIS_NFE",
-            item_servico::ValorAliquota(total, decimalDe(campo("ALIQUOTA_PERCENTUAL_PIS"))).toString());
+            item_servico::ValorAliquota(total, numeroOuZero(campo("ALIQUOTA_PERCENTUAL_PIS"))).toString());
     escreve("VALOR_COFINS_NFE",
-            item_servico::ValorAliquota(total, decimalDe(campo("ALIQUOTA_PERCENTUAL_COFINS"))).toString());
+            item_servico::ValorAliquota(total, numeroOuZero(campo("ALIQUOTA_PERCENTUAL_COFINS"))).toString());
 }
 
 void TF_NotasEntradaDetalheItemNota::dbeBaseCreditoPisCofinsExit(QObject*)
