@@ -46,7 +46,7 @@
 #include "logistics/documents/ExecucaoOffice.h"
 #include "logistics/reinvoicing/DigitacaoPedidoSql.h"
 #include "logistics/reinvoicing/PedidoDevolucao.h"
-#include "logistics/printed/CertificadoInspecao.h"
+#include "logistics/printed/CertificadoVistoria.h"
 #include "logistics/transfer/U_ExportacaoProdutosExpedidos.h"
 #include "platform/database/Database.h"
 #include "platform/dotmatrix/RawPrintQueue.h"

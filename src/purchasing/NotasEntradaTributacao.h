@@ -18,7 +18,7 @@
 //     b_adiciona_outros_impostosClick (both buttons): AdicionaOuModificaOutroImposto(<by name>, ...)
 //     HabilitaDesabilitaTributacao: its controls set from HabilitacaoDaTributacao(...)
 //     DBEdit_DescontosExit, after the field rule stored new_descontos: Valor_Total(...)
-//     the service dialog's commit hook: GeraTributacaoGadoAvulsa(nota, empresa) (NotasEntradaItensServicoEspecie.h),
+//     the service dialog's commit hook: GeraTributacaoGadoAvulsa(nota, empresa) (NotasEntradaItensServicoGado.h),
 //     then Q_Grid_Tributacao reopened
 #include <functional>
 #include <optional>

@@ -34,7 +34,7 @@
 #include "purchasing/U_NotasEntrada.h"
 #include "purchasing/NotasEntradaItemFluxo.h"
 #include "purchasing/NotasEntradaItemGravacaoSql.h"
-#include "purchasing/NotasEntradaItensServicoEspecie.h"
+#include "purchasing/NotasEntradaItensServicoGado.h"
 #include "purchasing/NotasEntradaTributacao.h"
 #include "purchasing/U_NotasEntradaDetalheItem.h"
 #include "purchasing/U_NotasEntradaFrete.h"

@@ -26,7 +26,7 @@
 #include "purchasing/ItemServicoValores.h"
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
 #include "purchasing/NotasEntradaItemControles.h"
-#include "purchasing/NotasEntradaItensServicoEspecie.h"
+#include "purchasing/NotasEntradaItensServicoGado.h"
 #include "purchasing/U_NotasEntrada.h"
 #include "purchasing/U_NotasEntradaDetalhe.h"
 

@@ -7,7 +7,7 @@
 
 #include "frame/forms/DetailGridRules.h"
 #include "platform/core/Errors.h"
-#include "purchasing/NotasEntradaItensServicoEspecie.h"
+#include "purchasing/NotasEntradaItensServicoGado.h"
 #include "support/RecordingConnection.h"
 #include "ItensNotaTeste.h"
 

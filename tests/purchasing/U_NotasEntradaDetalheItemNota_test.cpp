@@ -13,7 +13,7 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DataControls.h"
 #include "purchasing/ItemServicoValores.h"
-#include "purchasing/NotasEntradaItensServicoEspecie.h"
+#include "purchasing/NotasEntradaItensServicoGado.h"
 #include "SessaoNotas.h"
 
 namespace zelva::test {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "logistics/printed/CertificadoInspecao.h"
+#include "logistics/printed/CertificadoVistoria.h"
 
 namespace zelva::formularios {
 namespace {

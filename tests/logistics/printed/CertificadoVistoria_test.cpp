@@ -1,4 +1,4 @@
-#include "logistics/printed/CertificadoInspecao.h"
+#include "logistics/printed/CertificadoVistoria.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -28,7 +28,7 @@ public:
 const QString kSemProdutos = QStringLiteral("Não há produtos para imprimir!");
 const QString kSemGuia = QStringLiteral("Não foi possível executar a impressão da(s) guia(s) de transito!");
 
-class CertificadoInspecao : public test::DocumentosDemo {
+class CertificadoVistoria : public test::DocumentosDemo {
 protected:
     void configura(const char* guia, const char* certificado = "ex_impressao_certificado_sanitario_tavrelo")
     {
@@ -71,7 +71,7 @@ protected:
     RawPrintQueueScope filaDoTeste{fila};
 };
 
-TEST_F(CertificadoInspecao, ShowsTheDefaultsOfTheNotesCompany)
+TEST_F(CertificadoVistoria, ShowsTheDefaultsOfTheNotesCompany)
 {
     const auto t = tela();
     EXPECT_EQ(t->edSerie->text(), QStringLiteral("2"));
@@ -94,7 +94,7 @@ TEST_F(CertificadoInspecao, ShowsTheDefaultsOfTheNotesCompany)
 
 // One note, its load for two consignees in two cities: consignee,
 // destination and address read "DIVERSOS", the note's number alone.
-TEST_F(CertificadoInspecao, TheLinesOfANoteOfTwoConsigneesReadDiversos)
+TEST_F(CertificadoVistoria, TheLinesOfANoteOfTwoConsigneesReadDiversos)
 {
     const auto t = tela();
     TQuery& q = t->Q_Relatorio;
@@ -127,7 +127,7 @@ TEST_F(CertificadoInspecao, TheLinesOfANoteOfTwoConsigneesReadDiversos)
 
 // Over lines of several notes the statement tells the first and the last
 // number: the note query's own text, run over three notes.
-TEST_F(CertificadoInspecao, TheNumbersOfSeveralNotesReadFromTheLowestToTheHighest)
+TEST_F(CertificadoVistoria, TheNumbersOfSeveralNotesReadFromTheLowestToTheHighest)
 {
     for (const int numero : {12, 10, 11}) {
         executa(QStringLiteral("INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, "
@@ -154,7 +154,7 @@ TEST_F(CertificadoInspecao, TheNumbersOfSeveralNotesReadFromTheLowestToTheHighes
               QStringLiteral("Distribuidora de Carnes Bom Corte Ltda"));
 }
 
-TEST_F(CertificadoInspecao, NothingPrintsWithoutAKindOfDocument)
+TEST_F(CertificadoVistoria, NothingPrintsWithoutAKindOfDocument)
 {
     const auto t = tela();
     responder.expectMessage(QStringLiteral("Informe o tipo de Documento para imprimir!"), mrOk,
@@ -164,7 +164,7 @@ TEST_F(CertificadoInspecao, NothingPrintsWithoutAKindOfDocument)
 }
 
 // Lonvetra's guide of the demo note, byte for byte as the printer gets it.
-TEST_F(CertificadoInspecao, AGuideGoesToThePrinterAsItsForm)
+TEST_F(CertificadoVistoria, AGuideGoesToThePrinterAsItsForm)
 {
     configura("ex_impressao_guia_transito_lonvetra");
     const auto t = tela();
@@ -179,7 +179,7 @@ TEST_F(CertificadoInspecao, AGuideGoesToThePrinterAsItsForm)
 // The closing block prints the manager's selected note's city and company
 // where the company asks for its data; the preview shows the job and
 // sends nothing.
-TEST_F(CertificadoInspecao, TheCertificatePreviewShowsTheManagersCompany)
+TEST_F(CertificadoVistoria, TheCertificatePreviewShowsTheManagersCompany)
 {
     executa(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 1 WHERE CODIGO_EMPRESA = 1"));
     configura("ex_impressao_guia_transito_lonvetra");
@@ -201,7 +201,7 @@ TEST_F(CertificadoInspecao, TheCertificatePreviewShowsTheManagersCompany)
 
 // Huldane's guide of edible products takes the larger form; its routine is
 // another plant's, not the library's, so nothing reaches the printer.
-TEST_F(CertificadoInspecao, AGuideOfAnotherPlantSetsItsPageButPrintsNothing)
+TEST_F(CertificadoVistoria, AGuideOfAnotherPlantSetsItsPageButPrintsNothing)
 {
     configura("ex_impressao_guia_transito_huldane");
     const auto t = tela();
@@ -226,7 +226,7 @@ TEST_F(CertificadoInspecao, AGuideOfAnotherPlantSetsItsPageButPrintsNothing)
 
 // Each print starts from the screen's own page: a guide's 8 lines per inch
 // are not left to the next certificate.
-TEST_F(CertificadoInspecao, EachPrintStartsFromTheScreensOwnPage)
+TEST_F(CertificadoVistoria, EachPrintStartsFromTheScreensOwnPage)
 {
     configura("ex_impressao_guia_transito_mirquesa", "ex_impressao_certificado_sanitario_tavrelo");
     const auto t = tela();
@@ -241,7 +241,7 @@ TEST_F(CertificadoInspecao, EachPrintStartsFromTheScreensOwnPage)
 
 // Sinop's guide reads the Tavrelo lines, each product with the plant's
 // inspection number, and prints Tavrelo's block at 20 characters per inch.
-TEST_F(CertificadoInspecao, SinopsGuideReadsTheTavreloLines)
+TEST_F(CertificadoVistoria, SinopsGuideReadsTheTavreloLines)
 {
     configura("ex_impressao_guia_transito_sinop");
     const auto t = tela();
@@ -255,7 +255,7 @@ TEST_F(CertificadoInspecao, SinopsGuideReadsTheTavreloLines)
     EXPECT_TRUE(paginaImpressa(*t).at(26).contains(u"TAVRELO"));
 }
 
-TEST_F(CertificadoInspecao, ANoteWithoutProductsOpensNoJob)
+TEST_F(CertificadoVistoria, ANoteWithoutProductsOpensNoJob)
 {
     configura("ex_impressao_guia_transito_huldane");
     const auto t = tela();
@@ -275,7 +275,7 @@ TEST_F(CertificadoInspecao, ANoteWithoutProductsOpensNoJob)
 
 // The note is the one its caller hands: a manager opens the screen for
 // each selected note, and no outgoing-note screen is there to ask.
-TEST_F(CertificadoInspecao, EachScreenPrintsTheNoteItWasOpenedFor)
+TEST_F(CertificadoVistoria, EachScreenPrintsTheNoteItWasOpenedFor)
 {
     executa(QStringLiteral(
         "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, CODIGO_CLIENTE, "
@@ -303,7 +303,7 @@ TEST_F(CertificadoInspecao, EachScreenPrintsTheNoteItWasOpenedFor)
 
 // A note longer than its form goes on to the next, each full form closed
 // by its own totals, the last by the block with the note's.
-TEST_F(CertificadoInspecao, ALongNoteGoesOnToTheNextForm)
+TEST_F(CertificadoVistoria, ALongNoteGoesOnToTheNextForm)
 {
     for (int i = 0; i < 12; ++i)
         executa(QStringLiteral(

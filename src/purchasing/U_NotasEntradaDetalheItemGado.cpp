@@ -1,4 +1,4 @@
-#include "purchasing/U_NotasEntradaDetalheItemEspecie.h"
+#include "purchasing/U_NotasEntradaDetalheItemGado.h"
 
 #include <memory>
 
@@ -20,11 +20,11 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
-#include "purchasing/ItemEspecieValores.h"
+#include "purchasing/ItemGadoValores.h"
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
 #include "purchasing/NotasEntradaItemControles.h"
 #include "purchasing/NotasEntradaItemIcms.h"
-#include "purchasing/NotasEntradaItensServicoEspecie.h"
+#include "purchasing/NotasEntradaItensServicoGado.h"
 #include "purchasing/U_NotasEntrada.h"
 #include "purchasing/U_NotasEntradaDetalhe.h"
 

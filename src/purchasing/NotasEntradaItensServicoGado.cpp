@@ -1,4 +1,4 @@
-#include "purchasing/NotasEntradaItensServicoEspecie.h"
+#include "purchasing/NotasEntradaItensServicoGado.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // base, 12 %), IPI "00" and PIS/COFINS "50". verifica_situacao makes the
 // taxes again from the total by the situations' kinds; the CFOP must be of
 // the type the note's states call for.
-#include "purchasing/U_NotasEntradaDetalheItemEspecie.h"
+#include "purchasing/U_NotasEntradaDetalheItemGado.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "platform/database/DataSource.h"
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DataControls.h"
-#include "purchasing/ItemEspecieValores.h"
+#include "purchasing/ItemGadoValores.h"
 #include "SessaoNotas.h"
 
 namespace zelva::test {
@@ -32,7 +32,7 @@ Valores item(const char* total)
 
 const Chaves kTudo{false, true, true, true, true};
 
-TEST(ItemEspecieValores, ATaxedReducedIcmsTakesItsBaseFromTheTotal)
+TEST(ItemGadoValores, ATaxedReducedIcmsTakesItsBaseFromTheTotal)
 {
     Valores v = item("1000");
     v.aliquotaIcms = dec("12");
@@ -45,7 +45,7 @@ TEST(ItemEspecieValores, ATaxedReducedIcmsTakesItsBaseFromTheTotal)
     EXPECT_FALSE(estado.diferimento);
 }
 
-TEST(ItemEspecieValores, AnUntaxedIcmsZeroesRateAndValueAndKeepsAStoredBase)
+TEST(ItemGadoValores, AnUntaxedIcmsZeroesRateAndValueAndKeepsAStoredBase)
 {
     Valores v = item("1000");
     v.aliquotaIcms = dec("12");
@@ -62,7 +62,7 @@ TEST(ItemEspecieValores, AnUntaxedIcmsZeroesRateAndValueAndKeepsAStoredBase)
     EXPECT_EQ(v.baseIcms, dec("1000"));
 }
 
-TEST(ItemEspecieValores, AnUntaxedIpiTakesItsValueIntoTheBaseAndZeroesIt)
+TEST(ItemGadoValores, AnUntaxedIpiTakesItsValueIntoTheBaseAndZeroesIt)
 {
     Valores v = item("1000");
     v.aliquotaIpi = dec("5");
@@ -74,7 +74,7 @@ TEST(ItemEspecieValores, AnUntaxedIpiTakesItsValueIntoTheBaseAndZeroesIt)
     EXPECT_FALSE(estado.ipi);
 }
 
-TEST(ItemEspecieValores, AnUntaxedPisCofinsZeroesRatesCreditAndValues)
+TEST(ItemGadoValores, AnUntaxedPisCofinsZeroesRatesCreditAndValues)
 {
     Valores v = item("1000");
     v.aliquotaPis = dec("1.65");
@@ -89,7 +89,7 @@ TEST(ItemEspecieValores, AnUntaxedPisCofinsZeroesRatesCreditAndValues)
     EXPECT_FALSE(estado.pisCofins);
 }
 
-TEST(ItemEspecieValores, AStoredBaseIsReplacedOnlyWhenTheUserSaysSo)
+TEST(ItemGadoValores, AStoredBaseIsReplacedOnlyWhenTheUserSaysSo)
 {
     Valores v = item("1000");
     v.aliquotaIcms = dec("12");

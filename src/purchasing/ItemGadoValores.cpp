@@ -1,4 +1,4 @@
-#include "purchasing/ItemEspecieValores.h"
+#include "purchasing/ItemGadoValores.h"
 
 namespace zelva::item_especie {
 

@@ -1,4 +1,4 @@
-#include "logistics/printed/CertificadoInspecao.h"
+#include "logistics/printed/CertificadoVistoria.h"
 
 #include <algorithm>
 
