@@ -278,6 +278,9 @@ public:
     [[nodiscard]] bool verificarAbaNFSeAtiva() const;
     void enviarNFSeFacade();
     void resolverNFSeFacade();
+    // The selected service notes sent ("E") or resolved ("R") by `acao`,
+    // the buttons off meanwhile; the rights are the button's to check.
+    void processarNFSe(const QString& operacao, const std::function<void(TQuery&)>& acao);
     void reiniciarStatusManager();
     void gerenciaReenvioemailsNFSe(TQuery& selecao);
     void enviarEmailNFSe(double idNota, const QString& destinatario, const QString& numero, double idEntidade);

@@ -125,44 +125,32 @@ void TF_eDoc::reiniciarStatusManager()
 
 void TF_eDoc::enviarNFSeFacade()
 {
-    if (!podeAlterarDocumentos())
-        return;
-    TQuery& selecao = selecionarNFSe();
-    if (!m_envio.validarSelecaoEnvioNFe(selecao, QStringLiteral("E")))
-        return;
-    habilitarBotoes(false, false);
-    try {
-        if (!selecao.IsEmpty())
-            reiniciarStatusManager();
-        RichProgresso->clear();
+    processarNFSe(QStringLiteral("E"), [this](TQuery& selecao) {
         m_envioNFSe.TransmitirNFSe(selecao);
         exibirLog(QString(), CorLog::Preto);
         passo("processarBoletosAposAutorizacao", selecao);
-        reselecionarDocumentos(selecao);
-    } catch (const EAbort&) {
-        habilitarBotoes(true, false);
-        throw;
-    } catch (const std::exception& e) {
-        exibirLog(QString::fromUtf8(e.what()), CorLog::Vermelho);
-        reselecionarDocumentos(selecao);
-    }
-    habilitarBotoes(true, false);
+    });
 }
 
 void TF_eDoc::resolverNFSeFacade()
 {
-    if (!podeAlterarDocumentos())
-        return;
+    processarNFSe(QStringLiteral("R"), [this](TQuery& selecao) {
+        m_envioNFSe.resolverNFSe(selecao);
+        exibirLog(QString(), CorLog::Preto);
+    });
+}
+
+void TF_eDoc::processarNFSe(const QString& operacao, const std::function<void(TQuery&)>& acao)
+{
     TQuery& selecao = selecionarNFSe();
-    if (!m_envio.validarSelecaoEnvioNFe(selecao, QStringLiteral("R")))
+    if (!m_envio.validarSelecaoEnvioNFe(selecao, operacao))
         return;
     habilitarBotoes(false, false);
     try {
         if (!selecao.IsEmpty())
             reiniciarStatusManager();
         RichProgresso->clear();
-        m_envioNFSe.resolverNFSe(selecao);
-        exibirLog(QString(), CorLog::Preto);
+        acao(selecao);
         reselecionarDocumentos(selecao);
     } catch (const EAbort&) {
         habilitarBotoes(true, false);
