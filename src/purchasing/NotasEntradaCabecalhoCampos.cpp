@@ -215,7 +215,7 @@ void TF_NotasEntradaDetalhe::b_fornecedorClick()
     DBEdit1->setFocus();
     const bool cliente = clienteNaParte();
     escolheCodigo(DBEdit1, cliente ? "CGC_CLIENTE" : "CGC_FORNECEDOR",
-                  PesquisaGlobal5Aberta().Open(campos_nota::SqlPesquisaParte(cliente), 3, 1, 1, pgWordSearch),
+                  PesquisaGlobal5ComValores(campos_nota::SqlPesquisaParte(cliente), {}, 3, 1, 1),
                   &TF_NotasEntradaDetalhe::DBEdit1Exit);
 }
 
@@ -308,7 +308,7 @@ void TF_NotasEntradaDetalhe::SpeedButton10Click()
 {
     DBEdit_Transportadora->setFocus();
     escolheCodigo(DBEdit_Transportadora, "SEQUENCIAL_TRANSPORTADORA",
-                  PesquisaGlobal5Aberta().Open(campos_nota::SqlPesquisaTransportadoras(), 1, 2, 1, pgWordSearch),
+                  PesquisaGlobal5ComValores(campos_nota::SqlPesquisaTransportadoras(), {}, 1, 2, 1),
                   &TF_NotasEntradaDetalhe::DBEdit_TransportadoraExit);
 }
 
