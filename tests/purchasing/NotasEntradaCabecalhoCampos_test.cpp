@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <QShortcut>
+
 #include "frame/search/C_PesquisaGlobal.h"
 #include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
@@ -99,6 +101,27 @@ TEST_F(CamposCabecalho, LeavingACodeWhileBrowsingFillsNothing)
         // The category lays the editor out: its exit puts the note in edit.
         e.DBEdit28Exit(nullptr);
         EXPECT_EQ(notas->Q_Nota_Entrada.State(), dsEdit);
+    });
+}
+
+// F3 in each coded edit opens its search.
+TEST_F(CamposCabecalho, F3InACodeOpensItsSearch)
+{
+    abre(6601, [this](TF_NotasEntradaDetalhe& e) {
+        const std::pair<TDBEdit*, const char*> codigos[] = {
+            {e.DBEdit1, "F_PesquisaGlobal5"},           {e.DBEdit5, "F_PesquisaGlobal"},
+            {e.DBEdit28, "F_PesquisaGlobal"},           {e.DBEdit_Propriedade, "F_PesquisaGlobal5"},
+            {e.DBEdit50, "F_PesquisaGlobal"},           {e.DBEdit_Empenho, "F_PesquisaGlobal"},
+            {e.DBEdit_ObjetoCusto, "F_PesquisaGlobal"},
+        };
+        for (const auto& [edit, pesquisa] : codigos) {
+            responder.expectForm(QString::fromLatin1(pesquisa), [](QDialog&) { return mrCancel; });
+            // The key as the edit's shortcut takes it.
+            for (QShortcut* atalho : edit->findChildren<QShortcut*>())
+                if (atalho->key() == QKeySequence(Qt::Key_F3))
+                    emit atalho->activated();
+            EXPECT_TRUE(responder.verify()) << edit->objectName().toStdString();
+        }
     });
 }
 
