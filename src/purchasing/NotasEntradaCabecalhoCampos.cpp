@@ -179,8 +179,6 @@ QString SqlPesquisaObjetosCusto(bool daConta)
 
 namespace {
 
-using campos_nota::Atribuicoes;
-
 // A search's pick; nothing when the user closed it without a choice.
 bool codigoEscolhido(const QVariant& escolha) { return escolha.isValid() && !escolha.isNull(); }
 

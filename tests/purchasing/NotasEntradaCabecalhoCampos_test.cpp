@@ -277,6 +277,14 @@ TEST_F(CamposCabecalho, UnderTheUnifiedChartTheAccountRulesTheCostObject)
         // account of the company is no account of it.
         for (const char* fora : {"3.1", "3.1.09", "EMP-2026-014"})
             EXPECT_FALSE(codigos.contains(QString::fromLatin1(fora))) << fora;
+        // A branch uses its head office's chart; a company of its own does not.
+        for (const auto& [empresa, ve] : {std::pair{2, true}, std::pair{3, false}}) {
+            campo("CODIGO_EMPRESA").SetAsInteger(empresa);
+            pesquisa("F_PesquisaGlobal", codigos, 1, QString());
+            e.SpeedButton6Click();
+            EXPECT_EQ(codigos.contains(QStringLiteral("3.1.01")), ve) << empresa;
+        }
+        campo("CODIGO_EMPRESA").SetAsInteger(1);
         EXPECT_EQ(campo("CODIGO_EMPENHO").AsString(), QStringLiteral("3.1.01"));
         EXPECT_EQ(campo("CODIGO_OBJETO_CUSTO").AsInteger(), 10) << "the account's one object";
         EXPECT_FALSE(e.DBEdit_ObjetoCusto->isEnabled());
