@@ -140,6 +140,7 @@ public:
     QPushButton* btnAverbarSeguro;
     QPushButton* btnAverbarSeguroManual;
     QPushButton* btnObservacoesViagem;
+    QPushButton* btnDesfazerFaturamentoCTe;
     QFrame* Panel4;
     QPushButton* b_SelecionarTodos;
     QPushButton* b_DesmarcarTodos;
@@ -368,6 +369,10 @@ public:
     // check refuses, with its warning, a selection that may not be undone.
     void btnDesfazerClick();
     void verificaSelecaoFaturamento(TQuery& query);
+    // The undo of the invoicing of the ticked CT-e of the trip page, each
+    // committed on its own.
+    void btnDesfazerFaturamentoCTeClick();
+    void desfaturarCTe(double id_cte_viagem, double id_cte);
     // The card steps of a loading list's send.
     [[nodiscard]] TCartaoEdoc& cartao() { return m_cartao; }
 

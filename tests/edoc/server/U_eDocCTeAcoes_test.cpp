@@ -306,5 +306,41 @@ TEST_F(PaginaCTe, TheTripObservationsAreWrittenToEveryTickedCte)
     EXPECT_THROW(t->btnObservacoesViagemClick(), EAbort);
 }
 
+// The trip page's "Desfazer Manifestação" undoes the invoicing of each
+// ticked CT-e in typing (open again, its titles let go), after the
+// question; one no longer in typing refuses the whole selection first.
+TEST_F(PaginaCTe, TheTripPageUndoesTheInvoicingOfItsTickedCte)
+{
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (97462, 7462);"
+        "INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (97463, 7463);"
+        "INSERT INTO ZELVA_FIS.CTE_TITULO_RECEBER (ID_CTE, SEQUENCIAL_TITULO_RECEBER) VALUES (7462, 1);"
+        "INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CTE_PERMITIR_FATURAR)"
+        " SELECT 97460, 'Faturista', TRIM(USER), 1 FROM DUAL"
+        "  WHERE NOT EXISTS (SELECT 1 FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER));"
+        "UPDATE ZELVA_RH.FUNCIONARIO SET CTE_PERMITIR_FATURAR = 1 WHERE USERNAME = TRIM(USER);"
+        "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 7463;"));
+    auto t = pagina({7462, 7463}, true);
+    for (t->Q_Viagem.First(); !t->Q_Viagem.Eof(); t->Q_Viagem.Next()) {
+        t->Q_Viagem.Edit();
+        t->Q_Viagem.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
+        t->Q_Viagem.Post();
+    }
+    responder.expectMessage(QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"));
+    EXPECT_THROW(t->btnDesfazerFaturamentoCTeClick(), EAbort);
+    EXPECT_EQ(daCTe("FECHADO", 7462), QStringLiteral("1"));
+
+    run(QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 7463;"));
+    responder.expectMessage(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mrYes)
+        .expectMessage(QStringLiteral("Processamento Concluído!"));
+    t->btnDesfazerFaturamentoCTeClick();
+
+    EXPECT_EQ(daCTe("SITUACAO || FECHADO", 7462), QStringLiteral("D0"));
+    EXPECT_EQ(daCTe("SITUACAO || FECHADO", 7463), QStringLiteral("D0"));
+    EXPECT_EQ(tdb.value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = 7462")),
+              QStringLiteral("0"));
+    EXPECT_FALSE(database.InTransaction());
+}
+
 }  // namespace
 }  // namespace zelva::edoc
