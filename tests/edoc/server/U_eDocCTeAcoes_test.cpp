@@ -76,8 +76,7 @@ protected:
         t.Q_Cte.Post();
     }
     // The server's line of a CT-e, in the fields the CT-e queries ask.
-    QByteArray linha(int cte, const char* situacaoServidor, const char* codigo = "100",
-                     const char* cancelamento = "")
+    QByteArray linha(int cte, const char* situacaoServidor, const char* codigo = "100", const char* cancelamento = "")
     {
         return (QStringList{QStringLiteral("135260000000001"), daCTe("CHAVE_ACESSO", cte), QString::fromLatin1(codigo),
                             QStringLiteral("Resposta da SEFAZ"), QString::fromLatin1(situacaoServidor),
@@ -124,10 +123,10 @@ TEST_F(PaginaCTe, EnviaSendsTheTickedCteInOneLotAndWritesEachSituation)
                       linha(7462, "AUTORIZADA") + "\r\n" + linha(7463, "DENEGADA", "110") + "\r\n");
     t->btnEnviaClick();
 
-    EXPECT_EQ(caminhos(), (QStringList{QStringLiteral("GET /ManagerAPIWeb/cte/modo"),
-                                       QStringLiteral("GET /ManagerAPIWeb/cte/modo"),
-                                       QStringLiteral("POST /ManagerAPIWeb/cte/envia"),
-                                       QStringLiteral("GET /ManagerAPIWeb/cte/consulta")}));
+    EXPECT_EQ(caminhos(),
+              (QStringList{QStringLiteral("GET /ManagerAPIWeb/cte/modo"), QStringLiteral("GET /ManagerAPIWeb/cte/modo"),
+                           QStringLiteral("POST /ManagerAPIWeb/cte/envia"),
+                           QStringLiteral("GET /ManagerAPIWeb/cte/consulta")}));
     EXPECT_EQ(postados("/ManagerAPIWeb/cte/envia").front().campos.value(QStringLiteral("arquivo")).count(u"incluirCTe"),
               2);
     EXPECT_EQ(daCTe("SITUACAO || ' ' || NUMERO_PROTOCOLO || ' ' || TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI')"
@@ -164,19 +163,21 @@ TEST_F(PaginaCTe, ResolveSettlesACteLeftInProcessing)
 TEST_F(PaginaCTe, CancelaCancelsEachAuthorisedCteAndSkipsOneWithAReceivedTitle)
 {
     const QString justificativa = QStringLiteral("Frete cobrado em duplicidade & refeito=outro CTe");
-    const QString titulo = tdb.value(QStringLiteral(
-        "SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM ZELVA_FIN.TITULO_RECEBER"
-        " WHERE ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(SEQUENCIAL_TITULO_RECEBER) > 0"));
+    const QString titulo = tdb.value(
+        QStringLiteral("SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM ZELVA_FIN.TITULO_RECEBER"
+                       " WHERE ZELVA_FIN.PKG_TITULO_RECEBER.VALOR_RECEBIDO_TODOS(SEQUENCIAL_TITULO_RECEBER) > 0"));
     ASSERT_FALSE(titulo.isEmpty());
-    run(QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE IN (7461, 7462, 7463);"
-                       "INSERT INTO ZELVA_FIS.CTE_TITULO_RECEBER (ID_CTE, SEQUENCIAL_TITULO_RECEBER) VALUES (7463, %1);")
+    run(QStringLiteral(
+            "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE IN (7461, 7462, 7463);"
+            "INSERT INTO ZELVA_FIS.CTE_TITULO_RECEBER (ID_CTE, SEQUENCIAL_TITULO_RECEBER) VALUES (7463, %1);")
             .arg(titulo));
     auto t = pagina({7461, 7462, 7463});
     for (int cte : {7461, 7462, 7463})
         marcar(*t, cte, 1);
     for (const auto& [cte, codigo] : {std::pair{7461, "101"}, std::pair{7462, "135"}}) {
-        servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/cancela"),
-                          QByteArray("13526000007") + QByteArray::number(cte) + "|" + codigo + "|Cancelamento homologado");
+        servidor.responde(
+            QStringLiteral("/ManagerAPIWeb/cte/cancela"),
+            QByteArray("13526000007") + QByteArray::number(cte) + "|" + codigo + "|Cancelamento homologado");
         servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/consulta"),
                           linha(cte, "CANCELADA", codigo, "18/12/2026 09:30:00"));
         servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/consulta"),
@@ -189,18 +190,18 @@ TEST_F(PaginaCTe, CancelaCancelsEachAuthorisedCteAndSkipsOneWithAReceivedTitle)
         dialogo.B_Sair->click();
         return mrOk;
     });
-    responder.expectMessage(
-        QStringLiteral("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a "
-                       "baixa do Titulo se quiser continuar o Cancelamento!\""));
+    responder.expectMessage(QStringLiteral(
+        "Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a "
+        "baixa do Titulo se quiser continuar o Cancelamento!\""));
     t->btnCancelaClick();
 
     for (const auto& [cte, protocolo] : {std::pair{7461, "135260000077461"}, std::pair{7462, "135260000077462"}}) {
         SCOPED_TRACE(cte);
-        EXPECT_EQ(daCTe("SITUACAO || ' ' || NUMERO_PROTOCOLO_CANCELAMENTO || ' '"
-                        " || TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI') || ' ' || JUSTIFICATIVA_CANCELAMENTO",
-                        cte),
-                  QStringLiteral("C ") + QLatin1StringView(protocolo) + QStringLiteral(" 18/12/2026 09:30 ")
-                      + justificativa);
+        EXPECT_EQ(
+            daCTe("SITUACAO || ' ' || NUMERO_PROTOCOLO_CANCELAMENTO || ' '"
+                  " || TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24:MI') || ' ' || JUSTIFICATIVA_CANCELAMENTO",
+                  cte),
+            QStringLiteral("C ") + QLatin1StringView(protocolo) + QStringLiteral(" 18/12/2026 09:30 ") + justificativa);
         EXPECT_EQ(daCTe("XML_CANCELAMENTO", cte),
                   QStringLiteral("<procEventoCTe><nProt>%1</nProt></procEventoCTe>").arg(cte));
         EXPECT_FALSE(daCTe("USUARIO_CANCELAMENTO", cte).isEmpty());
@@ -233,8 +234,9 @@ TEST_F(PaginaCTe, ARefusedCancellationLeavesTheCteInProcessing)
         dialogo.B_Sair->click();
         return mrOk;
     });
-    responder.expectMessage(QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem "
-                                           "destacada em vermelho no campo \"Progresso\" !"));
+    responder.expectMessage(
+        QStringLiteral("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem "
+                       "destacada em vermelho no campo \"Progresso\" !"));
     t->btnCancelaClick();
 
     EXPECT_EQ(daCTe("SITUACAO || ' ' || NVL(JUSTIFICATIVA_CANCELAMENTO, '-')", 7462), QStringLiteral("P -"));
@@ -247,8 +249,9 @@ TEST_F(PaginaCTe, ARefusedCancellationLeavesTheCteInProcessing)
 // outside the system cancelling too, nothing ticked none.
 TEST_F(PaginaCTe, ATickSetsTheActionsByTheTickedCte)
 {
-    run(QStringLiteral("INSERT INTO ZELVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)"
-                       " VALUES (97460, 'Emitido fora', 1);"));
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)"
+        " VALUES (97460, 'Emitido fora', 1);"));
     auto t = pagina({7462, 7463});
     marcar(*t, 7463, 0);
     EXPECT_TRUE(t->btnEnvia->isEnabled());
@@ -275,7 +278,8 @@ TEST_F(PaginaCTe, ATickSetsTheActionsByTheTickedCte)
 // refuses the editor.
 TEST_F(PaginaCTe, TheTripObservationsAreWrittenToEveryTickedCte)
 {
-    run(QStringLiteral("INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (97462, 7462);"
+    run(
+        QStringLiteral("INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (97462, 7462);"
                        "INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (97463, 7463);"));
     auto t = pagina({7462, 7463}, true);
     const QString texto = QStringLiteral("Carga paletizada.\nEntregar pela manhã.");
@@ -311,15 +315,15 @@ TEST_F(PaginaCTe, TheTripObservationsAreWrittenToEveryTickedCte)
 // question; one no longer in typing refuses the whole selection first.
 TEST_F(PaginaCTe, TheTripPageUndoesTheInvoicingOfItsTickedCte)
 {
-    run(QStringLiteral(
-        "INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (97462, 7462);"
-        "INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (97463, 7463);"
-        "INSERT INTO ZELVA_FIS.CTE_TITULO_RECEBER (ID_CTE, SEQUENCIAL_TITULO_RECEBER) VALUES (7462, 1);"
-        "INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CTE_PERMITIR_FATURAR)"
-        " SELECT 97460, 'Faturista', TRIM(USER), 1 FROM DUAL"
-        "  WHERE NOT EXISTS (SELECT 1 FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER));"
-        "UPDATE ZELVA_RH.FUNCIONARIO SET CTE_PERMITIR_FATURAR = 1 WHERE USERNAME = TRIM(USER);"
-        "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 7463;"));
+    run(
+        QStringLiteral("INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (97462, 7462);"
+                       "INSERT INTO ZELVA_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, ID_CTE) VALUES (97463, 7463);"
+                       "INSERT INTO ZELVA_FIS.CTE_TITULO_RECEBER (ID_CTE, SEQUENCIAL_TITULO_RECEBER) VALUES (7462, 1);"
+                       "INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, CTE_PERMITIR_FATURAR)"
+                       " SELECT 97460, 'Faturista', TRIM(USER), 1 FROM DUAL"
+                       "  WHERE NOT EXISTS (SELECT 1 FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = TRIM(USER));"
+                       "UPDATE ZELVA_RH.FUNCIONARIO SET CTE_PERMITIR_FATURAR = 1 WHERE USERNAME = TRIM(USER);"
+                       "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 7463;"));
     auto t = pagina({7462, 7463}, true);
     for (t->Q_Viagem.First(); !t->Q_Viagem.Eof(); t->Q_Viagem.Next()) {
         t->Q_Viagem.Edit();
