@@ -244,6 +244,29 @@ TEST_F(PaginaCTe, ARefusedCancellationLeavesTheCteInProcessing)
     EXPECT_FALSE(database.InTransaction());
 }
 
+// A CT-e issued outside the system is cancelled by the database alone:
+// nothing goes to the server.
+TEST_F(PaginaCTe, ACteIssuedOutsideTheSystemIsCancelledWithoutTheServer)
+{
+    run(QStringLiteral("INSERT INTO ZELVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)"
+                       " VALUES (97460, 'Emitido fora', 1);"
+                       "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A', ID_CATEGORIA_CTE = 97460 WHERE ID_CTE = 7462;"));
+    auto t = pagina({7462});
+    marcar(*t, 7462, 1);
+    responder.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
+    responder.expectForm(QStringLiteral("TF_eDocCancelamento"), [](QDialog& d) {
+        auto& dialogo = static_cast<TF_eDocCancelamento&>(d);
+        dialogo.MemoJustificativaCancelamento->setPlainText(QStringLiteral("Emitido em duplicidade no parceiro"));
+        dialogo.B_Sair->click();
+        return mrOk;
+    });
+    t->btnCancelaClick();
+
+    EXPECT_EQ(daCTe("SITUACAO", 7462), QStringLiteral("C"));
+    EXPECT_TRUE(postados("/ManagerAPIWeb/cte/cancela").empty());
+    EXPECT_FALSE(database.InTransaction());
+}
+
 // A tick in the CT-e grid sets the actions by the last ticked CT-e: an
 // electronic one all of them, a paper CT printing alone, one issued
 // outside the system cancelling too, nothing ticked none.
