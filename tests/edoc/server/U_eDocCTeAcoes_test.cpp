@@ -141,6 +141,41 @@ TEST_F(PaginaCTe, EnviaSendsTheTickedCteInOneLotAndWritesEachSituation)
         << "the grid shows the new situations";
 }
 
+// A company on layout "4.00" sends each CT-e alone, without the lot's
+// head, and settles it from its query by key.
+TEST_F(PaginaCTe, OnLayout400EachCteGoesAloneAndIsQueriedByKey)
+{
+    run(QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET VERSAO_CTE_MODAL = '4.00' WHERE CODIGO_EMPRESA = 1;"));
+    auto t = pagina({7461});
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/modo"), "NumeroAutomatico=0\r\n");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/envia"), "OK");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/consulta"), linha(7461, "AUTORIZADA"));
+    t->btnEnviaClick();
+
+    const auto envios = postados("/ManagerAPIWeb/cte/envia");
+    ASSERT_EQ(envios.size(), 1U);
+    EXPECT_TRUE(envios[0].campos.value(QStringLiteral("arquivo")).startsWith(u"Formato=tx2\r\nincluirCTe"));
+    EXPECT_TRUE(postados("/ManagerAPIWeb/cte/consulta").front().consulta.contains(daCTe("CHAVE_ACESSO", 7461)));
+    EXPECT_EQ(daCTe("SITUACAO", 7461), QStringLiteral("A"));
+}
+
+// "Averbar Seguro" endorses the ticked CT-e; without invoicing-date control
+// it refuses.
+TEST_F(PaginaCTe, AverbarSeguroEndorsesTheTickedCte)
+{
+    auto t = pagina({7462, 7463});
+    marcar(*t, 7463, 0);
+    t->btnAverbarSeguroClick();
+    EXPECT_EQ(averbador.chamadas, QStringList{QStringLiteral("averba 7462")});
+    EXPECT_TRUE(t->RichProgresso->toPlainText().contains(u"Iniciando processo de Averbação Seguro CTe..."));
+
+    t->FSemControle = true;
+    responder.expectMessage(
+        QStringLiteral("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle."));
+    t->btnAverbarSeguroClick();
+    EXPECT_EQ(averbador.chamadas.size(), 1);
+}
+
 // "Resolve" settles a CT-e left in processing through the server's resolve.
 TEST_F(PaginaCTe, ResolveSettlesACteLeftInProcessing)
 {
@@ -248,9 +283,10 @@ TEST_F(PaginaCTe, ARefusedCancellationLeavesTheCteInProcessing)
 // nothing goes to the server.
 TEST_F(PaginaCTe, ACteIssuedOutsideTheSystemIsCancelledWithoutTheServer)
 {
-    run(QStringLiteral("INSERT INTO ZELVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)"
-                       " VALUES (97460, 'Emitido fora', 1);"
-                       "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A', ID_CATEGORIA_CTE = 97460 WHERE ID_CTE = 7462;"));
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA)"
+        " VALUES (97460, 'Emitido fora', 1);"
+        "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A', ID_CATEGORIA_CTE = 97460 WHERE ID_CTE = 7462;"));
     auto t = pagina({7462});
     marcar(*t, 7462, 1);
     responder.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mrYes);
