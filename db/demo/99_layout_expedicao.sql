@@ -62,3 +62,12 @@ INSERT INTO ZELVA.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, M
     VALUES (10301, 7, 'Arquivo de expedição do pedido <NUMERO_PEDIDO>',
             'Segue o arquivo das caixas expedidas no pedido <numero_pedido>.', 'Arquivo Expedição');
 UPDATE ZELVA_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 10301 WHERE CODIGO_EMPRESA = 1;
+
+-- Two collection accounts: one whose boletos the system makes itself ("SM"),
+-- one registered with the boleto service ("PG").
+INSERT INTO ZELVA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_AGENCIA,
+                                      NUMERO_CONTA, DIGITO_CONTA, NOME_CONTA, ATIVA, TIPO_REMESSA)
+    VALUES (10331, 1, 237, '1234', '0010331', '5', 'Bradesco cobrança própria', 'S', 'SM');
+INSERT INTO ZELVA_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, CODIGO_BANCO, CODIGO_AGENCIA,
+                                      NUMERO_CONTA, DIGITO_CONTA, NOME_CONTA, ATIVA, TIPO_REMESSA, ID_CONTA_PLUGBOLETO)
+    VALUES (10332, 1, 237, '1234', '0010332', '3', 'Bradesco cobrança registrada', 'S', 'PG', 7001);

@@ -71,15 +71,21 @@ FormatacaoMascara::~FormatacaoMascara() = default;
 
 QString FormatacaoMascara::data(const QString& valor, const QString& mascara)
 {
+    const QString chave = mascara + u'\x1f' + valor;
+    if (const auto feito = m_datas.constFind(chave); feito != m_datas.cend())
+        return *feito;
     m_data->Close();
     m_data->ParamByName(QStringLiteral("VALOR")).SetAsString(valor);
     m_data->ParamByName(QStringLiteral("MASCARA")).SetAsString(QString(mascara).replace(u',', u'.'));
     m_data->Open();
-    return m_data->Fields(0).AsString();
+    return *m_datas.insert(chave, m_data->Fields(0).AsString());
 }
 
 QString FormatacaoMascara::numero(const QString& mascara, const QVariant& valor)
 {
+    const QString chave = valor.isNull() ? mascara : mascara + u'\x1f' + QString::number(valor.toDouble(), 'g', 17);
+    if (const auto feito = m_numeros.constFind(chave); feito != m_numeros.cend())
+        return *feito;
     const bool virgula = mascara.contains(u',');
     m_numero->Close();
     if (valor.isNull())
@@ -90,7 +96,7 @@ QString FormatacaoMascara::numero(const QString& mascara, const QVariant& valor)
         .SetAsString(QString(mascara).replace(u',', u'.').remove(QStringLiteral("FM")));
     m_numero->Open();
     QString texto = m_numero->Fields(0).AsString();
-    return virgula ? texto.replace(u'.', u',') : texto;
+    return *m_numeros.insert(chave, virgula ? texto.replace(u'.', u',') : texto);
 }
 
 QString formatarDataMascara(const QString& valor, const QString& mascara)

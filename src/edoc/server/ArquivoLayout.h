@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+
+#include <QHash>
 #include <vector>
 
 #include <QString>
@@ -20,9 +22,10 @@ namespace zelva::edoc {
 // when a write fails; empty before the first field.
 QString& vCampoLayoutAtual();
 
-// The database's date and number formatting with the layout's masks. Each
-// keeps its statement prepared, so a file of many rows formats without
-// building one per value.
+// The database's date and number formatting with the layout's masks. A file
+// repeats most of its values row after row (the note, the product, the
+// weight of a standard box): each mask and value is asked of the database
+// once per file.
 class FormatacaoMascara {
 public:
     FormatacaoMascara();
@@ -41,6 +44,8 @@ public:
 private:
     std::unique_ptr<TQuery> m_data;
     std::unique_ptr<TQuery> m_numero;
+    QHash<QString, QString> m_datas;
+    QHash<QString, QString> m_numeros;
 };
 
 QString formatarDataMascara(const QString& valor, const QString& mascara);
