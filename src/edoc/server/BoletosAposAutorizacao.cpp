@@ -2,6 +2,7 @@
 
 #include "boletos/generation/U_EdocImpressaoBoleto.h"
 #include "edoc/server/ChecagensEdoc.h"
+#include "frame/DatabaseRoutines.h"
 #include "frame/FiscalRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
@@ -29,6 +30,19 @@ public:
 private:
     boletos::TF_eDocImpressaoBoleto m_form;
 };
+
+// A column of the notes' query; the note's own where the query lacks it
+// (the manager's selection reads no origin).
+QString campoDaNota(TQuery& query, const char* coluna)
+{
+    if (TField* campo = query.FindField(QString::fromLatin1(coluna)))
+        return campo->AsString();
+    return PegaValorConsulta(
+               QStringLiteral("SELECT %1 FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID_NOTA_FISCAL")
+                   .arg(QString::fromLatin1(coluna)),
+               {{QStringLiteral("ID_NOTA_FISCAL"), query.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value()}})
+        .toString();
+}
 
 bool temTipoServico(const QString& tipo) { return tipo == u"PM" || tipo == u"PA" || tipo == u"PG"; }
 
@@ -60,7 +74,8 @@ void TBoletosAposAutorizacao::processarBoletosAposAutorizacao(TQuery& query)
         }
         if (tipo != u"SM")
             return;
-        const bool reenvio = !query.FieldByName(QStringLiteral("LINHA_DIGITAVEL")).AsString().isEmpty();
+        const TField* linha = query.FindField(QStringLiteral("LINHA_DIGITAVEL"));
+        const bool reenvio = linha && !linha->AsString().isEmpty();
         gerarBoletosNotas(query, reenvio ? 1 : 0);
     } catch (const std::exception& e) {
         m_log.exibirLog(QString::fromUtf8(e.what()), CorLog::Vermelho);
@@ -76,7 +91,7 @@ void TBoletosAposAutorizacao::gerarBoletosNotas(TQuery& query, int operacao)
         for (query.First(); !query.Eof(); query.Next()) {
             if (!query.FieldByName(QStringLiteral("SITUACAO")).AsString().startsWith(u'A'))
                 continue;
-            if (query.FieldByName(QStringLiteral("ORIGEM")).AsString() != u"DE" || devolucao)
+            if (campoDaNota(query, "ORIGEM") != u"DE" || devolucao)
                 InsereClausulaIn(kNotasBoleto, query.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
         }
         // The notes' outgoing notes and whether they are charged as trade
@@ -116,7 +131,9 @@ void TBoletosAposAutorizacao::gerarBoletosNotas(TQuery& query, int operacao)
             std::unique_ptr<FormularioBoletoNotas> formulario = criarFormularioBoleto();
             formulario->setEmpresa(empresa);
             formulario->setEnviaBoletoApenasSeNaoExistir(true);
-            if (query.FieldByName(QStringLiteral("ORIGEM")).AsString() == u"DE" && devolucao) {
+            // The note the walk above ended on, as the form's caller had it.
+            query.Last();
+            if (campoDaNota(query, "ORIGEM") == u"DE" && devolucao) {
                 formulario->setNotaDevolucao(true);
                 operacao = 2;
             }
