@@ -28,11 +28,11 @@ QString SqlEmpenhoValido(bool unificado)
 QString MensagemEmpenhoInvalido(bool unificado)
 {
     return unificado ? QStringLiteral(
-                           "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada "
-                           "como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!")
+               "Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada "
+               "como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!")
                      : QStringLiteral(
-                           "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não "
-                           "estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!");
+                         "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não "
+                         "estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!");
 }
 
 QString SqlPesquisaEmpenho(bool unificado)
@@ -83,8 +83,8 @@ QString DescricaoTabelaRateio(const QString& tabela)
 
 bool PodeAlterarDistribuicao()
 {
-    const QVariant permite = companheiros::valor(
-        QStringLiteral("SELECT /*PRG #4050*/ PERMITE_EXCLUIR_DISTRIB_FIN FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = USER"));
+    const QVariant permite = companheiros::valor(QStringLiteral(
+        "SELECT /*PRG #4050*/ PERMITE_EXCLUIR_DISTRIB_FIN FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = USER"));
     return !permite.isNull() && permite.toInt() != 0;
 }
 

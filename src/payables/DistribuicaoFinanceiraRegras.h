@@ -20,7 +20,8 @@ inline constexpr char kContaDaEmpresa[] =
 // group.
 inline constexpr char kEmpenhoFinanceiro[] =
     "E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
-    "   AND E.CODIGO_GRUPO_EMPENHO IN (SELECT G.CODIGO_GRUPO_EMPENHO FROM ZELVA_GER.GRUPO_EMPENHO G WHERE G.TIPO IN ('D', 'I'))";
+    "   AND E.CODIGO_GRUPO_EMPENHO IN (SELECT G.CODIGO_GRUPO_EMPENHO FROM ZELVA_GER.GRUPO_EMPENHO G WHERE G.TIPO IN "
+    "('D', 'I'))";
 
 // The ledger account whose number is the commitment (:codigo_empenho) in
 // the company (:codigo_empresa) or its head company: whether it takes a

@@ -526,6 +526,7 @@ void executaBlocoNota(const QString& bloco, const std::vector<std::pair<QString,
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* parent)
     : TF_DetailGrid2(parent), Notas(notas)
 {
+    // clang-format off
     forms::FormBuilder(kNotasEntradaDetalhe)
         .Outside("DS_Nota_Entrada", notas.DS_Nota_Entrada)
         .Outside("DS_Frete_Nota", DS_Frete_Nota)
@@ -699,6 +700,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(Q_Outra_TributacaoBeforePost),
                        ZELVA_MEMBER(DBEdit_DescontosExit)},
                PartesFinanceiro(*this));
+    // clang-format on
     criaMenusTributacao();
     PreparaFretesNota(Q_Frete_Nota, Upd_Frete_Nota);
     DS_Frete_Nota.SetDataSet(&Q_Frete_Nota);

@@ -100,7 +100,8 @@ QString contaUltimoNivel()
 {
     return QLatin1String(kContaDaEmpresa)
            + QStringLiteral(
-               "\n   AND NVL(CC.ATIVA, 1) = 1 AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0");
+               "\n   AND NVL(CC.ATIVA, 1) = 1 AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) "
+               "= 0");
 }
 
 QString objetosDoUsuarioNota() { return QString::fromLatin1(companheiros::kObjetosUsuario); }
@@ -113,23 +114,11 @@ TF_NotasEntradaDetalheCusto::TF_NotasEntradaDetalheCusto(TF_NotasEntradaDetalhe&
     forms::FormBuilder(kNotasEntradaDetalheCusto)
         .Outside("DS_DistribuicaoCusto", editor.DS_DistribuicaoCusto)
         .Outside("DS_Total_Custo", editor.DS_Total_Custo)
-        .Build(*this, {ZELVA_MEMBER(Q_ContaContabil),
-                       ZELVA_MEMBER(Q_ConsultaConta),
-                       ZELVA_MEMBER(DBEdit4),
-                       ZELVA_MEMBER(GroupBox1),
-                       ZELVA_MEMBER(Label2),
-                       ZELVA_MEMBER(DBEdit2),
-                       ZELVA_MEMBER(b_empenho),
-                       ZELVA_MEMBER(DBEdit1),
-                       ZELVA_MEMBER(b_ObjetoCusto),
-                       ZELVA_MEMBER(Panel1),
-                       ZELVA_MEMBER(DBEdit3),
-                       ZELVA_MEMBER(b_ContaContabil),
-                       ZELVA_MEMBER(DBEdit2Exit),
-                       ZELVA_MEMBER(DBEdit1Exit),
-                       ZELVA_MEMBER(DBEdit3Exit),
-                       ZELVA_MEMBER(b_empenhoClick),
-                       ZELVA_MEMBER(b_ObjetoCustoClick),
+        .Build(*this, {ZELVA_MEMBER(Q_ContaContabil), ZELVA_MEMBER(Q_ConsultaConta), ZELVA_MEMBER(DBEdit4),
+                       ZELVA_MEMBER(GroupBox1), ZELVA_MEMBER(Label2), ZELVA_MEMBER(DBEdit2), ZELVA_MEMBER(b_empenho),
+                       ZELVA_MEMBER(DBEdit1), ZELVA_MEMBER(b_ObjetoCusto), ZELVA_MEMBER(Panel1), ZELVA_MEMBER(DBEdit3),
+                       ZELVA_MEMBER(b_ContaContabil), ZELVA_MEMBER(DBEdit2Exit), ZELVA_MEMBER(DBEdit1Exit),
+                       ZELVA_MEMBER(DBEdit3Exit), ZELVA_MEMBER(b_empenhoClick), ZELVA_MEMBER(b_ObjetoCustoClick),
                        ZELVA_MEMBER(b_ContaContabilClick)});
     // A row is added from the page's own button, one at a time.
     for (QAction* acao : ToolBar1->actions())
@@ -201,7 +190,8 @@ void TF_NotasEntradaDetalheCusto::verifica_conta_contabil(const QVariant& codigo
     editaLinha();
     campo("CONTA").SetValue(codigo_empenho);
     if (PossuiCentroCusto() == 1 && PossuiObjetoCusto() == 1) {
-        campo("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+        campo("CODIGO_OBJETO_CUSTO")
+            .SetValue(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
         campo("DESCRICAO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName(QStringLiteral("DESCRICAO")).Value());
         travaObjetoCusto(true);
     } else if (PossuiCentroCusto() != 0) {
@@ -256,7 +246,8 @@ void TF_NotasEntradaDetalheCusto::DBEdit1Exit(QObject*)
     ParametrosCustoNota p{{QStringLiteral("OBJETO"), campo("CODIGO_OBJETO_CUSTO").Value()}};
     if (!unificado()) {
         sql += QStringLiteral(
-            "\n   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+            "\n   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = "
+            "O.CODIGO_OBJETO_CUSTO\n"
             "                  AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA)");
         p.emplace_back(QStringLiteral("EMPENHO"), campo("CODIGO_EMPENHO").Value());
         p.emplace_back(QStringLiteral("EMPRESA"), empresa());
@@ -266,20 +257,22 @@ void TF_NotasEntradaDetalheCusto::DBEdit1Exit(QObject*)
             "                WHERE CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
             "                  AND CC.CODIGO_CONTA_CONTABIL = CO.CODIGO_CONTA_CONTABIL\n"
             "                  AND CC.CODIGO_CONTA_CONTABIL = :CONTA AND CC.CONTA = :EMPENHO)");
-        p.emplace_back(QStringLiteral("CONTA"), Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
+        p.emplace_back(QStringLiteral("CONTA"),
+                       Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
         p.emplace_back(QStringLiteral("EMPENHO"), campo("CODIGO_EMPENHO").Value());
     }
     if (PegaValorConsulta(sql, p).toInt() == 0)
         Recusa(QStringLiteral("Objeto Custo não cadastrado ou não permitido para o usuário!"), mtWarning, DBEdit1);
-    const QVariant ativo = PegaValorCampo(QStringLiteral("ZELVA_GER.OBJETO_CUSTO"), QStringLiteral("ATIVO"),
-                                          QStringLiteral("CODIGO_OBJETO_CUSTO"), QString(),
-                                          campo("CODIGO_OBJETO_CUSTO").Value());
+    const QVariant ativo =
+        PegaValorCampo(QStringLiteral("ZELVA_GER.OBJETO_CUSTO"), QStringLiteral("ATIVO"),
+                       QStringLiteral("CODIGO_OBJETO_CUSTO"), QString(), campo("CODIGO_OBJETO_CUSTO").Value());
     if (ativo.toInt() == 0)
         Recusa(QStringLiteral("Objeto de Custo não esta Ativo!!"), mtWarning, DBEdit1);
     editaLinha();
     campo("DESCRICAO_OBJETO_CUSTO")
         .SetValue(PegaValorCampo(QStringLiteral("ZELVA_GER.OBJETO_CUSTO"), QStringLiteral("DESCRICAO"),
-                                 QStringLiteral("CODIGO_OBJETO_CUSTO"), QString(), campo("CODIGO_OBJETO_CUSTO").Value()));
+                                 QStringLiteral("CODIGO_OBJETO_CUSTO"), QString(),
+                                 campo("CODIGO_OBJETO_CUSTO").Value()));
     if (!unificado())
         consultaConta();
 }
@@ -289,8 +282,9 @@ void TF_NotasEntradaDetalheCusto::DBEdit3Exit(QObject*)
     if (!verifica(DBEdit3))
         return;
     const std::vector<QVariant> conta = PegaLinhaConsulta(
-        QStringLiteral("SELECT /*PRG#6773*/ MIN(CC.CODIGO_CONTA_CONTABIL), MIN(CC.DESCRICAO) FROM ZELVA_FIS.CONTA_CONTABIL CC\n"
-                       " WHERE CC.CONTA = :CONTA AND ")
+        QStringLiteral(
+            "SELECT /*PRG#6773*/ MIN(CC.CODIGO_CONTA_CONTABIL), MIN(CC.DESCRICAO) FROM ZELVA_FIS.CONTA_CONTABIL CC\n"
+            " WHERE CC.CONTA = :CONTA AND ")
             + contaUltimoNivel(),
         {{QStringLiteral("CONTA"), campo("CONTA").Value()}, {QStringLiteral("EMPRESA"), empresa()}});
     if (conta.empty() || conta[0].isNull())
@@ -303,7 +297,8 @@ void TF_NotasEntradaDetalheCusto::DBEdit3Exit(QObject*)
 void TF_NotasEntradaDetalheCusto::b_empenhoClick()
 {
     DBEdit2->setFocus();
-    const QVariant escolhido = companheiros::pesquisa(SqlPesquisaEmpenho(unificado()), {{QStringLiteral("EMPRESA"), empresa()}}, 2);
+    const QVariant escolhido =
+        companheiros::pesquisa(SqlPesquisaEmpenho(unificado()), {{QStringLiteral("EMPRESA"), empresa()}}, 2);
     if (escolhido.isNull())
         return;
     editaLinha();
@@ -328,12 +323,14 @@ void TF_NotasEntradaDetalheCusto::b_ObjetoCustoClick()
                 "                WHERE CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
                 "                  AND CC.CODIGO_CONTA_CONTABIL = CO.CODIGO_CONTA_CONTABIL\n"
                 "                  AND CC.CODIGO_CONTA_CONTABIL = :CONTA AND CC.CONTA = :EMPENHO)");
-            p = {{QStringLiteral("CONTA"), Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()},
-                 {QStringLiteral("EMPENHO"), campo("CODIGO_EMPENHO").Value()}};
+            p = {
+                {QStringLiteral("CONTA"), Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()},
+                {QStringLiteral("EMPENHO"), campo("CODIGO_EMPENHO").Value()}};
         }
     } else {
         sql += QStringLiteral(
-            "\n   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+            "\n   AND EXISTS (SELECT 1 FROM ZELVA_GER.EMPENHO_CONTA EC WHERE EC.CODIGO_OBJETO_CUSTO = "
+            "O.CODIGO_OBJETO_CUSTO\n"
             "                  AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA)");
         p = {{QStringLiteral("EMPENHO"), campo("CODIGO_EMPENHO").Value()}, {QStringLiteral("EMPRESA"), empresa()}};
     }
@@ -370,7 +367,8 @@ protected:
     explicit EditorCustoDemonstracao(double linha)
     {
         const QVariant nota = PegaValorConsulta(
-            QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZELVA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = :L"),
+            QStringLiteral(
+                "SELECT SEQUENCIAL_NOTA_ENTRADA FROM ZELVA_MAT.NOTA_ENTRADA_CUSTO WHERE ID_NOTA_ENTRADA_CUSTO = :L"),
             {{QStringLiteral("L"), linha}});
         TQuery& notas = m_notas->Q_Nota_Entrada;
         if (nota.isNull() || !notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {nota}))

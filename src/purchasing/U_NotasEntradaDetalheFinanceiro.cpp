@@ -131,8 +131,9 @@ void PaginaFinanceiroNota::MostraFinanceiro()
 void PaginaFinanceiroNota::ReabreTotaisCusto()
 {
     TF_NotasEntradaDetalhe& e = editorNota();
-    ReabreQuery(e.Q_Total_Custo, {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                                   e.Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
+    ReabreQuery(e.Q_Total_Custo,
+                {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                  e.Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
 }
 
 void PaginaFinanceiroNota::Q_Total_CustoAfterOpen(TQuery& DataSet)
@@ -167,8 +168,9 @@ void PaginaFinanceiroNota::verificaTitulos(bool todos, const QString& mensagem)
     if (PegaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1)
         return;
     TQuery& titulos = Q_Titulo_Pagar;
-    ReabreQuery(titulos, {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
-                           editorNota().Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
+    ReabreQuery(titulos,
+                {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
+                  editorNota().Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()}});
     const auto pedeDireito = [&titulos] {
         return TituloPedeDireito(titulos.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString(),
                                  titulos.FieldByName(QStringLiteral("ORIGEM")).AsString());
@@ -292,12 +294,12 @@ void PaginaFinanceiroNota::SpeedButton12Click()
     const QVariant chave = e.Notas.Q_Nota_Entrada.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value();
     {
         TOwnTransaction transacao(BaseDeDados());
-        companheiros::executa(QStringLiteral("BEGIN\n"
-                                             "  ZELVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO("
-                                             ":p_id_tabela_rateio, :p_sequencial_nota_entrada);\n"
-                                             "END;"),
-                              {{QStringLiteral("p_id_tabela_rateio"), tabela},
-                               {QStringLiteral("p_sequencial_nota_entrada"), chave}});
+        companheiros::executa(
+            QStringLiteral("BEGIN\n"
+                           "  ZELVA_GER.PKG_TABELA_RATEIO_ITEM.INCLUIR_NOTA_ENTRADA_CUSTO("
+                           ":p_id_tabela_rateio, :p_sequencial_nota_entrada);\n"
+                           "END;"),
+            {{QStringLiteral("p_id_tabela_rateio"), tabela}, {QStringLiteral("p_sequencial_nota_entrada"), chave}});
         transacao.Commit();
     }
     ReabreQuery(e.Q_DistribuicaoCusto, {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave}});
@@ -327,8 +329,9 @@ void PaginaFinanceiroNota::Q_DistribuicaoCustoBeforePost(TQuery& DataSet)
     TField& objetoCampo = DataSet.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
     const QVariant empenho = empenhoCampo.Value();
     const bool comEmpenho = !empenhoCampo.AsString().trimmed().isEmpty();
-    const std::vector<std::pair<QString, QVariant>> p{
-        {QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("EMPENHO"), empenho}, {QStringLiteral("OBJETO"), objetoCampo.Value()}};
+    const std::vector<std::pair<QString, QVariant>> p{{QStringLiteral("EMPRESA"), empresa},
+                                                      {QStringLiteral("EMPENHO"), empenho},
+                                                      {QStringLiteral("OBJETO"), objetoCampo.Value()}};
     const QString doUsuario = QStringLiteral(
         "  JOIN ZELVA_GER.OBJETO_CUSTO_FUNCIONARIO OCF ON OCF.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
         "  JOIN ZELVA_RH.FUNCIONARIO FU ON FU.CODIGO_FUNCIONARIO = OCF.CODIGO_FUNCIONARIO AND FU.USERNAME = USER\n");
@@ -336,35 +339,41 @@ void PaginaFinanceiroNota::Q_DistribuicaoCustoBeforePost(TQuery& DataSet)
     // 1. The object, when both are given, is one the user may charge.
     if (comEmpenho && !objetoCampo.IsNull()) {
         if (!unificado) {
-            const int n = PegaValorConsulta(
-                              QStringLiteral("SELECT /*PRG#6773*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O\n") + doUsuario
-                                  + QStringLiteral("  JOIN ZELVA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                                                   "       AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA\n"
-                                                   " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO"),
-                              p)
-                              .toInt();
+            const int n =
+                PegaValorConsulta(
+                    QStringLiteral("SELECT /*PRG#6773*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O\n") + doUsuario
+                        + QStringLiteral(
+                            "  JOIN ZELVA_GER.EMPENHO_CONTA EC ON EC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+                            "       AND EC.CODIGO_EMPENHO = :EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA\n"
+                            " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO"),
+                    p)
+                    .toInt();
             if (n == 0)
-                Recusa(QStringLiteral("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), mtWarning,
-                       dialogo.DBEdit1);
+                Recusa(QStringLiteral("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"),
+                       mtWarning, dialogo.DBEdit1);
         } else {
-            const int n = PegaValorConsulta(
-                              QStringLiteral("SELECT /*PRG#6773*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O\n") + doUsuario
-                                  + QStringLiteral("  JOIN ZELVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = :EMPENHO AND ")
-                                  + QLatin1String(kContaDaEmpresa)
-                                  + QStringLiteral("\n  LEFT JOIN ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                                                   "       ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                                                   "      AND CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL\n"
-                                                   " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1\n"
-                                                   "   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"),
-                              p)
-                              .toInt();
+            const int n =
+                PegaValorConsulta(
+                    QStringLiteral("SELECT /*PRG#6773*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O\n") + doUsuario
+                        + QStringLiteral("  JOIN ZELVA_FIS.CONTA_CONTABIL CC ON CC.CONTA = :EMPENHO AND ")
+                        + QLatin1String(kContaDaEmpresa)
+                        + QStringLiteral(
+                            "\n  LEFT JOIN ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+                            "       ON CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
+                            "      AND CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL\n"
+                            " WHERE O.CODIGO_OBJETO_CUSTO = :OBJETO AND O.ATIVO = 1\n"
+                            "   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"),
+                    p)
+                    .toInt();
             // The row's own account decides whether its objects are
             // restricted: more than one listed asks for one of them.
             TQuery contaDaLinha(QStringLiteral("Data_Base"));
-            companheiros::abre(contaDaLinha, QString::fromUtf8(kSqlContaContabil),
-                               {{QStringLiteral("codigo_empenho"), empenho}, {QStringLiteral("codigo_empresa"), empresa}});
+            companheiros::abre(
+                contaDaLinha, QString::fromUtf8(kSqlContaContabil),
+                {{QStringLiteral("codigo_empenho"), empenho}, {QStringLiteral("codigo_empresa"), empresa}});
             const int objetosDaConta =
-                contaDaLinha.IsEmpty() ? 0 : contaDaLinha.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger();
+                contaDaLinha.IsEmpty() ? 0
+                                       : contaDaLinha.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger();
             if (n == 0 && objetosDaConta > 1)
                 Recusa(QStringLiteral("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!"),
                        mtError, dialogo.DBEdit1);
@@ -405,26 +414,30 @@ void PaginaFinanceiroNota::Q_DistribuicaoCustoBeforePost(TQuery& DataSet)
         DataSet.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL"))
             .SetValue(contaEmpenho.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
     if (dialogo.PossuiObjetoCusto() >= 1) {
-        const int n = PegaValorConsulta(
-                          QStringLiteral("SELECT /*PRG#6773*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O,\n"
-                                         "       ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-                                         " WHERE CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1\n"
-                                         "   AND CO.CODIGO_CONTA_CONTABIL = :CONTA AND O.CODIGO_OBJETO_CUSTO = :OBJETO"),
-                          {{QStringLiteral("CONTA"), contaEmpenho.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()},
-                           {QStringLiteral("OBJETO"), objetoCampo.Value()}})
-                          .toInt();
+        const int n =
+            PegaValorConsulta(
+                QStringLiteral("SELECT /*PRG#6773*/ COUNT(*) FROM ZELVA_GER.OBJETO_CUSTO O,\n"
+                               "       ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
+                               " WHERE CO.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO AND O.ATIVO = 1\n"
+                               "   AND CO.CODIGO_CONTA_CONTABIL = :CONTA AND O.CODIGO_OBJETO_CUSTO = :OBJETO"),
+                {{QStringLiteral("CONTA"), contaEmpenho.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()},
+                 {QStringLiteral("OBJETO"), objetoCampo.Value()}})
+                .toInt();
         if (n == 0)
-            Recusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
-                   mtError);
+            Recusa(
+                QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
+                mtError);
     }
     if (dialogo.PossuiCentroCusto() == 0 && !objetoCampo.IsNull())
         objetoCampo.Clear();
-    if (PegaValorConsulta(SqlEmpenhoValido(true), {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("EMPENHO"), empenho}})
+    if (PegaValorConsulta(SqlEmpenhoValido(true),
+                          {{QStringLiteral("EMPRESA"), empresa}, {QStringLiteral("EMPENHO"), empenho}})
             .toInt()
         == 0)
-        Recusa(QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
-                              "necessário configurá-la no cadastro de Plano de Contas! "),
-               mtError);
+        Recusa(
+            QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É "
+                           "necessário configurá-la no cadastro de Plano de Contas! "),
+            mtError);
 }
 
 void PaginaFinanceiroNota::VerificaTotalDistribuicao()
