@@ -150,7 +150,7 @@ TEST_F(PaginaFinanceiro, AnAddGivesTheRowWhatIsLeftAndSavesIt)
     });
     EXPECT_EQ(linhas(), QStringLiteral("3|12480"));
     EXPECT_EQ(value(QStringLiteral("SELECT ORIGEM || '|' || CODIGO_CONTA_CONTABIL FROM ZELVA_MAT.NOTA_ENTRADA_CUSTO"
-                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = 6001 AND ID_NOTA_ENTRADA_CUSTO < 7000")),
+                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = 6001 AND ID_NOTA_ENTRADA_CUSTO >= 10000")),
               QStringLiteral("M|3105"));
 }
 
@@ -415,7 +415,7 @@ TEST_F(PaginaFinanceiroUnificado, TheApportionmentTableDistributesWhatIsLeft)
     EXPECT_EQ(linhas(), QStringLiteral("4|12480"));
     EXPECT_EQ(value(QStringLiteral("SELECT LISTAGG(VALOR, ';') WITHIN GROUP (ORDER BY ID_NOTA_ENTRADA_CUSTO)"
                                    "  FROM ZELVA_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 6001 AND "
-                                   "ID_NOTA_ENTRADA_CUSTO < 7000")),
+                                   "ID_NOTA_ENTRADA_CUSTO >= 10000")),
               QStringLiteral("1400;600"));
     abre(6001, [this](TF_NotasEntradaDetalhe& e) {
         e.Edit2->setText(QStringLiteral("um"));
