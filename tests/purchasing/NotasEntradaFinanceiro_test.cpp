@@ -321,6 +321,39 @@ TEST_F(PaginaFinanceiro, ARowsObjectMustBeTheUsersOnTheCommitment)
               QStringLiteral("20"));
 }
 
+// The dialog's exits refuse a commitment the company may not charge and an
+// account it does not have or that has sub-accounts, and so does the row's
+// check.
+TEST_F(PaginaFinanceiro, TheDialogRefusesCommitmentsAndAccountsOutsideTheCompany)
+{
+    abre(6001, [this](TF_NotasEntradaDetalhe& e) {
+        responder.expectForm(QStringLiteral("F_NotasEntradaDetalheCusto"), [this, &e](QDialog& d) {
+            auto& dialogo = static_cast<TF_NotasEntradaDetalheCusto&>(d);
+            TQuery& linha = e.Q_DistribuicaoCusto;
+            linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsString(QStringLiteral("3.1.09"));
+            responder.expectMessage(QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o "
+                                                   "usuário, pode não estar ativo ou não ser um empenho financeiro! "
+                                                   "Verifique no cadastro de empenho!"));
+            EXPECT_THROW(dialogo.DBEdit2Exit(dialogo.DBEdit2), EAbort);
+            linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsString(QStringLiteral("EMP-2026-031"));
+            linha.FieldByName(QStringLiteral("CONTA")).SetAsString(QStringLiteral("9.9.99"));
+            responder.expectMessage(QStringLiteral("Conta contábil não cadastrada ou inativa!"));
+            EXPECT_THROW(dialogo.DBEdit3Exit(dialogo.DBEdit3), EAbort);
+            // An account with sub-accounts: the save's exit of the field refuses it first.
+            linha.FieldByName(QStringLiteral("CONTA")).SetAsString(QStringLiteral("3.1"));
+            responder.expectMessage(QStringLiteral("Conta contábil não cadastrada ou inativa!"));
+            EXPECT_THROW(dialogo.B_GravaClick(), EAbort);
+            // Unchecked by the field, the row's check refuses it.
+            dialogo.vchecaFormShow = false;
+            responder.expectMessage(QStringLiteral("Conta Contábil não é do último nível !"));
+            EXPECT_THROW(linha.Post(), EAbort);
+            return mrCancel;
+        });
+        e.b_ModificaCustoClick();
+    });
+    EXPECT_EQ(linhas(), QStringLiteral("2|10480"));
+}
+
 // The unified chart: the commitment is an account of company 1; account
 // 3105 lists two objects, 3106 one, and a third account takes no cost
 // centre.
