@@ -331,9 +331,10 @@ TEST_F(PaginaFinanceiro, TheDialogRefusesCommitmentsAndAccountsOutsideTheCompany
             auto& dialogo = static_cast<TF_NotasEntradaDetalheCusto&>(d);
             TQuery& linha = e.Q_DistribuicaoCusto;
             linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsString(QStringLiteral("3.1.09"));
-            responder.expectMessage(QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o "
-                                                   "usuário, pode não estar ativo ou não ser um empenho financeiro! "
-                                                   "Verifique no cadastro de empenho!"));
+            responder.expectMessage(
+                QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o "
+                               "usuário, pode não estar ativo ou não ser um empenho financeiro! "
+                               "Verifique no cadastro de empenho!"));
             EXPECT_THROW(dialogo.DBEdit2Exit(dialogo.DBEdit2), EAbort);
             linha.FieldByName(QStringLiteral("CODIGO_EMPENHO")).SetAsString(QStringLiteral("EMP-2026-031"));
             linha.FieldByName(QStringLiteral("CONTA")).SetAsString(QStringLiteral("9.9.99"));
