@@ -34,6 +34,7 @@
 #include "purchasing/U_NotasEntrada.h"
 #include "purchasing/NotasEntradaItemFluxo.h"
 #include "purchasing/NotasEntradaItemGravacaoSql.h"
+#include "purchasing/NotasEntradaItensDevolucao.h"
 #include "purchasing/NotasEntradaItensServicoGado.h"
 #include "purchasing/NotasEntradaTributacao.h"
 #include "purchasing/U_NotasEntradaDetalheItem.h"
@@ -111,13 +112,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "Q_Outra_Tributacao", .sql = kSqlOutraTributacao, .params = "SEQUENCIAL_NOTA_ENTRADA;frete;codigo_pais",
          .update = "Upd_Outra_Tributacao", .insertSql = kUpdOutraTributacaoInsert,
          .modifySql = kUpdOutraTributacaoModify, .deleteSql = kUpdOutraTributacaoDelete, .cachedUpdates = true},
-        {.name = "Q_Item_Devolucao",
-         .sql = "SELECT /*PRG#6773*/ * FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
-                " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY ID_DEVOLUCAO_CLIENTE_ITEM",
-         .params = "SEQUENCIAL_NOTA_ENTRADA", .update = "Upd_Item_Devolucao",
-         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = :QUANTIDADE,\n"
-                      "       VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_TOTAL = :VALOR_TOTAL\n"
-                      " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM",
+        {.name = "Q_Item_Devolucao", .sql = kSqlItensDevolucao, .params = "SEQUENCIAL_NOTA_ENTRADA",
+         .update = "Upd_Item_Devolucao", .modifySql = kUpdItensDevolucao,
          .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
                       " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM",
          .cachedUpdates = true},
@@ -353,6 +349,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "TabSheet4", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
         {.name = "DBGrid_Devolucao", .kind = Kind::Grid, .parent = "TabSheet4", .row = 0, .dataSource = "DS_Item_Devolucao",
          .readOnly = ReadOnlyRule::Always},
+        {.name = "b_modifica_item_devolucao", .kind = Kind::Button, .parent = "TabSheet4", .row = 1, .caption = "Modifica",
+         .width = 90, .pushRight = true},
         {.name = "TabSheet3", .kind = Kind::Page, .parent = "PageControl1", .caption = "Impostos"},
         {.name = "GrIcmsIpi", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 0, .caption = "ICMS/IPI/PIS/COFINS/ISS"},
         {.name = "DBGrid_Tributacao", .kind = Kind::Grid, .parent = "GrIcmsIpi", .row = 0, .dataSource = "ds_grid_tributacao",
@@ -417,8 +415,10 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 {.grid = "DBGrid_Especie", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 100, .format = "##,###,##0.00"},
                 {.grid = "DBGrid_Devolucao", .field = "CODIGO_PRODUTO", .caption = "Produto", .width = 70},
                 {.grid = "DBGrid_Devolucao", .field = "DESCRICAO_PRODUTO", .caption = "Descrição", .width = 220},
-                {.grid = "DBGrid_Devolucao", .field = "NOTA_SAIDA", .caption = "Nota Saída", .width = 80},
-                {.grid = "DBGrid_Devolucao", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = ",0.0000"},
+                {.grid = "DBGrid_Devolucao", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = "###,###,##0.0000"},
+                {.grid = "DBGrid_Devolucao", .field = "PESO", .caption = "Peso", .width = 80, .format = ",0.000"},
+                {.grid = "DBGrid_Devolucao", .field = "CODIGO_UNIDADE_MEDIDA", .caption = "Unid", .width = 40},
+                {.grid = "DBGrid_Devolucao", .field = "VALOR_UNITARIO", .caption = "Valor Unitário", .width = 90, .format = ",0.00"},
                 {.grid = "DBGrid_Devolucao", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 100, .format = ",0.00"},
                 {.grid = "DBGrid_Frete", .field = "NOTA_ENTRADA", .caption = "Nota", .width = 80},
                 {.grid = "DBGrid_Frete", .field = "SERIE", .caption = "Série", .width = 50},
@@ -462,6 +462,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                  {.control = "Q_ItemEspecieNota", .event = Event::BeforePost, .handler = "Q_ItemEspecieNotaBeforePost"},
                  {.control = "Q_ItemEspecieNota", .event = Event::AfterPost, .handler = "Q_ItemEspecieNotaAfterPost"},
                  {.control = "SpeedButton2", .event = Event::Click, .handler = "SpeedButton2Click"},
+                 {.control = "b_modifica_item_devolucao", .event = Event::Click, .handler = "b_modifica_item_devolucaoClick"},
+                 {.control = "DBGrid_Devolucao", .event = Event::DblClick, .handler = "b_modifica_item_devolucaoClick"},
                  {.control = "DBGrid_Servico", .event = Event::DblClick, .handler = "SpeedButton2Click"},
                  {.control = "SpeedButton3", .event = Event::Click, .handler = "SpeedButton3Click"},
                  {.control = "DBGrid_Especie", .event = Event::DblClick, .handler = "SpeedButton3Click"},
@@ -623,6 +625,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(SpeedButton3),
                        ZELVA_MEMBER(TabSheet4),
                        ZELVA_MEMBER(DBGrid_Devolucao),
+                       ZELVA_MEMBER(b_modifica_item_devolucao),
                        ZELVA_MEMBER(TabSheet3),
                        ZELVA_MEMBER(GrIcmsIpi),
                        ZELVA_MEMBER(DBGrid_Tributacao),
@@ -667,6 +670,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(Q_ItemEspecieNotaBeforePost),
                        ZELVA_MEMBER(Q_ItemEspecieNotaAfterPost),
                        ZELVA_MEMBER(SpeedButton2Click),
+                       ZELVA_MEMBER(b_modifica_item_devolucaoClick),
                        ZELVA_MEMBER(SpeedButton3Click),
                        ZELVA_MEMBER(b_update_tributacaoClick),
                        ZELVA_MEMBER(b_adiciona_outros_impostosClick),
@@ -680,6 +684,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(Q_Outra_TributacaoBeforePost),
                        ZELVA_MEMBER(DBEdit_DescontosExit)});
     criaMenusTributacao();
+    criaMenuDevolucao();
     PreparaFretesNota(Q_Frete_Nota, Upd_Frete_Nota);
     DS_Frete_Nota.SetDataSet(&Q_Frete_Nota);
     const std::pair<TDBLookupComboBox*, std::pair<TDataSource*, const char*>> listas[] = {

@@ -128,7 +128,7 @@ TEST_F(ItemDevolucao, TheReturnTakesBothSumsEvenWhenTheyFallToZero)
 TEST_F(ItemDevolucao, ThePackageTotalsTheNoteFromItsReturnedItems)
 {
     TQuery bloco{database};
-    bloco.SQL.Add(QStringLiteral("BEGIN ZELVA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA(8901); END;"));
+    bloco.SQL.Add(QStringLiteral("BEGIN ZELVA_VEN.PKG_DEVOLUCAO_CLIENTE.ATUALIZAR_NOTA(8901, 8901); END;"));
     bloco.ExecSQL();
     // 600 + 420 of goods, 70,74 of ICMS-ST and 15 of freight.
     EXPECT_EQ(value(QStringLiteral("SELECT TOTAL_PRODUTOS || '/' || VALOR_TOTAL FROM ZELVA_MAT.NOTA_ENTRADA"

@@ -1,0 +1,9 @@
+-- The fiscal classifications of the meat-packer's returned products
+-- (return 8901), so that the returned items' NCMs pass the note's NCM rule
+-- and their CFOP's PIS/COFINS rules reach them (neither is exempt).
+INSERT INTO ZELVA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM, DESCRICAO, ISENCAO_PIS_COFINS)
+    VALUES (8901, '02062900', 'Miudezas comestíveis de bovinos, congeladas', 0);
+INSERT INTO ZELVA_FIS.CLASSIFICACAO_FISCAL (ID_CLASSIFICACAO_FISCAL, CODIGO_NCM, DESCRICAO, ISENCAO_PIS_COFINS)
+    VALUES (8902, '16010000', 'Enchidos e produtos semelhantes, de carne', 0);
+UPDATE ZELVA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 8901 WHERE SEQUENCIAL_PRODUTO = 8901;
+UPDATE ZELVA_VEN.PRODUTO SET ID_CLASSIFICACAO_FISCAL = 8902 WHERE SEQUENCIAL_PRODUTO = 8902;
