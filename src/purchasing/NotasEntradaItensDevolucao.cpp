@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/DatabaseRoutines.h"
+#include "platform/core/DateTime.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "purchasing/NotasEntradaItensServicoGado.h"
@@ -66,40 +67,46 @@ const char* const kUpdItensDevolucao =
     "       BASE_ICMS_ISENTAS_OUTRAS = ROUND(:BASE_ICMS_ISENTAS_OUTRAS, 2)\n"
     " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM";
 
+QDate DiaDoCampo(const TField& campo) { return campo.IsNull() ? QDate() : toQDate(campo.AsDateTime()); }
+
 std::optional<NotaDevolucao> LeNotaDevolucao(const QVariant& sequencialNota)
 {
-    const std::vector<QVariant> l = PegaLinhaConsulta(
-        QStringLiteral(
-            "SELECT /*PRG#6773*/ N.CODIGO_EMPRESA, E.RAMO_ATIVIDADE, N.DATA_EMISSAO, NVL(N.EH_FRETE, 0), E.UF,\n"
-            "       DECODE(N.CGC_FORNECEDOR, NULL, C.UF, N.UF_FORNECEDOR), C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA,\n"
-            "       NVL(C.BENEFICIO_PIS_COFINS, 0), NVL(C.CONSUMIDOR_FINAL, 0), NVL(E.DEDUZ_ICMS_PIS, 0),\n"
-            "       NVL(E.DEDUZ_ICMS_COFINS, 0), N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
-            "  FROM ZELVA_MAT.V_NOTA_ENTRADA N, ZELVA_FIS.EMPRESA E, ZELVA_FIN.CLIENTE C\n"
-            " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
-            "   AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
-            "   AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE"),
-        {{QStringLiteral("NOTA"), sequencialNota}});
-    if (l.empty())
+    TQuery q;
+    q.SQL.SetText(QStringLiteral(
+        "SELECT /*PRG#6773*/ N.CODIGO_EMPRESA, E.RAMO_ATIVIDADE, N.DATA_EMISSAO, NVL(N.EH_FRETE, 0) EH_FRETE,\n"
+        "       E.UF UF_EMPRESA, DECODE(N.CGC_FORNECEDOR, NULL, C.UF, N.UF_FORNECEDOR) UF_CLIENTE_FORNECEDOR,\n"
+        "       C.SUFRAMA, C.DATA_VALIDADE_SUFRAMA, NVL(C.BENEFICIO_PIS_COFINS, 0) BENEFICIO_PIS_COFINS,\n"
+        "       NVL(C.CONSUMIDOR_FINAL, 0) CONSUMIDOR_FINAL, NVL(E.DEDUZ_ICMS_PIS, 0) DEDUZ_ICMS_PIS,\n"
+        "       NVL(E.DEDUZ_ICMS_COFINS, 0) DEDUZ_ICMS_COFINS, N.SEQUENCIAL_CATEGORIA_ENTRADA\n"
+        "  FROM ZELVA_MAT.V_NOTA_ENTRADA N, ZELVA_FIS.EMPRESA E, ZELVA_FIN.CLIENTE C\n"
+        " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA\n"
+        "   AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA\n"
+        "   AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE"));
+    q.ParamByName(QStringLiteral("NOTA")).SetValue(sequencialNota);
+    q.Open();
+    if (q.IsEmpty())
         return std::nullopt;
+    const auto f = [&q](const char* nome) -> TField& { return q.FieldByName(QString::fromLatin1(nome)); };
     NotaDevolucao n;
-    n.empresa = l[0];
-    n.ramoAtividade = l[1].toString().trimmed();
-    n.dataEmissao = l[2].toDate();
-    n.frete = l[3].toInt() != 0;
-    n.ufEmpresa = l[4].toString();
-    n.ufCliente = l[5].toString();
-    if (!l[6].toString().trimmed().isEmpty())
-        n.validadeSuframa = l[7].toDate();
-    n.beneficioPisCofins = l[8].toInt() == 1;
-    n.consumidorFinal = l[9].toInt() == 1;
-    n.deduzIcmsPis = l[10].toInt() == 1;
-    n.deduzIcmsCofins = l[11].toInt() == 1;
+    n.empresa = f("CODIGO_EMPRESA").Value();
+    n.ramoAtividade = f("RAMO_ATIVIDADE").AsString().trimmed();
+    n.dataEmissao = DiaDoCampo(f("DATA_EMISSAO"));
+    n.frete = f("EH_FRETE").AsInteger() != 0;
+    n.ufEmpresa = f("UF_EMPRESA").AsString();
+    n.ufCliente = f("UF_CLIENTE_FORNECEDOR").AsString();
+    if (!f("SUFRAMA").AsString().trimmed().isEmpty())
+        n.validadeSuframa = DiaDoCampo(f("DATA_VALIDADE_SUFRAMA"));
+    n.beneficioPisCofins = f("BENEFICIO_PIS_COFINS").AsInteger() == 1;
+    n.consumidorFinal = f("CONSUMIDOR_FINAL").AsInteger() == 1;
+    n.deduzIcmsPis = f("DEDUZ_ICMS_PIS").AsInteger() == 1;
+    n.deduzIcmsCofins = f("DEDUZ_ICMS_COFINS").AsInteger() == 1;
+    const QVariant categoriaNota = f("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
     // The category's ICMS transfer and special regime, as the situation
     // checks of every item editor take them.
     const std::vector<QVariant> categoria = PegaLinhaConsulta(
         QStringLiteral("SELECT NVL(NOTA_TRANSFERENCIA_ICMS, 0), NVL(POSSUI_REGIME_ESPECIAL, 0)\n"
                        "  FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA"),
-        {{QStringLiteral("CATEGORIA"), l[12]}});
+        {{QStringLiteral("CATEGORIA"), categoriaNota}});
     if (!categoria.empty()) {
         n.notaTransferenciaIcms = categoria[0].toDouble();
         n.possuiRegimeEspecial = categoria[1].toDouble();

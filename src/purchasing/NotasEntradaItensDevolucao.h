@@ -20,7 +20,11 @@
 
 namespace zelva {
 
+class TField;
 class TQuery;
+
+// The day a date column holds; none when it is empty.
+[[nodiscard]] QDate DiaDoCampo(const TField& campo);
 
 // The returned items of a note (:SEQUENCIAL_NOTA_ENTRADA) with the product's
 // unit and fiscal classification, the descriptions of the CFOP, the tax

@@ -355,7 +355,7 @@ item_devolucao::Item TF_NotasEntradaDetalheItemDevolucao::leItem() const
     i.valorUnitarioPauta = n("VALOR_UNITARIO_PAUTA");
     i.margemLucro = n("MARGEM_LUCRO");
     i.anulacaoProporcional = n("ANULACAO_PROPORCIONAL");
-    i.dataEmissao = campo("DATA_EMISSAO").Value().toDate();
+    i.dataEmissao = DiaDoCampo(campo("DATA_EMISSAO"));
     i.agregarIpiIcms = campo("AGREGAR_IPI_ICMS").AsInteger() == 1;
     i.modalidadeIcms = campo("MODALIDADE_ICMS").AsInteger();
     i.codigoTipoTributacaoIcms = campo("CODIGO_TIPO_TRIBUTACAO_ICMS").AsInteger();
