@@ -67,6 +67,19 @@ const char* const kUpdItensDevolucao =
     "       BASE_ICMS_ISENTAS_OUTRAS = ROUND(:BASE_ICMS_ISENTAS_OUTRAS, 2)\n"
     " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM";
 
+void FormataItensDevolucao(TQuery& itens)
+{
+    for (const char* campo :
+         {"VALOR_TOTAL", "VALOR_UNITARIO", "ALIQUOTA_ICMS_NFE", "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE",
+          "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST", "ALIQUOTA_IPI_NFE",
+          "BASE_CALCULO_IPI", "VALOR_IPI_NFE", "VALOR_SEGURO", "BASE_CALCULO_PIS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE"})
+        itens.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral(",0.00"));
+    itens.SetDisplayFormat(QStringLiteral("QUANTIDADE"), QStringLiteral("###,###,##0.0000"));
+    itens.SetDisplayFormat(QStringLiteral("PESO"), QStringLiteral(",0.000"));
+    for (const char* campo : {"VALOR_FRETE", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS", "ICMS_DIFERIDO"})
+        itens.SetDisplayFormat(QString::fromLatin1(campo), QStringLiteral(",0.0000"));
+}
+
 QDate DiaDoCampo(const TField& campo) { return campo.IsNull() ? QDate() : toQDate(campo.AsDateTime()); }
 
 std::optional<NotaDevolucao> LeNotaDevolucao(const QVariant& sequencialNota)

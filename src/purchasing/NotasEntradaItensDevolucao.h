@@ -33,6 +33,11 @@ class TQuery;
 extern const char* const kSqlItensDevolucao;
 extern const char* const kUpdItensDevolucao;
 
+// The list's display formats: amounts ",0.00", the quantity
+// "###,###,##0.0000", the weight ",0.000", freight, the PIS and COFINS rates
+// and the deferred ICMS ",0.0000".
+void FormataItensDevolucao(TQuery& itens);
+
 // What the returned items' rules read of their note, its company, its
 // customer and its entry category.
 struct NotaDevolucao {

@@ -22,6 +22,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
@@ -1476,6 +1477,20 @@ public:
     explicit DetalheNotaDemonstracao(double nota) : TF_NotasEntradaDetalhe(*m_notas)
     {
         TQuery& notas = m_notas->Q_Nota_Entrada;
+        // A demo note of another month (the customer return of November) is
+        // read with its own month as the period.
+        if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {nota}))
+            if (const QVariant livro = PegaValorConsulta(
+                    QStringLiteral("SELECT TO_CHAR(DATA_LIVRO, 'YYYYMM') FROM ZELVA_MAT.NOTA_ENTRADA"
+                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                    {{QStringLiteral("NOTA"), nota}});
+                !livro.isNull()) {
+                const QDate inicio = QDate::fromString(livro.toString() + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+                m_notas->edtDataInicial->SetValue(fromQDate(inicio));
+                m_notas->edtDataFinal->SetValue(fromQDate(inicio.addMonths(1).addDays(-1)));
+                notas.Close();
+                notas.Open();
+            }
         if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {nota}))
             throw Exception(QStringLiteral("A nota de entrada %1 não está na demonstração.").arg(nota));
         MainTable = &notas;

@@ -283,6 +283,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TQuery&
                                                       DBEditAliqIpi, DBEditSitIcms, DBEditSitIpi, DBEditCFOP})
         w->installEventFilter(this);
     DBEditUnidade->setEnabled(false);
+    FormataItensDevolucao(Q_Item_Devolucao);
     setDesignSize(QSize(680, 600));
     FormCreate();
 }
