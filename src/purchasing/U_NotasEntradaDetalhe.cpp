@@ -1480,12 +1480,13 @@ public:
         // A demo note of another month (the customer return of November) is
         // read with its own month as the period.
         if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {nota}))
-            if (const QVariant livro = PegaValorConsulta(
-                    QStringLiteral("SELECT TO_CHAR(DATA_LIVRO, 'YYYYMM') FROM ZELVA_MAT.NOTA_ENTRADA"
-                                   " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
-                    {{QStringLiteral("NOTA"), nota}});
+            if (const QVariant livro =
+                    PegaValorConsulta(QStringLiteral("SELECT TO_CHAR(DATA_LIVRO, 'YYYYMM') FROM ZELVA_MAT.NOTA_ENTRADA"
+                                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                                      {{QStringLiteral("NOTA"), nota}});
                 !livro.isNull()) {
-                const QDate inicio = QDate::fromString(livro.toString() + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+                const QDate inicio =
+                    QDate::fromString(livro.toString() + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
                 m_notas->edtDataInicial->SetValue(fromQDate(inicio));
                 m_notas->edtDataFinal->SetValue(fromQDate(inicio.addMonths(1).addDays(-1)));
                 notas.Close();

@@ -71,7 +71,8 @@ TEST_F(ItensDevolucaoDaNota, ModificaSavesTheReturnedItemAndRefreshesTheNoteFrom
 
 TEST_F(ItensDevolucaoDaNota, ModificaOfAnEmptyReturnListDoesNothing)
 {
-    run(QStringLiteral("DELETE FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE SEQUENCIAL_NOTA_ENTRADA = 8901;\n"
+    run(
+        QStringLiteral("DELETE FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE SEQUENCIAL_NOTA_ENTRADA = 8901;\n"
                        "UPDATE ZELVA_MAT.NOTA_ENTRADA SET FRETE = 7 WHERE SEQUENCIAL_NOTA_ENTRADA = 8901;\n"));
     abre(8901, [](TF_NotasEntradaDetalhe& e) {
         ASSERT_TRUE(e.Q_Item_Devolucao.IsEmpty());
@@ -88,9 +89,10 @@ TEST_F(ItensDevolucaoDaNota, TheRefreshLeavesANoteThatIsNoReturnUntouched)
         e.CalculaValores();
         EXPECT_EQ(campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), 6201);
     });
-    EXPECT_EQ(value(QStringLiteral(
-                  "SELECT FRETE || '/' || VALOR_TOTAL FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6201")),
-              antes);
+    EXPECT_EQ(
+        value(QStringLiteral(
+            "SELECT FRETE || '/' || VALOR_TOTAL FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 6201")),
+        antes);
 }
 
 }  // namespace
