@@ -131,6 +131,31 @@ TEST_F(ItemDevolucao, TheRowCheckRunsTheItemEditorsChecks)
     }
 }
 
+TEST_F(ItemDevolucao, AnUnknownSituationIsRefusedOnItsEditWithItsPageShown)
+{
+    struct Caso {
+        const char* campo;
+        const char* mensagem;
+        void (TF_NotasEntradaDetalheItemDevolucao::*saida)(QObject*);
+        QWidget* TF_NotasEntradaDetalheItemDevolucao::*pagina;
+    };
+    for (const Caso& c :
+         {Caso{"SITUACAO_TRIBUTARIA_ICMS", "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!",
+               &TF_NotasEntradaDetalheItemDevolucao::SitIcmsExit, &TF_NotasEntradaDetalheItemDevolucao::TabICMS},
+          Caso{"SITUACAO_TRIBUTARIA_IPI", "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!",
+               &TF_NotasEntradaDetalheItemDevolucao::SitIpiExit, &TF_NotasEntradaDetalheItemDevolucao::TabIPI},
+          Caso{"SITUACAO_TRIBUTARIA_PIS",
+               "Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!",
+               &TF_NotasEntradaDetalheItemDevolucao::SitPisExit, &TF_NotasEntradaDetalheItemDevolucao::TabPisCofins}}) {
+        TF_NotasEntradaDetalheItemDevolucao& f = abre();
+        f.PageControl1->setCurrentWidget(f.TabICMSST);
+        item(c.campo).SetAsString(QStringLiteral("97"));
+        responder.expectMessage(QString::fromUtf8(c.mensagem));
+        EXPECT_THROW((f.*c.saida)(nullptr), EAbort) << c.campo;
+        EXPECT_EQ(f.PageControl1->currentWidget(), f.*c.pagina) << c.campo;
+    }
+}
+
 TEST_F(ItemDevolucao, TheRowCheckTakesTheProductsKeyFromItsCode)
 {
     TF_NotasEntradaDetalheItemDevolucao& f = abre();
