@@ -173,6 +173,31 @@ TEST_F(ItemDevolucao, AnOutgoingCfopIsRefusedOnItsEditAndLosesItsName)
     EXPECT_TRUE(item("DESCRICAO_NATUREZA_OPERACAO").IsNull());
 }
 
+TEST_F(ItemDevolucao, TheCfopMustSuitTheReturningCustomersPlaceOutsideAFreightNote)
+{
+    // The meat-packer is in PR; its in-state CFOP 1102.
+    struct Caso {
+        const char* uf;
+        int frete;
+        const char* mensagem;
+    };
+    for (const Caso& c : {Caso{"SP", 0, "Não pode utilizar esta CFOP, pois não é Fora do Estado!"},
+                          Caso{"EX", 0, "Não pode utilizar esta CFOP, pois não é Exportação/Importação !"},
+                          Caso{"SP", 1, nullptr}}) {
+        run(QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET UF = '%1' WHERE CODIGO_CLIENTE = 8901;\n"
+                           "UPDATE ZELVA_MAT.NOTA_ENTRADA SET EH_FRETE = %2 WHERE SEQUENCIAL_NOTA_ENTRADA = 8901;\n")
+                .arg(QLatin1String(c.uf))
+                .arg(c.frete));
+        TF_NotasEntradaDetalheItemDevolucao& f = abre();
+        if (c.mensagem) {
+            responder.expectMessage(QString::fromUtf8(c.mensagem));
+            EXPECT_THROW(f.CFOPExit(f.DBEditCFOP), EAbort) << c.uf;
+        } else {
+            EXPECT_NO_THROW(f.CFOPExit(f.DBEditCFOP));
+        }
+    }
+}
+
 TEST_F(ItemDevolucao, ACfopWithoutCreditSetUpClearsBothCreditsAndStops)
 {
     run(QStringLiteral("DELETE FROM ZELVA_FIS.BASE_CREDITO_CFOP WHERE CODIGO_NATUREZA_OPERACAO = 1102;\n"));
