@@ -181,9 +181,9 @@ TEST_F(ItemDevolucao, TheCfopMustSuitTheReturningCustomersPlaceOutsideAFreightNo
         int frete;
         const char* mensagem;
     };
-    for (const Caso& c : {Caso{"SP", 0, "Não pode utilizar esta CFOP, pois não é Fora do Estado!"},
-                          Caso{"EX", 0, "Não pode utilizar esta CFOP, pois não é Exportação/Importação !"},
-                          Caso{"SP", 1, nullptr}}) {
+    for (const Caso& c :
+         {Caso{"SP", 0, "Não pode utilizar esta CFOP, pois não é Fora do Estado!"},
+          Caso{"EX", 0, "Não pode utilizar esta CFOP, pois não é Exportação/Importação !"}, Caso{"SP", 1, nullptr}}) {
         run(QStringLiteral("UPDATE ZELVA_FIN.CLIENTE SET UF = '%1' WHERE CODIGO_CLIENTE = 8901;\n"
                            "UPDATE ZELVA_MAT.NOTA_ENTRADA SET EH_FRETE = %2 WHERE SEQUENCIAL_NOTA_ENTRADA = 8901;\n")
                 .arg(QLatin1String(c.uf))
