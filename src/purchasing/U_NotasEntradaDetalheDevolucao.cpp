@@ -28,6 +28,13 @@ void TF_NotasEntradaDetalhe::criaMenuDevolucao()
             [this](const QPoint& p) { PopupMenuDevolucao->popup(DBGrid_Devolucao->mapToGlobal(p)); });
     ModificaDevolucao->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     DBGrid_Devolucao->addAction(ModificaDevolucao);
+    // The payables' approval only looks at the note: its return items are
+    // not changed from there.
+    Q_Item_Devolucao.AfterOpen = [this](TQuery& itens) {
+        const bool livre = !itens.IsEmpty() && !aprovacao();
+        b_modifica_item_devolucao->setEnabled(livre);
+        ModificaDevolucao->setEnabled(livre);
+    };
 }
 
 void TF_NotasEntradaDetalhe::b_modifica_item_devolucaoClick()

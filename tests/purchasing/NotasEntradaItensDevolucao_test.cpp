@@ -47,6 +47,7 @@ TEST_F(ItensDevolucaoDaNota, ModificaSavesTheReturnedItemAndRefreshesTheNoteFrom
     abre(8901, [this](TF_NotasEntradaDetalhe& e) {
         ASSERT_TRUE(e.PageControl1->isTabVisible(e.PageControl1->indexOf(e.TabSheet4)));
         ASSERT_TRUE(e.Q_Item_Devolucao.Locate(QStringLiteral("ID_DEVOLUCAO_CLIENTE_ITEM"), {8901}));
+        EXPECT_TRUE(e.b_modifica_item_devolucao->isEnabled());
         responder.expectForm(QStringLiteral("F_NotasEntradaDetalheItemDevolucao"), [&e](QDialog& d) {
             if (!e.Q_Item_Devolucao.Editing())
                 e.Q_Item_Devolucao.Edit();
@@ -76,6 +77,7 @@ TEST_F(ItensDevolucaoDaNota, ModificaOfAnEmptyReturnListDoesNothing)
                        "UPDATE ZELVA_MAT.NOTA_ENTRADA SET FRETE = 7 WHERE SEQUENCIAL_NOTA_ENTRADA = 8901;\n"));
     abre(8901, [](TF_NotasEntradaDetalhe& e) {
         ASSERT_TRUE(e.Q_Item_Devolucao.IsEmpty());
+        EXPECT_FALSE(e.b_modifica_item_devolucao->isEnabled());
         e.b_modifica_item_devolucaoClick();
     });
     EXPECT_EQ(daNota("FRETE"), QStringLiteral("7"));
