@@ -153,11 +153,12 @@ const forms::FormDeclaration kItemDevolucao{
                  {.control = "b_produto", .event = Event::Click, .handler = "b_produtoClick"},
                  {.control = "DBEditQuantidade", .event = Event::Exit, .handler = "QuantidadeExit"},
                  {.control = "DBEditPeso", .event = Event::Exit, .handler = "QuantidadeExit"},
+                 {.control = "DBEditUnidade", .event = Event::Exit, .handler = "QuantidadeExit"},
                  {.control = "DBEditValorUnitario", .event = Event::Exit, .handler = "ValorUnitarioExit"},
                  {.control = "DBEditSeguro", .event = Event::Exit, .handler = "FreteSeguroExit"},
                  {.control = "DBEditFrete", .event = Event::Exit, .handler = "FreteSeguroExit"},
                  {.control = "DBEditAliqIcms", .event = Event::Exit, .handler = "AliquotaIcmsExit"},
-                 {.control = "DBEditRedIcms", .event = Event::Exit, .handler = "AliquotasExit"},
+                 {.control = "DBEditRedIcms", .event = Event::Exit, .handler = "ReducaoIcmsExit"},
                  {.control = "DBEditAliqSt", .event = Event::Exit, .handler = "AliquotasExit"},
                  {.control = "DBEditRedSt", .event = Event::Exit, .handler = "AliquotasExit"},
                  {.control = "DBEditAliqIpi", .event = Event::Exit, .handler = "AliquotasExit"},
@@ -253,6 +254,7 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TQuery&
                        ZELVA_MEMBER(ValorUnitarioExit),
                        ZELVA_MEMBER(FreteSeguroExit),
                        ZELVA_MEMBER(AliquotaIcmsExit),
+                       ZELVA_MEMBER(ReducaoIcmsExit),
                        ZELVA_MEMBER(AliquotasExit),
                        ZELVA_MEMBER(IcmsDiferidoExit),
                        ZELVA_MEMBER(SitIcmsExit),
@@ -278,9 +280,9 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TQuery&
     Novo1->setVisible(false);
     // The edits whose text is remembered on entry, so that leaving them
     // unchanged recomputes nothing.
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEditQuantidade, DBEditPeso, DBEditSeguro, DBEditFrete,
-                                                      DBEditAliqIcms, DBEditRedIcms, DBEditAliqSt, DBEditRedSt,
-                                                      DBEditAliqIpi, DBEditSitIcms, DBEditSitIpi, DBEditCFOP})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             DBEditQuantidade, DBEditPeso, DBEditUnidade, DBEditSeguro, DBEditFrete, DBEditAliqIcms, DBEditRedIcms,
+             DBEditAliqSt, DBEditRedSt, DBEditAliqIpi, DBEditSitIcms, DBEditSitIpi, DBEditCFOP})
         w->installEventFilter(this);
     DBEditUnidade->setEnabled(false);
     FormataItensDevolucao(Q_Item_Devolucao);
@@ -529,17 +531,28 @@ void TF_NotasEntradaDetalheItemDevolucao::FreteSeguroExit(QObject* Sender)
         CalculaImpostosItem({});
 }
 
+bool TF_NotasEntradaDetalheItemDevolucao::mudouNumero(QWidget* edit, const char* nome) const
+{
+    // Compared as numbers: "12", "12,00" and an empty edit over 0 are one.
+    const auto lembrado = m_lembrado.find(edit);
+    return lembrado == m_lembrado.end()
+           || numeroOuZero(campo(nome))
+                  != Decimal::parse(QString(lembrado->second).remove(u'.').replace(u',', u'.'))
+                         .value_or(Decimal::fromInteger(0));
+}
+
 void TF_NotasEntradaDetalheItemDevolucao::AliquotaIcmsExit(QObject*)
 {
-    // The rate is compared as a number: "12" and "12,00" are one rate.
-    const auto lembrado = m_lembrado.find(DBEditAliqIcms);
-    if (lembrado != m_lembrado.end()
-        && numeroOuZero(campo("ALIQUOTA_ICMS_NFE"))
-               == Decimal::parse(QString(lembrado->second).remove(u'.').replace(u',', u'.'))
-                      .value_or(Decimal::fromInteger(0)))
+    if (!mudouNumero(DBEditAliqIcms, "ALIQUOTA_ICMS_NFE"))
         return;
     HabilitaCamposPorSituacao();
     CalculaImpostosItem({.pis = false, .cofins = false});
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::ReducaoIcmsExit(QObject*)
+{
+    if (mudouNumero(DBEditRedIcms, "REDUCAO_BASE_ICMS"))
+        CalculaImpostosItem({.pis = false, .cofins = false});
 }
 
 void TF_NotasEntradaDetalheItemDevolucao::AliquotasExit(QObject* Sender)

@@ -107,6 +107,7 @@ public:
     void ValorUnitarioExit(QObject* Sender);
     void FreteSeguroExit(QObject* Sender);
     void AliquotaIcmsExit(QObject* Sender);
+    void ReducaoIcmsExit(QObject* Sender);
     void AliquotasExit(QObject* Sender);
     void IcmsDiferidoExit(QObject* Sender);
     void SitIcmsExit(QObject* Sender);
@@ -136,6 +137,7 @@ private:
     [[nodiscard]] TField& campo(const char* nome) const;
     [[nodiscard]] bool editando() const;
     [[nodiscard]] bool mudou(QWidget* edit) const;
+    [[nodiscard]] bool mudouNumero(QWidget* edit, const char* nome) const;
     [[nodiscard]] item_devolucao::Situacoes situacoes() const;
     [[nodiscard]] item_devolucao::Item leItem() const;
     void gravaItem(const item_devolucao::Item& item);

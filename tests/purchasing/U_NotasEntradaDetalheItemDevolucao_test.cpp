@@ -81,6 +81,27 @@ TEST_F(ItemDevolucao, OnlyAChangedFreightRecomputesTheTaxes)
     EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), d("75"));
 }
 
+TEST_F(ItemDevolucao, TheRatesAreComparedAsNumbersOnLeaving)
+{
+    // The rate shows "12,00" and the reduction "0,0000": typing "12" or
+    // leaving an emptied reduction changes neither number.
+    TF_NotasEntradaDetalheItemDevolucao& f = abre();
+    item("VALOR_ICMS_NFE").SetAsDecimal(d("1"));
+    entra(f.DBEditAliqIcms);
+    item("ALIQUOTA_ICMS_NFE").SetAsDecimal(d("12"));
+    f.AliquotaIcmsExit(f.DBEditAliqIcms);
+    entra(f.DBEditRedIcms);
+    item("REDUCAO_BASE_ICMS").Clear();
+    f.ReducaoIcmsExit(f.DBEditRedIcms);
+    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), d("1"));
+
+    entra(f.DBEditAliqIcms);
+    item("ALIQUOTA_ICMS_NFE").SetAsDecimal(d("7"));
+    f.AliquotaIcmsExit(f.DBEditAliqIcms);
+    // 7 % of the reference value's 625,00.
+    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), d("43.75"));
+}
+
 TEST_F(ItemDevolucao, LeavingTheDeferralAlwaysRecomputes)
 {
     TF_NotasEntradaDetalheItemDevolucao& f = abre();
