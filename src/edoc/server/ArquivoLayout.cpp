@@ -91,7 +91,7 @@ QString FormatacaoMascara::numero(const QString& mascara, const QVariant& valor)
     if (valor.isNull())
         m_numero->ParamByName(QStringLiteral("VALOR")).SetNull();
     else
-        m_numero->ParamByName(QStringLiteral("VALOR")).SetAsFloat(valor.toDouble());
+        m_numero->ParamByName(QStringLiteral("VALOR")).SetValue(valor);
     m_numero->ParamByName(QStringLiteral("MASCARA"))
         .SetAsString(QString(mascara).replace(u',', u'.').remove(QStringLiteral("FM")));
     m_numero->Open();
@@ -148,9 +148,8 @@ void gravarArquivoLayout(TQuery& query, const QString& tipo, double id_layout, c
             const bool hora = nome.contains(QStringLiteral("HORA"), Qt::CaseInsensitive);
             QString valor;
             if (colunaNumerica(campo)) {
-                valor = campo.IsNull() && formato.startsWith(u'9')
-                            ? QStringLiteral(" ")
-                            : formatacao.numero(formato, campo.IsNull() ? QVariant() : QVariant(campo.AsFloat()));
+                valor = campo.IsNull() && formato.startsWith(u'9') ? QStringLiteral(" ")
+                                                                   : formatacao.numero(formato, campo.Value());
             } else if (fixo || (n == 0 && separador != u',')) {
                 if (textoFixo)
                     valor = formato;

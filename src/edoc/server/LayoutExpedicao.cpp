@@ -48,6 +48,13 @@ QString textoJson(const QString& texto)
     return QString::fromUtf8(par.mid(1, par.size() - 2));
 }
 
+// A JSON number as the column holds it, every place kept.
+QString numeroJson(const QVariant& valor)
+{
+    const QByteArray par = QJsonDocument(QJsonArray{QJsonValue::fromVariant(valor)}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(par.mid(1, par.size() - 2));
+}
+
 void gravarTexto(const QString& arquivo, const QString& texto)
 {
     QFile saida(arquivo);
@@ -123,7 +130,7 @@ void gravarArquivoJson(TQuery& dados, double id_layout, const QString& arquivo, 
                 texto += u',';
             texto += textoJson(nome) + u':';
             if (numericaExpedicao(campo)) {
-                texto += campo.IsNull() ? QStringLiteral("null") : QString::number(campo.AsFloat(), 'g', 15);
+                texto += campo.IsNull() ? QStringLiteral("null") : numeroJson(campo.Value());
                 continue;
             }
             const QString valor = textoFixoExpedicao(nome) ? formato : campo.AsString();
@@ -152,9 +159,8 @@ void gravarArquivoCsv(TQuery& dados, double id_layout, const QString& arquivo, Q
             const bool fixo = textoFixoExpedicao(nome);
             QString valor;
             if (numericaExpedicao(campo)) {
-                valor = campo.IsNull() && formato.startsWith(u'9')
-                            ? QStringLiteral(" ")
-                            : formatacao.numero(formato, campo.IsNull() ? QVariant() : QVariant(campo.AsFloat()));
+                valor = campo.IsNull() && formato.startsWith(u'9') ? QStringLiteral(" ")
+                                                                   : formatacao.numero(formato, campo.Value());
             } else {
                 if (fixo)
                     valor = formato;

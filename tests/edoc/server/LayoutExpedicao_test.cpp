@@ -18,6 +18,9 @@
 namespace zelva::edoc {
 namespace {
 
+// The demo customer that asks for the expedition file.
+#define ENTIDADE_DO_CLIENTE "(SELECT ID_ENTIDADE FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1001)"
+
 struct LogGravado : TLogManager {
     std::vector<std::pair<QString, CorLog>> linhas;
     void exibirLog(const QString& texto, CorLog cor) override { linhas.emplace_back(texto, cor); }
@@ -95,7 +98,7 @@ TEST_F(LayoutExpedicao, TheDemoNotesFilesEqualTheirGoldenFiles)
         const char* extensao;
         const char* dourado;
     } casos[] = {
-        {10311, ".txt", "expedicao-F.txt"}, {10312, ".txt", "expedicao-P.txt"}, {10313, ".txt", "expedicao-I.txt"},
+        {1, ".txt", "expedicao-F.txt"},     {10312, ".txt", "expedicao-P.txt"}, {10313, ".txt", "expedicao-I.txt"},
         {10314, ".txt", "expedicao-T.txt"}, {10315, ".json", "expedicao.json"}, {10316, ".csv", "expedicao.csv"},
     };
     for (const auto& c : casos)
@@ -168,9 +171,9 @@ TEST_F(LayoutExpedicao, AFieldOutsideTheAvailableListOrACaptionLeavingItsQuotesI
     outro.Open();
     EXPECT_THROW((void)sqlDadosLayout(outro, campoAtual), Exception);
 
-    run(QStringLiteral("INSERT INTO ZELVA_VEN.LAYOUT_EXP_REC_CAMPOS VALUES (99, 10311, 'SENHA', 'X', 99);"));
+    run(QStringLiteral("INSERT INTO ZELVA_VEN.LAYOUT_EXP_REC_CAMPOS VALUES (99, 1, 'SENHA', 'X', 99);"));
     TQuery doLayout;
-    abrirCamposLayout(doLayout, 10311);
+    abrirCamposLayout(doLayout, 1);
     int n = 0;
     for (; !doLayout.Eof(); doLayout.Next())
         ++n;
@@ -179,10 +182,13 @@ TEST_F(LayoutExpedicao, AFieldOutsideTheAvailableListOrACaptionLeavingItsQuotesI
 
 TEST_F(LayoutExpedicao, TheCustomersFileIsQueuedToEachInvoiceAddressWithItsAttachment)
 {
+    const QString enderecos = valor(QStringLiteral(
+        "SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE TIPO_MAIL = 'FA' AND ID_ENTIDADE = " ENTIDADE_DO_CLIENTE));
+    ASSERT_NE(enderecos, QStringLiteral("0"));
     enviarNota();
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 7"
                                    " AND CHAVE = '10301' AND TABELA = 'ZELVA_NFE.NOTA_FISCAL'")),
-              QStringLiteral("2"));
+              enderecos);
     EXPECT_EQ(valor(QStringLiteral("SELECT MIN(ASSUNTO) FROM ZELVA.NOTIFICACAO WHERE CHAVE = '10301'")),
               QStringLiteral("Arquivo de expedição do pedido PV-7788"));
     EXPECT_EQ(valor(QStringLiteral("SELECT MIN(MENSAGEM) FROM ZELVA.NOTIFICACAO WHERE CHAVE = '10301'")),
@@ -190,7 +196,7 @@ TEST_F(LayoutExpedicao, TheCustomersFileIsQueuedToEachInvoiceAddressWithItsAttac
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO_ANEXO A, ZELVA.NOTIFICACAO N"
                                    " WHERE N.ID_NOTIFICACAO = A.ID_NOTIFICACAO AND N.CHAVE = '10301'"
                                    " AND A.NOME_ARQUIVO = 'EXPEDICAO_NF30301.txt'")),
-              QStringLiteral("2"));
+              enderecos);
     EXPECT_FALSE(QFile::exists(expedicao.pasta + QStringLiteral("EXPEDICAO_NF30301.txt"))) << "deleted after";
     EXPECT_TRUE(log.contem(QStringLiteral("Envio de email com o Layout da Expedição finalizado."), CorLog::Preto));
     EXPECT_EQ(expedicao.FcontrolaExibicaoMSGExpedicao, 1);
@@ -216,22 +222,21 @@ TEST_F(LayoutExpedicao, EachProblemOfTheStepIsLoggedAndTheNoteSkipped)
         const char* linha;
     } casos[] = {
         {"an inactive layout",
-         "UPDATE ZELVA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = 10317 WHERE CODIGO_CLIENTE = 10301;",
-         "Arquivo Expedição não enviado porque o Layout 10317 parametrizado nas Preferências do Cliente 10301 não está "
-         "Ativo."},
-        {"not an expedition layout",
-         "UPDATE ZELVA_VEN.LAYOUT_ARQUIVO_EXP_REC SET ATIVO = 1, EXPEDICAO = 0 WHERE ID_LAYOUT_ARQUIVO_EXP_REC = "
-         "10317;",
-         "não é do tipo Expedição."},
+         "UPDATE ZELVA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = 3 WHERE CODIGO_CLIENTE = 1001;",
+         "Arquivo Expedição não enviado porque o Layout 3 parametrizado nas Preferências do Cliente 1 não está Ativo."},
+        {"a reception layout",
+         "UPDATE ZELVA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = 2 WHERE CODIGO_CLIENTE = 1001;",
+         "Arquivo Expedição não enviado porque o Layout 2 parametrizado nas Preferências do Cliente 1 não é do tipo "
+         "Expedição."},
         {"no invoice address",
-         "UPDATE ZELVA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = 10312 WHERE CODIGO_CLIENTE = 10301;"
-         "DELETE FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 10301;",
+         "UPDATE ZELVA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = 1 WHERE CODIGO_CLIENTE = 1001;"
+         "DELETE FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = " ENTIDADE_DO_CLIENTE ";",
          "Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do documento 30301!"},
         {"a number mask over a text",
-         "INSERT INTO ZELVA_VEN.ENTIDADE_EMAIL VALUES (ZELVA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, 10301, 'x@y.com', 'FA');"
-         "UPDATE ZELVA_VEN.LAYOUT_EXP_REC_CAMPOS SET FORMATO = '999' WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 10311 AND ORDEM "
-         "= 4;"
-         "UPDATE ZELVA_FIN.CLIENTE SET ID_LAYOUT_ARQUIVO_EXP_REC = 10311 WHERE CODIGO_CLIENTE = 10301;",
+         "INSERT INTO ZELVA_VEN.ENTIDADE_EMAIL SELECT ZELVA_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, " ENTIDADE_DO_CLIENTE
+         ", 'x@y.com', 'FA' FROM DUAL;"
+         "UPDATE ZELVA_VEN.LAYOUT_EXP_REC_CAMPOS SET FORMATO = '999' WHERE ID_LAYOUT_ARQUIVO_EXP_REC = 1 AND ORDEM = "
+         "4;",
          "possui o campo 4 - Lote com problema de formato. Por favor, verifique o Cadastro de Layout de Arquivo "
          "Expedição/Recepção! "},
         {"no shipped data", "DELETE FROM ZELVA_VEN.EXPEDICAO_LEITURA_NOTA;",
