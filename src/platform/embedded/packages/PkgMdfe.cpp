@@ -39,15 +39,16 @@ void addPkgMdfe(PackageRegistry& registry)
     // ZELVA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE(code): 1 a transport
     // service provider, 2 a carrier of its own cargo, 3 a provider issuing
     // for a CT-e in its own name.
-    registry.add(QStringLiteral("ZELVA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE"), true,
-                 [](RoutineContext&, const QVariantList& args) {
-                     static const QHash<QString, QString> nomes{
-                         {QStringLiteral("1"), QStringLiteral("Prestador de serviço de transporte")},
-                         {QStringLiteral("2"), QStringLiteral("Transportador de carga própria")},
-                         {QStringLiteral("3"), QStringLiteral("Prestador de serviço de transporte com CT-e globalizado")},
-                     };
-                     return nomePorCodigo(nomes, args);
-                 });
+    registry.add(
+        QStringLiteral("ZELVA_FIS.PKG_MDFE.DESCRICAO_TIPO_EMITENTE"), true,
+        [](RoutineContext&, const QVariantList& args) {
+            static const QHash<QString, QString> nomes{
+                {QStringLiteral("1"), QStringLiteral("Prestador de serviço de transporte")},
+                {QStringLiteral("2"), QStringLiteral("Transportador de carga própria")},
+                {QStringLiteral("3"), QStringLiteral("Prestador de serviço de transporte com CT-e globalizado")},
+            };
+            return nomePorCodigo(nomes, args);
+        });
 }
 
 const PackageRegistrar registrarMdfe(addPkgMdfe);
