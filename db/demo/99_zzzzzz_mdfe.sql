@@ -30,7 +30,7 @@ INSERT INTO ZELVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, MODELO_DOCUMENTO, SITUACAO_
        CEP_CARREGAMENTO, CEP_DESCARREGAMENTO)
 VALUES (7581, 1, '58', 'D', 'Carga refrigerada: manter a 0 grau', 781, 1,
         '35261211222333000181580010000007811000075811', 'F', 1, 75801,
-        TO_DATE('22/12/2026 06:30:00', 'DD/MM/YYYY HH24:MI:SS'), 2, 'ETC', 1, 0, 'ZELVA 1.0', 'SP', 'GO',
+        TO_DATE('22/12/2026 06:30:00', 'DD/MM/YYYY HH24:MI:SS'), 2, 'ETC', 1, 0, '3.00', 'SP', 'GO',
         '11222333000181', '110042490114', 'Comercial Ipê Amarelo Ltda', 'Ipê Amarelo', 'Rua das Palmeiras', '120',
         'Galpão 2', 'Centro', 3550308, 'São Paulo', '01010-000', 'SP', 35, '1132221000', 'fiscal@ipeamarelo.invalid',
         1, 0, 3, 1, 84250.35, '01', 12480, NULL, '12345678', 5, 'CARNE BOVINA REFRIGERADA', 'SEM GTIN',

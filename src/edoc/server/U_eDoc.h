@@ -14,6 +14,7 @@
 #include "edoc/server/CancelamentoEdoc.h"
 #include "edoc/server/CartaoEdoc.h"
 #include "edoc/server/ConexaoManager.h"
+#include "edoc/server/EnvioMDFe.h"
 #include "edoc/server/EnvioNFCe.h"
 #include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
@@ -106,6 +107,14 @@ public:
     TQuery Q_Viagem;
     TQuery Q_NFSe;
     TQuery Q_MDFe;
+    // The MDF-e page's selection, and the manifests of a loading list or a
+    // trip (Q_MDFe takes the text of the second when there are any).
+    TQuery Q_MDFeSelecionado;
+    TQuery Q_MDFeRomaneioViagem;
+    TQuery Q_VerificaFatVia_MDFe;
+    TDataSource DS_MDFe;
+    TcxGridDBTableView* DBTVMDFe;
+    QPushButton* btnInserirCondutor;
     TQuery Q_NotasDestinadas;
 
     QTabWidget* PageControl1;
@@ -297,6 +306,22 @@ public:
     // of sale asks for them (TModosPDV).
     [[nodiscard]] TModosPDV& modosPDV() { return m_modosPDV; }
 
+    // The manifests (their own unit): the entry by the manifests of key 16
+    // of ZELVA.CLAUSULA_IN, the page of a loading list's or a trip's
+    // manifests, their selection, send and resolve.
+    [[nodiscard]] bool prepararMDFe();
+    void verificarMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_viagem);
+    [[nodiscard]] TQuery& selecionarMDFe();
+    void marcarSelecaoMDFe(int valor);
+    void inverterSelecaoMDFe();
+    // Ticks again the manifests of the processed selection, the list's
+    // unsaved ticks given up first; its errors only go to the log.
+    void remarcarSelecaoMDFe(TQuery& processados);
+    void Q_MDFeAfterOpen(TQuery& DataSet);
+    void enviarMDFeFacade();
+    void resolverMDFeFacade();
+    [[nodiscard]] TEnvioMDFe& envioMDFe() { return m_envioMDFe; }
+
     // The server's emission mode and status (their own unit).
     void carregarModosNFe();
     void carregarModosCTe();
@@ -387,6 +412,7 @@ private:
     void aplicarListaModos();
     [[nodiscard]] double empresaAtiva();
     void ligarNFSe();
+    void ligarMDFe();
     void arranjarTelaCTe(QWidget* pagina);
     void conectarCTe(TQuery& ctes);
 
@@ -397,6 +423,7 @@ private:
     TModosPDV m_modosPDV;
     TCancelamentoEdoc m_cancelamento;
     TCartaoEdoc m_cartao;
+    TEnvioMDFe m_envioMDFe;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };
 
