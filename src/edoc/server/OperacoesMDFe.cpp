@@ -357,19 +357,6 @@ void TOperacoesMDFe::gravarCondutorMDFe(const CondutorMDFe& condutor, double id_
     q.ExecSQL();
 }
 
-void TOperacoesMDFe::descartarMDFe(const QString& chave)
-{
-    try {
-        m_conexao.validaException(
-            m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/mdfe/descarta"),
-                               {{QStringLiteral("chaveNota"), CodificaURL(chave)}}));
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao descartar MDFe do Manager e-Doc!") + QString::fromUtf8(e.what()));
-    }
-}
-
 void TOperacoesMDFe::enviarEmailMDFe(const QString& chave, double id_mdfe, const QString& numero)
 {
     m_log.exibirLog(QStringLiteral("Configurando envio de email..."), CorLog::Preto);

@@ -17,8 +17,7 @@ class TQuery;
 // What an authorised manifest does at the document server after its send:
 // its cancellation, its closing and one more driver (each a one-line event
 // form, its answer tested before the manifest's row is written, in the
-// transaction opened for the event), the discard of a rejected manifest,
-// its e-mail, its XML and its DAMDFE. The MDF-e page runs it over its
+// transaction opened for the event), its e-mail, its XML and its DAMDFE. The MDF-e page runs it over its
 // selection; it needs no widget.
 namespace zelva::edoc {
 
@@ -73,8 +72,6 @@ public:
     // The driver's row, in the caller's transaction; `sequencia` is its
     // event's number among the manifest's driver events.
     static void gravarCondutorMDFe(const CondutorMDFe& condutor, double id_mdfe, int sequencia);
-
-    void descartarMDFe(const QString& chave);
 
     // The manifest's e-mail to every billing address of its documents'
     // recipients and of its issuer, one request each; the first failure

@@ -231,6 +231,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "DBTVOrdemCompra", .kind = Kind::TableView, .parent = "TabSheetOrdemCompra", .row = 0, .dataSource = "DS_OrdemCompra"},
         {.name = "btnObservacoesCompraGado", .kind = Kind::Button, .parent = "TabSheetOrdemCompra", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
         {.name = "DBTVViagem", .kind = Kind::TableView, .parent = "TabSheetViagem", .row = 0, .dataSource = "DS_Viagem"},
+        {.name = "btnObservacaoMDFe", .kind = Kind::Button, .parent = "TabSheetMDFe", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
         {.name = "Panel4", .kind = Kind::Panel, .row = 1, .flat = true},
         {.name = "b_SelecionarTodos", .kind = Kind::Button, .parent = "Panel4", .row = 0, .caption = "Selecionar Todos", .width = 120},
         {.name = "b_DesmarcarTodos", .kind = Kind::Button, .parent = "Panel4", .row = 0, .caption = "Desmarcar Todos", .width = 120},
@@ -368,6 +369,10 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnObservacoesRomaneio", .handler = "btnObservacoesRomaneioClick"},
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
         {.control = "btnDesfazer", .handler = "btnDesfazerClick"},
+        {.control = "btnEncerra", .handler = "btnEncerraClick"},
+        {.control = "btnInserirCondutor", .handler = "btnInserirCondutorClick"},
+        {.control = "btnObservacaoMDFe", .handler = "btnObservacaoMDFeClick"},
+        {.control = "btnPreview", .handler = "btnPreviewClick"},
         {.control = "Q_NFe", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_OrdemCompra", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_Romaneio", .event = Event::AfterScroll, .handler = "Q_RomaneioAfterScroll"},
@@ -400,7 +405,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
       m_modosPDV(m_conexao, *this),
       m_cancelamento(m_conexao, *this, m_envio),
       m_cartao(*this),
-      m_envioMDFe(m_conexao, *this)
+      m_envioMDFe(m_conexao, *this),
+      m_operacoesMDFe(m_conexao, *this)
 {
     forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),
                                             ZELVA_MEMBER(Q_Romaneio),
@@ -432,6 +438,11 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(Q_MDFeAfterOpen),
                                             ZELVA_MEMBER(btnDesfazer),
                                             ZELVA_MEMBER(btnDesfazerClick),
+                                            ZELVA_MEMBER(btnObservacaoMDFe),
+                                            ZELVA_MEMBER(btnEncerraClick),
+                                            ZELVA_MEMBER(btnInserirCondutorClick),
+                                            ZELVA_MEMBER(btnObservacaoMDFeClick),
+                                            ZELVA_MEMBER(btnPreviewClick),
                                             ZELVA_MEMBER(DS_NFe),
                                             ZELVA_MEMBER(DS_Romaneio),
                                             ZELVA_MEMBER(DS_OrdemCompra),
@@ -547,6 +558,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     m_logScope = std::make_unique<integracao::LogGerenciadorScope>(*this);
     ligarNFSe();
     ligarMDFe();
+    ligarOperacoesMDFe();
     ganchosPasso[QStringLiteral("consultarPagamentosCartao")] = [this](TQuery&) {
         m_cartao.consultarPagamentosCartao();
     };
@@ -1295,6 +1307,10 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& destinatario, 
 
 void TF_eDoc::btnReenviaClick()
 {
+    if (verificarAbaMDFeAtiva()) {
+        reenviarEmailMDFeFacade();
+        return;
+    }
     if (verificarAbaNFSeAtiva()) {
         gerenciaReenvioemailsNFSe(selecionarNFSe());
         return;
@@ -1311,6 +1327,10 @@ void TF_eDoc::btnReenviaClick()
 
 void TF_eDoc::btnExportaClick()
 {
+    if (verificarAbaMDFeAtiva()) {
+        exportarXmlMDFeFacade();
+        return;
+    }
     TQuery& selecao = selecionarNFe();
     passo("exportarXmlDocumentos", selecao);
 }

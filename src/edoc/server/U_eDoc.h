@@ -20,6 +20,7 @@
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
 #include "edoc/server/ModosPDV.h"
+#include "edoc/server/OperacoesMDFe.h"
 #include "edoc/server/PaginasEdoc.h"
 #include "frame/forms/C_Form5.h"
 #include "integrations/trip/LogGerenciador.h"
@@ -174,6 +175,7 @@ public:
     QPushButton* btnMonitoramento;
     QPushButton* btnTermoCompromisso;
     QPushButton* btnDesfazer;
+    QPushButton* btnObservacaoMDFe;
     QGroupBox* GroupBoxProgresso;
     TDBMemo* RichProgresso;
     QGroupBox* GroupBoxGerenciador;
@@ -381,6 +383,33 @@ public:
                            int sequencial_pedido_destino, bool cancelamento_nota);
     [[nodiscard]] TCancelamentoEdoc& cancelamento() { return m_cancelamento; }
 
+    // The MDF-e page's operations on its selected manifests (their own
+    // unit): the cancellation run from cancelarFacade, the closing, one
+    // more driver, the e-mail resend, the XML export, the preview and the
+    // observations. Each check refuses with its warning.
+    [[nodiscard]] bool verificarSelecaoCancelamentoMDFe(TQuery& selecao);
+    void cancelarFacadeMDFe();
+    // `mostrar` shows the dialog modally.
+    void gerenciaCancelamentoMDFe(TQuery& selecao, IDialogoCancelamento& dialogo, const std::function<void()>& mostrar);
+    void btnEncerraClick();
+    void encerrarFacade();
+    void gerenciaEncerramentoMDFe(TQuery& selecao);
+    void btnInserirCondutorClick();
+    // The employee code of the driver chosen; empty when none.
+    [[nodiscard]] QString pesquisarCondutor();
+    void IncluirCondutorMDFe(TQuery& selecao);
+    [[nodiscard]] bool verificaSelecaoReenviarEmailMDFe(TQuery& query);
+    void gerenciaReenvioEmailsMDFe(TQuery& query);
+    void reenviarEmailMDFeFacade();
+    [[nodiscard]] bool verificaSelecaoExportaXMLMDFe(TQuery& query);
+    void exportarXmlMDFe(const QString& chave, const QString& pasta);
+    void exportarXmlMDFeFacade();
+    void btnPreviewClick();
+    void previewMDFe();
+    [[nodiscard]] bool verificarSelecaoObservacoesMDFe(TQuery& query);
+    void btnObservacaoMDFeClick();
+    [[nodiscard]] TOperacoesMDFe& operacoesMDFe() { return m_operacoesMDFe; }
+
     // The undo of the invoicing of the selected rows (its own unit); the
     // check refuses, with its warning, a selection that may not be undone.
     void btnDesfazerClick();
@@ -414,6 +443,7 @@ private:
     void ligarNFSe();
     void ligarMDFe();
     void arranjarTelaCTe(QWidget* pagina);
+    void ligarOperacoesMDFe();
     void conectarCTe(TQuery& ctes);
 
     TConexaoManager m_conexao;
@@ -424,6 +454,7 @@ private:
     TCancelamentoEdoc m_cancelamento;
     TCartaoEdoc m_cartao;
     TEnvioMDFe m_envioMDFe;
+    TOperacoesMDFe m_operacoesMDFe;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };
 

@@ -1,6 +1,7 @@
 // The manager's "Cancela": the selected authorised NF-e (NFe, Ordem de
 // Compra and Romaneio pages) or NFS-e cancelled at the server and in the
-// database, after the cancellation dialog.
+// database, after the cancellation dialog; the MDF-e page cancels its
+// manifests with the same dialog.
 #include <QDialog>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -64,6 +65,10 @@ void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& mot
 
 void TF_eDoc::cancelarFacade()
 {
+    if (verificarAbaMDFeAtiva()) {
+        cancelarFacadeMDFe();
+        return;
+    }
     TQuery& selecao = selecionarNFe();
     try {
         m_cancelamento.paginaNFSe = paginaVisivel(TabSheetNFSe) && PageControl1->currentWidget() == TabSheetNFSe;

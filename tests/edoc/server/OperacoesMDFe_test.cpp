@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "edoc/server/EnvioMDFe.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -362,16 +364,17 @@ TEST_F(OperacoesMDFe, TheXmlAndTheDamdfeAreSavedUnderTheKey)
 
 TEST_F(OperacoesMDFe, ADiscardTheServerRefusesSaysSo)
 {
+    TEnvioMDFe envio(conexao, log);
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/descarta"), "EXCEPTION|EspdManMDFeException|não há lote");
     try {
-        operacoes.descartarMDFe(kChave7582);
+        envio.descartarMDFe(kChave7582);
         FAIL();
     } catch (const Exception& e) {
         EXPECT_TRUE(
             QString::fromUtf8(e.what()).startsWith(QStringLiteral("Problemas ao descartar MDFe do Manager e-Doc!")));
     }
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/descarta"), "OK");
-    operacoes.descartarMDFe(kChave7582);
+    envio.descartarMDFe(kChave7582);
     EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/mdfe/descarta")).back().campos.value(QStringLiteral("chaveNota")),
               kChave7582);
 }
