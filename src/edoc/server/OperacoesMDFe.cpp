@@ -15,7 +15,7 @@
 namespace zelva::edoc {
 namespace {
 
-const QString kBaseMDFe = QStringLiteral("Data_Base");
+const QString kBaseEventoMDFe = QStringLiteral("Data_Base");
 
 // The event's time as the authority reads it: the database's clock and
 // the issuer's state's time zone, as the manifest's own issue time.
@@ -43,6 +43,8 @@ const char* const kEncerramentoMDFe =
     "  FROM ZELVA_FIS.MDFE M JOIN ZELVA_FIS.V_MDFE V ON V.ID_MDFE = M.ID_MDFE\n"
     " WHERE M.ID_MDFE = :ID_MDFE";
 
+#undef ZELVA_MDFE_DATA_HORA_EVENTO
+
 // Q_DadosCondutorMDFe: the employee of that code and the CPF of its entity.
 const char* const kDadosCondutorMDFe =
     "SELECT /*PRG# 9100*/ E.ID_ENTIDADE, ZELVA.SO_NUMERO(E.CPF_CNPJ) CPF_CNPJ, F.NOME\n"
@@ -68,7 +70,7 @@ const char* const kEmailMDFe =
     "                          SELECT M.EMITENTE_ID_ENTIDADE FROM ZELVA_FIS.MDFE M WHERE M.ID_MDFE = :ID_MDFE)\n"
     " ORDER BY EE.EMAIL";
 
-QString campoMDFe(TQuery& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsString(); }
+QString campoEventoMDFe(TQuery& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
 void abrirManifesto(TQuery& q, const char* sql, double id_mdfe)
 {
@@ -81,11 +83,11 @@ void abrirManifesto(TQuery& q, const char* sql, double id_mdfe)
 
 // One state writer's block on the manifest, its failure raised under
 // `falha`.
-void blocoDoMDFe(const QStringList& corpo, double id_mdfe, const QString& falha,
-                 const QList<std::pair<QString, QString>>& textos = {})
+void blocoDoEventoMDFe(const QStringList& corpo, double id_mdfe, const QString& falha,
+                       const QList<std::pair<QString, QString>>& textos = {})
 {
     try {
-        TQuery q(kBaseMDFe);
+        TQuery q(kBaseEventoMDFe);
         q.SQL.Add(QStringLiteral("BEGIN"));
         for (const QString& linha : corpo)
             q.SQL.Add(linha);
@@ -124,9 +126,9 @@ TOperacoesMDFe::TOperacoesMDFe(TConexaoManager& conexao, TLogManager& log) : m_c
 
 void TOperacoesMDFe::cancelarMDFe(double id_mdfe, const QString& justificativa, bool confirmado)
 {
-    TQuery Q_CancelamentoMDFe(kBaseMDFe);
+    TQuery Q_CancelamentoMDFe(kBaseEventoMDFe);
     abrirManifesto(Q_CancelamentoMDFe, kCancelamentoMDFe, id_mdfe);
-    if (campoMDFe(Q_CancelamentoMDFe, "SITUACAO_MDFE") != u"A") {
+    if (campoEventoMDFe(Q_CancelamentoMDFe, "SITUACAO_MDFE") != u"A") {
         MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"),
                    mtWarning, {mbOK});
         return;
@@ -139,8 +141,9 @@ void TOperacoesMDFe::cancelarMDFe(double id_mdfe, const QString& justificativa, 
     try {
         m_log.exibirLog(QStringLiteral("Configurando Cancelamento..."), CorLog::Preto);
         iniciarTransacaoMDFe(base);
-        const CamposEvento campos = camposCancelamentoMDFe(campoMDFe(Q_CancelamentoMDFe, "CHAVE_ACESSO"), justificativa,
-                                                           campoMDFe(Q_CancelamentoMDFe, "DATA_HORA_EVENTO"));
+        const CamposEvento campos =
+            camposCancelamentoMDFe(campoEventoMDFe(Q_CancelamentoMDFe, "CHAVE_ACESSO"), justificativa,
+                                   campoEventoMDFe(Q_CancelamentoMDFe, "DATA_HORA_EVENTO"));
         m_log.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), CorLog::Preto);
         m_log.exibirLog(QStringLiteral("Recebendo Retorno..."), CorLog::Preto);
         const QString retorno =
@@ -162,7 +165,7 @@ QString TOperacoesMDFe::validaRetornoCancelamentoMDFe(const QString& retorno, do
     vMensagemCancelamentoMDFe = lido.texto;
     if (!lido.cancelado())
         throw Exception(lido.texto);
-    TQuery q(kBaseMDFe);
+    TQuery q(kBaseEventoMDFe);
     q.SQL.Add(QStringLiteral("BEGIN"));
     q.SQL.Add(QStringLiteral("  UPDATE ZELVA_FIS.MDFE SET NUMERO_PROTOCOLO_CANCELAMENTO = :PROTOCOLO,"));
     q.SQL.Add(
@@ -202,17 +205,18 @@ void TOperacoesMDFe::setarSituacaoMDFeCancelado(double id_mdfe, const QString& c
     try {
         const TRetornoManager consulta = consultarMDFePorChave(chave_acesso, id_mdfe);
         const QString xml = buscarXMLCancelamentoMDFe(chave_acesso);
-        blocoDoMDFe({QStringLiteral("  BEGIN"), QStringLiteral("    ZELVA.PKG_RPL.ENABLE_REPLICATION_MODE;"),
-                     QStringLiteral("    UPDATE ZELVA_FIS.MDFE SET SITUACAO_MDFE = 'C', USUARIO_CANCELAMENTO = USER,"),
-                     QStringLiteral("           XML_CANCELAMENTO = :XML,"),
-                     QStringLiteral("           DATA_CANCELAMENTO = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:SS')"),
-                     QStringLiteral("     WHERE ID_MDFE = :ID_MDFE;"), QStringLiteral("    COMMIT;"),
-                     QStringLiteral("    ZELVA.PKG_RPL.DISABLE_REPLICATION_MODE;"),
-                     QStringLiteral("  EXCEPTION WHEN OTHERS THEN"),
-                     QStringLiteral("    ZELVA.PKG_RPL.DISABLE_REPLICATION_MODE;"), QStringLiteral("    RAISE;"),
-                     QStringLiteral("  END;")},
-                    id_mdfe, QStringLiteral("Problemas ao setar a MDFe Cancelado"),
-                    {{QStringLiteral("XML"), xml}, {QStringLiteral("DATA"), consulta.dataCancelamento}});
+        blocoDoEventoMDFe(
+            {QStringLiteral("  BEGIN"), QStringLiteral("    ZELVA.PKG_RPL.ENABLE_REPLICATION_MODE;"),
+             QStringLiteral("    UPDATE ZELVA_FIS.MDFE SET SITUACAO_MDFE = 'C', USUARIO_CANCELAMENTO = USER,"),
+             QStringLiteral("           XML_CANCELAMENTO = :XML,"),
+             QStringLiteral("           DATA_CANCELAMENTO = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:SS')"),
+             QStringLiteral("     WHERE ID_MDFE = :ID_MDFE;"), QStringLiteral("    COMMIT;"),
+             QStringLiteral("    ZELVA.PKG_RPL.DISABLE_REPLICATION_MODE;"),
+             QStringLiteral("  EXCEPTION WHEN OTHERS THEN"),
+             QStringLiteral("    ZELVA.PKG_RPL.DISABLE_REPLICATION_MODE;"), QStringLiteral("    RAISE;"),
+             QStringLiteral("  END;")},
+            id_mdfe, QStringLiteral("Problemas ao setar a MDFe Cancelado"),
+            {{QStringLiteral("XML"), xml}, {QStringLiteral("DATA"), consulta.dataCancelamento}});
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -225,25 +229,25 @@ void TOperacoesMDFe::setarSituacaoMDFeCancelado(double id_mdfe, const QString& c
 
 void TOperacoesMDFe::EncerrarManifesto(double id_mdfe)
 {
-    TQuery Q_EncerramentoMDFe(kBaseMDFe);
+    TQuery Q_EncerramentoMDFe(kBaseEventoMDFe);
     abrirManifesto(Q_EncerramentoMDFe, kEncerramentoMDFe, id_mdfe);
-    if (campoMDFe(Q_EncerramentoMDFe, "SITUACAO_MDFE") != u"A") {
+    if (campoEventoMDFe(Q_EncerramentoMDFe, "SITUACAO_MDFE") != u"A") {
         MessageDlg(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"),
                    mtWarning, {mbOK});
         return;
     }
     TDatabase& base = Q_EncerramentoMDFe.Database();
-    const QString chave = campoMDFe(Q_EncerramentoMDFe, "CHAVE_ACESSO");
+    const QString chave = campoEventoMDFe(Q_EncerramentoMDFe, "CHAVE_ACESSO");
     try {
         m_log.exibirLog(QStringLiteral("Configurando Encerramento..."), CorLog::Preto);
         iniciarTransacaoMDFe(base);
         const CamposEvento campos =
             camposEncerramentoMDFe({.chave = chave,
-                                    .dhEvento = campoMDFe(Q_EncerramentoMDFe, "DATA_HORA_EVENTO"),
-                                    .protocolo = campoMDFe(Q_EncerramentoMDFe, "NUMERO_PROTOCOLO"),
-                                    .dataEncerramento = campoMDFe(Q_EncerramentoMDFe, "DATA_ENCERRAMENTO_MDFE"),
-                                    .ufIbge = campoMDFe(Q_EncerramentoMDFe, "EMITENTE_UF_CODIGO_IBGE"),
-                                    .municipio = campoMDFe(Q_EncerramentoMDFe, "EMITENTE_MUNICIPIO_CODIGO")});
+                                    .dhEvento = campoEventoMDFe(Q_EncerramentoMDFe, "DATA_HORA_EVENTO"),
+                                    .protocolo = campoEventoMDFe(Q_EncerramentoMDFe, "NUMERO_PROTOCOLO"),
+                                    .dataEncerramento = campoEventoMDFe(Q_EncerramentoMDFe, "DATA_ENCERRAMENTO_MDFE"),
+                                    .ufIbge = campoEventoMDFe(Q_EncerramentoMDFe, "EMITENTE_UF_CODIGO_IBGE"),
+                                    .municipio = campoEventoMDFe(Q_EncerramentoMDFe, "EMITENTE_MUNICIPIO_CODIGO")});
         m_log.exibirLog(QStringLiteral("Carregando dados Encerramento..."), CorLog::Preto);
         m_log.exibirLog(QStringLiteral("Recebendo Retorno..."), CorLog::Preto);
         const QString retorno =
@@ -273,18 +277,19 @@ void TOperacoesMDFe::setarSituacaoMDFeEncerrado(const TRetornoManager& retorno)
 {
     if (retorno.situacao != u"E")
         return;
-    blocoDoMDFe({QStringLiteral("  UPDATE ZELVA_FIS.MDFE SET SITUACAO_MDFE = 'E',"),
-                 QStringLiteral("         DATA_ENCERRAMENTO = TO_DATE(:DATA, 'dd/MM/YYYY HH24:MI:ss'),"),
-                 QStringLiteral("         NUMERO_PROTOCOLO_ENCERRAMENTO = :PROTOCOLO, USUARIO_ENCERRAMENTO = USER"),
-                 QStringLiteral("   WHERE ID_MDFE = :ID_MDFE;"), QStringLiteral("  COMMIT;")},
-                retorno.id_documento, QStringLiteral("Problemas ao setar a MDFe para Encerrada"),
-                {{QStringLiteral("DATA"), retorno.dataEncerramento},
-                 {QStringLiteral("PROTOCOLO"), retorno.protocoloEncerramento}});
+    blocoDoEventoMDFe(
+        {QStringLiteral("  UPDATE ZELVA_FIS.MDFE SET SITUACAO_MDFE = 'E',"),
+         QStringLiteral("         DATA_ENCERRAMENTO = TO_DATE(:DATA, 'dd/MM/YYYY HH24:MI:ss'),"),
+         QStringLiteral("         NUMERO_PROTOCOLO_ENCERRAMENTO = :PROTOCOLO, USUARIO_ENCERRAMENTO = USER"),
+         QStringLiteral("   WHERE ID_MDFE = :ID_MDFE;"), QStringLiteral("  COMMIT;")},
+        retorno.id_documento, QStringLiteral("Problemas ao setar a MDFe para Encerrada"),
+        {{QStringLiteral("DATA"), retorno.dataEncerramento},
+         {QStringLiteral("PROTOCOLO"), retorno.protocoloEncerramento}});
 }
 
 std::optional<CondutorMDFe> TOperacoesMDFe::buscarCondutor(const QString& codigo)
 {
-    TQuery Q_DadosCondutorMDFe(kBaseMDFe);
+    TQuery Q_DadosCondutorMDFe(kBaseEventoMDFe);
     Q_DadosCondutorMDFe.SQL.Add(QString::fromUtf8(kDadosCondutorMDFe));
     bool numero = false;
     const qint64 valor = codigo.trimmed().toLongLong(&numero);
@@ -295,17 +300,17 @@ std::optional<CondutorMDFe> TOperacoesMDFe::buscarCondutor(const QString& codigo
     if (Q_DadosCondutorMDFe.IsEmpty())
         return std::nullopt;
     return CondutorMDFe{.idEntidade = Q_DadosCondutorMDFe.FieldByName(QStringLiteral("ID_ENTIDADE")).AsFloat(),
-                        .nome = campoMDFe(Q_DadosCondutorMDFe, "NOME"),
-                        .cpf = campoMDFe(Q_DadosCondutorMDFe, "CPF_CNPJ")};
+                        .nome = campoEventoMDFe(Q_DadosCondutorMDFe, "NOME"),
+                        .cpf = campoEventoMDFe(Q_DadosCondutorMDFe, "CPF_CNPJ")};
 }
 
 void TOperacoesMDFe::IncluirCondutorMDFe(TQuery& selecao, const CondutorMDFe& condutor)
 {
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         const double id_mdfe = selecao.FieldByName(QStringLiteral("ID_MDFE")).AsFloat();
-        TQuery Q_EncerramentoMDFe(kBaseMDFe);
+        TQuery Q_EncerramentoMDFe(kBaseEventoMDFe);
         abrirManifesto(Q_EncerramentoMDFe, kEncerramentoMDFe, id_mdfe);
-        if (campoMDFe(Q_EncerramentoMDFe, "SITUACAO_MDFE") != u"A") {
+        if (campoEventoMDFe(Q_EncerramentoMDFe, "SITUACAO_MDFE") != u"A") {
             MessageDlg(QStringLiteral("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação "
                                       "\"Autorizada\"!"),
                        mtWarning, {mbOK});
@@ -318,9 +323,9 @@ void TOperacoesMDFe::IncluirCondutorMDFe(TQuery& selecao, const CondutorMDFe& co
             iniciarTransacaoMDFe(base);
             const int sequencia = Q_EncerramentoMDFe.FieldByName(QStringLiteral("SEQUENCIA_CONDUTOR")).AsInteger();
             const CamposEvento campos =
-                camposInclusaoCondutorMDFe({.chave = campoMDFe(Q_EncerramentoMDFe, "CHAVE_ACESSO"),
-                                            .dhEvento = campoMDFe(Q_EncerramentoMDFe, "DATA_HORA_EVENTO"),
-                                            .protocolo = campoMDFe(Q_EncerramentoMDFe, "NUMERO_PROTOCOLO"),
+                camposInclusaoCondutorMDFe({.chave = campoEventoMDFe(Q_EncerramentoMDFe, "CHAVE_ACESSO"),
+                                            .dhEvento = campoEventoMDFe(Q_EncerramentoMDFe, "DATA_HORA_EVENTO"),
+                                            .protocolo = campoEventoMDFe(Q_EncerramentoMDFe, "NUMERO_PROTOCOLO"),
                                             .sequencia = sequencia,
                                             .nome = condutor.nome,
                                             .cpf = condutor.cpf});
@@ -343,7 +348,7 @@ void TOperacoesMDFe::IncluirCondutorMDFe(TQuery& selecao, const CondutorMDFe& co
 
 void TOperacoesMDFe::gravarCondutorMDFe(const CondutorMDFe& condutor, double id_mdfe, int sequencia)
 {
-    TQuery q(kBaseMDFe);
+    TQuery q(kBaseEventoMDFe);
     q.SQL.Add(
         QStringLiteral("INSERT INTO ZELVA_FIS.MDFE_MOTORISTA (ID_MDFE_MOTORISTA, ID_MDFE, ID_ENTIDADE, NOME, CPF,"));
     q.SQL.Add(QStringLiteral("       SEQUENCIA_EVENTO)"));
@@ -361,12 +366,12 @@ void TOperacoesMDFe::enviarEmailMDFe(const QString& chave, double id_mdfe, const
 {
     m_log.exibirLog(QStringLiteral("Configurando envio de email..."), CorLog::Preto);
     m_log.exibirLog(QStringLiteral("Carregando parâmetros..."), CorLog::Preto);
-    TQuery Q_MDFeEmail(kBaseMDFe);
+    TQuery Q_MDFeEmail(kBaseEventoMDFe);
     Q_MDFeEmail.SQL.Add(QString::fromUtf8(kEmailMDFe));
     Q_MDFeEmail.ParamByName(QStringLiteral("ID_MDFE")).SetAsFloat(id_mdfe);
     Q_MDFeEmail.Open();
     for (Q_MDFeEmail.First(); !Q_MDFeEmail.Eof(); Q_MDFeEmail.Next()) {
-        const QString endereco = campoMDFe(Q_MDFeEmail, "EMAIL").trimmed();
+        const QString endereco = campoEventoMDFe(Q_MDFeEmail, "EMAIL").trimmed();
         const QString resposta = postarEmailDocumento(m_conexao, m_log, QStringLiteral("/ManagerAPIWeb/mdfe/email"),
                                                       camposEmailMDFe(endereco, chave));
         m_log.exibirLog(resposta + QStringLiteral("! MDFe: ") + numero + QStringLiteral(" ! Destinatário :") + endereco,

@@ -13,28 +13,28 @@ QString juntos(const CamposEvento& campos)
     return partes.join(u'&');
 }
 
-const QString kChave = QStringLiteral("41261212345678000195580010000012341000012345");
+const QString kChaveEvento = QStringLiteral("41261212345678000195580010000012341000012345");
 
 TEST(EventosMDFe, TheCancellationLineEncodesWhatTheUserTyped)
 {
     // A justification with "&" and "=" must not add or cut a field.
-    EXPECT_EQ(juntos(camposCancelamentoMDFe(kChave, QStringLiteral("Carga devolvida & valor=errado"),
+    EXPECT_EQ(juntos(camposCancelamentoMDFe(kChaveEvento, QStringLiteral("Carga devolvida & valor=errado"),
                                             QStringLiteral("2026-12-29T10:15:00-03:00"))),
-              QStringLiteral("ChaveNota=") + kChave
+              QStringLiteral("ChaveNota=") + kChaveEvento
                   + QStringLiteral("&Justificativa=Carga%20devolvida%20%26%20valor%3Derrado"
                                    "&DHEvento=2026-12-29T10%3A15%3A00-03%3A00"));
 }
 
 TEST(EventosMDFe, TheClosingLineClosesAtThePlaceGiven)
 {
-    const EncerramentoMDFe e{.chave = kChave,
+    const EncerramentoMDFe e{.chave = kChaveEvento,
                              .dhEvento = QStringLiteral("2026-12-29T10:15:00-03:00"),
                              .protocolo = QStringLiteral("141260000012345"),
                              .dataEncerramento = QStringLiteral("2026-12-29"),
                              .ufIbge = QStringLiteral("41"),
                              .municipio = QStringLiteral("4106902")};
     EXPECT_EQ(juntos(camposEncerramentoMDFe(e)),
-              QStringLiteral("ChaveNota=") + kChave
+              QStringLiteral("ChaveNota=") + kChaveEvento
                   + QStringLiteral("&DHEvento=2026-12-29T10%3A15%3A00-03%3A00&NumProtocolo=141260000012345"
                                    "&SequenciaEvento=1&DataEncerramento=2026-12-29&CodUfEncerramento=41"
                                    "&CodMunicipioEncerramento=4106902"));
@@ -42,14 +42,14 @@ TEST(EventosMDFe, TheClosingLineClosesAtThePlaceGiven)
 
 TEST(EventosMDFe, TheDriverLineCarriesItsSequenceAndTheEncodedName)
 {
-    const InclusaoCondutorMDFe i{.chave = kChave,
+    const InclusaoCondutorMDFe i{.chave = kChaveEvento,
                                  .dhEvento = QStringLiteral("2026-12-29T10:15:00-03:00"),
                                  .protocolo = QStringLiteral("141260000012345"),
                                  .sequencia = 2,
                                  .nome = QStringLiteral("João D'Ávila & Filho"),
                                  .cpf = QStringLiteral("12345678909")};
     EXPECT_EQ(juntos(camposInclusaoCondutorMDFe(i)),
-              QStringLiteral("ChaveNota=") + kChave
+              QStringLiteral("ChaveNota=") + kChaveEvento
                   + QStringLiteral("&DHEvento=2026-12-29T10%3A15%3A00-03%3A00&NumProtocolo=141260000012345"
                                    "&SequenciaEvento=2&Documento=ICO"
                                    "&NomeCondutor=Jo%C3%A3o%20D%27%C3%81vila%20%26%20Filho&CPFCondutor=12345678909"));
@@ -96,8 +96,8 @@ TEST(EventosMDFe, TheCancellationXmlKeepsItsWholeClosingTag)
 
 TEST(EventosMDFe, TheEmailHasItsSevenLinesInOrder)
 {
-    EXPECT_EQ(juntos(camposEmailMDFe(QStringLiteral("fiscal@cliente.com.br"), kChave)),
-              QStringLiteral("EmailDestinatario=fiscal@cliente.com.br&ChaveNota=") + kChave
+    EXPECT_EQ(juntos(camposEmailMDFe(QStringLiteral("fiscal@cliente.com.br"), kChaveEvento)),
+              QStringLiteral("EmailDestinatario=fiscal@cliente.com.br&ChaveNota=") + kChaveEvento
                   + QStringLiteral("&EmailCCo=&EmailCC=&Assunto=Envio de Manifesto Eletrônico de Documentos Fiscais"
                                    "&Texto=Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais"
                                    "&AnexaPDF=1"));

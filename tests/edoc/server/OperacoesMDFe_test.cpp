@@ -38,7 +38,7 @@ public:
 const QString kCancela = QStringLiteral("/ManagerAPIWeb/mdfe/cancela");
 const QString kEncerra = QStringLiteral("/ManagerAPIWeb/mdfe/encerra");
 const QString kIncCond = QStringLiteral("/ManagerAPIWeb/mdfe/inccond");
-const QString kChave7582 = QStringLiteral("35261211222333000181580010000007821000075820");
+const QString kChaveManifesto7582 = QStringLiteral("35261211222333000181580010000007821000075820");
 
 // The demo's manifests of company 1 on the test's document server: 7581 in
 // typing, 7582 authorised, 7583 closed.
@@ -115,7 +115,7 @@ TEST_F(OperacoesMDFe, AnAcceptedCancellationWritesItsProtocolAndC)
     EXPECT_EQ(processamentos, QList<int>{7582});
     const auto postados = pedidos(kCancela);
     ASSERT_EQ(postados.size(), 1U);
-    EXPECT_EQ(postados[0].campos.value(QStringLiteral("ChaveNota")), kChave7582);
+    EXPECT_EQ(postados[0].campos.value(QStringLiteral("ChaveNota")), kChaveManifesto7582);
     EXPECT_EQ(postados[0].campos.value(QStringLiteral("Justificativa")),
               QStringLiteral("Viagem desfeita: carga & caminhão trocados"));
     // The database's clock and the issuer's (São Paulo's) time zone.
@@ -162,8 +162,8 @@ TEST_F(OperacoesMDFe, ACancelledAnswerKeepsTheWholeCancellationXml)
     registroServidor.dataCancelamento = QStringLiteral("29/12/2026 09:41:07");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/consulta"),
                       "xmlcancd=<procCancMDFe versao=\"3.00\"><retEventoMDFe/></procCancMDFe>\r\n");
-    operacoes.setarSituacaoMDFeCancelado(7582, kChave7582);
-    EXPECT_EQ(consultas, QStringList{kChave7582});
+    operacoes.setarSituacaoMDFeCancelado(7582, kChaveManifesto7582);
+    EXPECT_EQ(consultas, QStringList{kChaveManifesto7582});
     EXPECT_EQ(doMDFe("SITUACAO_MDFE", 7582), QStringLiteral("C"));
     EXPECT_EQ(doMDFe("XML_CANCELAMENTO", 7582),
               QStringLiteral("<procCancMDFe versao=\"3.00\"><retEventoMDFe/></procCancMDFe>"));
@@ -172,7 +172,7 @@ TEST_F(OperacoesMDFe, ACancelledAnswerKeepsTheWholeCancellationXml)
     const auto consulta = pedidos(QStringLiteral("/ManagerAPIWeb/mdfe/consulta"));
     ASSERT_EQ(consulta.size(), 1U);
     EXPECT_EQ(consulta[0].consulta,
-              QStringLiteral("limite=1&Campos=xmlcancdestinatario&Visao=TspdMDFe&Filtro=chave=") + kChave7582);
+              QStringLiteral("limite=1&Campos=xmlcancdestinatario&Visao=TspdMDFe&Filtro=chave=") + kChaveManifesto7582);
 }
 
 TEST_F(OperacoesMDFe, TheClosingPostsItsLineAndWritesEFromTheQuery)
@@ -187,14 +187,14 @@ TEST_F(OperacoesMDFe, TheClosingPostsItsLineAndWritesEFromTheQuery)
     ASSERT_EQ(postados.size(), 1U);
     const QString hoje = tdb.value(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD') FROM DUAL"));
     const QString corpo = QString::fromUtf8(postados[0].corpo);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ChaveNota=") + kChave7582
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ChaveNota=") + kChaveManifesto7582
                                    + QStringLiteral("&DHEvento=\\d{4}-\\d\\d-\\d\\dT\\d\\d%3A\\d\\d%3A\\d\\d-03%3A00"
                                                     "&NumProtocolo=935260000782110&SequenciaEvento=1&DataEncerramento=")
                                    + hoje + QStringLiteral("&CodUfEncerramento=35&CodMunicipioEncerramento=3550308$"))
                     .match(corpo)
                     .hasMatch())
         << corpo.toStdString();
-    EXPECT_EQ(consultas, QStringList{kChave7582});
+    EXPECT_EQ(consultas, QStringList{kChaveManifesto7582});
     EXPECT_EQ(exibidos, QStringList{QStringLiteral("E")});
     EXPECT_EQ(doMDFe("SITUACAO_MDFE", 7582), QStringLiteral("E"));
     EXPECT_EQ(doMDFe("TO_CHAR(DATA_ENCERRAMENTO, 'DD/MM/YYYY HH24:MI:SS')", 7582),
@@ -313,7 +313,7 @@ TEST_F(OperacoesMDFe, EachAddressGetsItsOwnSevenLines)
         "'c@destinatario.invalid', 'FA');"));
     for (int i = 0; i < 3; ++i)
         servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/email"), "OK,");
-    operacoes.enviarEmailMDFe(kChave7582, 7582, QStringLiteral("782"));
+    operacoes.enviarEmailMDFe(kChaveManifesto7582, 7582, QStringLiteral("782"));
 
     const auto postados = pedidos(QStringLiteral("/ManagerAPIWeb/mdfe/email"));
     ASSERT_EQ(postados.size(), 3U);
@@ -323,7 +323,7 @@ TEST_F(OperacoesMDFe, EachAddressGetsItsOwnSevenLines)
         const auto& campos = postados[i].campos;
         EXPECT_EQ(campos.size(), 7);
         EXPECT_EQ(campos.value(QStringLiteral("EmailDestinatario")), enderecos[qsizetype(i)]);
-        EXPECT_EQ(campos.value(QStringLiteral("ChaveNota")), kChave7582);
+        EXPECT_EQ(campos.value(QStringLiteral("ChaveNota")), kChaveManifesto7582);
         EXPECT_EQ(campos.value(QStringLiteral("Assunto")),
                   QStringLiteral("Envio de Manifesto Eletrônico de Documentos Fiscais"));
         EXPECT_EQ(campos.value(QStringLiteral("AnexaPDF")), QStringLiteral("1"));
@@ -336,22 +336,22 @@ TEST_F(OperacoesMDFe, TheXmlAndTheDamdfeAreSavedUnderTheKey)
 {
     QTemporaryDir pasta;
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/xml"), "<mdfeProc versao=\"3.00\"/>");
-    operacoes.exportarXmlMDFe(kChave7582, pasta.path());
-    QFile xml(QDir(pasta.path()).filePath(kChave7582 + QStringLiteral(".xml")));
+    operacoes.exportarXmlMDFe(kChaveManifesto7582, pasta.path());
+    QFile xml(QDir(pasta.path()).filePath(kChaveManifesto7582 + QStringLiteral(".xml")));
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     EXPECT_EQ(xml.readAll(), QByteArray("<mdfeProc versao=\"3.00\"/>"));
 
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"),
                       QStringLiteral("https://127.0.0.1:%1/pdf/damdfe-782.pdf").arg(servidor.porta()).toUtf8());
     servidor.responde(QStringLiteral("/pdf/damdfe-782.pdf"), "%PDF-1.4 DAMDFE 782");
-    const QString arquivo = operacoes.baixarDamdfe(kChave7582, pasta.path() + u'/');
-    EXPECT_EQ(arquivo, pasta.path() + u'/' + kChave7582 + QStringLiteral(".pdf"));
+    const QString arquivo = operacoes.baixarDamdfe(kChaveManifesto7582, pasta.path() + u'/');
+    EXPECT_EQ(arquivo, pasta.path() + u'/' + kChaveManifesto7582 + QStringLiteral(".pdf"));
     QFile pdf(arquivo);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 DAMDFE 782"));
     const auto imprime = pedidos(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"));
     ASSERT_EQ(imprime.size(), 1U);
-    EXPECT_EQ(imprime[0].consulta, QStringLiteral("ChaveNota=") + kChave7582 + QStringLiteral("&Url=1"));
+    EXPECT_EQ(imprime[0].consulta, QStringLiteral("ChaveNota=") + kChaveManifesto7582 + QStringLiteral("&Url=1"));
     // The account's cookie stays with the server's API.
     const auto baixado = pedidos(QStringLiteral("/pdf/damdfe-782.pdf"));
     ASSERT_EQ(baixado.size(), 1U);
@@ -359,7 +359,7 @@ TEST_F(OperacoesMDFe, TheXmlAndTheDamdfeAreSavedUnderTheKey)
 
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"),
                       "EXCEPTION|EspdManMDFeException|MDFe não encontrado");
-    EXPECT_THROW((void)operacoes.baixarDamdfe(kChave7582, pasta.path() + u'/'), Exception);
+    EXPECT_THROW((void)operacoes.baixarDamdfe(kChaveManifesto7582, pasta.path() + u'/'), Exception);
 }
 
 TEST_F(OperacoesMDFe, ADiscardTheServerRefusesSaysSo)
@@ -367,16 +367,16 @@ TEST_F(OperacoesMDFe, ADiscardTheServerRefusesSaysSo)
     TEnvioMDFe envio(conexao, log);
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/descarta"), "EXCEPTION|EspdManMDFeException|não há lote");
     try {
-        envio.descartarMDFe(kChave7582);
+        envio.descartarMDFe(kChaveManifesto7582);
         FAIL();
     } catch (const Exception& e) {
         EXPECT_TRUE(
             QString::fromUtf8(e.what()).startsWith(QStringLiteral("Problemas ao descartar MDFe do Manager e-Doc!")));
     }
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/descarta"), "OK");
-    envio.descartarMDFe(kChave7582);
+    envio.descartarMDFe(kChaveManifesto7582);
     EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/mdfe/descarta")).back().campos.value(QStringLiteral("chaveNota")),
-              kChave7582);
+              kChaveManifesto7582);
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ namespace {
 
 using test::FakeDocumentServer;
 
-const QString kChave7582 = QStringLiteral("35261211222333000181580010000007821000075820");
-const QString kChave7583 = QStringLiteral("35261211222333000181580010000007831000075839");
+const QString kChaveAutorizado = QStringLiteral("35261211222333000181580010000007821000075820");
+const QString kChaveEncerrado = QStringLiteral("35261211222333000181580010000007831000075839");
 
 // A PDF of `paginas` pages, as the server hands a DAMDFE.
 QByteArray pdfDePaginas(int paginas)
@@ -183,7 +183,7 @@ TEST_F(AcoesMDFe, EncerraClosesTheManifestWhenTheServerSaysItIsClosed)
     responder.expectMessage(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), mrYes);
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/encerra"), "935260000782551|135|Evento registrado");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/consulta"),
-                      linhaConsulta(kChave7582, "ENCERRADA", "29/12/2026 18:05:00", "935260000782551"));
+                      linhaConsulta(kChaveAutorizado, "ENCERRADA", "29/12/2026 18:05:00", "935260000782551"));
     tela.btnEncerraClick();
 
     EXPECT_EQ(doMDFe("SITUACAO_MDFE", 7582), QStringLiteral("E"));
@@ -266,8 +266,8 @@ TEST_F(AcoesMDFe, ThePreviewMergesTheDownloadsAndTellsWhichWereRefused)
 
     const auto impressos = pedidos(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"));
     ASSERT_EQ(impressos.size(), 2U);
-    EXPECT_EQ(impressos[0].consulta, QStringLiteral("ChaveNota=") + kChave7582 + QStringLiteral("&Url=1"));
-    EXPECT_EQ(impressos[1].consulta, QStringLiteral("ChaveNota=") + kChave7583 + QStringLiteral("&Url=1"));
+    EXPECT_EQ(impressos[0].consulta, QStringLiteral("ChaveNota=") + kChaveAutorizado + QStringLiteral("&Url=1"));
+    EXPECT_EQ(impressos[1].consulta, QStringLiteral("ChaveNota=") + kChaveEncerrado + QStringLiteral("&Url=1"));
     ASSERT_EQ(abertos.opened.size(), 1);
     EXPECT_TRUE(QFileInfo(abertos.opened[0]).fileName().startsWith(QStringLiteral("MDFe")));
     EXPECT_EQ(PdfPageCount(abertos.opened[0]), 2);
@@ -341,7 +341,7 @@ TEST_F(AcoesMDFe, EmailAndExportTakeAuthorisedAndCancelledManifestsOnly)
     responder.expectFileDialog(QDir::homePath(), pasta.path());
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/xml"), "<procCancMDFe/>");
     tela.btnExportaClick();
-    EXPECT_TRUE(QFile::exists(QDir(pasta.path()).filePath(kChave7582 + QStringLiteral(".xml"))));
+    EXPECT_TRUE(QFile::exists(QDir(pasta.path()).filePath(kChaveAutorizado + QStringLiteral(".xml"))));
     EXPECT_TRUE(tela.RichProgresso->toPlainText().endsWith(QStringLiteral("Xml gerado com Sucesso no caminho: ")
                                                            + pasta.path()));
 }

@@ -17,7 +17,7 @@ INSERT INTO ZELVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, INFORMACAO_COMPLEMENTAR) VA
 INSERT INTO ZELVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, INFORMACAO_COMPLEMENTAR) VALUES (9802, 1, NULL);
 )";
 
-const QString kPergunta = QStringLiteral(
+const QString kPerguntaObservacaoMDFe = QStringLiteral(
     "Atenção! Existe mais de uma MDFe selecionada. Esta observação será aplicada em todas MDFe´s "
     "selecionadas.\rCofirma a operação?");
 
@@ -69,7 +69,7 @@ TEST_F(ObservacaoMDFe, TheObservationGoesToEverySelectedManifest)
     selecionar(QStringLiteral("9801, 9802"));
     EXPECT_EQ(editor.DBMemo1->toPlainText(), QStringLiteral("Carga resfriada"));
     editor.DBMemo1->setPlainText(QStringLiteral("Carga resfriada\nManter a -18 °C"));
-    responder.expectMessage(kPergunta, mrYes, QStringLiteral("Atenção"));
+    responder.expectMessage(kPerguntaObservacaoMDFe, mrYes, QStringLiteral("Atenção"));
     editor.B_GravaClick();
     EXPECT_EQ(observacao(9801), QStringLiteral("Carga resfriada\nManter a -18 °C"));
     EXPECT_EQ(observacao(9802), QStringLiteral("Carga resfriada\nManter a -18 °C"));
@@ -87,7 +87,7 @@ TEST_F(ObservacaoMDFe, OneManifestIsWrittenWithoutAQuestionAndNoneWhenTheUserSay
     selecao.SQL.Clear();
     selecionar(QStringLiteral("9801, 9802"));
     editor.DBMemo1->setPlainText(QStringLiteral("Outra"));
-    responder.expectMessage(kPergunta, mrNo, QStringLiteral("Atenção"));
+    responder.expectMessage(kPerguntaObservacaoMDFe, mrNo, QStringLiteral("Atenção"));
     editor.B_GravaClick();
     EXPECT_EQ(observacao(9801), QStringLiteral("Carga resfriada"));
     EXPECT_EQ(observacao(9802), QStringLiteral("Lacre 123"));
@@ -101,7 +101,7 @@ TEST_F(ObservacaoMDFe, AFailureOnTheSecondManifestLeavesBothAsTheyWere)
                        "END;"));
     selecionar(QStringLiteral("9801, 9802"));
     editor.DBMemo1->setPlainText(QStringLiteral("Nova"));
-    responder.expectMessage(kPergunta, mrYes, QStringLiteral("Atenção"));
+    responder.expectMessage(kPerguntaObservacaoMDFe, mrYes, QStringLiteral("Atenção"));
     responder.expectMessage(QStringLiteral("Problemas ao gravar Observações!\rORA-20901: MDFe 9802 bloqueado"));
     editor.B_GravaClick();
     EXPECT_EQ(observacao(9801), QStringLiteral("Carga resfriada"));
