@@ -152,6 +152,9 @@ void TOperacoesMDFe::cancelarMDFe(double id_mdfe, const QString& justificativa, 
         (void)validaRetornoCancelamentoMDFe(retorno, id_mdfe, justificativa);
         if (base.InTransaction())
             base.Commit();
+    } catch (const EAbort&) {
+        desfazerTransacaoMDFe(base);
+        throw;
     } catch (const std::exception& e) {
         desfazerTransacaoMDFe(base);
         throw Exception(QString::fromUtf8(e.what()));
