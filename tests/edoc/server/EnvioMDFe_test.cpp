@@ -69,11 +69,11 @@ protected:
     // date and protocol.
     QByteArray linha(int mdfe, const char* situacao, const char* motivo, const char* codigo = "100")
     {
-        return (QStringList{QStringLiteral("935260000000001"), doMDFe("CHAVE_ACESSO", mdfe), QString::fromLatin1(codigo),
-                            QString::fromUtf8(motivo), QString::fromLatin1(situacao), QStringLiteral("0"), QString(),
-                            QString(), QStringLiteral("22/12/2026 07:15:30"), doMDFe("NUMERO_MDFE", mdfe),
-                            QStringLiteral("1"), QString(), QStringLiteral("23/12/2026 18:00:00"),
-                            QStringLiteral("935260000000777")}
+        return (QStringList{QStringLiteral("935260000000001"), doMDFe("CHAVE_ACESSO", mdfe),
+                            QString::fromLatin1(codigo), QString::fromUtf8(motivo), QString::fromLatin1(situacao),
+                            QStringLiteral("0"), QString(), QString(), QStringLiteral("22/12/2026 07:15:30"),
+                            doMDFe("NUMERO_MDFE", mdfe), QStringLiteral("1"), QString(),
+                            QStringLiteral("23/12/2026 18:00:00"), QStringLiteral("935260000000777")}
                     .join(u'|'))
             .toUtf8();
     }
@@ -124,7 +124,8 @@ TEST_F(EnvioMDFe, ALotOfThreeManifestsIsOnePostUnderOneLotNumber)
     semNumeracaoAutomatica();
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/envia"),
                       QByteArray("1|") + doMDFe("CHAVE_ACESSO", 7581).toUtf8() + "|100|Autorizado\r\n"
-                          + QByteArray("1|") + doMDFe("CHAVE_ACESSO", 7582).toUtf8() + "|110|Denegado\r\n"
+                          + QByteArray("1|") + doMDFe("CHAVE_ACESSO", 7582).toUtf8()
+                          + "|110|Denegado\r\n"
                           // A contingency line carries its key first.
                           + doMDFe("CHAVE_ACESSO", 7583).toUtf8() + "|999|Emitido em contingência\r\n");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/consulta"), linha(7581, "AUTORIZADA", "Autorizado o uso"));
@@ -145,10 +146,12 @@ TEST_F(EnvioMDFe, ALotOfThreeManifestsIsOnePostUnderOneLotNumber)
     EXPECT_EQ(texto.value(0), QStringLiteral("Formato=tx2"));
     EXPECT_EQ(texto.count(QStringLiteral("incluirenviMDFe")), 3);
     EXPECT_EQ(texto.count(QStringLiteral("idLote=1")), 3);
-    EXPECT_TRUE(servidor.pedidos()[4].consulta.endsWith(QStringLiteral("Filtro=chave=") + doMDFe("CHAVE_ACESSO", 7583)));
+    EXPECT_TRUE(
+        servidor.pedidos()[4].consulta.endsWith(QStringLiteral("Filtro=chave=") + doMDFe("CHAVE_ACESSO", 7583)));
     EXPECT_EQ(doMDFe("SITUACAO_MDFE", 7581), QStringLiteral("A"));
     EXPECT_EQ(doMDFe("NUMERO_PROTOCOLO", 7581), QStringLiteral("935260000000001"));
-    EXPECT_EQ(doMDFe("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')", 7581), QStringLiteral("22/12/2026 07:15:30"));
+    EXPECT_EQ(doMDFe("TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS')", 7581),
+              QStringLiteral("22/12/2026 07:15:30"));
     EXPECT_EQ(doMDFe("SITUACAO_MDFE", 7582), QStringLiteral("G"));
     EXPECT_EQ(doMDFe("SITUACAO_MDFE", 7583), QStringLiteral("E"));
     // The checks of notes and CT-e read the same situation.
@@ -176,7 +179,8 @@ TEST_F(EnvioMDFe, TheAnswerLogKeepsTheFirst1800CharactersOfEachAnswer)
     EXPECT_EQ(retorno, QStringLiteral("Retorno MDFE - 781 - ") + QString::fromLatin1(longa.left(1800)));
     const QString consulta = valor(QStringLiteral(
         "SELECT OBSERVACAO FROM ZELVA.LOG_ZELVA WHERE FORM = 'F_eDoc' AND OBSERVACAO LIKE 'Consulta MDFE - 781 - %'"));
-    EXPECT_EQ(consulta, QStringLiteral("Consulta MDFE - 781 - ") + QString::fromUtf8(linha(7581, "AUTORIZADA", "Autorizado o uso")));
+    EXPECT_EQ(consulta, QStringLiteral("Consulta MDFE - 781 - ")
+                            + QString::fromUtf8(linha(7581, "AUTORIZADA", "Autorizado o uso")));
 }
 
 TEST_F(EnvioMDFe, AServerThatNumbersManifestsItselfRefusesTheSend)
@@ -205,8 +209,8 @@ TEST_F(EnvioMDFe, TheEmissionFormGoesOnTheManifest)
 {
     TMDFe mdfe;
     mdfe.id_mdfe = 7581;
-    envio.setarFormaEmissaoMDFe(mdfe, ModoMDFe{TFormaEmissao{2, QStringLiteral("CONTINGENCIA"), QString()},
-                                               QStringLiteral("Falha na SEFAZ")});
+    envio.setarFormaEmissaoMDFe(
+        mdfe, ModoMDFe{TFormaEmissao{2, QStringLiteral("CONTINGENCIA"), QString()}, QStringLiteral("Falha na SEFAZ")});
     EXPECT_EQ(mdfe.descricaoFormaEmissao, QStringLiteral("CONTINGENCIA"));
     EXPECT_EQ(doMDFe("FORMA_EMISSAO", 7581), QStringLiteral("2"));
     EXPECT_EQ(doMDFe("CONTINGENCIA_JUSTIFICATIVA", 7581), QStringLiteral("Falha na SEFAZ"));
@@ -226,8 +230,9 @@ TEST_F(EnvioMDFe, AnUnsettledNoteOfTheLoadingListHoldsTheSendBack)
         " VALUES (75899, 75899, '1', 'D', 1);"
         "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, ID_NOTA_FISCAL,"
         " SEQUENCIAL_ROMANEIO) VALUES (75899, 1, 75899, 75899, 75801);"));
-    responder.expectMessage(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento 781\rPossui nota(s) em "
-                                           "que a situação não está Autorizada, Cancelada ou Contingência."));
+    responder.expectMessage(
+        QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento 781\rPossui nota(s) em "
+                       "que a situação não está Autorizada, Cancelada ou Contingência."));
     envio.gerenciaEnvioMDFe(selecao({7581}));
     EXPECT_TRUE(servidor.pedidos().empty());
 
@@ -241,16 +246,18 @@ TEST_F(EnvioMDFe, TheSelectionCheckWarnsOfEveryFault)
     envio.lerModoMDFe = [] {
         return ModoMDFe{TFormaEmissao{2, QStringLiteral("CONTINGENCIA"), QString()}, QStringLiteral("  ")};
     };
-    responder.expectMessage(QStringLiteral("Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão "
-                                           "resolver caso tenha MDFe em Processamento."));
+    responder.expectMessage(
+        QStringLiteral("Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão "
+                       "resolver caso tenha MDFe em Processamento."));
     responder.expectMessage(QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "));
     EXPECT_FALSE(envio.verificarSelecaoOperacaoMDFe(selecao({7581, 7582}), QStringLiteral("E")));
 
     responder.expectMessage(QStringLiteral("Atenção! Selecione um MDFe para prosseguir! "));
     EXPECT_FALSE(envio.verificarSelecaoOperacaoMDFe(selecao({}), QStringLiteral("R")));
 
-    responder.expectMessage(QStringLiteral("Atenção! Somente é permitido resolver MDFe em Processamento!\rUtilize o "
-                                           "botão enviar caso tenha MDFe em Digitação."));
+    responder.expectMessage(
+        QStringLiteral("Atenção! Somente é permitido resolver MDFe em Processamento!\rUtilize o "
+                       "botão enviar caso tenha MDFe em Digitação."));
     EXPECT_FALSE(envio.verificarSelecaoOperacaoMDFe(selecao({7581}), QStringLiteral("R")));
 }
 
@@ -275,8 +282,9 @@ TEST_F(EnvioMDFe, AResolvedManifestIsAskedForAgainAndSettled)
 
     EXPECT_EQ(doMDFe("SITUACAO_MDFE", 7581), QStringLiteral("A"));
     EXPECT_EQ(servidor.pedidos()[1].campos.value(QStringLiteral("chaveNota")), doMDFe("CHAVE_ACESSO", 7581));
-    EXPECT_FALSE(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA.LOG_ZELVA WHERE OBSERVACAO = 'Resolve MDFE - 781 - OK'"))
-                     .startsWith(u'0'));
+    EXPECT_FALSE(
+        valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA.LOG_ZELVA WHERE OBSERVACAO = 'Resolve MDFE - 781 - OK'"))
+            .startsWith(u'0'));
 }
 
 // A failed resolve puts the manifest back in typing; the server's copy is

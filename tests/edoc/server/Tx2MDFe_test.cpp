@@ -88,7 +88,8 @@ TEST_F(Tx2MDFe, TheGrossWeightGoesWithFourPlacesAndOneTenThousandthMore)
         const char* linha;
     } casos[] = {{"1000", "qCarga_75=1000.0001"}, {"0", "qCarga_75=0.0001"}, {"12.5", "qCarga_75=12.5001"}};
     for (const auto& c : casos) {
-        run(QStringLiteral("UPDATE ZELVA_FIS.MDFE SET PESO_BRUTO = %1 WHERE ID_MDFE = 7581;").arg(QLatin1String(c.peso)));
+        run(QStringLiteral("UPDATE ZELVA_FIS.MDFE SET PESO_BRUTO = %1 WHERE ID_MDFE = 7581;")
+                .arg(QLatin1String(c.peso)));
         EXPECT_EQ(com(monta(), QStringLiteral("qCarga_75=")), QStringList{QString::fromLatin1(c.linha)}) << c.peso;
     }
 }
@@ -120,7 +121,8 @@ TEST_F(Tx2MDFe, AnUnloadingCityHoldsItsDocumentsByKind)
 // still gives its block.
 TEST_F(Tx2MDFe, AThirdVehicleWithoutASecondIsItsOwnTrailer)
 {
-    run(QStringLiteral("UPDATE ZELVA_FIS.MDFE_VEICULO SET ORDEM = 3, OUTRO_PROPRIETARIO = 0 WHERE ID_MDFE_VEICULO = 75812;"));
+    run(QStringLiteral(
+        "UPDATE ZELVA_FIS.MDFE_VEICULO SET ORDEM = 3, OUTRO_PROPRIETARIO = 0 WHERE ID_MDFE_VEICULO = 75812;"));
     const QStringList l = monta();
     EXPECT_EQ(l.count(QStringLiteral("incluirveicReboque")), 1);
     EXPECT_EQ(bloco(l, QStringLiteral("incluirveicReboque"), QStringLiteral("salvarveicReboque")),
@@ -138,10 +140,11 @@ TEST_F(Tx2MDFe, TheContractorsGoOnlyWithoutCiotAndTollVouchers)
     EXPECT_FALSE(monta().contains(contratante));
     run(QStringLiteral("DELETE FROM ZELVA_FIS.MDFE_CIOT WHERE ID_MDFE = 7581;"));
     EXPECT_FALSE(monta().contains(contratante));
-    run(QStringLiteral("DELETE FROM ZELVA_FIS.MDFE_VALE_PEDAGIO WHERE ID_MDFE = 7581;"
-                       "INSERT INTO ZELVA_FIS.MDFE_CIOT (ID_MDFE_CIOT, ID_MDFE, NUMERO_REGISTRO) VALUES (75819, 7581, '9');"
-                       "UPDATE ZELVA_FIS.MDFE_CONTRATANTE SET NUMERO_CONTRATO = 'CT-9', VALOR_CONTRATO_GLOBAL = 4800"
-                       " WHERE ID_MDFE = 7581;"));
+    run(QStringLiteral(
+        "DELETE FROM ZELVA_FIS.MDFE_VALE_PEDAGIO WHERE ID_MDFE = 7581;"
+        "INSERT INTO ZELVA_FIS.MDFE_CIOT (ID_MDFE_CIOT, ID_MDFE, NUMERO_REGISTRO) VALUES (75819, 7581, '9');"
+        "UPDATE ZELVA_FIS.MDFE_CONTRATANTE SET NUMERO_CONTRATO = 'CT-9', VALOR_CONTRATO_GLOBAL = 4800"
+        " WHERE ID_MDFE = 7581;"));
     const QStringList l = monta();
     EXPECT_FALSE(l.contains(QStringLiteral("INCLUIRINFCIOT")));
     EXPECT_EQ(bloco(l, contratante, QStringLiteral("SALVARINFCONTRATANTE")),
@@ -176,7 +179,8 @@ TEST_F(Tx2MDFe, TheTechnicalNotesInForceComeFromTheirStartDates)
     EXPECT_EQ(todas.nt2021001, 1);
     EXPECT_EQ(todas.nt2021002, 1);
     EXPECT_EQ(todas.nt2022001, 1);
-    run(QStringLiteral("DELETE FROM ZELVA_PDV.NOTA_TECNICA_VIGENCIA WHERE MODELO_DOCUMENTO = '58'"
+    run(
+        QStringLiteral("DELETE FROM ZELVA_PDV.NOTA_TECNICA_VIGENCIA WHERE MODELO_DOCUMENTO = '58'"
                        " AND CODIGO_TECNICO = '2022.001';"));
     EXPECT_EQ(notasTecnicasMDFe(7581).nt2022001, 0);
     EXPECT_EQ(com(monta(), QStringLiteral("tpAntecip_218")), QStringList{});
@@ -189,14 +193,16 @@ TEST_F(Tx2MDFe, OptionalHeaderFields)
     run(QStringLiteral("UPDATE ZELVA_FIS.MDFE SET TIPO_TRANSPORTADOR = 'NS' WHERE ID_MDFE = 7581;"));
     EXPECT_TRUE(com(monta(), QStringLiteral("tpTransp_20")).isEmpty());
     EXPECT_TRUE(com(monta(), QStringLiteral("idCSRT_183")).isEmpty());
-    run(QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = 7"
+    run(
+        QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1, ID_CSRT_RESP_TECNICO = 7"
                        " WHERE CODIGO_EMPRESA = 1;"));
     test::EnvScope csrt{"ZELVA_EDOC_CSRT_7", "segredo-do-csrt"};
     const QStringList l = monta();
     EXPECT_EQ(com(l, QStringLiteral("idCSRT_183=")), QStringList{QStringLiteral("idCSRT_183=7")});
-    EXPECT_EQ(com(l, QStringLiteral("hashCSRT_184=")),
-              QStringList{QStringLiteral("hashCSRT_184=")
-                          + HashCSRT(QStringLiteral("7"), QStringLiteral("35261211222333000181580010000007811000075811"))});
+    EXPECT_EQ(
+        com(l, QStringLiteral("hashCSRT_184=")),
+        QStringList{QStringLiteral("hashCSRT_184=")
+                    + HashCSRT(QStringLiteral("7"), QStringLiteral("35261211222333000181580010000007811000075811"))});
 }
 
 }  // namespace
