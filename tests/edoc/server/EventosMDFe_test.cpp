@@ -103,7 +103,7 @@ TEST(EventosMDFe, TheEmailHasItsSevenLinesInOrder)
                                    "&AnexaPDF=1"));
 }
 
-QList<ManifestoSelecionado> manifestos(std::initializer_list<std::pair<const char*, const char*>> linhas)
+QList<ManifestoSelecionado> selecaoDeManifestos(std::initializer_list<std::pair<const char*, const char*>> linhas)
 {
     QList<ManifestoSelecionado> lista;
     for (const auto& [numero, situacao] : linhas)
@@ -115,26 +115,26 @@ TEST(EventosMDFe, EachOperationRefusesTheSelectionItMayNotTouch)
 {
     const QString selecione = QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! ");
     EXPECT_EQ(recusaCancelamentoMDFe({}), selecione);
-    EXPECT_EQ(recusaCancelamentoMDFe(manifestos({{"10", "A"}, {"11", "E"}})), QString());
-    EXPECT_EQ(recusaCancelamentoMDFe(manifestos({{"10", "A"}, {"11", "C"}, {"12", "D"}})),
+    EXPECT_EQ(recusaCancelamentoMDFe(selecaoDeManifestos({{"10", "A"}, {"11", "E"}})), QString());
+    EXPECT_EQ(recusaCancelamentoMDFe(selecaoDeManifestos({{"10", "A"}, {"11", "C"}, {"12", "D"}})),
               QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) 11,12 pois somente é permitido o "
                              "cancelamento de MDFe Autorizadas! "));
 
     EXPECT_EQ(recusaEmailMDFe({}), selecione);
-    EXPECT_EQ(recusaEmailMDFe(manifestos({{"10", "C"}, {"11", "A"}})), QString());
-    EXPECT_EQ(recusaEmailMDFe(manifestos({{"10", "C"}, {"12", "D"}, {"13", ""}})),
+    EXPECT_EQ(recusaEmailMDFe(selecaoDeManifestos({{"10", "C"}, {"11", "A"}})), QString());
+    EXPECT_EQ(recusaEmailMDFe(selecaoDeManifestos({{"10", "C"}, {"12", "D"}, {"13", ""}})),
               QStringLiteral("Para a(s) mdfe(s) 12,13 selecionada(s) não é permitido envio de email! Somente é "
                              "permitido enviar e-mail de MDFes Autorizadas ou Canceladas! "));
 
     EXPECT_EQ(recusaExportacaoMDFe({}), selecione);
-    EXPECT_EQ(recusaExportacaoMDFe(manifestos({{"10", "C"}})), QString());
-    EXPECT_EQ(recusaExportacaoMDFe(manifestos({{"12", "D"}, {"14", "E"}})),
+    EXPECT_EQ(recusaExportacaoMDFe(selecaoDeManifestos({{"10", "C"}})), QString());
+    EXPECT_EQ(recusaExportacaoMDFe(selecaoDeManifestos({{"12", "D"}, {"14", "E"}})),
               QStringLiteral("O(s) MDFe(s) 12,14 selecionado(s) não podem ser exportados! Somente é permitido "
                              "exportar XML de MDFes Autorizados ou Cancelados! "));
 
     EXPECT_EQ(recusaObservacoesMDFe({}), QStringLiteral("Selecione um mdfe para prosseguir!"));
-    EXPECT_EQ(recusaObservacoesMDFe(manifestos({{"12", "D"}, {"13", "D"}})), QString());
-    EXPECT_EQ(recusaObservacoesMDFe(manifestos({{"12", "D"}, {"13", "A"}})),
+    EXPECT_EQ(recusaObservacoesMDFe(selecaoDeManifestos({{"12", "D"}, {"13", "D"}})), QString());
+    EXPECT_EQ(recusaObservacoesMDFe(selecaoDeManifestos({{"12", "D"}, {"13", "A"}})),
               QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"));
 }
 
