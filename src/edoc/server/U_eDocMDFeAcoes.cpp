@@ -115,6 +115,9 @@ void TF_eDoc::cancelarFacadeMDFe()
             habilitarBotoes(true, false);
             return;
         }
+        // The dialog holds the manager's face and its list: the face
+        // outlives it.
+        GerenciadorCancelamentoMDFe gerenciador(*this);
         std::unique_ptr<QDialog> dialogo = ScreenRegistry::instance().build(QStringLiteral("TF_eDocCancelamento"));
         auto* face = dynamic_cast<IDialogoCancelamento*>(dialogo.get());
         if (!face)
@@ -125,7 +128,6 @@ void TF_eDoc::cancelarFacadeMDFe()
         m_cancelamento.dados.vJustificativaCancelamento.clear();
         m_cancelamento.dados.vConfirmaCancelamento = false;
         habilitarBotoes(false, false);
-        GerenciadorCancelamentoMDFe gerenciador(*this);
         face->ligarGerenciador(gerenciador);
         gerenciaCancelamentoMDFe(selecao, *face, [&dialogo] { (void)ShowModal(*dialogo); });
     } catch (const EAbort&) {
