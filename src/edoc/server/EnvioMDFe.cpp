@@ -53,7 +53,7 @@ bool abertoNoServidorMDFe(const QString& situacao)
 }
 
 // An answer's piece as the answer log keeps it.
-QString trechoLog(const QString& titulo, const QString& numero, const QString& resposta)
+QString trechoLogMDFe(const QString& titulo, const QString& numero, const QString& resposta)
 {
     return titulo + QStringLiteral(" - ") + numero + QStringLiteral(" - ")
            + resposta.left(kMaximoLogRetornoMDFe).trimmed();
@@ -256,7 +256,7 @@ TRetornoManager TEnvioMDFe::TransmitirMDFe(TQuery& selecao)
         const QString resposta = m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/mdfe/envia"),
                                                     {{QStringLiteral("arquivo"), CodificaURL(TextoTX2(texto))}});
         Registra_Log_Retorno(kFormEnvioMDFe, QStringLiteral("insert"),
-                             trechoLog(QStringLiteral("Retorno MDFE"), numero, resposta));
+                             trechoLogMDFe(QStringLiteral("Retorno MDFE"), numero, resposta));
         m_conexao.validaException(resposta);
 
         const QString& d = m_conexao.delimitador();
@@ -272,9 +272,9 @@ TRetornoManager TEnvioMDFe::TransmitirMDFe(TQuery& selecao)
                                        + QStringLiteral("/ManagerAPIWeb/mdfe/consulta?Campos=nprotenvio,chave,motivo,"
                                                         "situacao,envemail,email,dtCancelamento,dtAutorizacao,nmdf,"
                                                         "serie,nprotcanc,dtEncerramento,nprotenc,nlote&Filtro=chave=")
-                                       + chave);
+                                       + CodificaURL(chave));
             Registra_Log_Retorno(kFormEnvioMDFe, QStringLiteral("insert"),
-                                 trechoLog(QStringLiteral("Consulta MDFE"), numero, consultas.join(u'\n')));
+                                 trechoLogMDFe(QStringLiteral("Consulta MDFE"), numero, consultas.join(u'\n')));
         }
         for (const QString& linha :
              consultas.join(u'\n').split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts)) {
@@ -338,7 +338,7 @@ void TEnvioMDFe::gravarXmlMDFe(const TRetornoManager& retorno)
             xml = m_conexao.get(m_conexao.ServerURL()
                                 + QStringLiteral("/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=xml&Visao=TspdMDFe"
                                                  "&Filtro=chave=")
-                                + retorno.chaveAcesso);
+                                + CodificaURL(retorno.chaveAcesso));
         } catch (const std::exception&) {
             xml.clear();
         }
@@ -381,7 +381,7 @@ TRetornoManager TEnvioMDFe::consultarMDFePorChave(const QString& chave, double i
                       + QStringLiteral("/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,"
                                        "situacao,envemail,email,dtCancelamento,dtAutorizacao,nmdf,serie,nprotcanc,"
                                        "dtencerramento,nprotenc&Filtro=chave=")
-                      + chave);
+                      + CodificaURL(chave));
     return m_conexao.LerRetornoManager(resposta.section(QRegularExpression(QStringLiteral("\r?\n")), 0, 0), id);
 }
 
@@ -411,7 +411,7 @@ TRetornoManager TEnvioMDFe::resolverMDFe(double id, const QString& chave, const 
                     m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/mdfe/resolve"),
                                        {{QStringLiteral("chaveNota"), CodificaURL(chave)}});
                 Registra_Log_Retorno(kFormEnvioMDFe, QStringLiteral("insert"),
-                                     trechoLog(QStringLiteral("Resolve MDFE"), numero, resposta));
+                                     trechoLogMDFe(QStringLiteral("Resolve MDFE"), numero, resposta));
                 m_conexao.validaException(resposta);
             } catch (const std::exception& e) {
                 const QString erro = erroMDFe(e);

@@ -57,8 +57,8 @@ void blocosMDFe(QStringList& lista, const char* abre, const char* fecha, const Q
 
 // A vehicle's owner fields, written only for a third party's vehicle
 // (OUTRO_PROPRIETARIO not 0); `n` the vehicle's place, the tags its own.
-QString proprietario(int n, const char* cpf, const char* cnpj, const char* rntrc, const char* nome, const char* ie,
-                     const char* uf, const char* tipo)
+QString proprietarioVeiculoMDFe(int n, const char* cpf, const char* cnpj, const char* rntrc, const char* nome,
+                                const char* ie, const char* uf, const char* tipo)
 {
     const QString v = QStringLiteral("V.VEICULO%1_").arg(n);
     const QString outro = QStringLiteral("NVL(%1OUTRO_PROPRIETARIO, 0) <> 0").arg(v);
@@ -218,8 +218,8 @@ QString ModalRodoviario()
                "       V.VEICULO1_TARA \"tara_rodo_7\",\n"
                "       V.VEICULO1_CAPACIDADE_KG \"capKG_rodo_8\",\n"
                "       V.VEICULO1_CAPACIDADE_M3 \"capM3_rodo_9\",\n")
-           + proprietario(1, "CPF_rodo_28", "CNPJ_rodo_29", "RNTRC_rodo_11", "xNome_rodo_30", "IE_rodo_31",
-                          "UF_rodo_32", "tpProp_33")
+           + proprietarioVeiculoMDFe(1, "CPF_rodo_28", "CNPJ_rodo_29", "RNTRC_rodo_11", "xNome_rodo_30", "IE_rodo_31",
+                                     "UF_rodo_32", "tpProp_33")
            + QStringLiteral(
                "       V.VEICULO1_TIPO_RODADO \"tpRod_rodo_34\",\n"
                "       V.VEICULO1_TIPO_CARROCERIA \"tpCar_rodo_35\",\n"
@@ -259,8 +259,8 @@ QString Reboque()
                       "       V.VEICULO%1_CAPACIDADE_KG \"capKG_rodo_19\",\n"
                       "       V.VEICULO%1_CAPACIDADE_M3 \"capM3_rodo_20\",\n")
                           .arg(n)
-                      + proprietario(n, "CPF_rodo_37", "CNPJ_rodo_38", "RNTRC_rodo_22", "xNome_rodo_39", "IE_rodo_40",
-                                     "UF_rodo_41", "tpProp_42")
+                      + proprietarioVeiculoMDFe(n, "CPF_rodo_37", "CNPJ_rodo_38", "RNTRC_rodo_22", "xNome_rodo_39",
+                                                "IE_rodo_40", "UF_rodo_41", "tpProp_42")
                       + QStringLiteral(
                             "       V.VEICULO%1_TIPO_CARROCERIA \"tpCar_rodo_43\",\n"
                             "       V.VEICULO%1_UF \"UF_rodo_44\",\n"

@@ -183,6 +183,34 @@ TEST_F(EnvioMDFe, TheAnswerLogKeepsTheFirst1800CharactersOfEachAnswer)
                             + QString::fromUtf8(linha(7581, "AUTORIZADA", "Autorizado o uso")));
 }
 
+// A key read from the send's answer goes into its query encoded: it cannot
+// add conditions of its own.
+TEST_F(EnvioMDFe, AKeyFromTheAnswerCannotChangeItsQuery)
+{
+    semNumeracaoAutomatica();
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/envia"), "1|3526&Filtro=lote=1|100|Autorizado");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/consulta"), "");
+    (void)envio.TransmitirMDFe(selecao({7581}));
+    ASSERT_EQ(servidor.pedidos().size(), 3U);
+    EXPECT_TRUE(servidor.pedidos()[2].consulta.endsWith(QStringLiteral("&Filtro=chave=3526%26Filtro%3Dlote%3D1")))
+        << servidor.pedidos()[2].consulta.toStdString();
+}
+
+// The checks of notes and CT-e read a manifest's situation under its older
+// name: it follows the manager's, and a manifest made with either has both.
+TEST_F(EnvioMDFe, TheSituationsOlderNameFollowsTheManagers)
+{
+    run(
+        QStringLiteral("INSERT INTO ZELVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO) VALUES (75891, 1, 'A');"
+                       "INSERT INTO ZELVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE) VALUES (75892, 1, 'E');"
+                       "INSERT INTO ZELVA_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA) VALUES (75893, 1);"));
+    EXPECT_EQ(doMDFe("SITUACAO_MDFE || SITUACAO", 75891), QStringLiteral("AA"));
+    EXPECT_EQ(doMDFe("SITUACAO_MDFE || SITUACAO", 75892), QStringLiteral("EE"));
+    EXPECT_EQ(doMDFe("SITUACAO_MDFE || SITUACAO", 75893), QStringLiteral("DD"));
+    setarSituacaoMDFeDenegado(75891);
+    EXPECT_EQ(doMDFe("SITUACAO_MDFE || SITUACAO", 75891), QStringLiteral("GG"));
+}
+
 TEST_F(EnvioMDFe, AServerThatNumbersManifestsItselfRefusesTheSend)
 {
     servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/modo"), "NumeroAutomatico=1\r\n");
