@@ -192,7 +192,7 @@ QString TOperacoesMDFe::buscarXMLCancelamentoMDFe(const QString& chave)
             m_conexao.ServerURL()
             + QStringLiteral(
                 "/ManagerAPIWeb/mdfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdMDFe&Filtro=chave=")
-            + chave);
+            + CodificaURL(chave));
         m_conexao.validaException(resposta);
         return recortarXmlCancelamentoMDFe(resposta);
     } catch (const EAbort&) {
