@@ -8,6 +8,7 @@
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
+#include "purchasing/NotasEntradaFinanceiro.h"
 #include "purchasing/NotasEntradaItemVerificacoes.h"
 
 class QFrame;
@@ -42,7 +43,7 @@ class TF_NotasEntradaFrete;
 // customer return), its taxes, its freight links, its cost distribution and
 // the conference of its purchase orders. The browser creates it once and
 // opens it on its current row; every show starts from the tabs as designed.
-class TF_NotasEntradaDetalhe : public TF_DetailGrid2 {
+class TF_NotasEntradaDetalhe : public TF_DetailGrid2, public PaginaFinanceiroNota {
     Q_OBJECT
 public:
     explicit TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* parent = nullptr);
@@ -204,8 +205,8 @@ public:
     QWidget* TabSheet5;
     TDBGrid* DBGrid_Frete;
     QPushButton* b_modifica_frete;
+    // "Financeiro" (NotasEntradaFinanceiro.h holds its list and bar).
     QWidget* TabSheet9;
-    TDBGrid* DBGrid_Custo;
     QWidget* TabConferencia;
     TDBGrid* grdConferencia;
     TDBGrid* DBGrid_Ordens;

@@ -451,10 +451,10 @@ TF_eDoc::TF_eDoc(QWidget* parent)
       m_modosPDV(m_conexao, *this),
       m_cancelamento(m_conexao, *this, m_envio),
       m_cartao(*this),
-      m_envioMDFe(m_conexao, *this),
-      m_operacoesMDFe(m_conexao, *this),
       m_envioCTe(m_conexao, *this),
-      m_cancelamentoCTe(m_conexao, *this, m_envioCTe, m_cancelamento.dados)
+      m_cancelamentoCTe(m_conexao, *this, m_envioCTe, m_cancelamento.dados),
+      m_envioMDFe(m_conexao, *this),
+      m_operacoesMDFe(m_conexao, *this)
 {
     forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),
                                             ZELVA_MEMBER(Q_Romaneio),
@@ -615,9 +615,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     };
     m_logScope = std::make_unique<integracao::LogGerenciadorScope>(*this);
     ligarNFSe();
+    ligarCTe();
     ligarMDFe();
     ligarOperacoesMDFe();
-    ligarCTe();
     ganchosPasso[QStringLiteral("consultarPagamentosCartao")] = [this](TQuery&) {
         m_cartao.consultarPagamentosCartao();
     };
@@ -1206,16 +1206,16 @@ void TF_eDoc::btnEnviaClick()
     }
     if (!podeAlterarDocumentos())
         return;
+    if (verificarAbaMDFeAtiva()) {
+        enviarMDFeFacade();
+        return;
+    }
     if (verificarAbaCTeAtiva()) {
         enviarCTeFacade();
         return;
     }
     if (verificarAbaNFSeAtiva()) {
         enviarNFSeFacade();
-        return;
-    }
-    if (verificarAbaMDFeAtiva()) {
-        enviarMDFeFacade();
         return;
     }
     habilitarBotoes(false, false);
@@ -1300,16 +1300,16 @@ void TF_eDoc::btnResolveClick()
     }
     if (!podeAlterarDocumentos())
         return;
+    if (verificarAbaMDFeAtiva()) {
+        resolverMDFeFacade();
+        return;
+    }
     if (verificarAbaCTeAtiva()) {
         resolverCTeFacade();
         return;
     }
     if (verificarAbaNFSeAtiva()) {
         resolverNFSeFacade();
-        return;
-    }
-    if (verificarAbaMDFeAtiva()) {
-        resolverMDFeFacade();
         return;
     }
     habilitarBotoes(false, false);

@@ -491,14 +491,14 @@ private:
     TModosPDV m_modosPDV;
     TCancelamentoEdoc m_cancelamento;
     TCartaoEdoc m_cartao;
-    TEnvioMDFe m_envioMDFe;
-    TOperacoesMDFe m_operacoesMDFe;
     TEnvioCTe m_envioCTe;
     TCancelamentoCTe m_cancelamentoCTe;
     TClienteAverbacaoSeguradora m_seguradora;
     std::unique_ptr<TAverbacaoSeguro> m_averbacao;
     // The screen ticks CT-e rows itself: not a user's tick.
     bool m_marcandoCTe = false;
+    TEnvioMDFe m_envioMDFe;
+    TOperacoesMDFe m_operacoesMDFe;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };
 
