@@ -308,33 +308,26 @@ TEST_F(AcoesMDFe, EmailAndExportTakeAuthorisedAndCancelledManifestsOnly)
     EXPECT_TRUE(pedidos(QStringLiteral("/ManagerAPIWeb/mdfe/xml")).empty());
     EXPECT_TRUE(pedidos(QStringLiteral("/ManagerAPIWeb/mdfe/email")).empty());
 
+    // The issuer's address and that of the recipient of the manifest's
+    // CT-e of another carrier, one request each.
     run(QStringLiteral(
         "UPDATE ZELVA_FIS.MDFE SET SITUACAO_MDFE = 'C', EMITENTE_ID_ENTIDADE = 1 WHERE ID_MDFE = 7582;"
-        "DELETE FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 1 AND TIPO_MAIL = 'FA';"
+        "UPDATE ZELVA_FIS.MDFE_DOCUMENTO SET DESTINATARIO_ID_ENTIDADE = 2 WHERE ID_MDFE_DOCUMENTO = 75821;"
+        "DELETE FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE IN (1, 2) AND TIPO_MAIL = 'FA';"
         "INSERT INTO ZELVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) VALUES (97591, 1, "
-        "'fiscal@emitente.invalid', 'FA');"));
+        "'fiscal@emitente.invalid', 'FA');"
+        "INSERT INTO ZELVA_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, EMAIL, TIPO_MAIL) VALUES (97592, 2, "
+        "'recebimento@destinatario.invalid', 'FA');"));
     marcar({7582});
     responder.expectMessage(QStringLiteral("Deseja reenviar o email da MDFe?"), mrYes);
-    // The issuer's address and those of the recipient of the manifest's
-    // CT-e, one request each.
-    const QStringList esperados =
-        QStringList{QStringLiteral("fiscal@emitente.invalid")}
-        + tdb.value(QStringLiteral("SELECT LISTAGG(EE.EMAIL, ',') WITHIN GROUP (ORDER BY EE.EMAIL)"
-                                   "  FROM ZELVA_VEN.ENTIDADE_EMAIL EE, ZELVA_FIS.CTE C"
-                                   " WHERE C.ID_CTE = 7461 AND EE.ID_ENTIDADE = C.DESTINATARIO_ID_ENTIDADE"
-                                   "   AND EE.TIPO_MAIL = 'FA'"))
-              .split(u',', Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < esperados.size(); ++i)
+    for (int i = 0; i < 2; ++i)
         servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/email"), "OK,");
     tela.btnReenviaClick();
     QStringList enderecos;
     for (const auto& p : pedidos(QStringLiteral("/ManagerAPIWeb/mdfe/email")))
         enderecos << p.campos.value(QStringLiteral("EmailDestinatario"));
-    enderecos.sort();
-    QStringList ordenados = esperados;
-    ordenados.sort();
-    EXPECT_EQ(enderecos, ordenados);
-    EXPECT_EQ(esperados.size(), 2);
+    EXPECT_EQ(enderecos, (QStringList{QStringLiteral("fiscal@emitente.invalid"),
+                                      QStringLiteral("recebimento@destinatario.invalid")}));
 
     QTemporaryDir pasta;
     responder.expectMessage(QStringLiteral("Deseja realmente Exportar o XML?"), mrYes);
