@@ -23,6 +23,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
@@ -36,6 +37,7 @@
 #include "purchasing/U_NotasEntrada.h"
 #include "purchasing/NotasEntradaItemFluxo.h"
 #include "purchasing/NotasEntradaItemGravacaoSql.h"
+#include "purchasing/NotasEntradaItensDevolucao.h"
 #include "purchasing/NotasEntradaItensServicoGado.h"
 #include "purchasing/NotasEntradaTributacao.h"
 #include "purchasing/U_NotasEntradaDetalheItem.h"
@@ -94,13 +96,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "Q_Outra_Tributacao", .sql = kSqlOutraTributacao, .params = "SEQUENCIAL_NOTA_ENTRADA;frete;codigo_pais",
          .update = "Upd_Outra_Tributacao", .insertSql = kUpdOutraTributacaoInsert,
          .modifySql = kUpdOutraTributacaoModify, .deleteSql = kUpdOutraTributacaoDelete, .cachedUpdates = true},
-        {.name = "Q_Item_Devolucao",
-         .sql = "SELECT /*PRG#6773*/ * FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
-                " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY ID_DEVOLUCAO_CLIENTE_ITEM",
-         .params = "SEQUENCIAL_NOTA_ENTRADA", .update = "Upd_Item_Devolucao",
-         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = :QUANTIDADE,\n"
-                      "       VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_TOTAL = :VALOR_TOTAL\n"
-                      " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM",
+        {.name = "Q_Item_Devolucao", .sql = kSqlItensDevolucao, .params = "SEQUENCIAL_NOTA_ENTRADA",
+         .update = "Upd_Item_Devolucao", .modifySql = kUpdItensDevolucao,
          .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
                       " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM",
          .cachedUpdates = true},
@@ -346,6 +343,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "TabSheet4", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
         {.name = "DBGrid_Devolucao", .kind = Kind::Grid, .parent = "TabSheet4", .row = 0, .dataSource = "DS_Item_Devolucao",
          .readOnly = ReadOnlyRule::Always},
+        {.name = "b_modifica_item_devolucao", .kind = Kind::Button, .parent = "TabSheet4", .row = 1, .caption = "Modifica",
+         .width = 90, .pushRight = true},
         {.name = "TabSheet3", .kind = Kind::Page, .parent = "PageControl1", .caption = "Impostos"},
         {.name = "GrIcmsIpi", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 0, .caption = "ICMS/IPI/PIS/COFINS/ISS"},
         {.name = "DBGrid_Tributacao", .kind = Kind::Grid, .parent = "GrIcmsIpi", .row = 0, .dataSource = "ds_grid_tributacao",
@@ -427,8 +426,10 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 {.grid = "DBGrid_Especie", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 100, .format = "##,###,##0.00"},
                 {.grid = "DBGrid_Devolucao", .field = "CODIGO_PRODUTO", .caption = "Produto", .width = 70},
                 {.grid = "DBGrid_Devolucao", .field = "DESCRICAO_PRODUTO", .caption = "Descrição", .width = 220},
-                {.grid = "DBGrid_Devolucao", .field = "NOTA_SAIDA", .caption = "Nota Saída", .width = 80},
-                {.grid = "DBGrid_Devolucao", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = ",0.0000"},
+                {.grid = "DBGrid_Devolucao", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = "###,###,##0.0000"},
+                {.grid = "DBGrid_Devolucao", .field = "PESO", .caption = "Peso", .width = 80, .format = ",0.000"},
+                {.grid = "DBGrid_Devolucao", .field = "CODIGO_UNIDADE_MEDIDA", .caption = "Unid", .width = 40},
+                {.grid = "DBGrid_Devolucao", .field = "VALOR_UNITARIO", .caption = "Valor Unitário", .width = 90, .format = ",0.00"},
                 {.grid = "DBGrid_Devolucao", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 100, .format = ",0.00"},
                 {.grid = "DBGrid_Frete", .field = "NOTA_ENTRADA", .caption = "Nota", .width = 80},
                 {.grid = "DBGrid_Frete", .field = "SERIE", .caption = "Série", .width = 50},
@@ -503,6 +504,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                  {.control = "Q_ItemEspecieNota", .event = Event::BeforePost, .handler = "Q_ItemEspecieNotaBeforePost"},
                  {.control = "Q_ItemEspecieNota", .event = Event::AfterPost, .handler = "Q_ItemEspecieNotaAfterPost"},
                  {.control = "SpeedButton2", .event = Event::Click, .handler = "SpeedButton2Click"},
+                 {.control = "b_modifica_item_devolucao", .event = Event::Click, .handler = "b_modifica_item_devolucaoClick"},
+                 {.control = "DBGrid_Devolucao", .event = Event::DblClick, .handler = "b_modifica_item_devolucaoClick"},
                  {.control = "DBGrid_Servico", .event = Event::DblClick, .handler = "SpeedButton2Click"},
                  {.control = "SpeedButton3", .event = Event::Click, .handler = "SpeedButton3Click"},
                  {.control = "DBGrid_Especie", .event = Event::DblClick, .handler = "SpeedButton3Click"},
@@ -675,6 +678,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(SpeedButton3),
                        ZELVA_MEMBER(TabSheet4),
                        ZELVA_MEMBER(DBGrid_Devolucao),
+                       ZELVA_MEMBER(b_modifica_item_devolucao),
                        ZELVA_MEMBER(TabSheet3),
                        ZELVA_MEMBER(GrIcmsIpi),
                        ZELVA_MEMBER(DBGrid_Tributacao),
@@ -734,6 +738,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(Q_ItemEspecieNotaBeforePost),
                        ZELVA_MEMBER(Q_ItemEspecieNotaAfterPost),
                        ZELVA_MEMBER(SpeedButton2Click),
+                       ZELVA_MEMBER(b_modifica_item_devolucaoClick),
                        ZELVA_MEMBER(SpeedButton3Click),
                        ZELVA_MEMBER(b_update_tributacaoClick),
                        ZELVA_MEMBER(b_adiciona_outros_impostosClick),
@@ -749,6 +754,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                PartesFinanceiro(*this));
     // clang-format on
     criaMenusTributacao();
+    criaMenuDevolucao();
     PreparaFretesNota(Q_Frete_Nota, Upd_Frete_Nota);
     DS_Frete_Nota.SetDataSet(&Q_Frete_Nota);
     const std::pair<TDBLookupComboBox*, std::pair<TDataSource*, const char*>> listas[] = {
@@ -1542,6 +1548,21 @@ public:
     explicit DetalheNotaDemonstracao(double nota) : TF_NotasEntradaDetalhe(*m_notas)
     {
         TQuery& notas = m_notas->Q_Nota_Entrada;
+        // A demo note of another month (the customer return of November) is
+        // read with its own month as the period.
+        if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {nota}))
+            if (const QVariant livro =
+                    PegaValorConsulta(QStringLiteral("SELECT TO_CHAR(DATA_LIVRO, 'YYYYMM') FROM ZELVA_MAT.NOTA_ENTRADA"
+                                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                                      {{QStringLiteral("NOTA"), nota}});
+                !livro.isNull()) {
+                const QDate inicio =
+                    QDate::fromString(livro.toString() + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+                m_notas->edtDataInicial->SetValue(fromQDate(inicio));
+                m_notas->edtDataFinal->SetValue(fromQDate(inicio.addMonths(1).addDays(-1)));
+                notas.Close();
+                notas.Open();
+            }
         if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {nota}))
             throw Exception(QStringLiteral("A nota de entrada %1 não está na demonstração.").arg(nota));
         MainTable = &notas;

@@ -182,6 +182,9 @@ public:
     QPushButton* SpeedButton3;
     QWidget* TabSheet4;
     TDBGrid* DBGrid_Devolucao;
+    QPushButton* b_modifica_item_devolucao;
+    QMenu* PopupMenuDevolucao;
+    QAction* ModificaDevolucao;
     // Taxes, freight links, costs, conference.
     QWidget* TabSheet3;
     QGroupBox* GrIcmsIpi;
@@ -336,6 +339,11 @@ public:
     void SpeedButton2Click();
     // "Modifica" of the cattle-species items, in their dialog.
     void SpeedButton3Click();
+    // "Modifica" of a return note's items: the returned item's dialog on
+    // the current row, then the note refreshed from its return
+    // (U_NotasEntradaDetalheDevolucao.cpp).
+    void b_modifica_item_devolucaoClick();
+    void CalculaValores();
 
     // The "Impostos" tab (NotasEntradaTributacao.h holds its rules): the
     // summary row's dialog, the other taxes' dialog to add (Sender the
@@ -364,6 +372,7 @@ private:
     QDialog* m_outraTributacao = nullptr;
     void abreOutraTributacao(bool novo);
     void criaMenusTributacao();
+    void criaMenuDevolucao();
     [[nodiscard]] TField& cabecalho(const char* campo) const;
     [[nodiscard]] EstadoItensNota estadoItens();
     [[nodiscard]] bool editando() const;
