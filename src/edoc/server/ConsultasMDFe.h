@@ -5,7 +5,8 @@
 // lists under key 16 of ZELVA.CLAUSULA_IN, ticked; Q_MDFeRomaneioViagem
 // those of a loading list (by its master list) or of a trip, unticked;
 // Q_MDFeSelecionado the ticked ones (key 1) with their authorisation as an
-// event's date-time.
+// event's date-time. The list's tick is a column of the row (a bare
+// constant would not show as ticked in the grid's check box).
 namespace zelva::edoc {
 
 #define ZELVA_EDOC_COLUNAS_MDFE                                                                               \
@@ -17,11 +18,12 @@ namespace zelva::edoc {
     "       NVL(M.QUANTIDADE_CTE, 0) + NVL(M.QUANTIDADE_CT, 0) + NVL(M.QUANTIDADE_NFE, 0)\n"                  \
     "         + NVL(M.QUANTIDADE_NF, 0) TOTAL_QUANTIDADE_DOC, CAST(NULL AS VARCHAR2(60)) LINHA_DIGITAVEL\n"
 
-inline constexpr const char kSqlMDFe[] = "SELECT /*PRG# 9100*/ 1 SEL, " ZELVA_EDOC_COLUNAS_MDFE
-                                         "  FROM ZELVA_FIS.MDFE M\n"
-                                         " WHERE M.ID_MDFE IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 16)\n"
-                                         "   AND M.SITUACAO_FECHAMENTO = 'F'\n"
-                                         " ORDER BY M.NUMERO_MDFE";
+inline constexpr const char kSqlMDFe[] =
+    "SELECT /*PRG# 9100*/ CASE WHEN M.ID_MDFE IS NULL THEN 0 ELSE 1 END SEL, " ZELVA_EDOC_COLUNAS_MDFE
+    "  FROM ZELVA_FIS.MDFE M\n"
+    " WHERE M.ID_MDFE IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 16)\n"
+    "   AND M.SITUACAO_FECHAMENTO = 'F'\n"
+    " ORDER BY M.NUMERO_MDFE";
 
 #define ZELVA_EDOC_CRITERIO_MDFE_ROMANEIO_VIAGEM                                                        \
     " WHERE M.SEQUENCIAL_ROMANEIO = (SELECT NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO)\n" \

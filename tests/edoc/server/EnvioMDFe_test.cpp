@@ -164,6 +164,26 @@ TEST_F(EnvioMDFe, ALotOfThreeManifestsIsOnePostUnderOneLotNumber)
     EXPECT_TRUE(log.contem(QStringLiteral("MDFe: 783 : Resultado: 132  Encerrado"), CorLog::Verde));
 }
 
+// In contingency the manifest goes with its reason and the server's date;
+// registered by the server, it stays in processing and is told in green.
+TEST_F(EnvioMDFe, AManifestRegisteredInContingencyStaysInProcessing)
+{
+    envio.lerModoMDFe = [] {
+        return ModoMDFe{TFormaEmissao{2, QStringLiteral("CONTINGENCIA"), QString()}, QStringLiteral("SEFAZ fora")};
+    };
+    semNumeracaoAutomatica();
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/envia"),
+                      doMDFe("CHAVE_ACESSO", 7581).toUtf8() + "|999|Registrada em CONTINGÊNCIA");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/consulta"), linha(7581, "REGISTRADA", "Registrada", "999"));
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/consulta"), "<mdfeProc>781</mdfeProc>");
+    (void)envio.TransmitirMDFe(selecao({7581}));
+
+    EXPECT_EQ(doMDFe("SITUACAO_MDFE || FORMA_EMISSAO || ' ' || CONTINGENCIA_JUSTIFICATIVA", 7581),
+              QStringLiteral("P2 SEFAZ fora"));
+    EXPECT_TRUE(enviados().value(0).contains(QStringLiteral("tpEmis_15=2")));
+    EXPECT_TRUE(log.contem(QStringLiteral("MDFe: 781 : Resultado: MDFe emitido em Contingência"), CorLog::Verde));
+}
+
 // The send's answer and each query answer are kept in the answer log, the
 // answer cut to its first 1800 characters.
 TEST_F(EnvioMDFe, TheAnswerLogKeepsTheFirst1800CharactersOfEachAnswer)
