@@ -375,7 +375,7 @@ void TServicosAposEmissao::enviarRomaneiosSafeTrace()
     romaneios.SQL.Add(QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
     romaneios.SQL.Add(QStringLiteral("  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"));
     romaneios.SQL.Add(QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"));
-    romaneios.SQL.Add(QStringLiteral("   AND N.SITUACAO = 'I' AND C.ATIVO_SAFE_TRACE = 1 AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"));
+    romaneios.SQL.Add(QStringLiteral("   AND NS.SITUACAO = 'I' AND C.ATIVO_SAFE_TRACE = 1 AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"));
     romaneios.SQL.Add(QStringLiteral(" ORDER BY NS.SEQUENCIAL_ROMANEIO"));
     romaneios.Open();
     for (; !romaneios.Eof(); romaneios.Next()) {
