@@ -352,14 +352,38 @@ TEST_F(ServicosAposEmissao, TheMonitoringButtonAsksBeforeSending)
 }
 
 // The web hook of an undone invoicing goes only for a list whose order has
-// lot lines, and only when the API has the resource; a refusal stops the
-// undo with the service's text.
+// lot lines of an entry product account with an EFD item type, and only
+// when the API has the resource; a refusal stops the undo with its text.
 TEST_F(ServicosAposEmissao, TheReclassificationHookNeedsLotsAndTheResource)
 {
     servicos().enviarReclassificacaoWebhook(QStringLiteral("7871"), QStringLiteral("D"));
     EXPECT_TRUE(chamadas.isEmpty()) << "a list without lot lines";
-    servicos().enviarReclassificacaoWebhook(QStringLiteral("não é número"), QStringLiteral("D"));
-    EXPECT_TRUE(chamadas.isEmpty());
+    run(QStringLiteral(
+        "UPDATE ZELVA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 7871 WHERE SEQUENCIAL_PEDIDO = 78711;"
+        "INSERT INTO ZELVA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (7870, '04', 'Acabado');"
+        "INSERT INTO ZELVA_MAT.MATERIAL (CODIGO_MATERIAL, TIPO_ITEM_EFD) VALUES (7870, '04');"
+        "INSERT INTO ZELVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (7870, 7870);"
+        "INSERT INTO ZELVA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_PRODUTO) VALUES (7870, 7870);"
+        "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
+        " VALUES (78711, 78711, 7870);"
+        "INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_CONTA_CORRENTE)"
+        " VALUES (78711, 78711, 7870);"
+        "DELETE FROM ZELVA_MAT.INTEGRACAO_RECURSO WHERE UPPER(NOME_RECURSO) = 'RECLASSIFICACAO';"));
+    servicos().enviarReclassificacaoWebhook(QStringLiteral("7871"), QStringLiteral("D"));
+    EXPECT_TRUE(chamadas.isEmpty()) << "the API has no such resource";
+    run(QStringLiteral("INSERT INTO ZELVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL)"
+                       " VALUES (7870, 'MorvenixWebhooks Teste', 'https://127.0.0.1:1/');"
+                       "INSERT INTO ZELVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)"
+                       " VALUES (7870, 7870, 'Reclassificacao');"));
+    servicos().enviarReclassificacaoWebhook(QStringLiteral("7871"), QStringLiteral("D"));
+    EXPECT_EQ(chamadas, QStringList{QStringLiteral("webhook 7871/D/FAT/N")});
+    respostaWebhook = QStringLiteral("Recurso indisponível");
+    try {
+        servicos().enviarReclassificacaoWebhook(QStringLiteral("7871"), QStringLiteral("D"));
+        FAIL() << "a refused post stops the undo";
+    } catch (const Exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Erro ao comunicar com o WebHooks \rRecurso indisponível"));
+    }
 }
 
 }  // namespace
