@@ -47,7 +47,8 @@ void abrirRomaneiosMonitoramentoViagem(TQuery& q)
     q.SQL.Add(QString::fromUtf8(kColunasRomaneioMonitoramento));
     q.SQL.Add(QStringLiteral("  FROM ZELVA_VEN.ROMANEIO R"));
     q.SQL.Add(QStringLiteral("  JOIN ZELVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = R.CODIGO_EMPRESA"));
-    q.SQL.Add(QStringLiteral(" WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 14)"));
+    q.SQL.Add(
+        QStringLiteral(" WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 14)"));
     q.SQL.Add(QStringLiteral("   AND P.UTILIZA_MONITORAMENTO_VIAGEM = 1 AND P.LAYOUT_INTEGRACAO IN ('T', 'A')"));
     q.SQL.Add(QStringLiteral(" ORDER BY 2"));
     q.Open();
@@ -65,9 +66,11 @@ void abrirRomaneiosXMLMonitoramento(TQuery& q)
     q.SQL.Add(QStringLiteral(" WHERE R.SEQUENCIAL_ROMANEIO IN (SELECT NS.SEQUENCIAL_ROMANEIO"));
     q.SQL.Add(QStringLiteral("                                   FROM ZELVA_NFE.NOTA_FISCAL N"));
     q.SQL.Add(QStringLiteral("                                   JOIN ZELVA_MAT.NOTA_SAIDA NS"));
-    q.SQL.Add(QStringLiteral("                                     ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
-    q.SQL.Add(QStringLiteral(
-        "                                  WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1))"));
+    q.SQL.Add(
+        QStringLiteral("                                     ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
+    q.SQL.Add(
+        QStringLiteral("                                  WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM "
+                       "ZELVA.CLAUSULA_IN WHERE CHAVE = 1))"));
     q.SQL.Add(QStringLiteral(" ORDER BY 2"));
     q.Open();
 }
@@ -79,7 +82,8 @@ void abrirRomaneiosXMLMonitoramento(TQuery& q)
 // type sends FS-DA notes at once.
 void abrirNotasSupplierPay(TQuery& q, bool filtrarAutorizada)
 {
-    q.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ N.ID_NOTA_FISCAL, N.ESPECIE || ' ' || N.NUMERO_DOCUMENTO DOCUMENTO"));
+    q.SQL.Add(
+        QStringLiteral("SELECT /*PRG# 9100*/ N.ID_NOTA_FISCAL, N.ESPECIE || ' ' || N.NUMERO_DOCUMENTO DOCUMENTO"));
     q.SQL.Add(QStringLiteral("  FROM ZELVA_NFE.NOTA_FISCAL N"));
     q.SQL.Add(QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
     q.SQL.Add(QStringLiteral("  JOIN ZELVA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"));
@@ -144,12 +148,16 @@ ClientesAposEmissao ClientesAposEmissao::daInstalacao(TF_eDoc& tela)
     return c;
 }
 
-TServicosAposEmissao::TServicosAposEmissao(TF_eDoc& tela) : clientes(ClientesAposEmissao::daInstalacao(tela)), m_tela(tela) {}
+TServicosAposEmissao::TServicosAposEmissao(TF_eDoc& tela)
+    : clientes(ClientesAposEmissao::daInstalacao(tela)), m_tela(tela)
+{}
 
 void TServicosAposEmissao::instalar()
 {
     auto& g = m_tela.ganchosPasso;
-    g[QStringLiteral("revalidarPreAutorizacoesSupplierPay")] = [this](TQuery&) { revalidarPreAutorizacoesSupplierPay(); };
+    g[QStringLiteral("revalidarPreAutorizacoesSupplierPay")] = [this](TQuery&) {
+        revalidarPreAutorizacoesSupplierPay();
+    };
     g[QStringLiteral("enviarFaturamentoSupplierPay")] = [this](TQuery&) { enviarFaturamentoSupplierPay(); };
     g[QStringLiteral("solicitarBoletosSupplierPay")] = [this](TQuery&) { solicitarBoletosSupplierPay(); };
     g[QStringLiteral("cancelarFaturamentoSupplierPay")] = [this](TQuery& selecao) {
@@ -158,7 +166,9 @@ void TServicosAposEmissao::instalar()
     };
     g[QStringLiteral("enviarViagemMonitoramento")] = [this](TQuery&) { enviarViagemMonitoramento(); };
     g[QStringLiteral("enviarRomaneiosSafeTrace")] = [this](TQuery&) { enviarRomaneiosSafeTrace(); };
-    g[QStringLiteral("enviarIntegracaoMonitoramentoViagem")] = [this](TQuery&) { enviarIntegracaoMonitoramentoViagem(); };
+    g[QStringLiteral("enviarIntegracaoMonitoramentoViagem")] = [this](TQuery&) {
+        enviarIntegracaoMonitoramentoViagem();
+    };
     g[QStringLiteral("cancelarViagemMonitoramento")] = [this](TQuery&) { cancelarViagemMonitoramento(); };
     g[QStringLiteral("enviarReclassificacaoWebhook")] = [this](TQuery& grade) {
         enviarReclassificacaoWebhook(grade.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString(),
@@ -230,7 +240,8 @@ void TServicosAposEmissao::cancelarFaturamentoSupplierPay(double idNotaFiscal)
     TQuery nota(kBaseServicos);
     nota.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ N.ID_NOTA_FISCAL"));
     nota.SQL.Add(QStringLiteral("  FROM ZELVA_NFE.NOTA_FISCAL N"));
-    nota.SQL.Add(QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
+    nota.SQL.Add(
+        QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
     nota.SQL.Add(QStringLiteral("  JOIN ZELVA_VEN.PEDIDO PE ON PE.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO"));
     nota.SQL.Add(QStringLiteral("  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = PE.CODIGO_CLIENTE"));
     nota.SQL.Add(QStringLiteral(" WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND C.FORMA_ANALISE_CREDITO = 2"));
@@ -265,11 +276,13 @@ void TServicosAposEmissao::enviarIntegracaoMonitoramentoViagem()
     LimpaClausulaIn(14);
     {
         TQuery listas(kBaseServicos);
-        listas.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ DISTINCT NS.SEQUENCIAL_ROMANEIO FROM ZELVA_NFE.NOTA_FISCAL N"));
-        listas.SQL.Add(QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
-        listas.SQL.Add(QStringLiteral(
-            " WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"
-            "   AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"));
+        listas.SQL.Add(
+            QStringLiteral("SELECT /*PRG# 9100*/ DISTINCT NS.SEQUENCIAL_ROMANEIO FROM ZELVA_NFE.NOTA_FISCAL N"));
+        listas.SQL.Add(
+            QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
+        listas.SQL.Add(
+            QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"
+                           "   AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"));
         listas.Open();
         for (; !listas.Eof(); listas.Next())
             InsereClausulaIn(14, romaneioDe(listas));
@@ -286,7 +299,8 @@ void TServicosAposEmissao::enviarIntegracaoMonitoramentoViagem()
             continue;
         try {
             m_tela.exibirLog(QStringLiteral(" "), CorLog::Preto);
-            const ResultadoMonitoramentoViagem r = clientes.monitorarViagem(m_tela.vCodigoEmpresa, romaneioDe(romaneios));
+            const ResultadoMonitoramentoViagem r =
+                clientes.monitorarViagem(m_tela.vCodigoEmpresa, romaneioDe(romaneios));
             if (r.viagemFaturada == 1) {
                 m_tela.exibirLog(QStringLiteral("Envio da Integração Concluída!"), kVerdeServico);
                 m_tela.exibirLog(r.retorno, kVerdeServico);
@@ -314,8 +328,9 @@ void TServicosAposEmissao::enviarViagemMonitoramento()
             continue;
         try {
             m_tela.exibirLog(QStringLiteral(" "), Qt::black);
-            m_tela.exibirLog(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: ") + textoRomaneio(romaneios),
-                             Qt::black);
+            m_tela.exibirLog(
+                QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: ") + textoRomaneio(romaneios),
+                Qt::black);
             const ravex::RetornoEnvioRavex r =
                 clientes.enviarViagemRavex(romaneioDe(romaneios), m_tela.vCodigoEmpresa, true);
             if (r.IdRetorno <= 0) {
@@ -348,9 +363,9 @@ void TServicosAposEmissao::cancelarViagemMonitoramento()
         try {
             m_tela.exibirLog(QString(), Qt::black);
             m_tela.exibirLog(QStringLiteral("Iniciando o cancelamento da Integração da Viagem..."), Qt::black);
-            const ravex::RetornoCancelamentoRavex r = clientes.cancelarViagemRavex(
-                romaneios.FieldByName(QStringLiteral("PROTOCOLO_ENVIO_MONI")).AsInteger(), textoRomaneio(romaneios),
-                QString(), m_tela.vCodigoEmpresa, true);
+            const ravex::RetornoCancelamentoRavex r =
+                clientes.cancelarViagemRavex(romaneios.FieldByName(QStringLiteral("PROTOCOLO_ENVIO_MONI")).AsInteger(),
+                                             textoRomaneio(romaneios), QString(), m_tela.vCodigoEmpresa, true);
             if (r.IdRetorno <= 0) {
                 m_tela.exibirLog(QStringLiteral("Erro: ") + r.Mensagem, kVermelhoServico);
             } else {
@@ -372,18 +387,21 @@ void TServicosAposEmissao::enviarRomaneiosSafeTrace()
     TQuery romaneios(kBaseServicos);
     romaneios.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ DISTINCT NS.SEQUENCIAL_ROMANEIO"));
     romaneios.SQL.Add(QStringLiteral("  FROM ZELVA_NFE.NOTA_FISCAL N"));
-    romaneios.SQL.Add(QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
+    romaneios.SQL.Add(
+        QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
     romaneios.SQL.Add(QStringLiteral("  JOIN ZELVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE"));
-    romaneios.SQL.Add(QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"));
-    romaneios.SQL.Add(QStringLiteral("   AND NS.SITUACAO = 'I' AND C.ATIVO_SAFE_TRACE = 1 AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"));
+    romaneios.SQL.Add(
+        QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"));
+    romaneios.SQL.Add(
+        QStringLiteral("   AND NS.SITUACAO = 'I' AND C.ATIVO_SAFE_TRACE = 1 AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"));
     romaneios.SQL.Add(QStringLiteral(" ORDER BY NS.SEQUENCIAL_ROMANEIO"));
     romaneios.Open();
     for (; !romaneios.Eof(); romaneios.Next()) {
         try {
             m_tela.exibirLog(QStringLiteral(" "), Qt::black);
-            m_tela.exibirLog(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: ")
-                                 + textoRomaneio(romaneios),
-                             Qt::black);
+            m_tela.exibirLog(
+                QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: ") + textoRomaneio(romaneios),
+                Qt::black);
             QString retorno;
             clientes.enviarRomaneioSafeTrace(romaneioDe(romaneios), m_tela.vCodigoEmpresa, true, retorno);
             m_tela.exibirLog(QStringLiteral("Envio do XML Concluído!"), kVerdeServico);
@@ -399,8 +417,7 @@ void TServicosAposEmissao::monitoramento()
 {
     if (!m_tela.btnMonitoramento->isEnabled())
         return;
-    if (MessageDlg(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), mtConfirmation,
-                   {mbYes, mbNo})
+    if (MessageDlg(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), mtConfirmation, {mbYes, mbNo})
         != mrYes)
         return;
     (void)m_tela.selecionarNFe();
@@ -445,8 +462,8 @@ void TServicosAposEmissao::enviarReclassificacaoWebhook(const QString& idReclass
             return;
         if (!VerificaRecursoIntegracao(QStringLiteral("MorvenixWebhooks"), QStringLiteral("Reclassificacao")))
             return;
-        const QString resultado = clientes.postReclassificacao(idReclassificacao, operacao, QStringLiteral("FAT"),
-                                                               QStringLiteral("N"));
+        const QString resultado =
+            clientes.postReclassificacao(idReclassificacao, operacao, QStringLiteral("FAT"), QStringLiteral("N"));
         if (resultado != u"OK")
             throw Exception(resultado);
     } catch (const EAbort&) {
@@ -475,8 +492,10 @@ void TServicosAposEmissao::termoCompromisso()
     TQuery romaneios(kBaseServicos);
     romaneios.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ DISTINCT NS.SEQUENCIAL_ROMANEIO"));
     romaneios.SQL.Add(QStringLiteral("  FROM ZELVA_NFE.NOTA_FISCAL N"));
-    romaneios.SQL.Add(QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
-    romaneios.SQL.Add(QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"));
+    romaneios.SQL.Add(
+        QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
+    romaneios.SQL.Add(
+        QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"));
     romaneios.SQL.Add(QStringLiteral("   AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"));
     romaneios.SQL.Add(QStringLiteral(" ORDER BY NS.SEQUENCIAL_ROMANEIO"));
     romaneios.Open();

@@ -103,7 +103,8 @@ protected:
         };
         c.cancelarViagemRavex = [this](int id, const QString& identificador, const QString& cnpj, double empresa,
                                        bool grava) {
-            chamadas << QStringLiteral("cancelar %1/%2/[%3]/%4/%5").arg(id).arg(identificador, cnpj).arg(empresa).arg(grava);
+            chamadas
+                << QStringLiteral("cancelar %1/%2/[%3]/%4/%5").arg(id).arg(identificador, cnpj).arg(empresa).arg(grava);
             ravex::RetornoCancelamentoRavex r;
             r.IdRetorno = 1;
             r.Mensagem = QStringLiteral("cancelada");
@@ -178,7 +179,8 @@ TEST_F(ServicosAposEmissao, TheSoapTripServiceGetsPendingListsOfItsCarriers)
     EXPECT_TRUE(log().contains(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 7871")));
     EXPECT_TRUE(log().contains(QStringLiteral("Envio do XML Concluído!\n91 - Viagem importada")));
 
-    run(QStringLiteral("UPDATE ZELVA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 0"
+    run(
+        QStringLiteral("UPDATE ZELVA_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 0"
                        " WHERE SEQUENCIAL_TRANSPORTADORA = 7870;"));
     chamadas.clear();
     servicos().enviarViagemMonitoramento();
@@ -246,12 +248,14 @@ TEST_F(ServicosAposEmissao, AFailingInvoicingMarksOnlyItsNoteInProcessing)
 {
     selecionar({78711, 78712, 78741, 78731});
     servicos().enviarFaturamentoSupplierPay();
-    EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(ID_NOTA_FISCAL || SITUACAO, ',') WITHIN GROUP (ORDER BY ID_NOTA_FISCAL)"
-                                   " FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (78711, 78712, 78741, 78731)")),
-              QStringLiteral("78711A,78712A,78731A,78741P"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(ID_NOTA_FISCAL || OPERACAO, ',') WITHIN GROUP (ORDER BY ID_NOTA_FISCAL)"
-                                   " FROM ZELVA_VEN.SUPPLIER_PAY_HISTORICO")),
-              QStringLiteral("78711ENVIARFATURAMENTO,78712ENVIARFATURAMENTO"))
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT LISTAGG(ID_NOTA_FISCAL || SITUACAO, ',') WITHIN GROUP (ORDER BY ID_NOTA_FISCAL)"
+                             " FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL IN (78711, 78712, 78741, 78731)")),
+        QStringLiteral("78711A,78712A,78731A,78741P"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT LISTAGG(ID_NOTA_FISCAL || OPERACAO, ',') WITHIN GROUP (ORDER BY ID_NOTA_FISCAL)"
+                             " FROM ZELVA_VEN.SUPPLIER_PAY_HISTORICO")),
+        QStringLiteral("78711ENVIARFATURAMENTO,78712ENVIARFATURAMENTO"))
         << "the note of a customer outside the programme is not sent";
     EXPECT_EQ(log().count(QStringLiteral("Supplier Pay - Faturamento OK")), 2);
 }
@@ -260,10 +264,11 @@ TEST_F(ServicosAposEmissao, AFailingInvoicingMarksOnlyItsNoteInProcessing)
 // analysis type sends them at once.
 TEST_F(ServicosAposEmissao, FsdaNotesInProcessingGoOnlyWhenTheAnalysisTypeSaysSo)
 {
-    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 5, SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 78712;"
-                       "INSERT INTO ZELVA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO,"
-                       " SUPPLIER_ENVIO_NFE_FSDA) VALUES (7870, 'Supplier', 0);"
-                       "UPDATE ZELVA_FIN.CLIENTE SET ID_TIPO_ANALISE_CREDITO = 7870 WHERE CODIGO_CLIENTE = 7870;"));
+    run(QStringLiteral(
+        "UPDATE ZELVA_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 5, SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 78712;"
+        "INSERT INTO ZELVA_FIN.TIPO_ANALISE_CREDITO (ID_TIPO_ANALISE_CREDITO, DESCRICAO,"
+        " SUPPLIER_ENVIO_NFE_FSDA) VALUES (7870, 'Supplier', 0);"
+        "UPDATE ZELVA_FIN.CLIENTE SET ID_TIPO_ANALISE_CREDITO = 7870 WHERE CODIGO_CLIENTE = 7870;"));
     selecionar({78711, 78712});
     servicos().solicitarBoletosSupplierPay();
     run(QStringLiteral("UPDATE ZELVA_FIN.TIPO_ANALISE_CREDITO SET SUPPLIER_ENVIO_NFE_FSDA = 1;"));
@@ -275,7 +280,8 @@ TEST_F(ServicosAposEmissao, FsdaNotesInProcessingGoOnlyWhenTheAnalysisTypeSaysSo
 
 TEST_F(ServicosAposEmissao, ACancelledNoteIsCancelledAtTheProgrammeOnce)
 {
-    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE"
+    run(
+        QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'C', DATA_CANCELAMENTO = SYSDATE"
                        " WHERE ID_NOTA_FISCAL = 78711;"));
     servicos().cancelarFaturamentoSupplierPay(78711);
     servicos().cancelarFaturamentoSupplierPay(78711);
@@ -317,8 +323,9 @@ TEST_F(ServicosAposEmissao, TheRemittanceKindComesFromTheTitlesAccount)
 
 TEST_F(ServicosAposEmissao, TheCommitmentTermNeedsItsDocumentModel)
 {
-    responder.expectMessage(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso "
-                                           "nos Parâmetros Comerciais aba Faturamento. Verifique!"));
+    responder.expectMessage(
+        QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso "
+                       "nos Parâmetros Comerciais aba Faturamento. Verifique!"));
     tela.btnTermoCompromissoClick();
     EXPECT_TRUE(chamadas.isEmpty());
 }
@@ -326,7 +333,8 @@ TEST_F(ServicosAposEmissao, TheCommitmentTermNeedsItsDocumentModel)
 // The term is printed once for the distinct lists of the ticked rows.
 TEST_F(ServicosAposEmissao, TheCommitmentTermListsTheTickedLoadingLists)
 {
-    run(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 42 WHERE CODIGO_EMPRESA = 1;"));
+    run(QStringLiteral(
+        "UPDATE ZELVA_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 42 WHERE CODIGO_EMPRESA = 1;"));
     LimpaClausulaIn(14);
     for (int romaneio : {7871, 7874})
         InsereClausulaIn(14, romaneio);
@@ -363,18 +371,21 @@ TEST_F(ServicosAposEmissao, TheReclassificationHookNeedsLotsAndTheResource)
         "INSERT INTO ZELVA_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (7870, '04', 'Acabado');"
         "INSERT INTO ZELVA_MAT.MATERIAL (CODIGO_MATERIAL, TIPO_ITEM_EFD) VALUES (7870, '04');"
         "INSERT INTO ZELVA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_MATERIAL) VALUES (7870, 7870);"
-        "INSERT INTO ZELVA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_PRODUTO) VALUES (7870, 7870);"
+        "INSERT INTO ZELVA_VEN.CONTA_CORRENTE_PRODUTO (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_PRODUTO) VALUES (7870, "
+        "7870);"
         "INSERT INTO ZELVA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO)"
         " VALUES (78711, 78711, 7870);"
-        "INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_CONTA_CORRENTE)"
+        "INSERT INTO ZELVA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, "
+        "SEQUENCIAL_CONTA_CORRENTE)"
         " VALUES (78711, 78711, 7870);"
         "DELETE FROM ZELVA_MAT.INTEGRACAO_RECURSO WHERE UPPER(NOME_RECURSO) = 'RECLASSIFICACAO';"));
     servicos().enviarReclassificacaoWebhook(QStringLiteral("7871"), QStringLiteral("D"));
     EXPECT_TRUE(chamadas.isEmpty()) << "the API has no such resource";
-    run(QStringLiteral("INSERT INTO ZELVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL)"
-                       " VALUES (7870, 'MorvenixWebhooks Teste', 'https://127.0.0.1:1/');"
-                       "INSERT INTO ZELVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)"
-                       " VALUES (7870, 7870, 'Reclassificacao');"));
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL)"
+        " VALUES (7870, 'MorvenixWebhooks Teste', 'https://127.0.0.1:1/');"
+        "INSERT INTO ZELVA_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO)"
+        " VALUES (7870, 7870, 'Reclassificacao');"));
     servicos().enviarReclassificacaoWebhook(QStringLiteral("7871"), QStringLiteral("D"));
     EXPECT_EQ(chamadas, QStringList{QStringLiteral("webhook 7871/D/FAT/N")});
     respostaWebhook = QStringLiteral("Recurso indisponível");
@@ -382,7 +393,8 @@ TEST_F(ServicosAposEmissao, TheReclassificationHookNeedsLotsAndTheResource)
         servicos().enviarReclassificacaoWebhook(QStringLiteral("7871"), QStringLiteral("D"));
         FAIL() << "a refused post stops the undo";
     } catch (const Exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Erro ao comunicar com o WebHooks \rRecurso indisponível"));
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Erro ao comunicar com o WebHooks \rRecurso indisponível"));
     }
 }
 

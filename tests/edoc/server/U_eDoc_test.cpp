@@ -252,9 +252,9 @@ TEST_F(TelaEdoc, TheOutsideServicesOfTheLotAreCalledInTheirOrder)
     responder.expectMessage(kSelecionar50, mrYes);
     tela->b_SelecionarTodosClick();
     tela->btnEnviaClick();
-    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("EnviarViagemRavex 9098"),
-                                     QStringLiteral("EnviarRomaneioSafeTrace 9098"),
-                                     QStringLiteral("TF_IntegracaoMonitoramentoViagens 9098")}));
+    EXPECT_EQ(chamadas,
+              (QStringList{QStringLiteral("EnviarViagemRavex 9098"), QStringLiteral("EnviarRomaneioSafeTrace 9098"),
+                           QStringLiteral("TF_IntegracaoMonitoramentoViagens 9098")}));
     EXPECT_EQ(valor(QStringLiteral("SELECT OPERACAO || ' ' || COUNT(*) FROM ZELVA_VEN.SUPPLIER_PAY_HISTORICO"
                                    " GROUP BY OPERACAO ORDER BY MIN(ROWID)")),
               QStringLiteral("REVALIDARPREAUTORIZACAO 50"));

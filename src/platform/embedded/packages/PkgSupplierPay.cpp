@@ -27,12 +27,14 @@ void addPkgSupplierPay(PackageRegistry& registry)
             if (transacao.isNull() || transacao.toString().isEmpty())
                 throw EDatabaseError(
                     QStringLiteral("ORA-20810: A nota %1 não possui transação no Supplier Pay.").arg(nota));
-            context.execute("INSERT INTO ZELVA_VEN.SUPPLIER_PAY_HISTORICO (ID_NOTA_FISCAL, OPERACAO, USUARIO, DATA)"
-                            " VALUES (:NOTA, :OPERACAO, USER, SYSDATE)",
-                            {{"NOTA", nota}, {"OPERACAO", operacao}});
+            context.execute(
+                "INSERT INTO ZELVA_VEN.SUPPLIER_PAY_HISTORICO (ID_NOTA_FISCAL, OPERACAO, USUARIO, DATA)"
+                " VALUES (:NOTA, :OPERACAO, USER, SYSDATE)",
+                {{"NOTA", nota}, {"OPERACAO", operacao}});
             if (operacao == u"CANCELARFATURAMENTO")
                 context.execute(
-                    "UPDATE ZELVA_NFE.NOTA_FISCAL SET SUPPLIER_PAY_DATA_CANCELADA = SYSDATE WHERE ID_NOTA_FISCAL = :NOTA",
+                    "UPDATE ZELVA_NFE.NOTA_FISCAL SET SUPPLIER_PAY_DATA_CANCELADA = SYSDATE WHERE ID_NOTA_FISCAL = "
+                    ":NOTA",
                     {{"NOTA", nota}});
             return QVariant();
         });
