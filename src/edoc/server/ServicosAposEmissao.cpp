@@ -2,6 +2,12 @@
 
 #include <memory>
 
+#include <QApplication>
+#include <QTextEdit>
+#include <QThread>
+
+#include "boletos/generation/U_EdocImpressaoBoleto.h"
+#include "boletos/registration/PlugBoleto.h"
 #include "edoc/server/NotaFiscalEdoc.h"
 #include "edoc/server/U_eDoc.h"
 #include "edoc/server/ChecagensEdoc.h"
@@ -12,7 +18,9 @@
 #include "integrations/safetrace/U_IntegracaoSafeTrace.h"
 #include "integrations/trip/U_IntegracaoMonitoramentoViagens.h"
 #include "logistics/documents/U_ImprimeDocumento.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
+#include "receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/ui/DataControls.h"
@@ -144,6 +152,19 @@ ClientesAposEmissao ClientesAposEmissao::daInstalacao(TF_eDoc& tela)
     c.imprimirDocumento = [&tela](const QString& nome, const QString& valor, double idDocumento) {
         TF_ImprimeDocumento impressao(&tela);
         impressao.ImprimeDocumentoSemTela({{nome, valor}}, impressao.B_Visualiza, idDocumento);
+    };
+    c.incluirBoletos = [](TQuery& titulos, TQuery& observacoes) {
+        QTextEdit mensagens;
+        boletos::incluirBoletosPlugBoleto(titulos, observacoes, &mensagens);
+        return mensagens.toPlainText();
+    };
+    c.consultarPdfBoletos = [](TQuery& titulos) {
+        boletos::consultarPdfBoletoPlugBoleto(titulos, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"),
+                                              QString(), nullptr);
+    };
+    c.imprimirBoletosGerados = [&tela](double titulo) {
+        boletos::TF_eDocImpressaoBoleto impressao(&tela);
+        (void)impressao.ImprimeBoletoGerado(titulo, false);
     };
     return c;
 }
@@ -449,6 +470,125 @@ QString TServicosAposEmissao::buscarTipoRemessaBoleto()
         return QStringLiteral("PG");
     const QString tipo = conta.FieldByName(QStringLiteral("TIPO_REMESSA")).AsString();
     return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
+}
+
+namespace {
+
+// The registration service's titles: those of the selected notes (key 10,
+// their outgoing notes under key 9), as the receivables' boleto screen
+// reads one title.
+void abrirTitulosPlugBoleto(TQuery& titulos)
+{
+    LimpaClausulaIn(9);
+    LimpaClausulaIn(10);
+    TQuery notas(kBaseServicos);
+    notas.SQL.Add(QStringLiteral("SELECT /*PRG# 9100*/ RT.SEQUENCIAL_NOTA_SAIDA, RT.SEQUENCIAL_TITULO_RECEBER"));
+    notas.SQL.Add(QStringLiteral("  FROM ZELVA_NFE.NOTA_FISCAL N"));
+    notas.SQL.Add(QStringLiteral("  JOIN ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT"));
+    notas.SQL.Add(QStringLiteral("    ON RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
+    notas.SQL.Add(QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"));
+    notas.Open();
+    for (; !notas.Eof(); notas.Next()) {
+        InsereClausulaIn(9, notas.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
+        InsereClausulaIn(10, notas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
+    }
+    QString sql = SqlParametrosPlugBoleto(false);
+    sql.replace(QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER"),
+                QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 10)"));
+    titulos.Close();
+    titulos.SQL.SetText(sql + QStringLiteral("\n ORDER BY 1"));
+    titulos.ParamByName(QStringLiteral("OPCAO_VALOR")).SetAsInteger(0);
+    titulos.ParamByName(QStringLiteral("DATA_BASE")).SetAsDateTime(Date());
+    titulos.Open();
+}
+
+void gerarNossoNumero(double titulo)
+{
+    TDatabase& base = BaseDeDados();
+    try {
+        base.StartTransaction();
+        TQuery gera(kBaseServicos);
+        gera.SQL.Add(QStringLiteral("BEGIN"));
+        gera.SQL.Add(QStringLiteral(
+            "  ZELVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:SEQUENCIAL_TITULO_RECEBER);"));
+        gera.SQL.Add(QStringLiteral("END;"));
+        gera.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(titulo);
+        gera.ExecSQL();
+        base.Commit();
+    } catch (const EAbort&) {
+        if (base.InTransaction())
+            base.Rollback();
+        throw;
+    } catch (const std::exception&) {
+        // A title the bank cannot number keeps none: the service refuses it
+        // and says so in the log.
+        if (base.InTransaction())
+            base.Rollback();
+    }
+}
+
+}  // namespace
+
+void TServicosAposEmissao::registrarBoletosPlugBoleto()
+{
+    TQuery titulos(kBaseServicos);
+    abrirTitulosPlugBoleto(titulos);
+    if (!titulos.IsEmpty()) {
+        const QString numeroBanco = titulos.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString();
+        if (titulos.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).IsNull() || numeroBanco == u".") {
+            for (; !titulos.Eof(); titulos.Next())
+                gerarNossoNumero(titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
+            titulos.Close();
+            titulos.Open();
+        }
+        TQuery observacoes(kBaseServicos);
+        observacoes.SQL.SetText(SqlObsBancoPlugBoleto());
+        titulos.First();
+        observacoes.ParamByName(QStringLiteral("BANCO")).SetAsString(
+            titulos.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString());
+        observacoes.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
+            .SetAsFloat(titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsFloat());
+        observacoes.Open();
+        m_tela.exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), CorLog::Preto);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QString mensagens;
+        try {
+            mensagens = clientes.incluirBoletos(titulos, observacoes);
+        } catch (...) {
+            QApplication::restoreOverrideCursor();
+            throw;
+        }
+        QThread::msleep(150);
+        QApplication::restoreOverrideCursor();
+        for (const QString& linha : mensagens.split(u'\n', Qt::SkipEmptyParts))
+            m_tela.exibirLog(linha, CorLog::Preto);
+        imprimirBoletosPlugBoleto();
+    }
+    for (int chave : {9, 10, 12, 13})
+        LimpaClausulaIn(chave);
+}
+
+void TServicosAposEmissao::imprimirBoletosPlugBoleto()
+{
+    LimpaClausulaIn(12);
+    {
+        TQuery titulos(kBaseServicos);
+        titulos.SQL.Add(QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY NUMERO"));
+        titulos.Open();
+        for (; !titulos.Eof(); titulos.Next())
+            InsereClausulaIn(12, titulos.FieldByName(QStringLiteral("NUMERO")).AsFloat());
+    }
+    QString sql = SqlSolicitaPlugBoleto();
+    sql.replace(QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER"),
+                QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 12)"));
+    TQuery solicita(kBaseServicos);
+    solicita.SQL.SetText(sql + QStringLiteral("\n ORDER BY 1"));
+    solicita.Open();
+    if (solicita.IsEmpty())
+        return;
+    clientes.consultarPdfBoletos(solicita);
+    solicita.First();
+    clientes.imprimirBoletosGerados(solicita.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
 }
 
 // The web hook of an undone invoicing.

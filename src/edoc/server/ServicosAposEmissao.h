@@ -6,6 +6,10 @@
 
 #include "integrations/ravexsoap/U_IntegracaoMonitoramento.h"
 
+namespace zelva {
+class TQuery;
+}
+
 namespace zelva::edoc {
 
 class TF_eDoc;
@@ -33,6 +37,11 @@ struct ClientesAposEmissao {
         postReclassificacao;
     // The user's document model run without its window.
     std::function<void(const QString& nomeParametro, const QString& valor, double idDocumento)> imprimirDocumento;
+    // The boleto-registration service on the manager's titles (the lines it
+    // wrote), and the print of the boletos it made from the first title on.
+    std::function<QString(TQuery& titulos, TQuery& observacoes)> incluirBoletos;
+    std::function<void(TQuery& titulos)> consultarPdfBoletos;
+    std::function<void(double sequencialTitulo)> imprimirBoletosGerados;
 
     [[nodiscard]] static ClientesAposEmissao daInstalacao(TF_eDoc& tela);
 };
@@ -41,7 +50,7 @@ struct ClientesAposEmissao {
 // credit programme's pre-authorisations, invoicing, boletos and
 // cancellation; the trips to the monitoring services (the company's REST
 // layout and the SOAP trip service) and their cancellation; the
-// traceability documents; the remittance kind of the boletos; the
+// traceability documents; the boleto-registration service; the
 // reclassification web hook of an undone invoicing; the commitment term.
 // Each logs to the manager's progress memo. Only the credit programme's
 // revalidation and cancellation and the web hook stop their caller: every
@@ -64,6 +73,8 @@ public:
     void enviarRomaneiosSafeTrace();
 
     [[nodiscard]] QString buscarTipoRemessaBoleto();
+    void registrarBoletosPlugBoleto();
+    void imprimirBoletosPlugBoleto();
 
     void enviarReclassificacaoWebhook(const QString& idReclassificacao, const QString& operacao);
 

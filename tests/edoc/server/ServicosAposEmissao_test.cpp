@@ -117,6 +117,15 @@ protected:
             chamadas << QStringLiteral("webhook %1/%2/%3/%4").arg(id, op, tipo, json);
             return respostaWebhook;
         };
+        c.incluirBoletos = [this](TQuery& titulos, TQuery& observacoes) {
+            chamadas << QStringLiteral("incluir %1 %2 obs:%3")
+                            .arg(titulos.RecordCount())
+                            .arg(titulos.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString())
+                            .arg(observacoes.Active());
+            return QStringLiteral("Boleto incluído");
+        };
+        c.consultarPdfBoletos = [this](TQuery& titulos) { chamadas << QStringLiteral("pdf %1").arg(titulos.RecordCount()); };
+        c.imprimirBoletosGerados = [this](double titulo) { chamadas << QStringLiteral("imprimir %1").arg(titulo); };
         c.imprimirDocumento = [this](const QString& nome, const QString& valor, double id) {
             chamadas << QStringLiteral("documento %1=%2 #%3").arg(nome, valor).arg(id);
         };
@@ -319,6 +328,37 @@ TEST_F(ServicosAposEmissao, TheRemittanceKindComesFromTheTitlesAccount)
     }
     selecionar({78731});
     EXPECT_EQ(servicos().buscarTipoRemessaBoleto(), QStringLiteral("SM")) << "a note without titles";
+}
+
+// The registration service gets the titles of the selected notes, each
+// numbered by its bank first when the first has no bank number, and the
+// boletos it made are fetched and printed from the first title.
+TEST_F(ServicosAposEmissao, TheBoletosAreNumberedOnlyWhenTheFirstTitleHasNoBankNumber)
+{
+    run(QStringLiteral("INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
+                       " SEQUENCIAL_NOTA_SAIDA) VALUES (8206, 78711);"
+                       "INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME, NUMERO_BOLETO)"
+                       " SELECT 748, 'Sicredi', 100 FROM DUAL"
+                       "  WHERE NOT EXISTS (SELECT 1 FROM ZELVA_FIN.BANCO WHERE CODIGO_BANCO = 748);"));
+    selecionar({78711});
+    ASSERT_EQ(valor(QStringLiteral("SELECT NVL(NUMERO_TITULO_BANCO, '-') FROM ZELVA_FIN.TITULO_RECEBER"
+                                   " WHERE SEQUENCIAL_TITULO_RECEBER = 8206")),
+              QStringLiteral(".")) << "a title not numbered yet";
+    servicos().registrarBoletosPlugBoleto();
+    const QString numero = valor(QStringLiteral(
+        "SELECT NUMERO_TITULO_BANCO FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8206"));
+    EXPECT_NE(numero, QStringLiteral("."));
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("incluir 1 %1 obs:1").arg(numero), QStringLiteral("pdf 1"),
+                                     QStringLiteral("imprimir 8206")}));
+    EXPECT_TRUE(log().contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...\nBoleto incluído")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA.CLAUSULA_IN WHERE CHAVE IN (9, 10, 12, 13)")),
+              QStringLiteral("0"));
+
+    run(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '4711'"
+                       " WHERE SEQUENCIAL_TITULO_RECEBER = 8206;"));
+    chamadas.clear();
+    servicos().registrarBoletosPlugBoleto();
+    EXPECT_EQ(chamadas.value(0), QStringLiteral("incluir 1 4711 obs:1")) << "a bank number is kept";
 }
 
 TEST_F(ServicosAposEmissao, TheCommitmentTermNeedsItsDocumentModel)
