@@ -493,8 +493,9 @@ void abrirTitulosPlugBoleto(TQuery& titulos)
         InsereClausulaIn(10, notas.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat());
     }
     QString sql = SqlParametrosPlugBoleto(false);
-    sql.replace(QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER"),
-                QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 10)"));
+    sql.replace(
+        QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER"),
+        QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 10)"));
     titulos.Close();
     titulos.SQL.SetText(sql + QStringLiteral("\n ORDER BY 1"));
     titulos.ParamByName(QStringLiteral("OPCAO_VALOR")).SetAsInteger(0);
@@ -509,8 +510,7 @@ void gerarNossoNumero(double titulo)
         base.StartTransaction();
         TQuery gera(kBaseServicos);
         gera.SQL.Add(QStringLiteral("BEGIN"));
-        gera.SQL.Add(QStringLiteral(
-            "  ZELVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:SEQUENCIAL_TITULO_RECEBER);"));
+        gera.SQL.Add(QStringLiteral("  ZELVA_FIN.PKG_TITULO_RECEBER.GERANOSSONUMERO(:SEQUENCIAL_TITULO_RECEBER);"));
         gera.SQL.Add(QStringLiteral("END;"));
         gera.ParamByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetAsFloat(titulo);
         gera.ExecSQL();
@@ -544,8 +544,8 @@ void TServicosAposEmissao::registrarBoletosPlugBoleto()
         TQuery observacoes(kBaseServicos);
         observacoes.SQL.SetText(SqlObsBancoPlugBoleto());
         titulos.First();
-        observacoes.ParamByName(QStringLiteral("BANCO")).SetAsString(
-            titulos.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString());
+        observacoes.ParamByName(QStringLiteral("BANCO"))
+            .SetAsString(titulos.FieldByName(QStringLiteral("CODIGO_BANCO")).AsString());
         observacoes.ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"))
             .SetAsFloat(titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).AsFloat());
         observacoes.Open();
@@ -579,8 +579,9 @@ void TServicosAposEmissao::imprimirBoletosPlugBoleto()
             InsereClausulaIn(12, titulos.FieldByName(QStringLiteral("NUMERO")).AsFloat());
     }
     QString sql = SqlSolicitaPlugBoleto();
-    sql.replace(QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER"),
-                QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 12)"));
+    sql.replace(
+        QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER"),
+        QStringLiteral("WHERE T.SEQUENCIAL_TITULO_RECEBER IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 12)"));
     TQuery solicita(kBaseServicos);
     solicita.SQL.SetText(sql + QStringLiteral("\n ORDER BY 1"));
     solicita.Open();

@@ -124,7 +124,9 @@ protected:
                             .arg(observacoes.Active());
             return QStringLiteral("Boleto incluído");
         };
-        c.consultarPdfBoletos = [this](TQuery& titulos) { chamadas << QStringLiteral("pdf %1").arg(titulos.RecordCount()); };
+        c.consultarPdfBoletos = [this](TQuery& titulos) {
+            chamadas << QStringLiteral("pdf %1").arg(titulos.RecordCount());
+        };
         c.imprimirBoletosGerados = [this](double titulo) { chamadas << QStringLiteral("imprimir %1").arg(titulo); };
         c.imprimirDocumento = [this](const QString& nome, const QString& valor, double id) {
             chamadas << QStringLiteral("documento %1=%2 #%3").arg(nome, valor).arg(id);
@@ -335,7 +337,8 @@ TEST_F(ServicosAposEmissao, TheRemittanceKindComesFromTheTitlesAccount)
 // boletos it made are fetched and printed from the first title.
 TEST_F(ServicosAposEmissao, TheBoletosAreNumberedOnlyWhenTheFirstTitleHasNoBankNumber)
 {
-    run(QStringLiteral("INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
+    run(
+        QStringLiteral("INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
                        " SEQUENCIAL_NOTA_SAIDA) VALUES (8206, 78711);"
                        "INSERT INTO ZELVA_FIN.BANCO (CODIGO_BANCO, NOME, NUMERO_BOLETO)"
                        " SELECT 748, 'Sicredi', 100 FROM DUAL"
@@ -343,18 +346,21 @@ TEST_F(ServicosAposEmissao, TheBoletosAreNumberedOnlyWhenTheFirstTitleHasNoBankN
     selecionar({78711});
     ASSERT_EQ(valor(QStringLiteral("SELECT NVL(NUMERO_TITULO_BANCO, '-') FROM ZELVA_FIN.TITULO_RECEBER"
                                    " WHERE SEQUENCIAL_TITULO_RECEBER = 8206")),
-              QStringLiteral(".")) << "a title not numbered yet";
+              QStringLiteral("."))
+        << "a title not numbered yet";
     servicos().registrarBoletosPlugBoleto();
     const QString numero = valor(QStringLiteral(
         "SELECT NUMERO_TITULO_BANCO FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 8206"));
     EXPECT_NE(numero, QStringLiteral("."));
     EXPECT_EQ(chamadas, (QStringList{QStringLiteral("incluir 1 %1 obs:1").arg(numero), QStringLiteral("pdf 1"),
                                      QStringLiteral("imprimir 8206")}));
-    EXPECT_TRUE(log().contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...\nBoleto incluído")));
+    EXPECT_TRUE(
+        log().contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...\nBoleto incluído")));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA.CLAUSULA_IN WHERE CHAVE IN (9, 10, 12, 13)")),
               QStringLiteral("0"));
 
-    run(QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '4711'"
+    run(
+        QStringLiteral("UPDATE ZELVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '4711'"
                        " WHERE SEQUENCIAL_TITULO_RECEBER = 8206;"));
     chamadas.clear();
     servicos().registrarBoletosPlugBoleto();
