@@ -18,3 +18,7 @@ GRANT SELECT ON ZELVA_VEN.SUPPLIER_PAY_HISTORICO TO ZELVA_USER, ZELVA_CONSULTA;
 
 -- The account's own account at the boleto-registration service.
 ALTER TABLE ZELVA_FIN.CONTA_CORRENTE ADD ID_CONTA_PLUGBOLETO VARCHAR2(60);
+
+-- The screens call the credit programme's package; it writes its history
+-- with its definer's rights.
+GRANT EXECUTE ON ZELVA_VEN.PKG_SUPPLIER_PAY TO ZELVA_USER;
