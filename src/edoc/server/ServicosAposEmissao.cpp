@@ -292,22 +292,10 @@ void TServicosAposEmissao::cancelarFaturamentoSupplierPay(double idNotaFiscal)
 
 // The trips.
 
+// The loading lists of the screen (key 14), each handed to the company's
+// monitoring layout once all its notes are issued.
 void TServicosAposEmissao::enviarIntegracaoMonitoramentoViagem()
 {
-    LimpaClausulaIn(14);
-    {
-        TQuery listas(kBaseServicos);
-        listas.SQL.Add(
-            QStringLiteral("SELECT /*PRG# 9100*/ DISTINCT NS.SEQUENCIAL_ROMANEIO FROM ZELVA_NFE.NOTA_FISCAL N"));
-        listas.SQL.Add(
-            QStringLiteral("  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA"));
-        listas.SQL.Add(
-            QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"
-                           "   AND NS.SEQUENCIAL_ROMANEIO IS NOT NULL"));
-        listas.Open();
-        for (; !listas.Eof(); listas.Next())
-            InsereClausulaIn(14, romaneioDe(listas));
-    }
     TQuery romaneios(kBaseServicos);
     abrirRomaneiosMonitoramentoViagem(romaneios);
     if (!romaneios.IsEmpty())

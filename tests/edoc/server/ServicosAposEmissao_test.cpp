@@ -136,6 +136,12 @@ protected:
     [[nodiscard]] TServicosAposEmissao& servicos() { return tela.servicosAposEmissao(); }
     [[nodiscard]] QString valor(const QString& sql) { return tdb.value(sql); }
     void run(const QString& script) { tdb.connection().runScript(script); }
+    static void listasDaTela(std::initializer_list<int> romaneios)
+    {
+        LimpaClausulaIn(14);
+        for (int r : romaneios)
+            InsereClausulaIn(14, r);
+    }
     void selecionar(std::initializer_list<int> notas)
     {
         LimpaClausulaIn(1);
@@ -157,7 +163,7 @@ protected:
 // not sent yet (no status, or "0"); a refusal is logged in red.
 TEST_F(ServicosAposEmissao, TheMonitoringFormGetsOnlyListsReadyAndNotSent)
 {
-    selecionar({78711, 78712, 78721, 78731, 78741});
+    listasDaTela({7871, 7872, 7873, 7874});
     servicos().enviarIntegracaoMonitoramentoViagem();
     EXPECT_EQ(chamadas, (QStringList{QStringLiteral("monitorar 1/7871"), QStringLiteral("monitorar 1/7874")}));
     EXPECT_TRUE(log().startsWith(QStringLiteral("Iniciando Integração")));
@@ -173,7 +179,7 @@ TEST_F(ServicosAposEmissao, AFailingListIsLoggedAndTheNextOneStillGoes)
             throw Exception(QStringLiteral("sem rota"));
         return {1, QStringLiteral("ok")};
     };
-    selecionar({78711, 78741});
+    listasDaTela({7871, 7874});
     servicos().enviarIntegracaoMonitoramentoViagem();
     EXPECT_EQ(chamadas, (QStringList{QStringLiteral("7871"), QStringLiteral("7874")}));
     EXPECT_TRUE(log().contains(
