@@ -181,9 +181,15 @@ void TServicosAposEmissao::instalar()
     };
     g[QStringLiteral("enviarFaturamentoSupplierPay")] = [this](TQuery&) { enviarFaturamentoSupplierPay(); };
     g[QStringLiteral("solicitarBoletosSupplierPay")] = [this](TQuery&) { solicitarBoletosSupplierPay(); };
-    g[QStringLiteral("cancelarFaturamentoSupplierPay")] = [this](TQuery& selecao) {
-        for (selecao.First(); !selecao.Eof(); selecao.Next())
-            cancelarFaturamentoSupplierPay(notaDe(selecao));
+    // The caller may be walking the selection: the notes are read apart.
+    g[QStringLiteral("cancelarFaturamentoSupplierPay")] = [this](TQuery&) {
+        TQuery notas(kBaseServicos);
+        notas.SQL.Add(
+            QStringLiteral("SELECT /*PRG# 9100*/ NUMERO ID_NOTA_FISCAL FROM ZELVA.CLAUSULA_IN"
+                           " WHERE CHAVE = 1 ORDER BY NUMERO"));
+        notas.Open();
+        for (; !notas.Eof(); notas.Next())
+            cancelarFaturamentoSupplierPay(notaDe(notas));
     };
     g[QStringLiteral("enviarViagemMonitoramento")] = [this](TQuery&) { enviarViagemMonitoramento(); };
     g[QStringLiteral("enviarRomaneiosSafeTrace")] = [this](TQuery&) { enviarRomaneiosSafeTrace(); };

@@ -311,6 +311,26 @@ TEST_F(ServicosAposEmissao, ACancelledNoteIsCancelledAtTheProgrammeOnce)
     EXPECT_FALSE(BaseDeDados().InTransaction());
 }
 
+// The cancellation walks its selection while each note is cancelled: the
+// step reads the selected notes apart and leaves the caller's row alone.
+TEST_F(ServicosAposEmissao, TheCancellationStepLeavesTheCallersRowWhereItWas)
+{
+    run(
+        QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET DATA_CANCELAMENTO = SYSDATE"
+                       " WHERE ID_NOTA_FISCAL IN (78711, 78712);"));
+    selecionar({78711, 78712});
+    TQuery selecao(QStringLiteral("Data_Base"));
+    selecao.SQL.Add(QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO"));
+    selecao.Open();
+    selecao.Next();
+    tela.ganchosPasso.at(QStringLiteral("cancelarFaturamentoSupplierPay"))(selecao);
+    EXPECT_EQ(selecao.FieldByName(QStringLiteral("NUMERO")).AsInteger(), 78712);
+    EXPECT_FALSE(selecao.Eof());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.SUPPLIER_PAY_HISTORICO"
+                                   " WHERE OPERACAO = 'CANCELARFATURAMENTO'")),
+              QStringLiteral("2"));
+}
+
 // The remittance kind of the boletos: the registration service's when the
 // account has its account there, else the account's own, "SM" by default.
 TEST_F(ServicosAposEmissao, TheRemittanceKindComesFromTheTitlesAccount)
