@@ -630,10 +630,12 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         m_cartao.consultarPagamentosCartao();
     };
     ganchosPasso[QStringLiteral("capturarTransacoesCartao")] = [this](TQuery&) { m_cartao.capturarTransacoesCartao(); };
-    ganchosPasso[QStringLiteral("processarBoletosAposAutorizacao")] =
-        [boletos = std::make_shared<TBoletosAposAutorizacao>(*this)](TQuery& selecao) {
-            boletos->processarBoletosAposAutorizacao(selecao);
-        };
+    auto boletos = std::make_shared<TBoletosAposAutorizacao>(*this);
+    boletos->buscarTipoRemessaBoleto = [this] { return m_servicos->buscarTipoRemessaBoleto(); };
+    boletos->registrarBoletosPlugBoleto = [this] { m_servicos->registrarBoletosPlugBoleto(); };
+    ganchosPasso[QStringLiteral("processarBoletosAposAutorizacao")] = [boletos](TQuery& selecao) {
+        boletos->processarBoletosAposAutorizacao(selecao);
+    };
     auto expedicao = std::make_shared<TLayoutExpedicao>(*this);
     expedicao->numeroPedido = [this] {
         TField* pedido = Q_Romaneio.Active() ? Q_Romaneio.FindField(QStringLiteral("NUMERO_PEDIDO")) : nullptr;
