@@ -577,6 +577,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         m_cartao.consultarPagamentosCartao();
     };
     ganchosPasso[QStringLiteral("capturarTransacoesCartao")] = [this](TQuery&) { m_cartao.capturarTransacoesCartao(); };
+    ganchosPasso[QStringLiteral("EnviarEmailTransportadora")] = [this](TQuery& s) { EnviarEmailTransportadora(s); };
 }
 
 TF_eDoc::~TF_eDoc() = default;

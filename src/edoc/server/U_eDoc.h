@@ -393,6 +393,10 @@ public:
     [[nodiscard]] TEnvioCTe& envioCTe() { return m_envioCTe; }
     [[nodiscard]] TCancelamentoCTe& cancelamentoCTe() { return m_cancelamentoCTe; }
     [[nodiscard]] TAverbacaoSeguro& averbacao() { return *m_averbacao; }
+
+    // The carriers of the selection's loading lists told of their notes
+    // (its own unit); on the loading-list page only.
+    void EnviarEmailTransportadora(TQuery& query);
     // The insurers' endorsement service the runs call (the installation's
     // by default).
     void usarClienteAverbacao(TClienteAverbacao& cliente);
