@@ -27,7 +27,8 @@ const char* const kSqlTransportadora =
     " WHERE NF.SITUACAO = 'A'\n"
     "   AND NVL(T.ENVIAR_EMAIL_TRANSPORTADORA, 0) = 1\n"
     "   AND NF.SEQUENCIAL_ROMANEIO IN (SELECT S.SEQUENCIAL_ROMANEIO FROM ZELVA_NFE.NOTA_FISCAL S\n"
-    "                                   WHERE S.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 15))\n"
+    "                                   WHERE S.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = "
+    "15))\n"
     " ORDER BY NF.SEQUENCIAL_ROMANEIO DESC, T.SEQUENCIAL_TRANSPORTADORA, NS.NOTA_SAIDA, NF.ID_NOTA_FISCAL";
 
 const char* const kSqlAutoTexto =
@@ -74,7 +75,8 @@ void TEmailTransportadora::enviar(TQuery& selecao)
     LimpaClausulaIn(kChaveNotasTransportadora);
     for (selecao.First(); !selecao.Eof(); selecao.Next())
         if (textoCampo(selecao, "SITUACAO") == QLatin1String("A"))
-            InsereClausulaIn(kChaveNotasTransportadora, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
+            InsereClausulaIn(kChaveNotasTransportadora,
+                             selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
 
     TQuery notas(QStringLiteral("Data_Base"));
     notas.SQL.SetText(QString::fromLatin1(kSqlTransportadora));
@@ -88,23 +90,22 @@ void TEmailTransportadora::enviar(TQuery& selecao)
     while (!notas.Eof()) {
         if (grupo.romaneio.isEmpty())
             abrirGrupo(grupo, notas);
-        grupo.lista += QStringLiteral("     Pedido: ") + textoCampo(notas, "SEQUENCIAL_PEDIDO") + kCrLf
-                     + QStringLiteral("     Nota: ") + textoCampo(notas, "NOTA_SAIDA") + kCrLf
-                     + QStringLiteral("     Data: ")
-                     + FormatDateMask(notas.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(),
-                                      QStringLiteral("dd/mm/yyyy"))
-                     + kCrLf + QStringLiteral("     Chave de Acesso: ") + textoCampo(notas, "CHAVE_ACESSO") + kCrLf
-                     + QStringLiteral("     Peso Bruto: ")
-                     + FormatNumberMask(notas.FieldByName(QStringLiteral("PESO_BRUTO")).AsDecimal(),
-                                        QStringLiteral("#,##0.000"))
-                     + QStringLiteral(" Kg ") + kCrLf + QStringLiteral("     Valor Total: R$ ")
-                     + notas.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency().formatado() + kCrLf + kCrLf;
+        grupo.lista +=
+            QStringLiteral("     Pedido: ") + textoCampo(notas, "SEQUENCIAL_PEDIDO") + kCrLf
+            + QStringLiteral("     Nota: ") + textoCampo(notas, "NOTA_SAIDA") + kCrLf + QStringLiteral("     Data: ")
+            + FormatDateMask(notas.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime(),
+                             QStringLiteral("dd/mm/yyyy"))
+            + kCrLf + QStringLiteral("     Chave de Acesso: ") + textoCampo(notas, "CHAVE_ACESSO") + kCrLf
+            + QStringLiteral("     Peso Bruto: ")
+            + FormatNumberMask(notas.FieldByName(QStringLiteral("PESO_BRUTO")).AsDecimal(), QStringLiteral("#,##0.000"))
+            + QStringLiteral(" Kg ") + kCrLf + QStringLiteral("     Valor Total: R$ ")
+            + notas.FieldByName(QStringLiteral("VALOR_TOTAL")).AsCurrency().formatado() + kCrLf + kCrLf;
         grupo.idNota = notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
         grupo.codigoEmpresa = notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
         ++grupo.notas;
         notas.Next();
         const bool mesmaLista = !notas.Eof() && textoCampo(notas, "SEQUENCIAL_ROMANEIO") == grupo.romaneio
-                             && textoCampo(notas, "SEQUENCIAL_TRANSPORTADORA") == grupo.transportadora;
+                                && textoCampo(notas, "SEQUENCIAL_TRANSPORTADORA") == grupo.transportadora;
         if (mesmaLista && grupo.notas < kNotasPorEmail)
             continue;
         if (mesmaLista)
@@ -122,13 +123,15 @@ void TEmailTransportadora::abrirGrupo(Grupo& grupo, TQuery& notas)
 
     TQuery autoTexto(QStringLiteral("Data_Base"));
     autoTexto.SQL.SetText(QString::fromLatin1(kSqlAutoTexto));
-    autoTexto.ParamByName(QStringLiteral("ID_AUTO_TEXTO")).SetValue(notas.FieldByName(QStringLiteral("ID_AUTO_TEXTO")).Value());
+    autoTexto.ParamByName(QStringLiteral("ID_AUTO_TEXTO"))
+        .SetValue(notas.FieldByName(QStringLiteral("ID_AUTO_TEXTO")).Value());
     autoTexto.Open();
     grupo.temAutoTexto = !autoTexto.IsEmpty();
 
     TQuery dados(QStringLiteral("Data_Base"));
     dados.SQL.SetText(QString::fromLatin1(kSqlDadosEmailTransp));
-    dados.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetValue(notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
+    dados.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .SetValue(notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     dados.ParamByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).SetAsString(grupo.transportadora);
     dados.Open();
     for (dados.First(); !dados.Eof(); dados.Next())

@@ -48,9 +48,10 @@ protected:
     std::vector<Notificacao> notificacoes()
     {
         TQuery q;
-        q.SQL.SetText(QStringLiteral("SELECT DESTINATARIO, REMETENTE, ASSUNTO, MENSAGEM, CHAVE, CODIGO_EMPRESA, TABELA,"
-                                     " TIPO, ENVIADO, ID_PROCESSO_NOTIFICACAO FROM ZELVA.NOTIFICACAO"
-                                     " WHERE ID_PROCESSO_NOTIFICACAO = 9660 ORDER BY ID_NOTIFICACAO"));
+        q.SQL.SetText(
+            QStringLiteral("SELECT DESTINATARIO, REMETENTE, ASSUNTO, MENSAGEM, CHAVE, CODIGO_EMPRESA, TABELA,"
+                           " TIPO, ENVIADO, ID_PROCESSO_NOTIFICACAO FROM ZELVA.NOTIFICACAO"
+                           " WHERE ID_PROCESSO_NOTIFICACAO = 9660 ORDER BY ID_NOTIFICACAO"));
         q.Open();
         std::vector<Notificacao> lista;
         for (; !q.Eof(); q.Next()) {
@@ -82,29 +83,32 @@ TEST_F(EmailTransportadora, TwentyThreeNotesGoInThreeMessagesPerAddress)
     for (std::size_t i = 0; i < lista.size(); ++i) {
         const Notificacao& n = lista[i];
         // Each message goes to every address before the next is written.
-        EXPECT_EQ(n.destinatario,
-                  i % 2 == 0 ? QStringLiteral("expedicao@cerradofrio.com.br") : QStringLiteral("trafego@cerradofrio.com.br"));
+        EXPECT_EQ(n.destinatario, i % 2 == 0 ? QStringLiteral("expedicao@cerradofrio.com.br")
+                                             : QStringLiteral("trafego@cerradofrio.com.br"));
         EXPECT_EQ(n.remetente, QStringLiteral("faturamento@ipeamarelo.com.br"));
         EXPECT_EQ(n.tabela, QStringLiteral("ZELVA_NFE.NOTA_FISCAL"));
         EXPECT_EQ(n.empresa, QStringLiteral("1"));
         // The placeholders are matched whatever their case.
         EXPECT_EQ(n.assunto, QStringLiteral("Romaneio 9660 - placa QRS-4T56"));
-        EXPECT_TRUE(n.mensagem.startsWith(QStringLiteral("Prezada Transportadora Cerrado Frio Ltda,\r\n"
-                                                         "seguem as notas do romaneio 9660 (veículo QRS-4T56):\r\n")))
+        EXPECT_TRUE(
+            n.mensagem.startsWith(QStringLiteral("Prezada Transportadora Cerrado Frio Ltda,\r\n"
+                                                 "seguem as notas do romaneio 9660 (veículo QRS-4T56):\r\n")))
             << n.mensagem.toStdString();
-        EXPECT_TRUE(n.mensagem.endsWith(QStringLiteral("Atenciosamente,\r\n") + tdb.value(QStringLiteral(
-                                            "SELECT RAZAO_SOCIAL FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"))));
+        EXPECT_TRUE(n.mensagem.endsWith(
+            QStringLiteral("Atenciosamente,\r\n")
+            + tdb.value(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"))));
         const bool continua = i < 4;
         EXPECT_EQ(n.mensagem.contains(QStringLiteral("CONTINUE...")), continua) << i;
         EXPECT_EQ(n.mensagem.count(QStringLiteral("     Nota: ")), continua ? 10 : 3) << i;
     }
     // The notes newest loading list first, each in its block.
-    EXPECT_TRUE(lista[0].mensagem.contains(QStringLiteral("     Pedido: 86601\r\n     Nota: 29601\r\n"
-                                                          "     Data: 18/12/2026\r\n"
-                                                          "     Chave de Acesso: 35261211222333000181550010000296011"
-                                                          "000966011\r\n"
-                                                          "     Peso Bruto: 1.012,500 Kg \r\n"
-                                                          "     Valor Total: R$ 2.418,95\r\n\r\n")))
+    EXPECT_TRUE(
+        lista[0].mensagem.contains(QStringLiteral("     Pedido: 86601\r\n     Nota: 29601\r\n"
+                                                  "     Data: 18/12/2026\r\n"
+                                                  "     Chave de Acesso: 35261211222333000181550010000296011"
+                                                  "000966011\r\n"
+                                                  "     Peso Bruto: 1.012,500 Kg \r\n"
+                                                  "     Valor Total: R$ 2.418,95\r\n\r\n")))
         << lista[0].mensagem.toStdString();
     EXPECT_TRUE(lista[4].mensagem.contains(QStringLiteral("     Nota: 29623\r\n")));
     EXPECT_EQ(log.linhas, (QStringList{QStringLiteral("Enviando e-mail para Transportadora ..."),
@@ -119,7 +123,8 @@ TEST_F(EmailTransportadora, TwentyThreeNotesGoInThreeMessagesPerAddress)
 
 TEST_F(EmailTransportadora, TenNotesGoInOneMessageWithoutContinue)
 {
-    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL > 96610"
+    run(
+        QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL > 96610"
                        " AND SEQUENCIAL_ROMANEIO = 9660;"));
     enviar(QStringLiteral("96601"));
     const auto lista = notificacoes();
@@ -143,7 +148,8 @@ TEST_F(EmailTransportadora, ASelectionWithoutAuthorisedNotesWritesAndLogsNothing
 TEST_F(EmailTransportadora, EachNotificationIsKeptUnderANoteOfItsOwnLoadingList)
 {
     run(QStringLiteral(
-        "INSERT INTO ZELVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO) VALUES (9659, 2, 'XYZ-1A23');"
+        "INSERT INTO ZELVA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO) VALUES (9659, 2, "
+        "'XYZ-1A23');"
         "UPDATE ZELVA_NFE.NOTA_FISCAL SET SEQUENCIAL_ROMANEIO = 9659, CODIGO_EMPRESA = 2"
         " WHERE ID_NOTA_FISCAL IN (96601, 96602);"
         "UPDATE ZELVA_FIS.EMPRESA SET EMAIL_FATURAMENTO = 'notas@filial.com.br' WHERE CODIGO_EMPRESA = 2;"

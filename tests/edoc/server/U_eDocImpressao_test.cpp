@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "edoc/server/ImpressaoEdoc.h"
+#include "edoc/server/U_eDoc.h"
+#include "frame/SqlRoutines.h"
+#include "platform/database/Database.h"
+#include "platform/office/PdfMerge.h"
+#include "platform/shell/FileOpener.h"
+#include "platform/shell/FilePrinter.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/EnvScope.h"
+#include "support/FakeDocumentServer.h"
+#include "support/TestDatabase.h"
+
+namespace zelva::edoc {
+namespace {
+
+using test::FakeDocumentServer;
+
+const QString kImpressos = QStringLiteral("Documentos impressos na impressora padrão!");
+
+// A one-page PDF with its text.
+QByteArray pdfCom(const QString& texto)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("p.pdf"));
+    {
+        QPdfWriter escritor(caminho);
+        QPainter pintor(&escritor);
+        QFont fonte = pintor.font();
+        fonte.setPointSize(40);
+        pintor.setFont(fonte);
+        pintor.drawText(QRect(0, 0, escritor.width(), escritor.height() / 4), Qt::AlignCenter, texto);
+    }
+    QFile f(caminho);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// The manager on the demo's loading list 9660 (23 authorised notes) with
+// the first `n` rows ticked, against the test's document server.
+class ImpressaoEdoc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database.SetHandle(&tdb.connection());
+        run(QStringLiteral(
+                "UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1 WHERE CODIGO_EMPRESA = 1;")
+                .arg(servidor.porta()));
+    }
+    void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
+    void run(const QString& script) { tdb.connection().runScript(script); }
+    QString base() const { return QStringLiteral("https://127.0.0.1:%1").arg(servidor.porta()); }
+
+    std::unique_ptr<TF_eDoc> romaneio(int n)
+    {
+        servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/modo"), "31/12/2099 23:59:59");
+        LimpaClausulaIn(14);
+        InsereClausulaIn(14, 9660);
+        auto tela = std::make_unique<TF_eDoc>();
+        EXPECT_TRUE(tela->prepararRomaneio());
+        tela->Q_Romaneio.First();
+        for (int i = 0; i < n; ++i, tela->Q_Romaneio.Next()) {
+            tela->Q_Romaneio.Edit();
+            tela->Q_Romaneio.FieldByName(QStringLiteral("SEL")).SetAsInteger(1);
+            tela->Q_Romaneio.Post();
+        }
+        tela->mostrarRelatorioConferencia = [this](const QString& r, const QStringList& legendas, bool naTela) {
+            relatorios << r + QStringLiteral(":") + legendas.join(u'|')
+                              + (naTela ? QStringLiteral(":tela") : QString());
+        };
+        return tela;
+    }
+    [[nodiscard]] QStringList pedidosImprime() const
+    {
+        QStringList alvos;
+        for (const auto& p : servidor.pedidos())
+            if (p.caminho.endsWith(QStringLiteral("/imprime")) || p.caminho.startsWith(QStringLiteral("/pdf/")))
+                alvos << QString::fromUtf8(p.alvo);
+        return alvos;
+    }
+
+    test::TestDatabase tdb{QString(), true};
+    TDatabase database{QStringLiteral("Data_Base")};
+    FakeDocumentServer servidor;
+    test::EnvScope ca{"ZELVA_NET_CA_FILE", test::FakeHttpServer::certificateFile().toLocal8Bit()};
+    ScriptedResponder responder;
+    DialogResponderScope respostas{responder};
+    RecordingFileOpener abertos;
+    FileOpenerScope escopoAbertos{abertos};
+    RecordingFilePrinter impressora;
+    FilePrinterScope escopoImpressora{impressora};
+    QStringList relatorios;
+};
+
+// A row prints when authorised, or in typing or processing issued in a
+// contingency mode; the others are named, the empty selection told.
+TEST_F(ImpressaoEdoc, OnlyAuthorisedAndContingencyRowsMayBePrinted)
+{
+    struct Caso {
+        const char* linhas;  // situation, emission form, number
+        const char* recusa;
+    } casos[] = {
+        {"SELECT 'A' SITUACAO, 1 FORMA_EMISSAO, 11 NUMERO_DOCUMENTO FROM DUAL"
+         " UNION ALL SELECT 'D', 5, 12 FROM DUAL UNION ALL SELECT 'P', 4, 13 FROM DUAL",
+         nullptr},
+        {"SELECT 'D' SITUACAO, 1 FORMA_EMISSAO, 21 NUMERO_DOCUMENTO FROM DUAL"
+         " UNION ALL SELECT 'A', 1, 22 FROM DUAL UNION ALL SELECT 'C', 1, 23 FROM DUAL"
+         " UNION ALL SELECT 'G', 5, 24 FROM DUAL",
+         "21,23,24"},
+        {"SELECT 'A' SITUACAO, 1 FORMA_EMISSAO, 1 NUMERO_DOCUMENTO FROM DUAL WHERE 1 = 0", ""},
+    };
+    for (const Caso& c : casos) {
+        TQuery q;
+        q.SQL.SetText(QString::fromUtf8(c.linhas));
+        q.Open();
+        if (c.recusa && *c.recusa)
+            responder.expectMessage(QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) ")
+                                    + QString::fromUtf8(c.recusa)
+                                    + QStringLiteral(" pois somente é permitido a impressão de Documentos de notas "
+                                                     "fiscais Autorizadas ou Emitidas em Contingência! "));
+        else if (c.recusa)
+            responder.expectMessage(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+        if (c.recusa)
+            EXPECT_THROW(verificaSelecaoAutorizada(q), EAbort) << c.linhas;
+        else
+            EXPECT_NO_THROW(verificaSelecaoAutorizada(q)) << c.linhas;
+    }
+}
+
+// The server's answer to each print is read: a failure is listed and the
+// selection is not said to be printed.
+TEST_F(ImpressaoEdoc, EachServerPrintIsCheckedAndItsFailureListed)
+{
+    auto tela = romaneio(2);
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"), "OK");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"), "EXCEPTION|EspdManException|Impressora offline");
+    responder.expectMessage(
+        QStringLiteral("Os Documentos 29602 não foram impressos pelo Manager eDoc!\n"
+                       "OS outros Documentos Selecionados foram impressos!"));
+    tela->imprimeFacade();
+    const QStringList alvos = pedidosImprime();
+    ASSERT_EQ(alvos.size(), 2);
+    EXPECT_EQ(alvos[0],
+              QStringLiteral("/ManagerAPIWeb/nfe/imprime?ChaveNota=35261211222333000181550010000296011000966011"
+                             "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"));
+
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"), "OK");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"), "OK");
+    responder.expectMessage(kImpressos);
+    tela->imprimeFacade();
+}
+
+TEST_F(ImpressaoEdoc, ANoteInTypingIsNotPrinted)
+{
+    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 96601;"));
+    auto tela = romaneio(1);
+    responder.expectMessage(
+        QStringLiteral("Os Documentos 29601 não serão impressos pois não se encontram "
+                       "Autorizados, Cancelados ou Denegados!"));
+    tela->imprimeFacade();
+    EXPECT_TRUE(pedidosImprime().isEmpty());
+}
+
+// A cancelled note prints by the conference report with the stripe when
+// the company prints it; without it the note is listed and its preview
+// refused.
+TEST_F(ImpressaoEdoc, ACancelledNotePrintsWithTheStripeOrNotAtAll)
+{
+    run(
+        QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 96601;"
+                       "UPDATE ZELVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 1 WHERE CODIGO_EMPRESA = 1;"));
+    auto tela = romaneio(1);
+    responder.expectMessage(kImpressos);
+    tela->imprimeFacade();
+    EXPECT_EQ(relatorios, QStringList{QStringLiteral("Relatorio:Documento| |Cancelado")});
+
+    run(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 0 WHERE CODIGO_EMPRESA = 1;"));
+    relatorios.clear();
+    responder.expectMessage(
+        QStringLiteral("Os Documentos 29601 não serão impressos pois não se encontram "
+                       "Autorizados, Cancelados ou Denegados!"));
+    tela->imprimeFacade();
+    responder.expectMessage(
+        QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
+    tela->previewFacade();
+    EXPECT_TRUE(relatorios.isEmpty());
+}
+
+// Two notes' PDFs, at the addresses the server answers, merged into one
+// "Danfe" file and opened; a note in typing goes to the conference report.
+TEST_F(ImpressaoEdoc, ThePreviewMergesTheServersPdfsAndOpensThem)
+{
+    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 96603;"));
+    auto tela = romaneio(3);
+    for (int i = 1; i <= 2; ++i) {
+        servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
+                          QStringLiteral("%1/pdf/%2.pdf").arg(base()).arg(i).toUtf8());
+        servidor.responde(QStringLiteral("/pdf/%1.pdf").arg(i), pdfCom(QStringLiteral("DANFE %1").arg(i)));
+    }
+    tela->previewFacade();
+    ASSERT_EQ(abertos.opened.size(), 1);
+    const QString juntado = abertos.opened.front();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/Danfe\\d{14}\\.pdf$")).match(juntado).hasMatch())
+        << juntado.toStdString();
+    EXPECT_EQ(PdfPageCount(juntado), 2);
+    EXPECT_EQ(tela->sDanfes.size(), 2);
+    EXPECT_TRUE(tela->sDanfes.front().endsWith(QStringLiteral("/35261211222333000181550010000296011000966011.pdf")));
+    EXPECT_EQ(relatorios, QStringList{QStringLiteral("Relatorio:Documento|para|Conferência:tela")});
+}
+
+// The PDF address comes from the server's answer: one at another host is
+// not fetched, and nothing is opened.
+TEST_F(ImpressaoEdoc, APdfAddressOutsideTheServerIsNotFetched)
+{
+    auto tela = romaneio(1);
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
+                      QStringLiteral("https://127.0.0.2:%1/pdf/1.pdf").arg(servidor.porta()).toUtf8());
+    tela->previewFacade();
+    EXPECT_TRUE(abertos.opened.isEmpty());
+    EXPECT_TRUE(tela->sDanfes.isEmpty());
+    EXPECT_EQ(pedidosImprime().size(), 1);
+}
+
+// Each selected note opens the certificate screen on its outgoing note.
+TEST_F(ImpressaoEdoc, EachSelectedNoteOpensItsCertificateScreen)
+{
+    auto tela = romaneio(2);
+    QStringList telas;
+    tela->abrirTela = [&telas](const QString& nome, const QString& registro) { telas << nome + u':' + registro; };
+    tela->BtnCertificadosClick();
+    EXPECT_EQ(telas, (QStringList{QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao:96601"),
+                                  QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao:96602")}));
+}
+
+}  // namespace
+}  // namespace zelva::edoc
