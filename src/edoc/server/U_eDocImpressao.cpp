@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDialog>
 
+#include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/FileRoutines.h"
@@ -92,12 +93,20 @@ void TF_eDoc::relatorioConferencia(const QString& relatorio, const QStringList& 
 {
     habilitarBotoes(false, false);
     try {
-        if (mostrarRelatorioConferencia)
+        if (mostrarRelatorioConferencia) {
             mostrarRelatorioConferencia(relatorio, legendas, naTela);
-        else
+        } else if (relatorio == u"Relatorio") {
+            TRelatorioConferencia conferencia(legendas);
+            conferencia.Q_DanfeConferencia.Open();
+            if (naTela)
+                conferencia.Preview();
+            else
+                conferencia.Print();
+        } else {
             exibirLog(QStringLiteral("O relatório de conferência ") + relatorio
                           + QStringLiteral(" não está disponível nesta versão."),
                       CorLog::Vermelho);
+        }
     } catch (...) {
         habilitarBotoes(true, false);
         throw;

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/SqlRoutines.h"
@@ -75,6 +76,18 @@ protected:
             relatorios << r + QStringLiteral(":") + legendas.join(u'|')
                               + (naTela ? QStringLiteral(":tela") : QString());
         };
+        return tela;
+    }
+    // The CT-e page on the CT-e given (key 15), all ticked as typed ones are.
+    std::unique_ptr<TF_eDoc> ctes(const QList<int>& lista)
+    {
+        servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/modo"), "31/12/2099 23:59:59");
+        LimpaClausulaIn(15);
+        for (int c : lista)
+            InsereClausulaIn(15, c);
+        auto tela = std::make_unique<TF_eDoc>();
+        EXPECT_TRUE(tela->prepararCTe());
+        tela->mostrarRelatorioConferencia = [this](const QString& r, const QStringList&, bool) { relatorios << r; };
         return tela;
     }
     [[nodiscard]] QStringList pedidosImprime() const
@@ -237,6 +250,58 @@ TEST_F(ImpressaoEdoc, EachSelectedNoteOpensItsCertificateScreen)
     tela->BtnCertificadosClick();
     EXPECT_EQ(telas, (QStringList{QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao:96601"),
                                   QStringLiteral("TF_Rel_Nota_Avulsa_Certificado_Inspecao:96602")}));
+}
+
+// A CT-e in FS-DA not yet authorised is fetched like an authorised one; one
+// typed in normal mode goes to the conference report.
+TEST_F(ImpressaoEdoc, ACTeInFsDaIsDownloadedAndATypedOneGoesToTheConferenceReport)
+{
+    run(QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 5 WHERE ID_CTE = 7461;"
+                       "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = 7462;"));
+    auto tela = ctes({7461, 7462});
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/imprime"), QStringLiteral("%1/pdf/cte.pdf").arg(base()).toUtf8());
+    servidor.responde(QStringLiteral("/pdf/cte.pdf"), pdfCom(QStringLiteral("DACTE")));
+    tela->previewFacade();
+    const QString chave = tdb.value(QStringLiteral("SELECT CHAVE_ACESSO FROM ZELVA_FIS.CTE WHERE ID_CTE = 7461"));
+    EXPECT_EQ(pedidosImprime().front(), QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + chave + QStringLiteral("&url=1"));
+    ASSERT_EQ(abertos.opened.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/Dactes\\d{14}\\.pdf$")).match(abertos.opened.front()).hasMatch());
+    EXPECT_EQ(relatorios, QStringList{QStringLiteral("DacteConferencia")});
+    EXPECT_EQ(tdb.value(QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 5")), QStringLiteral("7462"));
+}
+
+// "Documentos" on the CT-e page opens the document printout on the ticked
+// CT-e.
+TEST_F(ImpressaoEdoc, TheCTeDocumentsOpenTheirPrintoutScreen)
+{
+    auto tela = ctes({7461, 7462});
+    QStringList telas;
+    tela->abrirTela = [&telas](const QString& nome, const QString& registro) { telas << nome + u':' + registro; };
+    tela->btnDocumentosClick();
+    EXPECT_EQ(telas, QStringList{QStringLiteral("TF_eDocImpressaoDocumentos:7461,7462")});
+}
+
+// The conference report of a note in typing: its header and items under
+// the captions given, saved as PDF.
+TEST_F(ImpressaoEdoc, TheConferenceReportOfANoteInTypingIsSavedAsPdf)
+{
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, 9001);
+    TRelatorioConferencia relatorio(
+        {QStringLiteral("Documento"), QStringLiteral("para"), QStringLiteral("Conferência")});
+    relatorio.Q_DanfeConferencia.Open();
+    ASSERT_FALSE(relatorio.Q_DanfeConferencia.IsEmpty());
+    const PreparedReport preparado = relatorio.Prepare();
+    QStringList textos;
+    for (const auto& pagina : preparado.pages)
+        for (const auto& item : pagina.items)
+            textos << item.text;
+    for (const char* esperado : {"Documento", "para", "Conferência", "19001", "DESTINATÁRIO"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("conferencia.pdf"));
+    relatorio.ExportToPdf(pdf);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 }  // namespace
