@@ -256,18 +256,22 @@ TEST_F(ImpressaoEdoc, EachSelectedNoteOpensItsCertificateScreen)
 // typed in normal mode goes to the conference report.
 TEST_F(ImpressaoEdoc, ACTeInFsDaIsDownloadedAndATypedOneGoesToTheConferenceReport)
 {
-    run(QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 5 WHERE ID_CTE = 7461;"
+    run(
+        QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 5 WHERE ID_CTE = 7461;"
                        "UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FORMA_EMISSAO = 1 WHERE ID_CTE = 7462;"));
     auto tela = ctes({7461, 7462});
-    servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/imprime"), QStringLiteral("%1/pdf/cte.pdf").arg(base()).toUtf8());
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/imprime"),
+                      QStringLiteral("%1/pdf/cte.pdf").arg(base()).toUtf8());
     servidor.responde(QStringLiteral("/pdf/cte.pdf"), pdfCom(QStringLiteral("DACTE")));
     tela->previewFacade();
     const QString chave = tdb.value(QStringLiteral("SELECT CHAVE_ACESSO FROM ZELVA_FIS.CTE WHERE ID_CTE = 7461"));
-    EXPECT_EQ(pedidosImprime().front(), QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + chave + QStringLiteral("&url=1"));
+    EXPECT_EQ(pedidosImprime().front(),
+              QStringLiteral("/ManagerAPIWeb/cte/imprime?ChaveNota=") + chave + QStringLiteral("&url=1"));
     ASSERT_EQ(abertos.opened.size(), 1);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("/Dactes\\d{14}\\.pdf$")).match(abertos.opened.front()).hasMatch());
     EXPECT_EQ(relatorios, QStringList{QStringLiteral("DacteConferencia")});
-    EXPECT_EQ(tdb.value(QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 5")), QStringLiteral("7462"));
+    EXPECT_EQ(tdb.value(QStringLiteral("SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 5")),
+              QStringLiteral("7462"));
 }
 
 // "Documentos" on the CT-e page opens the document printout on the ticked
