@@ -465,6 +465,7 @@ private:
                                            const QString& chave) const;
     void relatorioConferencia(const QString& relatorio, const QStringList& legendas, bool naTela);
     void abrirTelaImpressao(const QString& tela, const QString& registro);
+    void exportarNotaDestinada(const QString& chave);
 
     TConexaoManager m_conexao;
     TEnvioNFe m_envio;

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDialog>
+#include <QSaveFile>
 
 #include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
@@ -406,7 +407,7 @@ void TF_eDoc::gerenciarNotaDestinada()
     const QString chave = Q_NotasDestinadas.FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).AsString();
     const QString numero = Q_NotasDestinadas.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString();
     if (vTipo == u"Exportar") {
-        passo("exportarNotaDestinada", Q_NotasDestinadas);
+        exportarNotaDestinada(chave);
         return;
     }
     const bool cte = especie == u"CTE";
@@ -437,6 +438,32 @@ void TF_eDoc::gerenciarNotaDestinada()
         exibirLog(e.Message(), CorLog::Vermelho);
         Abort();
     }
+}
+
+void TF_eDoc::exportarNotaDestinada(const QString& chave)
+{
+    TQuery Q_XMLMDeExportados(QStringLiteral("Data_Base"));
+    Q_XMLMDeExportados.SQL.SetText(
+        QStringLiteral("SELECT ARQUIVO_XML, ARQUIVO_ZIP_NOME FROM ZELVA_FIS.MDE_XMLNFE"
+                       " WHERE CHAVE_ACESSO = :CHAVE_ACESSO AND ARQUIVO_XML IS NOT NULL ORDER BY ID_MDE_XMLNFE DESC"));
+    Q_XMLMDeExportados.ParamByName(QStringLiteral("CHAVE_ACESSO")).SetAsString(chave);
+    Q_XMLMDeExportados.Open();
+    if (Q_XMLMDeExportados.IsEmpty()) {
+        exibirLog(QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz..."), CorLog::Vermelho);
+        return;
+    }
+    const QByteArray xml = Q_XMLMDeExportados.FieldByName(QStringLiteral("ARQUIVO_XML")).AsString().toUtf8();
+    const QString nome = Q_XMLMDeExportados.FieldByName(QStringLiteral("ARQUIVO_ZIP_NOME")).AsString();
+    Q_XMLMDeExportados.Close();
+    const std::optional<QString> destino = ChooseFileToSave(QStringLiteral("Salvar XML"), nome + QStringLiteral(".xml"),
+                                                            QStringLiteral("Xml Files (*.xml)"), QStringLiteral("xml"));
+    if (!destino)
+        return;
+    QSaveFile arquivo(*destino);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml) != xml.size() || !arquivo.commit())
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + *destino + QStringLiteral(": ")
+                        + arquivo.errorString());
+    exibirLog(QStringLiteral("Documento eletrônico salvo na pasta selecionada..."), CorLog::Verde);
 }
 
 void TF_eDoc::verificaSelecaoAutorizada(TQuery& query) { edoc::verificaSelecaoAutorizada(query); }

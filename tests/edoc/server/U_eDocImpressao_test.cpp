@@ -13,6 +13,7 @@
 #include "platform/database/Database.h"
 #include "platform/office/PdfMerge.h"
 #include "platform/shell/FileOpener.h"
+#include "platform/ui/DataControls.h"
 #include "platform/shell/FilePrinter.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/EnvScope.h"
@@ -283,6 +284,48 @@ TEST_F(ImpressaoEdoc, TheCTeDocumentsOpenTheirPrintoutScreen)
     tela->abrirTela = [&telas](const QString& nome, const QString& registro) { telas << nome + u':' + registro; };
     tela->btnDocumentosClick();
     EXPECT_EQ(telas, QStringList{QStringLiteral("TF_eDocImpressaoDocumentos:7461,7462")});
+}
+
+// An addressed note of the incoming-note screen: shown from the server's
+// PDF, or its stored XML saved where the user chooses.
+TEST_F(ImpressaoEdoc, AnAddressedNoteIsShownOrItsXmlSaved)
+{
+    run(QStringLiteral("INSERT INTO ZELVA_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE_ACESSO, ARQUIVO_XML, ARQUIVO_ZIP_NOME)"
+                       " VALUES (1, '35261299888777000166550010000012341000012345', '<nfeProc/>', 'NFe_1234');"));
+    auto tela = romaneio(0);
+    tela->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
+    tela->Q_NotasDestinadas.SQL.SetText(
+        QStringLiteral("SELECT 1 IMPORTADA, 'nfe' ESPECIE, 1234 NOTA_ENTRADA,"
+                       " '35261299888777000166550010000012341000012345' CHAVE_ACESSO_NFE FROM DUAL"));
+    tela->Q_NotasDestinadas.Open();
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"), QStringLiteral("%1/pdf/d.pdf").arg(base()).toUtf8());
+    servidor.responde(QStringLiteral("/pdf/d.pdf"), pdfCom(QStringLiteral("DANFE")));
+    tela->previewFacade();
+    ASSERT_EQ(abertos.opened.size(), 1);
+    EXPECT_EQ(PdfPageCount(abertos.opened.front()), 1);
+
+    QTemporaryDir pasta;
+    const QString destino = pasta.filePath(QStringLiteral("nota.xml"));
+    responder.expectFileDialog(QStringLiteral("NFe_1234.xml"), destino);
+    tela->vTipo = QStringLiteral("Exportar");
+    tela->gerenciarNotaDestinada();
+    QFile salvo(destino);
+    ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(salvo.readAll(), QByteArray("<nfeProc/>"));
+
+    run(QStringLiteral("DELETE FROM ZELVA_FIS.MDE_XMLNFE;"));
+    tela->gerenciarNotaDestinada();
+    EXPECT_TRUE(tela->RichProgresso->toPlainText().contains(
+        QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz...")));
+}
+
+// The loading list's resend tells its carrier of the notes.
+TEST_F(ImpressaoEdoc, TheLoadingListsResendNotifiesItsCarrier)
+{
+    auto tela = romaneio(1);
+    tela->btnReenviaClick();
+    EXPECT_EQ(tdb.value(QStringLiteral("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 9660")),
+              QStringLiteral("6"));
 }
 
 // The conference report of a note in typing: its header and items under
