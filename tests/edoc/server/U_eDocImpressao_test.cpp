@@ -290,7 +290,8 @@ TEST_F(ImpressaoEdoc, TheCTeDocumentsOpenTheirPrintoutScreen)
 // PDF, or its stored XML saved where the user chooses.
 TEST_F(ImpressaoEdoc, AnAddressedNoteIsShownOrItsXmlSaved)
 {
-    run(QStringLiteral("INSERT INTO ZELVA_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE_ACESSO, ARQUIVO_XML, ARQUIVO_ZIP_NOME)"
+    run(
+        QStringLiteral("INSERT INTO ZELVA_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE_ACESSO, ARQUIVO_XML, ARQUIVO_ZIP_NOME)"
                        " VALUES (1, '35261299888777000166550010000012341000012345', '<nfeProc/>', 'NFe_1234');"));
     auto tela = romaneio(0);
     tela->vIdentificador = QStringLiteral("Ex_F_Nota_Entrada_Novo");
@@ -298,7 +299,8 @@ TEST_F(ImpressaoEdoc, AnAddressedNoteIsShownOrItsXmlSaved)
         QStringLiteral("SELECT 1 IMPORTADA, 'nfe' ESPECIE, 1234 NOTA_ENTRADA,"
                        " '35261299888777000166550010000012341000012345' CHAVE_ACESSO_NFE FROM DUAL"));
     tela->Q_NotasDestinadas.Open();
-    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"), QStringLiteral("%1/pdf/d.pdf").arg(base()).toUtf8());
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
+                      QStringLiteral("%1/pdf/d.pdf").arg(base()).toUtf8());
     servidor.responde(QStringLiteral("/pdf/d.pdf"), pdfCom(QStringLiteral("DANFE")));
     tela->previewFacade();
     ASSERT_EQ(abertos.opened.size(), 1);
