@@ -39,7 +39,9 @@ QString TImpressaoEdoc::baixarPdf(const QString& pedido, const QString& nomeArqu
         throw Exception(QStringLiteral("O endereço do documento informado pelo Manager eDoc não é do servidor de "
                                        "documentos: ")
                         + resposta.left(200));
-    const net::HttpResponse arquivo = m_conexao.http().get(endereco.toString(QUrl::FullyEncoded));
+    // Fetched without the account's cookie, which is for the server's API.
+    net::HttpClient semConta(m_conexao.http().settings());
+    const net::HttpResponse arquivo = semConta.get(endereco.toString(QUrl::FullyEncoded));
     if (!arquivo.ok() || arquivo.body.isEmpty())
         throw Exception(QStringLiteral("O Manager eDoc respondeu %1 ao download do documento %2.")
                             .arg(arquivo.status)

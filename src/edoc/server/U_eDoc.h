@@ -454,7 +454,6 @@ public:
 
     // Printing and previews of the selection (their own unit).
     void btnImprimeClick();
-    void btnPreviewClick();
     void imprimeFacade();
     void previewFacade();
     void previewNFe();
@@ -513,6 +512,7 @@ private:
     // shown, else the trip page's.
     [[nodiscard]] TQuery& gradeCTe();
     void imprimirCTe();
+    void imprimirMDFe();
     void imprimirNFe();
     void previewNotas(bool nfse);
     [[nodiscard]] bool notaDestinada();

@@ -3,6 +3,7 @@
 #include <QSaveFile>
 
 #include "edoc/server/ConferenciaNFe.h"
+#include "edoc/server/EventosMDFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/FileRoutines.h"
@@ -126,7 +127,6 @@ void TF_eDoc::abrirTelaImpressao(const QString& tela, const QString& registro)
 }
 
 void TF_eDoc::btnImprimeClick() { imprimeFacade(); }
-void TF_eDoc::btnPreviewClick() { previewFacade(); }
 
 void TF_eDoc::imprimeFacade()
 {
@@ -142,7 +142,7 @@ void TF_eDoc::imprimeFacade()
     }
     try {
         if (verificarAbaMDFeAtiva())
-            passo("imprimirMDFe", Q_MDFe);
+            imprimirMDFe();
         else if (verificarAbaCTeAtiva())
             imprimirCTe();
         else
@@ -152,6 +152,33 @@ void TF_eDoc::imprimeFacade()
         throw;
     }
     habilitarBotoes(true, false);
+}
+
+void TF_eDoc::imprimirMDFe()
+{
+    habilitarBotoes(false, false);
+    TQuery& selecao = selecionarMDFe();
+    if (selecao.IsEmpty()) {
+        MessageDlg(kNenhumSelecionado, mtWarning, {mbOK});
+        Abort();
+    }
+    TImpressaoEdoc impressao(m_conexao);
+    QStringList naoImpressos;
+    bool algum = false;
+    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+        const ManifestoSelecionado manifesto{
+            .numero = campoImpressao(selecao, "NUMERO_MDFE").trimmed(),
+            .situacao = campoImpressao(selecao, "SITUACAO_MDFE"),
+            .formaEmissao = selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger()};
+        if (!imprimivelMDFe(manifesto)) {
+            naoImpressos << manifesto.numero;
+            continue;
+        }
+        impressao.imprimirNoServidor(
+            pedidoImpressora(QStringLiteral("mdfe"), QString(), campoImpressao(selecao, "CHAVE_ACESSO")));
+        algum = true;
+    }
+    mostrarResultadoImpressao(naoImpressos, {}, algum);
 }
 
 void TF_eDoc::imprimirCTe()
@@ -272,7 +299,7 @@ void TF_eDoc::previewFacade()
         } else if (verificarAbaCTeAtiva()) {
             previewCTe();
         } else if (verificarAbaMDFeAtiva()) {
-            passo("previewMDFe", Q_MDFe);
+            previewMDFe();
         } else if (verificarAbaNFSeAtiva()) {
             previewNFSe();
         } else {

@@ -286,6 +286,31 @@ TEST_F(ImpressaoEdoc, TheCTeDocumentsOpenTheirPrintoutScreen)
     EXPECT_EQ(telas, QStringList{QStringLiteral("TF_eDocImpressaoDocumentos:7461,7462")});
 }
 
+// A manifest in typing is not printed; the authorised and the closed are,
+// on the server's printer.
+TEST_F(ImpressaoEdoc, TheManifestsPrintOnTheServerButTheOneInTyping)
+{
+    LimpaClausulaIn(16);
+    for (int id : {7581, 7582, 7583})
+        InsereClausulaIn(16, id);
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/modo"), "31/12/2099 23:59:59");
+    TF_eDoc tela;
+    ASSERT_TRUE(tela.prepararMDFe());
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"), "OK");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"), "OK");
+    responder.expectMessage(
+        QStringLiteral("Os Documentos 781 não serão impressos pois não se encontram Autorizados, "
+                       "Cancelados ou Denegados!\nOS outros Documentos Selecionados foram "
+                       "impressos!"));
+    tela.imprimeFacade();
+    EXPECT_EQ(
+        pedidosImprime(),
+        (QStringList{QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=35261211222333000181580010000007821000075820"
+                                    "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0"),
+                     QStringLiteral("/ManagerAPIWeb/mdfe/imprime?ChaveNota=35261211222333000181580010000007831000075839"
+                                    "&Impressora=&ModoImpressao=Impressora&quantidade=1&Url=0")}));
+}
+
 // An addressed note of the incoming-note screen: shown from the server's
 // PDF, or its stored XML saved where the user chooses.
 TEST_F(ImpressaoEdoc, AnAddressedNoteIsShownOrItsXmlSaved)
