@@ -228,6 +228,7 @@ void TF_eDoc::imprimirNFe()
         bool algum = false;
         if (imprimePdf(selecao)) {
             sDanfes.clear();
+            QStringList baixados;
             for (selecao.First(); !selecao.Eof(); selecao.Next()) {
                 const QString numero = campoImpressao(selecao, "NUMERO_DOCUMENTO");
                 if (linhaConferencia(selecao)) {
@@ -239,12 +240,18 @@ void TF_eDoc::imprimirNFe()
                     sDanfes << impressao.baixarPdf(
                         pedidoPdf(selecao, nfse),
                         (nfse ? numero : campoImpressao(selecao, "CHAVE_ACESSO")) + QStringLiteral(".pdf"));
+                    baixados << numero;
                 } catch (const Exception& e) {
+                    falhas << numero;
                     exibirLog(e.Message(), CorLog::Vermelho);
                 }
             }
-            if (!sDanfes.isEmpty())
-                ImprimeArquivo(TImpressaoEdoc::juntarPdfs(sDanfes, QStringLiteral("Danfe")));
+            if (!sDanfes.isEmpty()) {
+                algum = ImprimeArquivo(TImpressaoEdoc::juntarPdfs(sDanfes, QStringLiteral("Danfe")));
+                if (!algum)
+                    falhas = baixados + falhas;
+            }
+            mostrarResultadoImpressao(naoImpressos, falhas, algum);
         } else {
             for (selecao.First(); !selecao.Eof(); selecao.Next()) {
                 const QString numero = campoImpressao(selecao, "NUMERO_DOCUMENTO");

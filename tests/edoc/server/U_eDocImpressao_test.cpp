@@ -171,6 +171,23 @@ TEST_F(ImpressaoEdoc, EachServerPrintIsCheckedAndItsFailureListed)
     tela->imprimeFacade();
 }
 
+// A company that prints PDFs gets the server's PDFs merged and printed on
+// its side.
+TEST_F(ImpressaoEdoc, InPdfModeTheMergedPdfIsPrintedHere)
+{
+    run(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 1 WHERE CODIGO_EMPRESA = 1;"));
+    auto tela = romaneio(2);
+    for (int i = 1; i <= 2; ++i) {
+        servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"),
+                          QStringLiteral("%1/pdf/%2.pdf").arg(base()).arg(i).toUtf8());
+        servidor.responde(QStringLiteral("/pdf/%1.pdf").arg(i), pdfCom(QStringLiteral("DANFE %1").arg(i)));
+    }
+    responder.expectMessage(kImpressos);
+    tela->imprimeFacade();
+    ASSERT_EQ(impressora.printed.size(), 1);
+    EXPECT_EQ(PdfPageCount(impressora.printed.front()), 2);
+}
+
 TEST_F(ImpressaoEdoc, ANoteInTypingIsNotPrinted)
 {
     run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = 96601;"));
