@@ -409,6 +409,9 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnCancela", .handler = "btnCancelaClick"},
         {.control = "btnReenvia", .handler = "btnReenviaClick"},
         {.control = "btnExporta", .handler = "btnExportaClick"},
+        {.control = "btnImprime", .handler = "btnImprimeClick"},
+        {.control = "btnDocumentos", .handler = "btnDocumentosClick"},
+        {.control = "btnCertificados", .handler = "BtnCertificadosClick"},
         {.control = "btnContingencia", .handler = "btnContingenciaClick"},
         {.control = "btnObservacoesRomaneio", .handler = "btnObservacoesRomaneioClick"},
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
@@ -586,6 +589,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnCancelaClick),
                                             ZELVA_MEMBER(btnReenviaClick),
                                             ZELVA_MEMBER(btnExportaClick),
+                                            ZELVA_MEMBER(btnImprimeClick),
+                                            ZELVA_MEMBER(btnDocumentosClick),
+                                            ZELVA_MEMBER(BtnCertificadosClick),
                                             ZELVA_MEMBER(btnContingenciaClick),
                                             ZELVA_MEMBER(btnObservacoesRomaneioClick),
                                             ZELVA_MEMBER(btnObservacoesCompraGadoClick),
@@ -644,6 +650,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     ganchosPasso[QStringLiteral("enviarArquivosExpedicao")] = [expedicao](TQuery& selecao) {
         expedicao->enviarArquivosExpedicao(selecao);
     };
+    ganchosPasso[QStringLiteral("EnviarEmailTransportadora")] = [this](TQuery& s) { EnviarEmailTransportadora(s); };
 }
 
 TF_eDoc::~TF_eDoc() = default;

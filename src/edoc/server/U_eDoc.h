@@ -454,6 +454,34 @@ public:
     [[nodiscard]] TServicosAposEmissao& servicosAposEmissao() { return *m_servicos; }
     void btnTermoCompromissoClick();
     void btnMonitoramentoClick();
+
+    // The carriers of the selection's loading lists told of their notes
+    // (its own unit); on the loading-list page only.
+    void EnviarEmailTransportadora(TQuery& query);
+
+    // Printing and previews of the selection (their own unit).
+    void btnImprimeClick();
+    void imprimeFacade();
+    void previewFacade();
+    void previewNFe();
+    void previewNFSe();
+    void previewCTe();
+    // The addressed note of the incoming-note screen, by vTipo.
+    void gerenciarNotaDestinada();
+    void btnDocumentosClick();
+    void BtnCertificadosClick();
+    void verificaSelecaoAutorizada(TQuery& query);
+    // The PDFs of the current preview, as downloaded.
+    QStringList sDanfes;
+    // The page counter of the CT-e conference report.
+    int paginaDacteConferencia = 0;
+    // Shows or prints a conference report (Relatorio, RelatorioNFSe,
+    // DacteConferencia, ppRCT) with its captions, over the documents of
+    // ZELVA.CLAUSULA_IN.
+    std::function<void(const QString& relatorio, const QStringList& legendas, bool naTela)> mostrarRelatorioConferencia;
+    // Opens another area's screen by name on a record, modally; the
+    // registry's screen by default.
+    std::function<void(const QString& tela, const QString& registro)> abrirTela;
     // The insurers' endorsement service the runs call (the installation's
     // by default).
     void usarClienteAverbacao(TClienteAverbacao& cliente);
@@ -491,6 +519,17 @@ private:
     // The grid the CT-e selection is read from: the CTe page's when it is
     // shown, else the trip page's.
     [[nodiscard]] TQuery& gradeCTe();
+    void imprimirCTe();
+    void imprimirMDFe();
+    void imprimirNFe();
+    void previewNotas(bool nfse);
+    [[nodiscard]] bool notaDestinada();
+    [[nodiscard]] QString pedidoPdf(TQuery& selecao, bool nfse) const;
+    [[nodiscard]] QString pedidoImpressora(const QString& documento, const QString& parametros,
+                                           const QString& chave) const;
+    void relatorioConferencia(const QString& relatorio, const QStringList& legendas, bool naTela);
+    void abrirTelaImpressao(const QString& tela, const QString& registro);
+    void exportarNotaDestinada(const QString& chave);
 
     TConexaoManager m_conexao;
     TEnvioNFe m_envio;
