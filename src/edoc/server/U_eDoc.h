@@ -19,6 +19,7 @@
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
 #include "edoc/server/ModosPDV.h"
+#include "edoc/server/OperacoesNFCe.h"
 #include "edoc/server/PaginasEdoc.h"
 #include "frame/forms/C_Form5.h"
 #include "integrations/trip/LogGerenciador.h"
@@ -296,6 +297,8 @@ public:
     // The server's modes and the points of sale's emission type as a point
     // of sale asks for them (TModosPDV).
     [[nodiscard]] TModosPDV& modosPDV() { return m_modosPDV; }
+    // The point of sale's operations around the send (TOperacoesNFCe).
+    [[nodiscard]] TOperacoesNFCe& operacoesNFCe() { return m_operacoesNFCe; }
 
     // The server's emission mode and status (their own unit).
     void carregarModosNFe();
@@ -395,6 +398,7 @@ private:
     TEnvioNFSe m_envioNFSe;
     TEnvioNFCe m_envioNFCe;
     TModosPDV m_modosPDV;
+    TOperacoesNFCe m_operacoesNFCe;
     TCancelamentoEdoc m_cancelamento;
     TCartaoEdoc m_cartao;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
