@@ -9,7 +9,6 @@
 #include "edoc/server/ModosPDV.h"
 #include "edoc/server/OperacoesNFCe.h"
 #include "edoc/server/Tx2NFCe.h"
-#include "frame/EdocParametros.h"
 #include "host/interface/Exports.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
@@ -86,12 +85,9 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_pdv_operacao(std::intptr_t operacao, std::int
                                : opcaoPDV(extras, QStringLiteral("emails")).trimmed();
     q.Close();
 
-    const auto parametros = zelva::LerParametrosEdocEmpresa(empresa);
     TConexaoManager conexao;
     TEnvioNFe envioNFe(conexao, LogSemTela());
     TEnvioNFCe envio(conexao, LogSemTela(), envioNFe);
-    envio.ambiente = parametros && parametros->identificacaoAmbiente == 1 ? QStringLiteral("Produção")
-                                                                          : QStringLiteral("Homologação");
     TModosPDV modos(conexao, LogSemTela());
     TOperacoesNFCe operacoes(conexao, envio, modos);
     operacoes.setarParametrosEDocNFCe(empresa, tcDBE, pdv, oePDV);

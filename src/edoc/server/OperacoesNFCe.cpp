@@ -188,6 +188,11 @@ void TOperacoesNFCe::setarParametrosEDocNFCe(double empresa, TTipoConexao tipoCo
         throw;
     }
     m_parametros = std::move(lidos);
+    // The company's environment, until a screen's label says otherwise: a
+    // coupon re-sent from here never goes to production by default.
+    if (const auto empresaEdoc = LerParametrosEdocEmpresa(empresa))
+        m_envio.ambiente =
+            empresaEdoc->identificacaoAmbiente == 1 ? QStringLiteral("Produção") : QStringLiteral("Homologação");
     m_empresa = empresa;
     m_pdv = Sequencial_PDV;
     m_envio.fOrigemEnvioNota = Origem_Envio_log;
@@ -218,6 +223,13 @@ bool TOperacoesNFCe::verificarManagerAtivoNFCe()
         // A server that does not answer is no active one.
         return false;
     }
+}
+
+bool TOperacoesNFCe::EnviarNFCe(double idCupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                TTipoEnvioNFCe TipoEnvio)
+{
+    const FitaDaOperacao fita(m_fita, mmFita);
+    return m_envio.EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);
 }
 
 TStatusNFCe TOperacoesNFCe::ConsultarStatusNFCe(TFitaNFCe* mmFita)
@@ -368,7 +380,7 @@ bool TOperacoesNFCe::ReenviarNFCe(double idCupom, TFitaNFCe* mmFita, const TForm
         log(QStringLiteral("Documento Não encontrado. Cupom foi ANULADA"), mmFita, idCupom);
         return false;
     }
-    return m_envio.EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);
+    return EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);
 }
 
 void TOperacoesNFCe::TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom)

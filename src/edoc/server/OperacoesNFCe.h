@@ -67,6 +67,10 @@ public:
     // The server answers the consumer-note mode without an exception.
     [[nodiscard]] bool verificarManagerAtivoNFCe();
 
+    // The send (TEnvioNFCe::EnviarNFCe), the discard of a refused coupon
+    // and the first print of an issued one on the same tape.
+    bool EnviarNFCe(double idCupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                    TTipoEnvioNFCe TipoEnvio);
     [[nodiscard]] TStatusNFCe ConsultarStatusNFCe(TFitaNFCe* mmFita);
     [[nodiscard]] TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, TFitaNFCe* mmFita,
                                                 TTipoEnvioNFCe TipoEnvio);

@@ -312,6 +312,28 @@ TEST_F(OperacoesNFCe, AResolveThatStillWaitsClearsTheOfflineWatchOfALateCoupon)
     EXPECT_EQ(cupom("RESOLVER_CONTINGENCIA_OFFLINE"), QStringLiteral("1"));
 }
 
+TEST_F(OperacoesNFCe, TheSendDiscardsARefusedCouponAndPrintsAnAuthorisedOne)
+{
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/consulta"),
+                      linha("REJEITADA", "Rejeição: CPF inválido", "237"));
+    EXPECT_FALSE(operacoes.EnviarNFCe(5001, &fita, normal, teNFCE));
+    EXPECT_EQ(cupom("SITUACAO"), QStringLiteral("D"));
+    EXPECT_TRUE(caminhos().contains(QStringLiteral("POST /ManagerAPIWeb/nfce/descarta")));
+    EXPECT_TRUE(fita.linhas.contains(QStringLiteral("      Descartando NFCe...")));
+    EXPECT_TRUE(cupom("TXT2").contains(QStringLiteral("TPAMB_B24=2"))) << "the company's environment";
+
+    // Caixa 01 printing its coupons from a PDF link: the first copy after
+    // the authorisation.
+    run(QStringLiteral("UPDATE ZELVA_PDV.PDV SET FORMA_IMPRESSAO = 'L' WHERE SEQUENCIAL_PDV = 1;"));
+    operacoes.setarParametrosEDocNFCe(1, tcDBE, 1, oePDV);
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/imprime"),
+                      QStringLiteral("https://127.0.0.1:%1/ManagerAPIWeb/pdf/5001.pdf").arg(servidor.porta()).toUtf8());
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/pdf/5001.pdf"), "%PDF-1.4 cupom");
+    EXPECT_TRUE(operacoes.EnviarNFCe(5001, &fita, normal, teNFCE));
+    EXPECT_EQ(impressos.size(), 1);
+    EXPECT_FALSE(servidor.pedidos()[servidor.pedidos().size() - 2].alvo.contains("TextoLivre"));
+}
+
 // Coupon 5001 authorised on Caixa 01.
 class CancelamentoNFCe : public OperacoesNFCe {
 protected:
