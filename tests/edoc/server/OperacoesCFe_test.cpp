@@ -169,16 +169,25 @@ TEST_F(OperacoesCFe, MissingSatParametersEndTheSendWithTheirMessage)
     EXPECT_TRUE(sat.calls.empty());
 }
 
-TEST_F(OperacoesCFe, ACouponTheSatDoesNotKnowIsSentAgain)
+TEST_F(OperacoesCFe, ACouponTheSatDoesNotKnowOrHasInAnotherStateIsSentAgain)
 {
-    sat.answer(comandoSat::Consultar, kNaoEncontrado);
-    sat.answer(comandoSat::Enviar, kEnviado);
-    sat.answer(comandoSat::Consultar, kAutorizado);
-    sat.answer(comandoSat::Imprimir, QString());
-    EXPECT_TRUE(operacoes.ReenviarCFe(5001, &fita, normal, QStringLiteral("DEMO"), TeCFE));
-    EXPECT_EQ(comandos(),
-              (QStringList{comandoSat::Consultar, comandoSat::Enviar, comandoSat::Consultar, comandoSat::Imprimir}));
-    EXPECT_EQ(cupom("SITUACAO"), QStringLiteral("A"));
+    for (const QString& primeira :
+         {kNaoEncontrado, QStringLiteral("5001|06098|0000|SAT em processamento. Tente novamente.")}) {
+        test::RecordingFiscalDevice outro;
+        outro.answer(comandoSat::Consultar, primeira);
+        outro.answer(comandoSat::Enviar, kEnviado);
+        outro.answer(comandoSat::Consultar, kAutorizado);
+        outro.answer(comandoSat::Imprimir, QString());
+        run(QStringLiteral("UPDATE ZELVA_PDV.CUPOM SET SITUACAO = 'D' WHERE ID_CUPOM = 5001;"));
+        EXPECT_TRUE(operacoes.ReenviarCFe(5001, &fita, normal, QStringLiteral("DEMO"), TeCFE))
+            << primeira.toStdString();
+        QStringList feitos;
+        for (const auto& c : outro.calls)
+            feitos << c.command;
+        EXPECT_EQ(feitos, (QStringList{comandoSat::Consultar, comandoSat::Enviar, comandoSat::Consultar,
+                                       comandoSat::Imprimir}));
+        EXPECT_EQ(cupom("SITUACAO"), QStringLiteral("A"));
+    }
 }
 
 TEST_F(OperacoesCFe, ACouponTheSatAuthorisedIsUpdatedAndNotSentAgain)
@@ -257,6 +266,16 @@ TEST_F(OperacoesCFe, ACancellationTheSatAcceptsIsKept)
                                         QStringLiteral("   ----------------------------------------")}));
     EXPECT_EQ(cupom("LOG_OPERACAO_VENDA"), fita.texto());
     EXPECT_FALSE(database.InTransaction());
+}
+
+TEST_F(OperacoesCFe, TheSatCancelsTheCFeTheCouponHolds)
+{
+    autorizado();
+    sat.answer(comandoSat::Cancelar, QStringLiteral("5001|07000|0000|Cupom cancelado com sucesso"));
+    operacoes.CancelarCFe(5001, QStringLiteral("35261211222333000181590009000040190009999999"),
+                          QStringLiteral("Erro de digitação"), &fita, QStringLiteral("ANA"), TeCFE);
+    ASSERT_EQ(sat.calls.size(), 1U);
+    EXPECT_EQ(sat.calls.front().arguments, QStringList{kChaveCFe});
 }
 
 TEST_F(OperacoesCFe, ACancellationTheSatRefusesUndoesTheMark)
