@@ -70,6 +70,16 @@ TRetornoManager TOperacoesCFe::EnviarCFeSAT(double id_Cupom, TFitaNFCe* mmFita,
         }
         return retorno;
     }
+    // The closing lines are written whatever happened; a failure of the
+    // coupon's log there leaves the outcome as it is (the tape has them).
+    const auto fechar = [&] {
+        for (const QString& linha : {QStringLiteral(" "), QStringLiteral("Término do Envio da CFe ao SAT"), kTracosCFe})
+            try {
+                registrar(linha);
+            } catch (const std::exception&) {
+                // Only the coupon's log missed the line.
+            }
+    };
     try {
         registrar(QString());
         registrar(kTracosCFe);
@@ -91,6 +101,7 @@ TRetornoManager TOperacoesCFe::EnviarCFeSAT(double id_Cupom, TFitaNFCe* mmFita,
         else
             registrar(retorno.descricaoRetorno, CorLog::Verde);
     } catch (const EAbort&) {
+        fechar();
         throw;
     } catch (const std::exception& e) {
         retorno.descricaoRetorno = erroCFe(e);
@@ -100,16 +111,7 @@ TRetornoManager TOperacoesCFe::EnviarCFeSAT(double id_Cupom, TFitaNFCe* mmFita,
             // The send's own failure is the one told; the tape has the line.
         }
     }
-    try {
-        registrar(QStringLiteral(" "));
-        registrar(QStringLiteral("Término do Envio da CFe ao SAT"));
-        registrar(kTracosCFe);
-    } catch (const std::exception& e) {
-        // The outcome stands; the tape has the closing lines even when the
-        // coupon's log could not take them.
-        if (retorno.descricaoRetorno.isEmpty())
-            retorno.descricaoRetorno = erroCFe(e);
-    }
+    fechar();
     return retorno;
 }
 
