@@ -131,6 +131,19 @@ TEST_F(OperacoesCFe, AnUnreachableSatIsToldAndNotRaised)
         << r.descricaoRetorno.toStdString();
 }
 
+TEST_F(OperacoesCFe, ADocumentRefusedBeforeTheSatStillClosesTheTape)
+{
+    run(
+        QStringLiteral("DELETE FROM ZELVA_PDV.NOTA_TECNICA_VIGENCIA;"
+                       "UPDATE ZELVA_PDV.CUPOM_RECEBIMENTO SET ID_FORMA_PAGAMENTO = 4 WHERE ID_CUPOM = 5001;"));
+    EXPECT_THROW((void)operacoes.EnviarCFeSAT(5001, &fita, normal, TeCFE), EAbort);
+    EXPECT_TRUE(sat.calls.empty());
+    ASSERT_GE(fita.linhas.size(), 3);
+    EXPECT_EQ(fita.linhas.mid(fita.linhas.size() - 3),
+              (QStringList{QStringLiteral("    "), QStringLiteral("   Término do Envio da CFe ao SAT"),
+                           QStringLiteral("   ----------------------------------------")}));
+}
+
 TEST_F(OperacoesCFe, MissingSatParametersEndTheSendWithTheirMessage)
 {
     struct Caso {
