@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include "edoc/common/PastaTemporariaEdoc.h"
+#include "edoc/server/CancelamentoCupom.h"
 #include "edoc/server/ModosEmissao.h"
 #include "edoc/server/ModosPDV.h"
 #include "edoc/server/TextoSAT.h"
@@ -352,7 +353,8 @@ bool TOperacoesNFCe::ReenviarNFCe(double idCupom, TFitaNFCe* mmFita, const TForm
         if (noSistema != u"C") {
             TDatabase* banco = TDatabase::FindDatabase(base());
             TTransaction transacao(*banco);
-            setarCupomCancelado(idCupom, retorno.dataCancelamento, QStringLiteral("Cancelamento da NFCe"), UserName);
+            setarCupomCancelado(base(), idCupom, retorno.dataCancelamento.trimmed(),
+                                QStringLiteral("Cancelamento da NFCe"), UserName);
             transacao.Commit();
             log(QStringLiteral("Atualização realizada!"), mmFita, idCupom);
             log(retorno.descricaoRetorno, mmFita, idCupom);
@@ -394,33 +396,6 @@ void TOperacoesNFCe::TratarRejeicaoManagerNFCe(const QString& retorno, double id
                        " WHERE RESOLVER_CONTINGENCIA_OFFLINE = 1 AND ID_CUPOM = :ID_CUPOM"));
     q.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(idCupom);
     q.ExecSQL();
-}
-
-void TOperacoesNFCe::setarCupomCancelado(double idCupom, const QString& data, const QString& motivo,
-                                         const QString& usuario)
-{
-    TQuery q(base());
-    q.SQL.Add(QStringLiteral("BEGIN"));
-    q.SQL.Add(
-        QStringLiteral("  UPDATE ZELVA_PDV.CUPOM SET SITUACAO = 'C',"
-                       "         CANCELAMENTO_DATA = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:ss'),"
-                       "         CANCELAMENTO_MOTIVO = :MOTIVO, CANCELAMENTO_USER = :USUARIO, SITUACAO_WS_OFFLINE = 'P'"
-                       "   WHERE ID_CUPOM = :ID_CUPOM;"));
-    q.SQL.Add(
-        QStringLiteral("  UPDATE ZELVA_PDV.CUPOM_RECEBIMENTO SET RECEBIMENTO_ENVIADO = 0"
-                       "   WHERE ID_CUPOM = :ID_CUPOM"
-                       "     AND EXISTS (SELECT 1 FROM ZELVA_PDV.FORMA_PAGAMENTO F"
-                       "                  WHERE F.ATIVO = 1 AND F.CODIGO_SEFAZ = '05');"));
-    q.SQL.Add(QStringLiteral("END;"));
-    q.ParamByName(QStringLiteral("DATA")).SetAsString(data.trimmed());
-    q.ParamByName(QStringLiteral("MOTIVO")).SetAsString(motivo);
-    q.ParamByName(QStringLiteral("USUARIO")).SetAsString(usuario);
-    q.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(idCupom);
-    try {
-        q.ExecSQL();
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Problemas ao setar a situação da NFCe para Cancelada!\r") + textoErroNFCe(e));
-    }
 }
 
 void TOperacoesNFCe::gravarProtocoloCancelamentoCupom(double idCupom, const QString& protocolo)
@@ -465,8 +440,7 @@ void TOperacoesNFCe::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, 
     TQuery cupom(base());
     cupom.SQL.Add(
         QStringLiteral("SELECT CANCELAMENTO_DATA, SITUACAO, CANCELAMENTO_MOTIVO, NUMERO_CUPOM, DATA_EMISSAO,"
-                       "       CHAVE_ACESSO, ID_CUPOM, SEQUENCIAL_PDV, CRIACAO_DATA"
-                       "  FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"));
+                       "       CHAVE_ACESSO, ID_CUPOM FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"));
     cupom.ParamByName(QStringLiteral("ID_CUPOM")).SetAsFloat(id_Cupom);
     cupom.Open();
     if (cupom.IsEmpty() || cupom.FieldByName(QStringLiteral("SITUACAO")).AsString().trimmed() != u"A") {
@@ -477,8 +451,6 @@ void TOperacoesNFCe::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, 
         return;
     }
     const QString chave = cupom.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString().trimmed();
-    const QVariant pdv = cupom.FieldByName(QStringLiteral("SEQUENCIAL_PDV")).Value();
-    const QVariant criacao = cupom.FieldByName(QStringLiteral("CRIACAO_DATA")).Value();
     cupom.Close();
 
     TDatabase& banco = *TDatabase::FindDatabase(base());
@@ -490,18 +462,9 @@ void TOperacoesNFCe::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, 
             banco.Rollback();
     };
     try {
-        TQuery fechamento(base());
-        fechamento.SQL.Add(
-            QStringLiteral("SELECT COUNT(*) FROM ZELVA_PDV.FECHAMENTO"
-                           " WHERE DATA_FECHAMENTO >= :CRIACAO_DATA AND SEQUENCIAL_PDV = :SEQUENCIAL_PDV"));
-        fechamento.ParamByName(QStringLiteral("CRIACAO_DATA")).SetValue(criacao);
-        fechamento.ParamByName(QStringLiteral("SEQUENCIAL_PDV")).SetValue(pdv);
-        fechamento.Open();
-        if (fechamento.Fields(0).AsInteger() > 0)
+        if (fechamentoCaixaRealizado(base(), id_Cupom))
             throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
-        fechamento.Close();
-
-        setarCupomCancelado(id_Cupom,
+        setarCupomCancelado(base(), id_Cupom,
                             toQDateTime(m_modos.fDataServidor()).toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
                             Justificativa, UserName);
         const ParametrosNFCe& p = parametros();

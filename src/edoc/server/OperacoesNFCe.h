@@ -113,8 +113,6 @@ private:
     [[nodiscard]] const ParametrosNFCe& parametros();
     [[nodiscard]] QString base() const;
     [[nodiscard]] TRetornoManager consultar(const QString& chave, TTipoEnvioNFCe tipo, double idCupom);
-    // The cancellation written on the coupon, in the caller's transaction.
-    void setarCupomCancelado(double idCupom, const QString& data, const QString& motivo, const QString& usuario);
     void gravarProtocoloCancelamentoCupom(double idCupom, const QString& protocolo);
     void setarSituacaoNFCeNaoTransmitida(double idCupom);
     // The PDF of the link the server answered, into the temporary folder.

@@ -19,6 +19,7 @@
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
 #include "edoc/server/ModosPDV.h"
+#include "edoc/server/OperacoesCFe.h"
 #include "edoc/server/OperacoesNFCe.h"
 #include "edoc/server/PaginasEdoc.h"
 #include "frame/forms/C_Form5.h"
@@ -299,6 +300,15 @@ public:
     [[nodiscard]] TModosPDV& modosPDV() { return m_modosPDV; }
     // The point of sale's operations around the send (TOperacoesNFCe).
     [[nodiscard]] TOperacoesNFCe& operacoesNFCe() { return m_operacoesNFCe; }
+    // A coupon issued as CF-e through the point of sale's SAT
+    // (TOperacoesCFe, U_eDocCFe.cpp).
+    TRetornoManager EnviarCFeSAT(double id_Cupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TFitaNFCe* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    [[nodiscard]] TOperacoesCFe& operacoesCFe() { return m_operacoesCFe; }
 
     // The server's emission mode and status (their own unit).
     void carregarModosNFe();
@@ -399,6 +409,7 @@ private:
     TEnvioNFCe m_envioNFCe;
     TModosPDV m_modosPDV;
     TOperacoesNFCe m_operacoesNFCe;
+    TOperacoesCFe m_operacoesCFe;
     TCancelamentoEdoc m_cancelamento;
     TCartaoEdoc m_cartao;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
