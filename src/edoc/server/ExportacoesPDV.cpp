@@ -1,5 +1,6 @@
-// The library's entry point of a point of sale's operations on a coupon
-// after its send, run without a screen.
+// The library's entry point of a point of sale's operations on a coupon,
+// run without a screen.
+#include "edoc/server/ExportacoesPDV.h"
 
 #include <cstdint>
 
@@ -35,27 +36,16 @@ void gravarFitaPDV(const QString& arquivo, const zelva::edoc::TFitaNFCe& fita)
 
 }  // namespace
 
-// A point of sale's operation on a coupon after its send: `operacao`
-// ("consultar", "resolver", "reenviar", "cancelar", "descartar",
-// "imprimir" or "email"), `cupom` and `opcoes` UTF-8 texts, the options a
-// "nome=valor" line each (justificativa, usuario, emails), `fita` the path
-// of the file that receives the tape (empty for none), `resultado` the
-// address of an int set to 1 when the coupon ended as the operation meant
-// (authorised after a query, a resolve or a resend; cancelled after a
-// cancellation; the request made for the others). The point of sale's own
-// server account is used; the coupon is re-sent in its point of sale's
-// emission form.
-ZELVA_EXPORT_FUNCTION void ex_edoc_pdv_operacao(std::intptr_t operacao, std::intptr_t cupom, std::intptr_t fita,
-                                                std::intptr_t opcoes, std::intptr_t resultado)
+namespace zelva::edoc {
+
+bool executarOperacaoPDV(const QString& operacao, const QString& cupom, const QString& arquivoFita,
+                         const QString& opcoes)
 {
-    using namespace zelva::edoc;
-    const QString op = QString::fromUtf8(reinterpret_cast<const char*>(operacao)).trimmed().toLower();
-    const QString extras = QString::fromUtf8(reinterpret_cast<const char*>(opcoes));
+    const QString op = operacao.trimmed().toLower();
     bool ok = false;
-    const int idCupom = QString::fromUtf8(reinterpret_cast<const char*>(cupom)).trimmed().toInt(&ok);
+    const int idCupom = cupom.trimmed().toInt(&ok);
     if (!ok || idCupom <= 0)
-        throw zelva::Exception(
-            QStringLiteral("Cupom inválido: \"%1\"").arg(QString::fromUtf8(reinterpret_cast<const char*>(cupom))));
+        throw zelva::Exception(QStringLiteral("Cupom inválido: \"%1\"").arg(cupom));
     zelva::TQuery q(BaseCupom());
     q.SQL.Add(
         QStringLiteral("SELECT C.CODIGO_EMPRESA, NVL(C.SEQUENCIAL_PDV, 0) SEQUENCIAL_PDV, C.CHAVE_ACESSO, C.EMAIL,"
@@ -77,12 +67,12 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_pdv_operacao(std::intptr_t operacao, std::int
     forma.codigo = short(q.FieldByName(QStringLiteral("TIPO_EMISSAO")).AsInteger());
     forma.descricao = forma.codigo == 1 ? QStringLiteral("Normal") : campo("CONTINGENCIA_FORMA");
     forma.MotivoContingencia = forma.codigo == 1 ? QString() : campo("MOTIVO");
-    const QString usuario = opcaoPDV(extras, QStringLiteral("usuario")).trimmed().isEmpty()
+    const QString usuario = opcaoPDV(opcoes, QStringLiteral("usuario")).trimmed().isEmpty()
                                 ? campo("CRIACAO_USER")
-                                : opcaoPDV(extras, QStringLiteral("usuario")).trimmed();
-    const QString emails = opcaoPDV(extras, QStringLiteral("emails")).trimmed().isEmpty()
+                                : opcaoPDV(opcoes, QStringLiteral("usuario")).trimmed();
+    const QString emails = opcaoPDV(opcoes, QStringLiteral("emails")).trimmed().isEmpty()
                                ? campo("EMAIL")
-                               : opcaoPDV(extras, QStringLiteral("emails")).trimmed();
+                               : opcaoPDV(opcoes, QStringLiteral("emails")).trimmed();
     q.Close();
 
     TConexaoManager conexao;
@@ -93,7 +83,7 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_pdv_operacao(std::intptr_t operacao, std::int
     operacoes.setarParametrosEDocNFCe(empresa, tcDBE, pdv, oePDV);
 
     TFitaNFCe tape;
-    const QString arquivo = QString::fromUtf8(reinterpret_cast<const char*>(fita));
+    const QString& arquivo = arquivoFita;
     const auto situacao = [&] {
         zelva::TQuery s(BaseCupom());
         s.SQL.Add(QStringLiteral("SELECT SITUACAO FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = :ID_CUPOM"));
@@ -103,7 +93,9 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_pdv_operacao(std::intptr_t operacao, std::int
     };
     bool feito = false;
     try {
-        if (op == u"consultar") {
+        if (op == u"enviar") {
+            feito = operacoes.EnviarNFCe(idCupom, &tape, forma, teNFCE);
+        } else if (op == u"consultar") {
             const TRetornoManager r = operacoes.ConsultarNFCe(idCupom, chave, &tape, teNFCE);
             feito = r.situacao.trimmed().toUpper() == u"A";
         } else if (op == u"resolver") {
@@ -112,7 +104,7 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_pdv_operacao(std::intptr_t operacao, std::int
         } else if (op == u"reenviar") {
             feito = operacoes.ReenviarNFCe(idCupom, &tape, forma, usuario, teNFCE, 0);
         } else if (op == u"cancelar") {
-            const QString justificativa = opcaoPDV(extras, QStringLiteral("justificativa")).trimmed();
+            const QString justificativa = opcaoPDV(opcoes, QStringLiteral("justificativa")).trimmed();
             if (justificativa.isEmpty())
                 throw zelva::Exception(QStringLiteral("Informe a justificativa do cancelamento."));
             operacoes.CancelarNFCe(idCupom, chave, justificativa, &tape, usuario, teNFCE);
@@ -136,5 +128,18 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_pdv_operacao(std::intptr_t operacao, std::int
         throw;
     }
     gravarFitaPDV(arquivo, tape);
-    *reinterpret_cast<int*>(resultado) = feito ? 1 : 0;
+    return feito;
+}
+
+}  // namespace zelva::edoc
+
+// The operation of executarOperacaoPDV as the host calls it: `operacao`,
+// `cupom`, `fita` and `opcoes` UTF-8 texts, `resultado` the address of an
+// int set to 1 when the operation ended as it meant.
+ZELVA_EXPORT_FUNCTION void ex_edoc_pdv_operacao(std::intptr_t operacao, std::intptr_t cupom, std::intptr_t fita,
+                                                std::intptr_t opcoes, std::intptr_t resultado)
+{
+    const auto texto = [](std::intptr_t t) { return QString::fromUtf8(reinterpret_cast<const char*>(t)); };
+    *reinterpret_cast<int*>(resultado) =
+        zelva::edoc::executarOperacaoPDV(texto(operacao), texto(cupom), texto(fita), texto(opcoes)) ? 1 : 0;
 }
