@@ -107,6 +107,28 @@ TEST_F(OperacoesNFCe, ThePointOfSalesAccountGoesWithEachRequest)
     EXPECT_FALSE(operacoes.verificarManagerAtivoNFCe());
 }
 
+TEST_F(OperacoesNFCe, OnTheErpsConnectionTheCompanysOwnAccountIsTaken)
+{
+    operacoes.setarParametrosEDocNFCe(1, tcBDE, 1, oeGerenciadoreDOC);
+    EXPECT_EQ(operacoes.FtipoConexao, tcBDE);
+    EXPECT_TRUE(conexao.ServerURL().contains(QStringLiteral("edoc.demo.invalid"))) << conexao.ServerURL().toStdString();
+    EXPECT_EQ(envio.fOrigemEnvioNota, oeGerenciadoreDOC);
+}
+
+TEST_F(OperacoesNFCe, AQueryTellsTheAuthoritysAnswerOnTheTape)
+{
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/consulta"), linha("AUTORIZADA", "Autorizado o uso da NF-e"));
+    const TRetornoManager r = operacoes.ConsultarNFCe(5001, kChave, &fita, teNFCE);
+    EXPECT_EQ(r.situacao, QStringLiteral("A"));
+    EXPECT_EQ(
+        fita.linhas,
+        (QStringList{QStringLiteral("   ----------------------------------------"),
+                     QStringLiteral("   Consultando NFCe..."), QStringLiteral("      Aguardando retorno da SEFAZ..."),
+                     QStringLiteral("      Autorizado o uso da NFCe"), QStringLiteral("   Término da Consulta."),
+                     QStringLiteral("   ----------------------------------------")}));
+    EXPECT_EQ(cupom("SITUACAO"), QStringLiteral("D")) << "a query changes nothing";
+}
+
 TEST_F(OperacoesNFCe, AMissingParameterIsNamedInItsOrderAndNothingOfTheAccountStays)
 {
     const struct {
