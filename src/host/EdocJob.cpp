@@ -10,6 +10,14 @@
 
 namespace zelva::host {
 
+namespace {
+
+const QStringList kOperacoesPdv{QStringLiteral("enviar"),   QStringLiteral("consultar"), QStringLiteral("resolver"),
+                                QStringLiteral("reenviar"), QStringLiteral("cancelar"),  QStringLiteral("descartar"),
+                                QStringLiteral("imprimir"), QStringLiteral("email")};
+
+}  // namespace
+
 EdocPedido parseEdoc(CommandArguments& arguments)
 {
     const QString uso = QStringLiteral("edoc: dê o subcomando, por exemplo: edoc tx2 nfe 9001 n.tx2");
@@ -22,11 +30,16 @@ EdocPedido parseEdoc(CommandArguments& arguments)
             throw UsageError(
                 QStringLiteral("edoc pdv: dê a operação e o cupom: edoc pdv enviar <cupom> [--fita f.txt]"));
         pedido.operacao = arguments.positional.takeFirst();
-        if (pedido.operacao != u"enviar")
-            throw UsageError(
-                QStringLiteral("edoc pdv: operação desconhecida \"%1\" (há: enviar)").arg(pedido.operacao));
+        if (!kOperacoesPdv.contains(pedido.operacao))
+            throw UsageError(QStringLiteral("edoc pdv: operação desconhecida \"%1\" (há: %2)")
+                                 .arg(pedido.operacao, kOperacoesPdv.join(QStringLiteral(", "))));
         pedido.id = QString::number(positiveNumber(QStringLiteral("<cupom>"), arguments.positional.takeFirst()));
         pedido.fita = arguments.option(QStringLiteral("--fita")).value_or(QString());
+        for (const char* opcao : {"justificativa", "usuario", "emails"})
+            if (const auto valor = arguments.option(QStringLiteral("--") + QLatin1String(opcao)))
+                pedido.opcoes << QLatin1String(opcao) + u'=' + QString(*valor).replace(u'\n', u' ');
+        if (pedido.operacao == u"cancelar" && !pedido.opcoes.join(u'\n').contains(QStringLiteral("justificativa=")))
+            throw UsageError(QStringLiteral("edoc pdv cancelar: dê a justificativa: --justificativa \"texto\""));
         return pedido;
     }
     if (pedido.subcomando != u"tx2")
@@ -51,6 +64,26 @@ int runPdv(const EdocPedido& pedido, const CommonOptions& common, QTextStream& o
     const QString fita =
         pedido.fita.isEmpty() ? QString() : QDir::cleanPath(QDir::current().absoluteFilePath(pedido.fita));
     LoadedHost host(common, out);
+    if (pedido.operacao != u"enviar") {
+        const auto operacao =
+            host.library.exportFunction<std::intptr_t, std::intptr_t, std::intptr_t, std::intptr_t, std::intptr_t>(
+                QStringLiteral("ex_edoc_pdv_operacao"));
+        const int code = onTerminal(out, [&] {
+            const QByteArray nome = pedido.operacao.toUtf8();
+            const QByteArray id = pedido.id.toUtf8();
+            const QByteArray caminho = fita.toUtf8();
+            const QByteArray opcoes = pedido.opcoes.join(u'\n').toUtf8();
+            int feito = 0;
+            operacao(reinterpret_cast<std::intptr_t>(nome.constData()), reinterpret_cast<std::intptr_t>(id.constData()),
+                     reinterpret_cast<std::intptr_t>(caminho.constData()),
+                     reinterpret_cast<std::intptr_t>(opcoes.constData()), reinterpret_cast<std::intptr_t>(&feito));
+            out << "Cupom " << pedido.id << ", " << pedido.operacao << (feito ? ": concluído" : ": não concluído")
+                << (fita.isEmpty() ? QString() : QStringLiteral("; fita em ") + fita) << '\n';
+            return feito ? 0 : 1;
+        });
+        host.library.LibExit();
+        return code;
+    }
     const auto exportacao = host.library.exportFunction<std::intptr_t, std::intptr_t, std::intptr_t, std::intptr_t>(
         QStringLiteral("ex_edoc_pdv"));
     const int code = onTerminal(out, [&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include "host/CommandLine.h"
@@ -18,9 +19,14 @@ struct EdocPedido {
     // id and the tape's file.
     QString operacao;
     QString fita;
+    // The operation's options, "nome=valor" each: justificativa, usuario,
+    // emails.
+    QStringList opcoes;
 };
 
-// edoc tx2 nfe|nfse|nfce|cte|mdfe <id> <arquivo>, edoc pdv enviar <cupom> [--fita f]
+// edoc tx2 nfe|nfse|nfce|cte|mdfe <id> <arquivo>; edoc pdv enviar|consultar|
+// resolver|reenviar|cancelar|descartar|imprimir|email <cupom> [--fita f]
+// [--justificativa t] [--usuario u] [--emails e]
 [[nodiscard]] EdocPedido parseEdoc(CommandArguments& arguments);
 // Loads the library and has its export ex_edoc_tx2 write the document's
 // TX2 to the file, saying how many lines went there; or, playing the point

@@ -218,7 +218,8 @@ TEST(EdocJob, TheCommandLine)
         {{}, "edoc: dê o subcomando"},
         {{"cupom", "x"}, "edoc: subcomando desconhecido \"cupom\""},
         {{"pdv", "5001"}, "edoc pdv: dê a operação e o cupom"},
-        {{"pdv", "cancelar", "5001"}, "edoc pdv: operação desconhecida \"cancelar\""},
+        {{"pdv", "anular", "5001"}, "edoc pdv: operação desconhecida \"anular\""},
+        {{"pdv", "cancelar", "5001"}, "edoc pdv cancelar: dê a justificativa"},
         {{"pdv", "enviar", "cinco"}, "<cupom>"},
         {{"tx2", "nfe", "9001"}, "edoc tx2: dê o tipo, o documento e o arquivo"},
         {{"tx2", "cfe", "9001", "c.tx2"}, "edoc tx2: tipo desconhecido \"cfe\""},
@@ -247,6 +248,13 @@ TEST(EdocJob, TheCommandLine)
     EXPECT_EQ(envio.operacao, QStringLiteral("enviar"));
     EXPECT_EQ(envio.id, QStringLiteral("5001"));
     EXPECT_EQ(envio.fita, QStringLiteral("f.txt"));
+    CommandArguments cancelamento;
+    cancelamento.positional = QStringList{QStringLiteral("pdv"), QStringLiteral("cancelar"), QStringLiteral("5001")};
+    cancelamento.options = {{QStringLiteral("--justificativa"), QStringLiteral("Cliente\ndesistiu")},
+                            {QStringLiteral("--usuario"), QStringLiteral("CAIXA1")}};
+    EXPECT_EQ(parseEdoc(cancelamento).opcoes,
+              (QStringList{QStringLiteral("justificativa=Cliente desistiu"), QStringLiteral("usuario=CAIXA1")}))
+        << "a line break cannot start an option of its own";
 }
 
 }  // namespace

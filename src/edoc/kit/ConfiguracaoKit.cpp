@@ -1,7 +1,5 @@
 #include "edoc/kit/ConfiguracaoKit.h"
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>

@@ -46,30 +46,39 @@ void TConexaoManager::ConfigurarConexaoManager(const QVariant& cnpj, double empr
     try {
         const auto lidos = LerParametrosEdocEmpresa(empresa);
         const TParametrosEdocEmpresa p = lidos.value_or(TParametrosEdocEmpresa{});
-        const std::pair<const QString*, const char*> obrigatorios[] = {
-            {&p.host, "Atenção! Host não configurado!"},       {&p.porta, "Atenção! Porta não configurada!"},
-            {&p.grupo, "Atenção! Grupo não configurado!"},     {&p.usuario, "Atenção! Usuario não configurado!"},
-            {&p.senha, "Atenção! Senha não configurada!"},     {&p.delimitador, "Atenção! Delimitador não configurado!"},
-        };
-        for (const auto& [valor, mensagem] : obrigatorios)
-            if (valor->isEmpty())
-                throw Exception(QString::fromUtf8(mensagem));
         const QString cnpjConta = cnpj.isNull() || !cnpj.isValid() ? p.cnpj : cnpj.toString();
-        m_serverUrl = EnderecoServidorEdoc(p.host, p.porta, EsquemaServidorEdoc());
-        m_http.defaultHeaders = {{"Cookie", CookieManagerEdoc(cnpjConta, p.grupo, p.usuario, p.senha).toUtf8()}};
-        if (!m_http.secrets.contains(p.senha))
-            m_http.secrets << p.senha;
-        m_delimitador = p.delimitador;
+        definirConta(cnpjConta, p.host, p.porta, p.grupo, p.usuario, p.senha, p.delimitador);
     } catch (const std::exception& e) {
-        // Nothing of the company set up before goes on: its address, its
-        // account's cookie and the host a path alone would go to.
-        m_serverUrl.clear();
-        m_hostAnterior.clear();
-        m_http.defaultHeaders.clear();
+        esquecerConta();
         MessageBox(QStringLiteral("Ocorreu um erro ao configurar os Parâmetros do eDoc. Segue abaixo o erro retornado.\r")
                        + QString::fromUtf8(e.what()),
                    m_titulo, MB_ICONERROR);
     }
+}
+
+void TConexaoManager::definirConta(const QString& cnpj, const QString& host, const QString& porta, const QString& grupo,
+                                   const QString& usuario, const QString& senha, const QString& delimitador)
+{
+    const std::pair<const QString*, const char*> obrigatorios[] = {
+        {&host, "Atenção! Host não configurado!"},   {&porta, "Atenção! Porta não configurada!"},
+        {&grupo, "Atenção! Grupo não configurado!"}, {&usuario, "Atenção! Usuario não configurado!"},
+        {&senha, "Atenção! Senha não configurada!"}, {&delimitador, "Atenção! Delimitador não configurado!"},
+    };
+    for (const auto& [valor, mensagem] : obrigatorios)
+        if (valor->isEmpty())
+            throw Exception(QString::fromUtf8(mensagem));
+    m_serverUrl = EnderecoServidorEdoc(host, porta, EsquemaServidorEdoc());
+    m_http.defaultHeaders = {{"Cookie", CookieManagerEdoc(cnpj, grupo, usuario, senha).toUtf8()}};
+    if (!m_http.secrets.contains(senha))
+        m_http.secrets << senha;
+    m_delimitador = delimitador;
+}
+
+void TConexaoManager::esquecerConta()
+{
+    m_serverUrl.clear();
+    m_hostAnterior.clear();
+    m_http.defaultHeaders.clear();
 }
 
 QString TConexaoManager::enderecoCompleto(const QString& endereco) const

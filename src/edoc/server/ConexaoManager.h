@@ -28,6 +28,15 @@ public:
     // connection is left with no address, cookie or previous host, so
     // nothing of another company is sent anywhere.
     void ConfigurarConexaoManager(const QVariant& cnpj, double empresa);
+    // The account given: each of host, port, group, user, password and
+    // delimiter must be filled (else the error naming the first missing
+    // one is raised and nothing changes); the password is masked in every
+    // log.
+    void definirConta(const QString& cnpj, const QString& host, const QString& porta, const QString& grupo,
+                      const QString& usuario, const QString& senha, const QString& delimitador);
+    // No address, cookie or previous host left: nothing of the account set
+    // up before is sent anywhere.
+    void esquecerConta();
 
     [[nodiscard]] const QString& ServerURL() const { return m_serverUrl; }
     [[nodiscard]] const QString& delimitador() const { return m_delimitador; }

@@ -3,11 +3,9 @@
 
 #include <cstdint>
 
-#include <QSaveFile>
-
-#include "edoc/server/EnvioNFCe.h"
 #include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
+#include "edoc/server/ExportacoesPDV.h"
 #include "edoc/server/Tx2.h"
 #include "edoc/server/Tx2CTe.h"
 #include "edoc/server/Tx2MDFe.h"
@@ -182,66 +180,21 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std
                 .arg(montador.falhaAoGuardarTX2()));
 }
 
-// The point of sale's operations on a coupon, as a point of sale calls the
-// manager: `operacao` ("enviar") and `cupom` UTF-8 texts, `fita` the path of
-// the file that receives the tape (UTF-8, a line each; empty for none),
-// `emitido` the address of an int set to 1 when the coupon was issued. The
-// coupon is sent in its point of sale's emission form.
+// The send of a coupon as a point of sale calls the manager: `operacao`
+// ("enviar") and `cupom` UTF-8 texts, `fita` the path of the file that
+// receives the tape (UTF-8, a line each; empty for none), `emitido` the
+// address of an int set to 1 when the coupon was issued
+// (executarOperacaoPDV).
 ZELVA_EXPORT_FUNCTION void ex_edoc_pdv(std::intptr_t operacao, std::intptr_t cupom, std::intptr_t fita,
                                        std::intptr_t emitido)
 {
     const QString op = QString::fromUtf8(reinterpret_cast<const char*>(operacao)).trimmed().toLower();
     if (op != u"enviar")
         throw zelva::Exception(
-            QStringLiteral("A operação \"%1\" do ponto de venda ainda não está disponível nesta versão: só enviar.")
-                .arg(op));
-    bool ok = false;
-    const int idCupom = QString::fromUtf8(reinterpret_cast<const char*>(cupom)).trimmed().toInt(&ok);
-    if (!ok || idCupom <= 0)
-        throw zelva::Exception(
-            QStringLiteral("Cupom inválido: \"%1\"").arg(QString::fromUtf8(reinterpret_cast<const char*>(cupom))));
-    zelva::TQuery q(zelva::edoc::BaseCupom());
-    q.SQL.Add(
-        QStringLiteral("SELECT C.CODIGO_EMPRESA, NVL(V.TIPO_EMISSAO, 1) TIPO_EMISSAO, P.CONTINGENCIA_FORMA,"
-                       "       NVL(P.CONTINGENCIA_MOTIVO, 'Contingência OFFLINE configurada automaticamente pelo"
-                       " sistema') MOTIVO"
-                       "  FROM ZELVA_PDV.CUPOM C, ZELVA_PDV.PDV V, ZELVA_PDV.PARAMETROS P"
-                       " WHERE C.ID_CUPOM = :ID_CUPOM AND V.SEQUENCIAL_PDV(+) = C.SEQUENCIAL_PDV"
-                       "   AND P.CODIGO_EMPRESA(+) = C.CODIGO_EMPRESA"));
-    q.ParamByName(QStringLiteral("ID_CUPOM")).SetAsInteger(idCupom);
-    q.Open();
-    if (q.IsEmpty())
-        throw zelva::Exception(QStringLiteral("O cupom %1 não existe.").arg(idCupom));
-    const double empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat();
-    zelva::edoc::TFormaEmissao forma;
-    forma.codigo = short(q.FieldByName(QStringLiteral("TIPO_EMISSAO")).AsInteger());
-    forma.descricao = forma.codigo == 1 ? QStringLiteral("Normal")
-                                        : q.FieldByName(QStringLiteral("CONTINGENCIA_FORMA")).AsString().trimmed();
-    forma.MotivoContingencia = forma.codigo == 1 ? QString() : q.FieldByName(QStringLiteral("MOTIVO")).AsString();
-    const auto parametros = zelva::LerParametrosEdocEmpresa(empresa);
-
-    zelva::edoc::TConexaoManager conexao;
-    conexao.ConfigurarConexaoManager(QVariant(), empresa);
-    zelva::edoc::TEnvioNFe envioNFe(conexao, zelva::edoc::LogSemTela());
-    zelva::edoc::TEnvioNFCe envio(conexao, zelva::edoc::LogSemTela(), envioNFe);
-    envio.ambiente = parametros && parametros->identificacaoAmbiente == 1 ? QStringLiteral("Produção")
-                                                                          : QStringLiteral("Homologação");
-    zelva::edoc::TFitaNFCe tape;
-    const QString arquivo = QString::fromUtf8(reinterpret_cast<const char*>(fita));
-    const auto gravarFita = [&] {
-        if (arquivo.isEmpty())
-            return;
-        QSaveFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write((tape.linhas.join(u'\n') + u'\n').toUtf8()) < 0 || !f.commit())
-            throw zelva::Exception(QStringLiteral("A fita não pôde ser gravada em %1.").arg(arquivo));
-    };
-    bool resultado = false;
-    try {
-        resultado = envio.EnviarNFCe(idCupom, &tape, forma, zelva::edoc::teNFCE);
-    } catch (...) {
-        gravarFita();
-        throw;
-    }
-    gravarFita();
-    *reinterpret_cast<int*>(emitido) = resultado ? 1 : 0;
+            QStringLiteral("A operação \"%1\" do ponto de venda não é um envio: use ex_edoc_pdv_operacao.").arg(op));
+    *reinterpret_cast<int*>(emitido) =
+        zelva::edoc::executarOperacaoPDV(op, QString::fromUtf8(reinterpret_cast<const char*>(cupom)),
+                                         QString::fromUtf8(reinterpret_cast<const char*>(fita)), QString())
+            ? 1
+            : 0;
 }

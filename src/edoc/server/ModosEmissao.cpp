@@ -251,6 +251,24 @@ TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, int modoAnterior)
     return status;
 }
 
+TStatusNFCe ValidarStatusNFCe(const QString& retorno, int modoAnterior)
+{
+    MarcasStatus marcas(retorno);
+    TStatusNFCe status;
+    status.Ambiente = trechoStatus(marcas, Marca::Ambiente, 9, Marca::ModoAtual);
+    const QString modo = trechoStatus(marcas, Marca::ModoAtualIgual, 10, Marca::Normal);
+    static const std::array<std::pair<QStringView, int>, 5> modos = {
+        {{u"Normal", 0}, {u"FSDA", 1}, {u"FS", 1}, {u"DPEC", 2}, {u"SCAN", 3}}};
+    status.Modo = modoAnterior;
+    for (const auto& [nome, codigo] : modos)
+        if (modo == nome)
+            status.Modo = codigo;
+    // Both labels past the marker and four more characters.
+    status.SitScan = trechoStatus(marcas, Marca::Scan, 9, Marca::Normal);
+    status.SitSefaz = trechoStatus(marcas, Marca::Normal, 11, Marca::Estatistica);
+    return status;
+}
+
 StatusServico lerStatusCTe(const QString& resposta)
 {
     MarcasStatus marcas(resposta);

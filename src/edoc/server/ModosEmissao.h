@@ -76,6 +76,9 @@ struct StatusServico {
 // 2 DPEC, 3 SCAN, 4 SVC-AN or EPEC, 5 SVC-RS; an unknown mode word keeps
 // `modoAnterior`.
 [[nodiscard]] TStatusNFCe ValidarStatusNFeParametros(const QString& retorno, int modoAnterior = 0);
+// The consumer-note status as a point of sale reads it: modes 0 Normal,
+// 1 FS-DA, 2 DPEC, 3 SCAN; an unknown mode word keeps `modoAnterior`.
+[[nodiscard]] TStatusNFCe ValidarStatusNFCe(const QString& retorno, int modoAnterior = 0);
 // An MDF-e status: environment and authority labels, no scan label; any
 // mode but "Normal" selects the contingency item.
 [[nodiscard]] StatusServico lerStatusMDFe(const QString& resposta);

@@ -457,6 +457,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
       m_envioNFSe(m_conexao, *this, m_envio),
       m_envioNFCe(m_conexao, *this, m_envio),
       m_modosPDV(m_conexao, *this),
+      m_operacoesNFCe(m_conexao, m_envioNFCe, m_modosPDV),
+      m_operacoesCFe(m_envioNFCe, m_modosPDV),
       m_cancelamento(m_conexao, *this, m_envio),
       m_cartao(*this),
       m_envioCTe(m_conexao, *this),

@@ -23,7 +23,9 @@
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
 #include "edoc/server/ModosPDV.h"
+#include "edoc/server/OperacoesCFe.h"
 #include "edoc/server/OperacoesMDFe.h"
+#include "edoc/server/OperacoesNFCe.h"
 #include "edoc/server/PaginasEdoc.h"
 #include "frame/forms/C_Form5.h"
 #include "integrations/trip/LogGerenciador.h"
@@ -318,6 +320,17 @@ public:
     // The server's modes and the points of sale's emission type as a point
     // of sale asks for them (TModosPDV).
     [[nodiscard]] TModosPDV& modosPDV() { return m_modosPDV; }
+    // The point of sale's operations around the send (TOperacoesNFCe).
+    [[nodiscard]] TOperacoesNFCe& operacoesNFCe() { return m_operacoesNFCe; }
+    // A coupon issued as CF-e through the point of sale's SAT
+    // (TOperacoesCFe, U_eDocCFe.cpp).
+    TRetornoManager EnviarCFeSAT(double id_Cupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    bool ReenviarCFe(double idCupom, TFitaNFCe* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TFitaNFCe* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    [[nodiscard]] TOperacoesCFe& operacoesCFe() { return m_operacoesCFe; }
 
     // The manifests (their own unit): the entry by the manifests of key 16
     // of ZELVA.CLAUSULA_IN, the page of a loading list's or a trip's
@@ -536,6 +549,8 @@ private:
     TEnvioNFSe m_envioNFSe;
     TEnvioNFCe m_envioNFCe;
     TModosPDV m_modosPDV;
+    TOperacoesNFCe m_operacoesNFCe;
+    TOperacoesCFe m_operacoesCFe;
     TCancelamentoEdoc m_cancelamento;
     TCartaoEdoc m_cartao;
     TEnvioCTe m_envioCTe;

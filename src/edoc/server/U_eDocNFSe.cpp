@@ -199,7 +199,7 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TFitaNFCe* mmFita, const TFormaEmissao&
                          TTipoEnvioNFCe TipoEnvio)
 {
     m_envioNFCe.ambiente = lblAmbiente->text();
-    return m_envioNFCe.EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);
+    return m_operacoesNFCe.EnviarNFCe(idCupom, mmFita, FormaEmissaoSelecionada, TipoEnvio);
 }
 
 }  // namespace zelva::edoc

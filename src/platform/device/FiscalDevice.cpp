@@ -20,4 +20,6 @@ FiscalDevice& CurrentFiscalDevice()
     return *g_current;
 }
 
+FiscalDevice* FiscalDeviceInCharge() { return g_current; }
+
 }  // namespace zelva::device

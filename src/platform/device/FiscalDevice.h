@@ -50,5 +50,8 @@ private:
 
 // The device in charge; raises DeviceError when none was put there.
 [[nodiscard]] FiscalDevice& CurrentFiscalDevice();
+// The device in charge, or none: for a manager that reaches the device its
+// own way unless one was put in charge.
+[[nodiscard]] FiscalDevice* FiscalDeviceInCharge();
 
 }  // namespace zelva::device

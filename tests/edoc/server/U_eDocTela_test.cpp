@@ -26,6 +26,8 @@ protected:
         const auto dono = embedded::EmbeddedConnection::open(banco, QStringLiteral("ZELVA"),
                                                              QString::fromLatin1(TestDatabase::kOwnerPassword));
         dono->runScript(QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1"
+                                       " WHERE CODIGO_EMPRESA = 1;"
+                                       "UPDATE ZELVA_PDV.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1"
                                        " WHERE CODIGO_EMPRESA = 1;")
                             .arg(servidor.porta()));
         // The certificate expires in ten days.
@@ -46,6 +48,27 @@ protected:
             QStringLiteral(ZELVA_BIN_DIR "/zelva-host"),
             {QStringLiteral("--db"), banco, QStringLiteral("--lib"), QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so"),
              QStringLiteral("screenshot"), QStringLiteral("TF_eDoc"), png, QStringLiteral("--registro"), registro});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        *codigo = p.exitCode();
+        return QString::fromUtf8(p.readAll());
+    }
+
+    // zelva-host playing the point of sale: edoc pdv and the arguments.
+    QString pdv(const QStringList& argumentos, int* codigo)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZELVA_PASSWORD"), QStringLiteral("demo"));
+        env.insert(QStringLiteral("ZELVA_USER"), QStringLiteral("DEMO"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ZELVA_NET_CA_FILE"), FakeHttpServer::certificateFile());
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(
+            QStringLiteral(ZELVA_BIN_DIR "/zelva-host"),
+            QStringList{QStringLiteral("--db"), banco, QStringLiteral("--lib"),
+                        QStringLiteral(ZELVA_BIN_DIR "/libzelvaext.so"), QStringLiteral("edoc"), QStringLiteral("pdv")}
+                + argumentos);
         EXPECT_TRUE(p.waitForFinished(120000));
         *codigo = p.exitCode();
         return QString::fromUtf8(p.readAll());
@@ -211,6 +234,46 @@ TEST_F(TelaEdocNoHost, ThePointOfSaleSendsACoupon)
          {"Início do Envio da NFCe a SEFAZ", "   Enviando arquivo...", "   Aguardando retorno da SEFAZ...",
           "   Processando retorno da SEFAZ...", "Autorizado o uso da NFCe", "Término do Envio da NFCe a SEFAZ"})
         EXPECT_TRUE(tape.contains(QString::fromUtf8(passo))) << passo << "\n" << tape.toStdString();
+}
+
+// The point of sale cancels the coupon it sent: the authority's answer and
+// protocol on the coupon, the steps on the tape after the send's.
+TEST_F(TelaEdocNoHost, ThePointOfSaleCancelsTheCouponItSent)
+{
+    int codigo = -1;
+    const QString fita = dir.filePath(QStringLiteral("f.txt"));
+    const QString envio = pdv({QStringLiteral("enviar"), QStringLiteral("5001")}, &codigo);
+    ASSERT_EQ(codigo, 0) << envio.toStdString();
+
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/cancela"), "135260000000999|135|Evento registrado");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/consulta"),
+                      "135260000000777|35261211222333000181650010000050011123456783|135|Cancelamento homologado|"
+                      "CANCELADA|0||16/12/2026 12:00:00|16/12/2026 11:16:00|5001|1|135260000000999|");
+    const QString saida = pdv({QStringLiteral("cancelar"), QStringLiteral("5001"), QStringLiteral("--fita"), fita,
+                               QStringLiteral("--justificativa"), QStringLiteral("Cliente desistiu da compra"),
+                               QStringLiteral("--usuario"), QStringLiteral("CAIXA1")},
+                              &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("Cupom 5001, cancelar: concluído"))) << saida.toStdString();
+
+    const auto dono = embedded::EmbeddedConnection::open(banco, QStringLiteral("ZELVA"),
+                                                         QString::fromLatin1(TestDatabase::kOwnerPassword));
+    auto cupom =
+        dono->prepare(QStringLiteral("SELECT SITUACAO, CANCELAMENTO_PROTOCOLO, CANCELAMENTO_USER, LOG_OPERACAO_VENDA"
+                                     "  FROM ZELVA_PDV.CUPOM WHERE ID_CUPOM = 5001"));
+    cupom->execute();
+    ASSERT_TRUE(cupom->next());
+    EXPECT_EQ(cupom->value(0).toString(), QStringLiteral("C"));
+    EXPECT_EQ(cupom->value(1).toString(), QStringLiteral("135260000000999"));
+    EXPECT_EQ(cupom->value(2).toString(), QStringLiteral("CAIXA1"));
+    EXPECT_TRUE(cupom->value(3).toString().contains(QStringLiteral("Evento Registrado e Vinculado a NFCe!")));
+    QFile f(fita);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral("   Cancelando NFCe...")));
+    const auto pedidos = servidor.pedidos();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_EQ(pedidos[pedidos.size() - 2].campos.value(QStringLiteral("Justificativa")),
+              QStringLiteral("Cliente desistiu da compra"));
 }
 
 }  // namespace

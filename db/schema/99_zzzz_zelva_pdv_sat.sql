@@ -1,0 +1,13 @@
+-- The CF-e SAT of the points of sale that issue through one: where each
+-- point of sale's SAT listens, and the company's SAT parameters (the
+-- delimiter of its answers, the software house, the SAT's version, the
+-- document model and the signature of the software house's link).
+ALTER TABLE ZELVA_PDV.PDV ADD SAT_ENDERECO VARCHAR2(100);
+ALTER TABLE ZELVA_PDV.PDV ADD SAT_PORTA NUMBER(5);
+ALTER TABLE ZELVA_PDV.PARAMETROS ADD SAT_DELIMITADOR VARCHAR2(5);
+ALTER TABLE ZELVA_PDV.PARAMETROS ADD SAT_CNPJ_SOFTWARE_HOUSE VARCHAR2(18);
+ALTER TABLE ZELVA_PDV.PARAMETROS ADD SAT_VERSAO VARCHAR2(10);
+ALTER TABLE ZELVA_PDV.PARAMETROS ADD SAT_MODELO VARCHAR2(2);
+ALTER TABLE ZELVA_PDV.PARAMETROS ADD SAT_ASSINATURA VARCHAR2(400);
+-- The CF-e operations read an item's ICMS situation under this name.
+ALTER TABLE ZELVA_PDV.CUPOM_ITEM ADD ICMS_CST VARCHAR2(3) GENERATED ALWAYS AS (CST_ICMS) VIRTUAL;
