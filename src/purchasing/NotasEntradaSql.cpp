@@ -24,6 +24,8 @@ namespace zelva {
     "       DECODE((SELECT COUNT(1) FROM ZELVA_PEC.ITEM_ESPECIE_NOTA IE\n"                                           \
     "                WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA), 0, 0, 1) AUTOMATICA,\n"          \
     "       I.DESCRICAO DESCRICAO_INDICE,\n"                                                                         \
+    "       (SELECT EM.DESCRICAO FROM ZELVA_GER.EMPENHO EM\n"                                                        \
+    "         WHERE EM.CODIGO_EMPENHO = N.CODIGO_EMPENHO) DESCRICAO_EMPENHO,\n"                                      \
     "       F.ID_ENTIDADE,\n"                                                                                        \
     "       PR.DESCRICAO PROPRIEDADE_RURAL,\n"                                                                       \
     "       T.RAZAO_SOCIAL RAZAO_SOCIAL_TRANSPORTADORA,\n"                                                           \

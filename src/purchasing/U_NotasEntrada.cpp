@@ -888,7 +888,7 @@ void TF_NotasEntrada::MostraNotaAprovacao(int empresa, TDateTime dataLivro, doub
     HabilitaComponentes(editor.PageControl1, false);
     editor.Grava1->setVisible(false);
     editor.DBEdit_ChaveAcessoNFe->SetReadOnly(true);
-    editor.DBLookupComboBox1->setEnabled(false);
+    editor.DBEdit28->SetReadOnly(true);
     if (!Q_Nota_Entrada.Editing())
         Q_Nota_Entrada.Edit();
     B_AlteraClick();

@@ -27,6 +27,7 @@
 #include "platform/ui/QueryModel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "purchasing/NotasEntradaCabecalhoCampos.h"
 #include "purchasing/NotasEntradaDemonstracao.h"
 #include "purchasing/NotasEntradaFreteSql.h"
 #include "purchasing/U_Consulta_Divergencia_Baixar.h"
@@ -69,13 +70,7 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 "  FROM ZELVA_FIS.CONTA_CONTABIL C\n"
                 " WHERE C.CONTA = :CODIGO_EMPENHO AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA",
          .params = "CODIGO_EMPENHO;CODIGO_EMPRESA"},
-        {.name = "Q_Categorias",
-         .sql = "SELECT /*PRG#6773*/ SEQUENCIAL_CATEGORIA_ENTRADA,\n"
-                "       SEQUENCIAL_CATEGORIA_ENTRADA || ' - ' || DESCRICAO DESCRICAO\n"
-                "  FROM ZELVA_MAT.CATEGORIA_NOTA_ENTRADA ORDER BY SEQUENCIAL_CATEGORIA_ENTRADA"},
-        {.name = "Q_ModalidadeFrete",
-         .sql = "SELECT /*PRG#6773*/ CODIGO_MODALIDADE_FRETE, CODIGO_MODALIDADE_FRETE || ' - ' || DESCRICAO DESCRICAO\n"
-                "  FROM ZELVA_FIS.MODALIDADE_FRETE_NFE ORDER BY CODIGO_MODALIDADE_FRETE"},
+        {.name = "Q_ModalidadeFrete", .sql = campos_nota::kSqlModalidadesFrete, .params = "VERSAO"},
         {.name = "Q_UF",
          .sql = "SELECT /*PRG#6773*/ UF FROM ZELVA_MAT.ESTADO UNION SELECT NULL FROM DUAL ORDER BY 1"},
         {.name = "Q_UF_Destino",
@@ -156,8 +151,7 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 " ORDER BY V.SEQUENCIAL_ITEM_ENTRADA",
          .params = "sequencial_nota_entrada", .update = "Upd_Item_Entrada", .modifySql = kSqlModificaItemEntrada,
          .deleteSql = kSqlExcluiItemEntrada, .cachedUpdates = true}},
-    .dataSources = {{.name = "DS_Categorias", .dataset = "Q_Categorias"},
-                    {.name = "DS_ModalidadeFrete", .dataset = "Q_ModalidadeFrete"},
+    .dataSources = {{.name = "DS_ModalidadeFrete", .dataset = "Q_ModalidadeFrete"},
                     {.name = "DS_UF", .dataset = "Q_UF"},
                     {.name = "DS_UF_Destino", .dataset = "Q_UF_Destino"},
                     {.name = "DS_TipoLigacao", .dataset = "qryTipoLigacao"},
@@ -188,18 +182,21 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
          .field = "NUMERO_COMPLEMENTO", .width = 90},
         {.name = "lblParte", .kind = Kind::Label, .parent = "Panel1", .row = 2, .column = 0, .caption = "Fornecedor"},
         {.name = "DBEdit1", .parent = "Panel1", .row = 2, .column = 1, .dataSource = "DS_Nota_Entrada",
-         .field = "CGC_FORNECEDOR", .width = 140},
-        {.name = "DBText1", .kind = Kind::Text, .parent = "Panel1", .row = 2, .column = 2,
-         .dataSource = "DS_Nota_Entrada", .field = "RAZAO_SOCIAL_FORNECEDOR", .columnSpan = 4},
-        {.name = "DBLookupComboBox1", .kind = Kind::LookupComboBox, .parent = "Panel1", .row = 3, .column = 1,
-         .dataSource = "DS_Nota_Entrada", .field = "SEQUENCIAL_CATEGORIA_ENTRADA", .caption = "Categoria",
-         .columnSpan = 2},
+         .field = "CGC_FORNECEDOR", .width = 140, .lookup = "b_fornecedor"},
+        {.name = "b_fornecedor", .kind = Kind::LookupButton, .parent = "Panel1", .row = 2, .column = 2},
+        {.name = "DBText1", .kind = Kind::Text, .parent = "Panel1", .row = 2, .column = 3,
+         .dataSource = "DS_Nota_Entrada", .field = "RAZAO_SOCIAL_FORNECEDOR", .columnSpan = 3},
+        {.name = "DBEdit28", .parent = "Panel1", .row = 3, .column = 1, .dataSource = "DS_Nota_Entrada",
+         .field = "SEQUENCIAL_CATEGORIA_ENTRADA", .caption = "Categoria", .width = 60, .lookup = "b_categoria"},
+        {.name = "b_categoria", .kind = Kind::LookupButton, .parent = "Panel1", .row = 3, .column = 2},
         {.name = "DBText_NomeCategoria", .kind = Kind::Text, .parent = "Panel1", .row = 3, .column = 3,
          .dataSource = "DS_Nota_Entrada", .field = "NOME_CATEGORIA", .columnSpan = 3},
         {.name = "DBEdit_Propriedade", .parent = "Panel1", .row = 4, .column = 1, .dataSource = "DS_Nota_Entrada",
-         .field = "ID_PROPRIEDADE_RURAL", .caption = "Propriedade", .width = 80},
-        {.kind = Kind::Text, .parent = "Panel1", .row = 4, .column = 2, .dataSource = "DS_Nota_Entrada",
-         .field = "PROPRIEDADE_RURAL", .columnSpan = 4},
+         .field = "ID_PROPRIEDADE_RURAL", .caption = "Propriedade", .width = 80, .lookup = "SpeedButton5"},
+        {.name = "SpeedButton5", .kind = Kind::LookupButton, .parent = "Panel1", .row = 4, .column = 2,
+         .hint = "Consulta Propriedade Rural"},
+        {.kind = Kind::Text, .parent = "Panel1", .row = 4, .column = 3, .dataSource = "DS_Nota_Entrada",
+         .field = "PROPRIEDADE_RURAL", .columnSpan = 3},
         {.name = "DBEdit_ChaveAcessoNFe", .kind = Kind::MaskEdit, .parent = "Panel1", .row = 5, .column = 1,
          .dataSource = "DS_Nota_Entrada", .field = "CHAVE_ACESSO_NFE", .caption = "Chave de Acesso", .columnSpan = 5},
         {.name = "DBText_Situacao", .kind = Kind::Text, .parent = "Panel1", .row = 6, .column = 1,
@@ -239,9 +236,12 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
          .caption = "Complemento", .grid = true, .columnSpan = 10},
         {.name = "PnlTransportadora", .kind = Kind::Panel, .parent = "GroupBox2", .row = 0, .flat = true, .grid = true},
         {.name = "DBEdit_Transportadora", .parent = "PnlTransportadora", .row = 0, .column = 1,
-         .dataSource = "DS_Nota_Entrada", .field = "SEQUENCIAL_TRANSPORTADORA", .caption = "Transportadora", .width = 70},
-        {.kind = Kind::Text, .parent = "PnlTransportadora", .row = 0, .column = 2, .dataSource = "DS_Nota_Entrada",
-         .field = "RAZAO_SOCIAL_TRANSPORTADORA", .columnSpan = 4},
+         .dataSource = "DS_Nota_Entrada", .field = "SEQUENCIAL_TRANSPORTADORA", .caption = "Transportadora", .width = 70,
+         .lookup = "SpeedButton10"},
+        {.name = "SpeedButton10", .kind = Kind::LookupButton, .parent = "PnlTransportadora", .row = 0, .column = 2,
+         .hint = "Consulta Transportadora"},
+        {.kind = Kind::Text, .parent = "PnlTransportadora", .row = 0, .column = 3, .dataSource = "DS_Nota_Entrada",
+         .field = "RAZAO_SOCIAL_TRANSPORTADORA", .columnSpan = 3},
         {.name = "lblPlaca", .kind = Kind::Label, .parent = "PnlTransportadora", .row = 1, .column = 0,
          .caption = "Placa Veículo / UF"},
         {.name = "DBEdit_Placa", .parent = "PnlTransportadora", .row = 1, .column = 1, .dataSource = "DS_Nota_Entrada",
@@ -276,13 +276,14 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "lblOrdemCompra", .kind = Kind::Label, .parent = "PnlComplemento", .row = 0, .column = 0,
          .caption = "Ordem Compra"},
         {.name = "DBEdit_OrdemCompra", .parent = "PnlComplemento", .row = 0, .column = 1,
-         .dataSource = "DS_Nota_Entrada", .field = "ID_ORDEM_COMPRA_GADO", .width = 80},
-        {.kind = Kind::Edit, .parent = "PnlComplemento", .row = 0, .column = 3, .dataSource = "DS_Nota_Entrada",
+         .dataSource = "DS_Nota_Entrada", .field = "ID_ORDEM_COMPRA_GADO", .width = 80, .lookup = "SpeedButton9"},
+        {.name = "SpeedButton9", .kind = Kind::LookupButton, .parent = "PnlComplemento", .row = 0, .column = 2},
+        {.kind = Kind::Edit, .parent = "PnlComplemento", .row = 0, .column = 4, .dataSource = "DS_Nota_Entrada",
          .field = "PESO_BRUTO", .caption = "Peso Bruto", .width = 80, .alignRight = true},
-        {.kind = Kind::Edit, .parent = "PnlComplemento", .row = 0, .column = 5, .dataSource = "DS_Nota_Entrada",
+        {.kind = Kind::Edit, .parent = "PnlComplemento", .row = 0, .column = 6, .dataSource = "DS_Nota_Entrada",
          .field = "PESO_LIQUIDO", .caption = "Líquido", .width = 80, .alignRight = true},
         {.kind = Kind::Edit, .parent = "PnlComplemento", .row = 1, .column = 1, .dataSource = "DS_Nota_Entrada",
-         .field = "ESPECIE_VOLUMES", .caption = "Espécie Volumes", .columnSpan = 5},
+         .field = "ESPECIE_VOLUMES", .caption = "Espécie Volumes", .columnSpan = 6},
 
         {.name = "DBMemo_ObservacaoLivro", .kind = Kind::Memo, .parent = "TabSheet1", .row = 4, .column = 1,
          .dataSource = "DS_Nota_Entrada", .field = "OBSERVACAO_MANUAL_LIVRO", .caption = "Observação Livro Fiscal",
@@ -305,8 +306,11 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
          .dataSource = "DS_Nota_Entrada", .field = "SUBSTITUICAO_ICMS", .caption = "Subst. ICMS"},
         {.name = "DBEdit_ValorTotal", .kind = Kind::AmountEdit, .parent = "Panel3", .row = 2, .column = 3,
          .dataSource = "DS_Nota_Entrada", .field = "VALOR_TOTAL", .caption = "Valor Total"},
-        {.kind = Kind::Edit, .parent = "Panel3", .row = 2, .column = 5, .dataSource = "DS_Nota_Entrada",
-         .field = "CODIGO_INDICE", .caption = "Moeda", .width = 50},
+        {.name = "DBEdit50", .parent = "Panel3", .row = 2, .column = 5, .dataSource = "DS_Nota_Entrada",
+         .field = "CODIGO_INDICE", .caption = "Moeda", .width = 50, .lookup = "SpeedButton8"},
+        {.name = "SpeedButton8", .kind = Kind::LookupButton, .parent = "Panel3", .row = 2, .column = 6},
+        {.kind = Kind::Text, .parent = "Panel3", .row = 2, .column = 7, .dataSource = "DS_Nota_Entrada",
+         .field = "DESCRICAO_INDICE"},
         {.name = "DBLookupComboBox_UF", .kind = Kind::LookupComboBox, .parent = "Panel3", .row = 3, .column = 1,
          .dataSource = "DS_Nota_Entrada", .field = "UF", .caption = "UF"},
         {.name = "lblUFDestino", .kind = Kind::Label, .parent = "Panel3", .row = 3, .column = 2, .caption = "UF Destino"},
@@ -316,11 +320,15 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
          .columnSpan = 10},
         {.name = "lblEmpenho", .kind = Kind::Label, .parent = "pnlEmpenho", .row = 0, .column = 0, .caption = "Empenho"},
         {.name = "DBEdit_Empenho", .parent = "pnlEmpenho", .row = 0, .column = 1, .dataSource = "DS_Nota_Entrada",
-         .field = "CODIGO_EMPENHO", .width = 110},
-        {.name = "DBEdit_ObjetoCusto", .parent = "pnlEmpenho", .row = 0, .column = 3, .dataSource = "DS_Nota_Entrada",
-         .field = "CODIGO_OBJETO_CUSTO", .caption = "Código Objeto Custo", .width = 80},
-        {.kind = Kind::Text, .parent = "pnlEmpenho", .row = 0, .column = 4, .dataSource = "DS_Nota_Entrada",
-         .field = "DESCRICAO_OBJETO_CUSTO", .columnSpan = 4},
+         .field = "CODIGO_EMPENHO", .width = 110, .lookup = "SpeedButton6"},
+        {.name = "SpeedButton6", .kind = Kind::LookupButton, .parent = "pnlEmpenho", .row = 0, .column = 2},
+        {.kind = Kind::Text, .parent = "pnlEmpenho", .row = 0, .column = 3, .dataSource = "DS_Nota_Entrada",
+         .field = "DESCRICAO_EMPENHO", .columnSpan = 5},
+        {.name = "DBEdit_ObjetoCusto", .parent = "pnlEmpenho", .row = 1, .column = 1, .dataSource = "DS_Nota_Entrada",
+         .field = "CODIGO_OBJETO_CUSTO", .caption = "Código Objeto Custo", .width = 80, .lookup = "SpeedButton7"},
+        {.name = "SpeedButton7", .kind = Kind::LookupButton, .parent = "pnlEmpenho", .row = 1, .column = 2},
+        {.kind = Kind::Text, .parent = "pnlEmpenho", .row = 1, .column = 3, .dataSource = "DS_Nota_Entrada",
+         .field = "DESCRICAO_OBJETO_CUSTO", .columnSpan = 5},
         {.name = "pnlNotaEnergiaEletrica", .kind = Kind::Panel, .parent = "TabSheet1", .row = 7, .column = 0,
          .grid = true, .columnSpan = 10},
         {.name = "DBLookupComboBox_TipoLigacao", .kind = Kind::LookupComboBox, .parent = "pnlNotaEnergiaEletrica",
@@ -436,7 +444,23 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 {.grid = "grdConferencia", .field = "OCORRENCIA", .caption = "Ocorrência", .width = 420},
                 {.grid = "grdConferencia", .field = "VALOR_A", .caption = "Valor A", .width = 90},
                 {.grid = "grdConferencia", .field = "VALOR_B", .caption = "Valor B", .width = 90}},
-    .handlers = {{.control = "b_empresa", .event = Event::Click, .handler = "b_empresaClick"},
+    .handlers = {{.control = "b_fornecedor", .event = Event::Click, .handler = "b_fornecedorClick"},
+                 {.control = "DBEdit1", .event = Event::Exit, .handler = "DBEdit1Exit"},
+                 {.control = "b_empresa", .event = Event::Click, .handler = "b_empresaClick"},
+                 {.control = "DBEdit5", .event = Event::Exit, .handler = "DBEdit5Exit"},
+                 {.control = "b_categoria", .event = Event::Click, .handler = "b_categoriaClick"},
+                 {.control = "DBEdit28", .event = Event::Exit, .handler = "DBEdit28Exit"},
+                 {.control = "SpeedButton5", .event = Event::Click, .handler = "SpeedButton5Click"},
+                 {.control = "DBEdit_Propriedade", .event = Event::Exit, .handler = "DBEdit_PropriedadeExit"},
+                 {.control = "SpeedButton9", .event = Event::Click, .handler = "SpeedButton9Click"},
+                 {.control = "SpeedButton10", .event = Event::Click, .handler = "SpeedButton10Click"},
+                 {.control = "DBEdit_Transportadora", .event = Event::Exit, .handler = "DBEdit_TransportadoraExit"},
+                 {.control = "SpeedButton8", .event = Event::Click, .handler = "SpeedButton8Click"},
+                 {.control = "DBEdit50", .event = Event::Exit, .handler = "DBEdit50Exit"},
+                 {.control = "SpeedButton6", .event = Event::Click, .handler = "SpeedButton6Click"},
+                 {.control = "DBEdit_Empenho", .event = Event::Exit, .handler = "DBEdit_EmpenhoExit"},
+                 {.control = "SpeedButton7", .event = Event::Click, .handler = "SpeedButton7Click"},
+                 {.control = "DBEdit_ObjetoCusto", .event = Event::Exit, .handler = "DBEdit_ObjetoCustoExit"},
                  {.control = "b_modalidade", .event = Event::Click, .handler = "b_modalidadeClick"},
                  {.control = "DBEdit_ModalidadeTransporte", .event = Event::Exit, .handler = "DBEdit_ModalidadeTransporteExit"},
                  {.control = "B_ModeloDocumento", .event = Event::Click, .handler = "B_ModeloDocumentoClick"},
@@ -510,8 +534,6 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
         .Outside("DS_Nota_Entrada", notas.DS_Nota_Entrada)
         .Outside("DS_Frete_Nota", DS_Frete_Nota)
         .Build(*this, {ZELVA_MEMBER(Q_ContaContabil),
-                       ZELVA_MEMBER(Q_Categorias),
-                       ZELVA_MEMBER(DS_Categorias),
                        ZELVA_MEMBER(Q_ModalidadeFrete),
                        ZELVA_MEMBER(DS_ModalidadeFrete),
                        ZELVA_MEMBER(Q_UF),
@@ -555,10 +577,13 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(DBEdit_Complemento),
                        ZELVA_MEMBER(lblParte),
                        ZELVA_MEMBER(DBEdit1),
+                       ZELVA_MEMBER(b_fornecedor),
                        ZELVA_MEMBER(DBText1),
-                       ZELVA_MEMBER(DBLookupComboBox1),
+                       ZELVA_MEMBER(DBEdit28),
+                       ZELVA_MEMBER(b_categoria),
                        ZELVA_MEMBER(DBText_NomeCategoria),
                        ZELVA_MEMBER(DBEdit_Propriedade),
+                       ZELVA_MEMBER(SpeedButton5),
                        ZELVA_MEMBER(DBEdit_ChaveAcessoNFe),
                        ZELVA_MEMBER(DBText_Situacao),
                        ZELVA_MEMBER(DBText_Senha),
@@ -577,6 +602,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(GroupBox2),
                        ZELVA_MEMBER(PnlTransportadora),
                        ZELVA_MEMBER(DBEdit_Transportadora),
+                       ZELVA_MEMBER(SpeedButton10),
                        ZELVA_MEMBER(lblPlaca),
                        ZELVA_MEMBER(DBEdit_Placa),
                        ZELVA_MEMBER(DBEdit_UFPlaca),
@@ -593,19 +619,24 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(PnlComplemento),
                        ZELVA_MEMBER(lblOrdemCompra),
                        ZELVA_MEMBER(DBEdit_OrdemCompra),
+                       ZELVA_MEMBER(SpeedButton9),
                        ZELVA_MEMBER(DBMemo_ObservacaoLivro),
                        ZELVA_MEMBER(Panel3),
                        ZELVA_MEMBER(DBEdit_Descontos),
                        ZELVA_MEMBER(DBEdit_TotalProdutos),
                        ZELVA_MEMBER(DBEdit_ValorTotal),
                        ZELVA_MEMBER(DBEdit_SubstIcms),
+                       ZELVA_MEMBER(DBEdit50),
+                       ZELVA_MEMBER(SpeedButton8),
                        ZELVA_MEMBER(DBLookupComboBox_UF),
                        ZELVA_MEMBER(lblUFDestino),
                        ZELVA_MEMBER(DBLookupComboBox_UFDestino),
                        ZELVA_MEMBER(pnlEmpenho),
                        ZELVA_MEMBER(lblEmpenho),
                        ZELVA_MEMBER(DBEdit_Empenho),
+                       ZELVA_MEMBER(SpeedButton6),
                        ZELVA_MEMBER(DBEdit_ObjetoCusto),
+                       ZELVA_MEMBER(SpeedButton7),
                        ZELVA_MEMBER(pnlNotaEnergiaEletrica),
                        ZELVA_MEMBER(DBLookupComboBox_TipoLigacao),
                        ZELVA_MEMBER(DBLookupComboBox_GrupoTensao),
@@ -645,7 +676,23 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(Q_Item_Entrada),
                        ZELVA_MEMBER(Upd_Item_Entrada),
                        ZELVA_MEMBER(DS_Item_Entrada),
+                       ZELVA_MEMBER(b_fornecedorClick),
+                       ZELVA_MEMBER(DBEdit1Exit),
                        ZELVA_MEMBER(b_empresaClick),
+                       ZELVA_MEMBER(DBEdit5Exit),
+                       ZELVA_MEMBER(b_categoriaClick),
+                       ZELVA_MEMBER(DBEdit28Exit),
+                       ZELVA_MEMBER(SpeedButton5Click),
+                       ZELVA_MEMBER(DBEdit_PropriedadeExit),
+                       ZELVA_MEMBER(SpeedButton9Click),
+                       ZELVA_MEMBER(SpeedButton10Click),
+                       ZELVA_MEMBER(DBEdit_TransportadoraExit),
+                       ZELVA_MEMBER(SpeedButton8Click),
+                       ZELVA_MEMBER(DBEdit50Exit),
+                       ZELVA_MEMBER(SpeedButton6Click),
+                       ZELVA_MEMBER(DBEdit_EmpenhoExit),
+                       ZELVA_MEMBER(SpeedButton7Click),
+                       ZELVA_MEMBER(DBEdit_ObjetoCustoExit),
                        ZELVA_MEMBER(b_modalidadeClick),
                        ZELVA_MEMBER(DBEdit_ModalidadeTransporteExit),
                        ZELVA_MEMBER(B_ModeloDocumentoClick),
@@ -683,8 +730,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
     PreparaFretesNota(Q_Frete_Nota, Upd_Frete_Nota);
     DS_Frete_Nota.SetDataSet(&Q_Frete_Nota);
     const std::pair<TDBLookupComboBox*, std::pair<TDataSource*, const char*>> listas[] = {
-        {DBLookupComboBox1, {&DS_Categorias, "SEQUENCIAL_CATEGORIA_ENTRADA"}},
-        {DBLookupComboBox_ModalidadeFrete, {&DS_ModalidadeFrete, "CODIGO_MODALIDADE_FRETE"}},
+        {DBLookupComboBox_ModalidadeFrete, {&DS_ModalidadeFrete, "CODIGO"}},
         {DBLookupComboBox_UF, {&DS_UF, "UF"}},
         {DBLookupComboBox_UFDestino, {&DS_UF_Destino, "UF"}},
         {DBLookupComboBox_TipoLigacao, {&DS_TipoLigacao, "CODIGO"}},
@@ -713,7 +759,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
             ConfiguraDiefDoItem(campo, Q_Item_Entrada, *ItemEditor);
     };
     setDesignSize(QSize(780, 620));
-    FirstTabField = DBLookupComboBox1;
+    FirstTabField = DBEdit28;
     FormCreate();
     F_NotasEntradaDetalhe = this;
     ItemEditor = std::make_unique<TF_NotasEntradaDetalheItem>(*this);
@@ -820,6 +866,7 @@ void TF_NotasEntradaDetalhe::estadoDesenho()
                                                       PnlComplemento,
                                                       lblOrdemCompra,
                                                       DBEdit_OrdemCompra,
+                                                      SpeedButton9,
                                                       lblPlaca,
                                                       DBEdit_Placa,
                                                       DBEdit_UFPlaca,
@@ -847,8 +894,6 @@ void TF_NotasEntradaDetalhe::FormShow()
     const QVariant chave = cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value();
     const auto reabre = [&chave](TQuery& q) { ReabreQuery(q, {{QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), chave}}); };
     estadoDesenho();
-    if (!Q_Categorias.Active())
-        Q_Categorias.Open();
 
     dif_mercadoria = Currency{};
     ExibeChaveAcesso();
@@ -953,7 +998,7 @@ void TF_NotasEntradaDetalhe::FormShow()
     if (TColumn* icms = DBGrid3->Columns.FindByField(QStringLiteral("VALOR_ICMS_NFE")))
         icms->Title.Caption = pais.colunaIcms;
 
-    FirstTabField = DBLookupComboBox1;
+    FirstTabField = DBEdit28;
     TF_DetailGrid2::FormShow();
 }
 
@@ -985,10 +1030,11 @@ void TF_NotasEntradaDetalhe::MostraFolders()
     PnlComplemento->setMaximumHeight(d.painelComplemento ? 67 : 0);
     lblOrdemCompra->setVisible(d.ordemCompra);
     DBEdit_OrdemCompra->setVisible(d.ordemCompra);
+    SpeedButton9->setVisible(d.ordemCompra);
     const bool todos = d.camposTransporte == CamposTransporte::Todos;
     const bool comTransportadora = d.camposTransporte != CamposTransporte::SoModalidadeFrete;
     for (QWidget* w :
-         std::initializer_list<QWidget*>{DBEdit_Transportadora, lblPlaca, DBEdit_Placa, DBEdit_UFPlaca,
+         std::initializer_list<QWidget*>{DBEdit_Transportadora, SpeedButton10, lblPlaca, DBEdit_Placa, DBEdit_UFPlaca,
                                          DBEdit_CidadeOrigem, btnCidadeOrigem, DBEdit_CidadeDestino, btnCidadeDestino})
         w->setVisible(comTransportadora);
     for (QWidget* w : std::initializer_list<QWidget*>{lblModalidadeTransporte, DBEdit_ModalidadeTransporte,
@@ -1001,7 +1047,7 @@ void TF_NotasEntradaDetalhe::MostraFolders()
              {"CODIGO_MODALIDADE_TRANSPORTE", "ID_MODALIDADE_TRANSPORTE", "SEQUENCIAL_TRANSPORTADORA", "PLACA_VEICULO",
               "UF_PLACA", "DESCRICAO_MODALIDADE_TRANSP", "RAZAO_SOCIAL_TRANSPORTADORA", "PESO_LIQUIDO", "PESO_BRUTO"})
             defineCampo(campo, QVariant());
-    ReabreQuery(Q_ModalidadeFrete, {});
+    AbreModalidadesFrete();
 
     if (d.ocultaEmpenho)
         pnlEmpenho->setVisible(false);
@@ -1141,6 +1187,7 @@ void TF_NotasEntradaDetalhe::verifica_conta_contabil(const QVariant& codigo_empe
         descricao.Clear();
         LiberaControle(DBEdit_ObjetoCusto, false);
     }
+    SpeedButton7->setEnabled(DBEdit_ObjetoCusto->isEnabled());
 }
 
 void TF_NotasEntradaDetalhe::b_baixarClick()

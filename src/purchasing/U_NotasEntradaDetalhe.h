@@ -51,8 +51,6 @@ public:
     TF_NotasEntrada& Notas;
 
     TQuery Q_ContaContabil;
-    TQuery Q_Categorias;
-    TDataSource DS_Categorias;
     TQuery Q_ModalidadeFrete;
     TDataSource DS_ModalidadeFrete;
     TQuery Q_UF;
@@ -103,10 +101,13 @@ public:
     TDBEdit* DBEdit_Complemento;
     QLabel* lblParte;
     TDBEdit* DBEdit1;
+    LookupButton* b_fornecedor;
     TDBText* DBText1;
-    TDBLookupComboBox* DBLookupComboBox1;
+    TDBEdit* DBEdit28;
+    LookupButton* b_categoria;
     TDBText* DBText_NomeCategoria;
     TDBEdit* DBEdit_Propriedade;
+    LookupButton* SpeedButton5;
     TDBMaskEdit* DBEdit_ChaveAcessoNFe;
     TDBText* DBText_Situacao;
     TDBText* DBText_Senha;
@@ -127,6 +128,7 @@ public:
     QGroupBox* GroupBox2;
     QFrame* PnlTransportadora;
     TDBEdit* DBEdit_Transportadora;
+    LookupButton* SpeedButton10;
     QLabel* lblPlaca;
     TDBEdit* DBEdit_Placa;
     TDBEdit* DBEdit_UFPlaca;
@@ -143,19 +145,24 @@ public:
     QFrame* PnlComplemento;
     QLabel* lblOrdemCompra;
     TDBEdit* DBEdit_OrdemCompra;
+    LookupButton* SpeedButton9;
     TDBMemo* DBMemo_ObservacaoLivro;
     QFrame* Panel3;
     AmountEdit* DBEdit_TotalProdutos;
     AmountEdit* DBEdit_Descontos;
     AmountEdit* DBEdit_ValorTotal;
     AmountEdit* DBEdit_SubstIcms;
+    TDBEdit* DBEdit50;
+    LookupButton* SpeedButton8;
     TDBLookupComboBox* DBLookupComboBox_UF;
     QLabel* lblUFDestino;
     TDBLookupComboBox* DBLookupComboBox_UFDestino;
     QFrame* pnlEmpenho;
     QLabel* lblEmpenho;
     TDBEdit* DBEdit_Empenho;
+    LookupButton* SpeedButton6;
     TDBEdit* DBEdit_ObjetoCusto;
+    LookupButton* SpeedButton7;
     QFrame* pnlNotaEnergiaEletrica;
     TDBLookupComboBox* DBLookupComboBox_TipoLigacao;
     TDBLookupComboBox* DBLookupComboBox_GrupoTensao;
@@ -271,7 +278,27 @@ public:
     void ExibeChaveAcesso();
     void ExibePainelEnergiaEletrica();
     void SetarNotaSuprimento(int nota_suprimento);
+    // The coded fields (NotasEntradaCabecalhoCampos.cpp): each search
+    // button, and the exit of its edit.
+    void b_fornecedorClick();
+    void DBEdit1Exit(QObject* Sender);
     void b_empresaClick();
+    void DBEdit5Exit(QObject* Sender);
+    void b_categoriaClick();
+    void DBEdit28Exit(QObject* Sender);
+    void SpeedButton5Click();
+    void DBEdit_PropriedadeExit(QObject* Sender);
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void DBEdit_TransportadoraExit(QObject* Sender);
+    void SpeedButton8Click();
+    void DBEdit50Exit(QObject* Sender);
+    void SpeedButton6Click();
+    void DBEdit_EmpenhoExit(QObject* Sender);
+    void SpeedButton7Click();
+    void DBEdit_ObjetoCustoExit(QObject* Sender);
+    // The freight modalities the company's NF-e layout knows.
+    void AbreModalidadesFrete();
     void b_modalidadeClick();
     void DBEdit_ModalidadeTransporteExit(QObject* Sender);
     void B_ModeloDocumentoClick();
@@ -346,6 +373,11 @@ private:
     // Every tab and panel as the screen was designed.
     void estadoDesenho();
     void defineCampo(const char* campo, const QVariant& valor);
+    // A search's pick into the header field, then the field's exit.
+    void escolheCodigo(QWidget* edit, const char* campo, const QVariant& escolha,
+                       void (TF_NotasEntradaDetalhe::*saida)(QObject*));
+    // The CNPJ edit holds the customer's (a return note's) CNPJ.
+    [[nodiscard]] bool clienteNaParte() const;
     void habilitaCampo(QWidget* campo, bool livre);
     void habilitaTotais(bool livres);
 };

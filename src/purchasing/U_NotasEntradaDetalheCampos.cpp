@@ -89,18 +89,6 @@ void TF_NotasEntradaDetalhe::ExibePainelEnergiaEletrica()
     aplica("CODIGO_GRUPO_TENSAO", nota.grupoTensao, painel.valores.grupoTensao);
 }
 
-void TF_NotasEntradaDetalhe::b_empresaClick()
-{
-    const std::optional<QVariant> empresa = escolhaPesquisa(
-        QStringLiteral("SELECT /*PRG#6773*/ E.CODIGO_EMPRESA \"Código\", E.RAZAO_SOCIAL \"Razão Social\"\n"
-                       "  FROM ZELVA_FIS.EMPRESA E, ZELVA.EMPRESAS_PERMITIDAS P\n"
-                       " WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA ORDER BY E.CODIGO_EMPRESA"));
-    if (!empresa)
-        return;
-    defineCampo("CODIGO_EMPRESA", *empresa);
-    DBEdit5->setFocus();
-}
-
 void TF_NotasEntradaDetalhe::b_modalidadeClick()
 {
     const std::optional<QVariant> codigo = escolhaPesquisa(QStringLiteral(

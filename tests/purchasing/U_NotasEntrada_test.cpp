@@ -245,7 +245,8 @@ TEST_F(NotasEntrada, TheApprovalsNoteOpensReadOnlyOrNotAtAll)
         EXPECT_FALSE(editor.B_Grava->isEnabled());
         EXPECT_TRUE(editor.DBEdit4->isReadOnly());
         EXPECT_TRUE(editor.DBEdit_ChaveAcessoNFe->isReadOnly());
-        EXPECT_FALSE(editor.DBLookupComboBox1->isEnabled());
+        EXPECT_TRUE(editor.DBEdit28->isReadOnly());
+        EXPECT_FALSE(editor.b_categoria->isEnabled());
         EXPECT_FALSE(editor.b_empresa->isEnabled());
         EXPECT_TRUE(editor.B_Sair->isEnabled());
         return mrCancel;
