@@ -43,15 +43,18 @@ bool temOcorrenciaDevolucao(double idNota)
                 .empty();
 }
 
-// The situation's name of the first MDF-e the note travels in, when that
-// one is neither in typing nor cancelled; empty otherwise.
-QString situacaoMdfeQueImpede(double idNota)
+}  // namespace
+
+QString situacaoMdfeQueImpede(DocumentoDoMdfe documento, double id)
 {
+    const QString coluna =
+        documento == DocumentoDoMdfe::CTe ? QStringLiteral("ID_CTE") : QStringLiteral("ID_NOTA_FISCAL");
     const std::vector<QVariant> linha = PegaLinhaConsulta(
         QStringLiteral("SELECT /*PRG# 9100*/ M.SITUACAO, SUBSTR(ZELVA_NFE.DESCRICAO_SITUACAO(M.SITUACAO), 1, 100)\n"
                        "  FROM ZELVA_FIS.MDFE_DOCUMENTO D JOIN ZELVA_FIS.MDFE M ON M.ID_MDFE = D.ID_MDFE\n"
-                       " WHERE D.ID_NOTA_FISCAL = :ID_NOTA_FISCAL ORDER BY D.ID_MDFE"),
-        {{QStringLiteral("ID_NOTA_FISCAL"), idNota}});
+                       " WHERE D.")
+            + coluna + QStringLiteral(" = :ID ORDER BY D.ID_MDFE"),
+        {{QStringLiteral("ID"), id}});
     if (linha.empty())
         return {};
     const QString situacao = linha[0].toString().trimmed();
@@ -60,8 +63,6 @@ QString situacaoMdfeQueImpede(double idNota)
     const QString descricao = linha[1].toString().trimmed();
     return descricao.isEmpty() ? situacao : descricao;
 }
-
-}  // namespace
 
 TCancelamentoEdoc::TCancelamentoEdoc(TConexaoManager& conexao, TLogManager& log, TEnvioNFe& envio)
     : m_conexao(conexao), m_log(log), m_envio(envio)
@@ -239,7 +240,7 @@ void TCancelamentoEdoc::cancelarNFe(const QString& chave_acesso, double id_nota_
                    mtWarning, {mbOK});
         return;
     }
-    const QString mdfe = situacaoMdfeQueImpede(id_nota_fiscal);
+    const QString mdfe = situacaoMdfeQueImpede(DocumentoDoMdfe::NFe, id_nota_fiscal);
     if (!mdfe.isEmpty()) {
         MessageDlg(QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está "
                                   "com a situação \"")

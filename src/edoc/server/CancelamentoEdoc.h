@@ -42,6 +42,7 @@ struct DadosCancelamento {
     // "1" when a selected note has TIPO_DOCUMENTO "1".
     QString vTipoNotaCancelamento = QStringLiteral("0");
     QString vMensagemCancelamentoNFe;
+    QString vMensagemCancelamentoCTe;
     int vReimprimeNota = 0;
     int vIdRecepcaoFisica = 0;
     int vSequencialPedidoDestino = 0;
@@ -78,6 +79,12 @@ public:
     // The dialog showed the grid of several reader-shipped documents.
     [[nodiscard]] virtual bool variosDocumentosComLeitor() const = 0;
 };
+
+// The situation's name of the first MDF-e the note or CT-e travels in,
+// when that one is neither in typing nor cancelled (the document may not be
+// cancelled then); empty otherwise.
+enum class DocumentoDoMdfe { NFe, CTe };
+[[nodiscard]] QString situacaoMdfeQueImpede(DocumentoDoMdfe documento, double id);
 
 // The screen flags the NF-e selection check reads.
 struct RestricoesCancelamento {

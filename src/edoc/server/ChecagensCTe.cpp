@@ -153,8 +153,10 @@ void selecaoCTeAlterada(TF_eDoc& tela, TQuery& Q_CTeSelecionado, const std::func
     Q_CTeSelecionado.Open();
     Q_CTeSelecionado.Last();
     const bool temLinha = !Q_CTeSelecionado.IsEmpty();
-    const QString especie = temLinha ? Q_CTeSelecionado.FieldByName(QStringLiteral("especie")).AsString() : QString();
-    if (especie == QLatin1StringView("CTe")) {
+    // The species is kept as typed ("CTe", "CTE"); "CT" is a paper one.
+    const QString especie =
+        temLinha ? Q_CTeSelecionado.FieldByName(QStringLiteral("especie")).AsString().trimmed().toUpper() : QString();
+    if (especie == QLatin1StringView("CTE")) {
         tela.habilitarBotoes(true, true);
     } else if (especie == QLatin1StringView("CT")) {
         tela.btnImprime->setEnabled(true);

@@ -4,6 +4,7 @@
 
 #include "edoc/server/ChecagensCTe.h"
 #include "edoc/server/EnvioNFe.h"
+#include "edoc/server/SituacaoCTe.h"
 #include "edoc/server/Tx2.h"
 #include "edoc/server/Tx2CTe.h"
 #include "edoc/server/Tx2CTeSql.h"
@@ -23,15 +24,6 @@ QString campo(TQuery& q, const char* nome)
 {
     TField* f = q.FindField(QString::fromLatin1(nome));
     return f ? f->AsString().trimmed() : QString();
-}
-
-void gravarSituacaoCTe(double id, const char* letra)
-{
-    TQuery q(kBaseCTe);
-    q.SQL.Add(QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = :SITUACAO WHERE ID_CTE = :ID_CTE"));
-    q.ParamByName(QStringLiteral("SITUACAO")).SetAsString(QString::fromLatin1(letra));
-    q.ParamByName(QStringLiteral("ID_CTE")).SetAsFloat(id);
-    q.ExecSQL();
 }
 
 // The situations the server gives a CT-e it has not settled yet.
@@ -81,11 +73,13 @@ private:
 
 TEnvioCTe::TEnvioCTe(TConexaoManager& conexao, TLogManager& log) : m_conexao(conexao), m_log(log)
 {
-    situacoes.processamento = [](double id) { gravarSituacaoCTe(id, "P"); };
-    situacoes.autorizado = [](const TRetornoManager& r) { gravarSituacaoCTe(r.id_documento, "A"); };
-    situacoes.denegado = [](double id) { gravarSituacaoCTe(id, "G"); };
-    situacoes.cancelado = [](double id, const QString&, const QString&) { gravarSituacaoCTe(id, "C"); };
-    situacoes.digitacao = [](double id) { gravarSituacaoCTe(id, "D"); };
+    situacoes.processamento = setarSituacaoCTeProcessamento;
+    situacoes.autorizado = setarSituacaoCTeAutorizado;
+    situacoes.denegado = setarSituacaoCTeDenegado;
+    situacoes.cancelado = [this](double id, const QString& chave, const QString& tipo) {
+        setarSituacaoCTeCancelado(id, chave, tipo);
+    };
+    situacoes.digitacao = setarSituacaoCTeDigitacao;
 }
 
 bool TEnvioCTe::prepararCTe(double id, const QString& numero, const ModoCTe& modo, QStringList& texto)
@@ -476,6 +470,21 @@ void TEnvioCTe::resolverCTeSelecionados(TQuery& selecao)
         remarcarSelecaoCTe(selecao);
         m_log.exibirLog(textoDoErro(e), CorLog::Vermelho);
     }
+}
+
+void TEnvioCTe::setarSituacaoCTeCancelado(double id, const QString& chave, const QString& tipo)
+{
+    QString data;
+    QString xml;
+    try {
+        data = consultarCTePorChave(chave, id).dataCancelamento;
+        xml = obterXMLCancelamentoCTe(chave);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Problemas ao setar a CTe Cancelado\r") + textoDoErro(e));
+    }
+    gravarSituacaoCTeCancelado(id, xml, data, tipo == u"R");
 }
 
 void remarcarSelecaoCTe(TQuery& selecao, TQuery& grade, TLogManager& log)

@@ -27,8 +27,9 @@ struct ModoCTe {
     QString motivoContingencia;
 };
 
-// Where a CT-e's situation is written, by the answer that settled it.
-// Until the situation setters of the CT-e come, each writes the letter.
+// Where a CT-e's situation is written, by the answer that settled it: the
+// situation writers of the CT-e (SituacaoCTe.h) and, for a cancelled one,
+// setarSituacaoCTeCancelado below.
 struct SituacoesCTe {
     std::function<void(double id)> processamento;
     std::function<void(const TRetornoManager& retorno)> autorizado;
@@ -73,6 +74,11 @@ public:
     [[nodiscard]] QString obterXMLCancelamentoCTe(const QString& chave);
     void resolverCTe(double idCte, const QString& chave, TRetornoManager& retorno);
     void resolverCTeSelecionados(TQuery& selecao);
+    // A CT-e the authority cancelled: its cancellation date and event XML
+    // asked of the server, then written (SituacaoCTe.h); "R" on the resolve
+    // road, where the database has not cancelled it yet. A failure raises
+    // "Problemas ao setar a CTe Cancelado" and the reason.
+    void setarSituacaoCTeCancelado(double id, const QString& chave, const QString& tipo);
 
 private:
     // The CT-e prepared for sending: its emission form, in processing, its

@@ -68,4 +68,27 @@ void setarSituacaoCTeAutorizado(const TRetornoManager& retorno)
                 {QStringLiteral("PROTOCOLO"), retorno.protocolo}});
 }
 
+void gravarSituacaoCTeCancelado(double id_cte, const QString& xmlCancelamento, const QString& dataCancelamento,
+                                bool resolvendo)
+{
+    QStringList corpo{
+        QStringLiteral("  BEGIN"),
+        QStringLiteral("    ZELVA.PKG_RPL.ENABLE_REPLICATION_MODE;"),
+        QStringLiteral("    UPDATE ZELVA_FIS.CTE SET SITUACAO = 'C', XML_CANCELAMENTO = :XML_CANCELAMENTO,"),
+        QStringLiteral("           DATA_CANCELAMENTO = TO_DATE(:DATA_CANCELAMENTO, 'dd/MM/YYYY HH24:MI:ss')"),
+        QStringLiteral("     WHERE ID_CTE = :ID_CTE;"),
+        QStringLiteral("    COMMIT;"),
+        QStringLiteral("    ZELVA.PKG_RPL.DISABLE_REPLICATION_MODE;"),
+        QStringLiteral("  EXCEPTION WHEN OTHERS THEN"),
+        QStringLiteral("    ZELVA.PKG_RPL.DISABLE_REPLICATION_MODE;"),
+        QStringLiteral("    RAISE;"),
+        QStringLiteral("  END;")};
+    if (resolvendo)
+        corpo << QStringLiteral("  ZELVA_FIS.PKG_CTE.CANCELAR_CTE(:ID_CTE, SYSDATE, 'C');")
+              << QStringLiteral("  COMMIT;");
+    blocoDoCTe(corpo, id_cte, QStringLiteral("Problemas ao setar a CTe Cancelado"),
+               {{QStringLiteral("XML_CANCELAMENTO"), xmlCancelamento},
+                {QStringLiteral("DATA_CANCELAMENTO"), dataCancelamento}});
+}
+
 }  // namespace zelva::edoc

@@ -191,6 +191,41 @@ const forms::FormDeclaration kEdoc{
                                         "  FROM ZELVA_NFE.NOTA_FISCAL N\n"
                                         " WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND UPPER(N.ESPECIE_VOLUMES) LIKE 'PALLET%'",
          .params = "ID_NOTA_FISCAL"},
+        {.name = "Q_CTeSelecionado", .sql = "SELECT /*PRG# 9140*/ C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACESSO,\n"
+                                            "       SUBSTR(ZELVA_NFE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,\n"
+                                            "       SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO,\n"
+                                            "       C.REMETENTE_ID_ENTIDADE, REM.RAZAO_SOCIAL NOME_REMETENTE,\n"
+                                            "       C.EXPEDIDOR_ID_ENTIDADE, EXP.RAZAO_SOCIAL NOME_EXPEDIDOR,\n"
+                                            "       C.RECEBEDOR_ID_ENTIDADE, REC.RAZAO_SOCIAL NOME_RECEBEDOR,\n"
+                                            "       C.DESTINATARIO_ID_ENTIDADE, DES.RAZAO_SOCIAL NOME_DESTINATARIO,\n"
+                                            "       C.TOMADOR_ID_ENTIDADE, TOM.RAZAO_SOCIAL NOME_TOMADOR,\n"
+                                            "       C.FORMA_EMISSAO, C.TOMADOR_PAPEL, C.CODIGO_EMPRESA, EM.RAZAO_SOCIAL EMITENTE_RAZAO_SOCIAL,\n"
+                                            "       EM.CIDADE || ' - ' || EM.UF EMITENTE_CIDADE,\n"
+                                            "       DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE,\n"
+                                            "              2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE,\n"
+                                            "              4, C.TOMADOR_ID_ENTIDADE) ID_ENTIDADE_EMAIL,\n"
+                                            "       (SELECT MIN(NS.ID_NOTA_FISCAL) FROM ZELVA_FIS.CTE_VIAGEM_PEDIDO VP\n"
+                                            "          JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA\n"
+                                            "         WHERE VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO) ID_NOTA_FISCAL,\n"
+                                            "       (SELECT MIN(E.ID_ENTIDADE) FROM ZELVA_VEN.ENTIDADE E\n"
+                                            "         WHERE ZELVA.SO_NUMERO(E.CNPJ_CPF) = ZELVA.SO_NUMERO(EM.CNPJ)) EMITENTE_ID_ENTIDADE,\n"
+                                            "       C.SEQUENCIAL_CARTA_FRETE, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,\n"
+                                            "       CASE WHEN C.SEQUENCIAL_CARTA_FRETE IS NULL THEN 0 ELSE 1 END IMPRESSA,\n"
+                                            "       CAST(NULL AS VARCHAR2(60)) LINHA_DIGITAVEL, NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO,\n"
+                                            "       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA,\n"
+                                            // The cancellation dialog's columns: a CT-e ships nothing with the reader.
+                                            "       0 QTD_ITENS_LEITOR, 0 SEQUENCIAL_PEDIDO, 0 ID_RECEPCAO_PRODUTO, 0 SEQUENCIAL_PEDIDO_DESTINO,\n"
+                                            "       0 FINALIZADA_TRANFERENCIA_PEDIDO, 0 BOTAO_TRANFERENCIA_PEDIDO\n"
+                                            "  FROM ZELVA_FIS.CTE C\n"
+                                            "  JOIN ZELVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
+                                            "  LEFT JOIN ZELVA_FIS.CATEGORIA_CTE CC ON CC.ID_CATEGORIA_CTE = C.ID_CATEGORIA_CTE\n"
+                                            "  LEFT JOIN ZELVA_VEN.ENTIDADE REM ON REM.ID_ENTIDADE = C.REMETENTE_ID_ENTIDADE\n"
+                                            "  LEFT JOIN ZELVA_VEN.ENTIDADE EXP ON EXP.ID_ENTIDADE = C.EXPEDIDOR_ID_ENTIDADE\n"
+                                            "  LEFT JOIN ZELVA_VEN.ENTIDADE REC ON REC.ID_ENTIDADE = C.RECEBEDOR_ID_ENTIDADE\n"
+                                            "  LEFT JOIN ZELVA_VEN.ENTIDADE DES ON DES.ID_ENTIDADE = C.DESTINATARIO_ID_ENTIDADE\n"
+                                            "  LEFT JOIN ZELVA_VEN.ENTIDADE TOM ON TOM.ID_ENTIDADE = C.TOMADOR_ID_ENTIDADE\n"
+                                            " WHERE C.ID_CTE IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)\n"
+                                            " ORDER BY C.NUMERO_DOCUMENTO", .cachedUpdates = true},
     },
     .dataSources = {{.name = "DS_NFe", .dataset = "Q_NFe"},
                     {.name = "DS_Romaneio", .dataset = "Q_Romaneio"},
@@ -204,6 +239,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "TabSheetNFe", .kind = Kind::Page, .parent = "PageControl1", .caption = "NFe", .grid = true},
         {.name = "TabSheetCTe", .kind = Kind::Page, .parent = "PageControl1", .caption = "CTe"},
         {.name = "DBTVCte", .kind = Kind::TableView, .parent = "TabSheetCTe", .row = 0, .dataSource = "DS_Cte"},
+        {.name = "btnAverbarSeguro", .kind = Kind::Button, .parent = "TabSheetCTe", .row = 1, .caption = "Averbar Seguro", .width = 110, .pushRight = true},
         {.name = "TabSheetNFSe", .kind = Kind::Page, .parent = "PageControl1", .caption = "NFSe"},
         {.name = "TabSheetRomaneio", .kind = Kind::Page, .parent = "PageControl1", .caption = "Romaneio"},
         {.name = "TabSheetOrdemCompra", .kind = Kind::Page, .parent = "PageControl1", .caption = "Ordem de Compra"},
@@ -224,6 +260,9 @@ const forms::FormDeclaration kEdoc{
         {.name = "DBTVOrdemCompra", .kind = Kind::TableView, .parent = "TabSheetOrdemCompra", .row = 0, .dataSource = "DS_OrdemCompra"},
         {.name = "btnObservacoesCompraGado", .kind = Kind::Button, .parent = "TabSheetOrdemCompra", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
         {.name = "DBTVViagem", .kind = Kind::TableView, .parent = "TabSheetViagem", .row = 0, .dataSource = "DS_Viagem"},
+        {.name = "btnObservacoesViagem", .kind = Kind::Button, .parent = "TabSheetViagem", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
+        {.name = "btnAverbarSeguroManual", .kind = Kind::Button, .parent = "TabSheetViagem", .row = 1, .caption = "Averbar Seguro", .width = 110},
+        {.name = "btnDesfazerFaturamentoCTe", .kind = Kind::Button, .parent = "TabSheetViagem", .row = 1, .caption = "Desfazer Manifestação", .width = 150},
         {.name = "Panel4", .kind = Kind::Panel, .row = 1, .flat = true},
         {.name = "b_SelecionarTodos", .kind = Kind::Button, .parent = "Panel4", .row = 0, .caption = "Selecionar Todos", .width = 120},
         {.name = "b_DesmarcarTodos", .kind = Kind::Button, .parent = "Panel4", .row = 0, .caption = "Desmarcar Todos", .width = 120},
@@ -346,6 +385,13 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnObservacoesRomaneio", .handler = "btnObservacoesRomaneioClick"},
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
         {.control = "btnDesfazer", .handler = "btnDesfazerClick"},
+        {.control = "btnAverbarSeguro", .handler = "btnAverbarSeguroClick"},
+        {.control = "btnAverbarSeguroManual", .handler = "btnAverbarSeguroClick"},
+        {.control = "btnObservacoesViagem", .handler = "btnObservacoesViagemClick"},
+        {.control = "btnDesfazerFaturamentoCTe", .handler = "btnDesfazerFaturamentoCTeClick"},
+        {.control = "Q_Cte", .event = Event::AfterOpen, .handler = "Q_ViagemAfterOpen"},
+        {.control = "Q_Cte", .event = Event::AfterPost, .handler = "cxGridDBTCTeAvulsoSelPropertiesEditValueChanged"},
+        {.control = "Q_Viagem", .event = Event::AfterPost, .handler = "cxGridDBTViagemSelPropertiesEditValueChanged"},
         {.control = "Q_NFe", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_OrdemCompra", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_Romaneio", .event = Event::AfterScroll, .handler = "Q_RomaneioAfterScroll"},
@@ -377,7 +423,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
       m_modosPDV(m_conexao, *this),
       m_operacoesCFe(m_envioNFCe, m_modosPDV),
       m_cancelamento(m_conexao, *this, m_envio),
-      m_cartao(*this)
+      m_cartao(*this),
+      m_envioCTe(m_conexao, *this),
+      m_cancelamentoCTe(m_conexao, *this, m_envioCTe, m_cancelamento.dados)
 {
     forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),
                                             ZELVA_MEMBER(Q_Romaneio),
@@ -401,6 +449,16 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(DBTVCte),
                                             ZELVA_MEMBER(btnDesfazer),
                                             ZELVA_MEMBER(btnDesfazerClick),
+                                            ZELVA_MEMBER(Q_CTeSelecionado),
+                                            ZELVA_MEMBER(btnAverbarSeguro),
+                                            ZELVA_MEMBER(btnAverbarSeguroManual),
+                                            ZELVA_MEMBER(btnObservacoesViagem),
+                                            ZELVA_MEMBER(btnAverbarSeguroClick),
+                                            ZELVA_MEMBER(btnObservacoesViagemClick),
+                                            ZELVA_MEMBER(btnDesfazerFaturamentoCTe),
+                                            ZELVA_MEMBER(btnDesfazerFaturamentoCTeClick),
+                                            ZELVA_MEMBER(cxGridDBTCTeAvulsoSelPropertiesEditValueChanged),
+                                            ZELVA_MEMBER(cxGridDBTViagemSelPropertiesEditValueChanged),
                                             ZELVA_MEMBER(DS_NFe),
                                             ZELVA_MEMBER(DS_Romaneio),
                                             ZELVA_MEMBER(DS_OrdemCompra),
@@ -515,6 +573,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     };
     m_logScope = std::make_unique<integracao::LogGerenciadorScope>(*this);
     ligarNFSe();
+    ligarCTe();
     ganchosPasso[QStringLiteral("consultarPagamentosCartao")] = [this](TQuery&) {
         m_cartao.consultarPagamentosCartao();
     };
@@ -548,7 +607,6 @@ namespace {
 }  // namespace
 
 void TF_eDoc::gerenciarMDFe() { aindaNaoDisponivel("MDFe"); }
-TQuery& TF_eDoc::selecionarCTe() { aindaNaoDisponivel("CTe"); }
 
 bool TF_eDoc::paginaVisivel(QWidget* pagina) const { return PageControl1->isTabVisible(PageControl1->indexOf(pagina)); }
 
@@ -1110,6 +1168,10 @@ void TF_eDoc::btnEnviaClick()
     }
     if (!podeAlterarDocumentos())
         return;
+    if (verificarAbaCTeAtiva()) {
+        enviarCTeFacade();
+        return;
+    }
     if (verificarAbaNFSeAtiva()) {
         enviarNFSeFacade();
         return;
@@ -1196,6 +1258,10 @@ void TF_eDoc::btnResolveClick()
     }
     if (!podeAlterarDocumentos())
         return;
+    if (verificarAbaCTeAtiva()) {
+        resolverCTeFacade();
+        return;
+    }
     if (verificarAbaNFSeAtiva()) {
         resolverNFSeFacade();
         return;

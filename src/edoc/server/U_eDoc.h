@@ -11,9 +11,12 @@
 
 #include "edoc/common/IImplementsEdoc.h"
 #include "edoc/common/LogManager.h"
+#include "edoc/server/AverbacaoSeguro.h"
+#include "edoc/server/CancelamentoCTe.h"
 #include "edoc/server/CancelamentoEdoc.h"
 #include "edoc/server/CartaoEdoc.h"
 #include "edoc/server/ConexaoManager.h"
+#include "edoc/server/EnvioCTe.h"
 #include "edoc/server/EnvioNFCe.h"
 #include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
@@ -108,6 +111,8 @@ public:
     TQuery Q_NFSe;
     TQuery Q_MDFe;
     TQuery Q_NotasDestinadas;
+    // The CT-e ticked on the CTe page, or on the trip page, under key 1.
+    TQuery Q_CTeSelecionado;
 
     QTabWidget* PageControl1;
     QWidget* TabSheetNFe;
@@ -133,6 +138,10 @@ public:
     TcxGridDBTableView* DBTVCte;
     QPushButton* btnObservacoesRomaneio;
     QPushButton* btnObservacoesCompraGado;
+    QPushButton* btnAverbarSeguro;
+    QPushButton* btnAverbarSeguroManual;
+    QPushButton* btnObservacoesViagem;
+    QPushButton* btnDesfazerFaturamentoCTe;
     QFrame* Panel4;
     QPushButton* b_SelecionarTodos;
     QPushButton* b_DesmarcarTodos;
@@ -370,8 +379,33 @@ public:
     // check refuses, with its warning, a selection that may not be undone.
     void btnDesfazerClick();
     void verificaSelecaoFaturamento(TQuery& query);
+    // The undo of the invoicing of the ticked CT-e of the trip page, each
+    // committed on its own.
+    void btnDesfazerFaturamentoCTeClick();
+    void desfaturarCTe(double id_cte_viagem, double id_cte);
     // The card steps of a loading list's send.
     [[nodiscard]] TCartaoEdoc& cartao() { return m_cartao; }
+
+    // The CT-e of the CTe and trip pages (their own unit): the selection,
+    // the send and resolve, the cancellation, the insurance endorsement,
+    // the observations and the ticks.
+    void marcarSelecaoCTeAvulso();
+    void marcarSelecaoCTeViagem();
+    void remarcarSelecaoCTe(TQuery& selecao);
+    void enviarCTeFacade();
+    void resolverCTeFacade();
+    void cancelarFacadeCTe();
+    void btnAverbarSeguroClick();
+    void btnObservacoesViagemClick();
+    [[nodiscard]] bool verificarSelecaoObservacoesCTe(TQuery& query);
+    void cxGridDBTCTeAvulsoSelPropertiesEditValueChanged(TQuery& DataSet);
+    void cxGridDBTViagemSelPropertiesEditValueChanged(TQuery& DataSet);
+    [[nodiscard]] TEnvioCTe& envioCTe() { return m_envioCTe; }
+    [[nodiscard]] TCancelamentoCTe& cancelamentoCTe() { return m_cancelamentoCTe; }
+    [[nodiscard]] TAverbacaoSeguro& averbacao() { return *m_averbacao; }
+    // The insurers' endorsement service the runs call (the installation's
+    // by default).
+    void usarClienteAverbacao(TClienteAverbacao& cliente);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -399,6 +433,10 @@ private:
     void ligarNFSe();
     void arranjarTelaCTe(QWidget* pagina);
     void conectarCTe(TQuery& ctes);
+    void ligarCTe();
+    // The grid the CT-e selection is read from: the CTe page's when it is
+    // shown, else the trip page's.
+    [[nodiscard]] TQuery& gradeCTe();
 
     TConexaoManager m_conexao;
     TEnvioNFe m_envio;
@@ -408,6 +446,12 @@ private:
     TOperacoesCFe m_operacoesCFe;
     TCancelamentoEdoc m_cancelamento;
     TCartaoEdoc m_cartao;
+    TEnvioCTe m_envioCTe;
+    TCancelamentoCTe m_cancelamentoCTe;
+    TClienteAverbacaoSeguradora m_seguradora;
+    std::unique_ptr<TAverbacaoSeguro> m_averbacao;
+    // The screen ticks CT-e rows itself: not a user's tick.
+    bool m_marcandoCTe = false;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };
 

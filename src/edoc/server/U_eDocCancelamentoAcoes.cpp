@@ -1,6 +1,7 @@
 // The manager's "Cancela": the selected authorised NF-e (NFe, Ordem de
-// Compra and Romaneio pages) or NFS-e cancelled at the server and in the
-// database, after the cancellation dialog.
+// Compra and Romaneio pages), NFS-e or CT-e (CTe and Viagem pages)
+// cancelled at the server and in the database, after the cancellation
+// dialog.
 #include <QDialog>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -18,10 +19,10 @@ namespace {
 // The manager as the dialog sees it.
 class GerenciadorDaTela : public IGerenciadorCancelamento {
 public:
-    GerenciadorDaTela(TF_eDoc& tela, bool romaneio, int utilizaNfe)
-        : m_tela(tela), m_romaneio(romaneio), m_utilizaNfe(utilizaNfe)
+    GerenciadorDaTela(TF_eDoc& tela, TQuery& selecao, bool romaneio, int utilizaNfe)
+        : m_tela(tela), m_selecao(selecao), m_romaneio(romaneio), m_utilizaNfe(utilizaNfe)
     {}
-    TQuery& selecaoCancelamento() override { return m_tela.Q_NFeSelecionada; }
+    TQuery& selecaoCancelamento() override { return m_selecao; }
     bool faturamentoRomaneio() override { return m_romaneio; }
     int utilizaNfe() override { return m_utilizaNfe; }
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
@@ -33,6 +34,7 @@ public:
 
 private:
     TF_eDoc& m_tela;
+    TQuery& m_selecao;
     bool m_romaneio;
     int m_utilizaNfe;
 };
@@ -64,6 +66,10 @@ void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& mot
 
 void TF_eDoc::cancelarFacade()
 {
+    if (verificarAbaCTeAtiva()) {
+        cancelarFacadeCTe();
+        return;
+    }
     TQuery& selecao = selecionarNFe();
     try {
         m_cancelamento.paginaNFSe = paginaVisivel(TabSheetNFSe) && PageControl1->currentWidget() == TabSheetNFSe;
@@ -90,7 +96,7 @@ void TF_eDoc::cancelarFacade()
             abrirParametros(selecao.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
         const int utilizaNfe =
             Q_ParametrosVendas.Active() ? Q_ParametrosVendas.FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() : 1;
-        GerenciadorDaTela gerenciador(*this, paginaVisivel(TabSheetRomaneio), utilizaNfe);
+        GerenciadorDaTela gerenciador(*this, Q_NFeSelecionada, paginaVisivel(TabSheetRomaneio), utilizaNfe);
         face->ligarGerenciador(gerenciador);
         m_cancelamento.aposCancelarNFe = [this, &selecao](double) { passo("cancelarFaturamentoSupplierPay", selecao); };
         m_cancelamento.gerenciaCancelamento(
@@ -108,6 +114,52 @@ void TF_eDoc::cancelarFacade()
         reselecionarDocumentos(selecao);
         exibirLog(QString(), CorLog::Vermelho);
         exibirLog(QString::fromUtf8(e.what()), CorLog::Vermelho);
+    }
+    habilitarBotoes(true, false);
+}
+
+void TF_eDoc::cancelarFacadeCTe()
+{
+    std::unique_ptr<QDialog> dialogo;
+    try {
+        if (!m_cancelamentoCTe.verificaSelecaoCancelamentoCTe(selecionarCTe())) {
+            habilitarBotoes(true, false);
+            return;
+        }
+        if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), mtConfirmation, {mbYes, mbNo})
+            != mrYes) {
+            habilitarBotoes(true, false);
+            return;
+        }
+        abrirParametros(gradeCTe().FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+        dialogo = ScreenRegistry::instance().build(QStringLiteral("TF_eDocCancelamento"));
+        auto* face = dynamic_cast<IDialogoCancelamento*>(dialogo.get());
+        if (!face)
+            throw Exception(QStringLiteral("A tela TF_eDocCancelamento não é o diálogo de cancelamento."));
+        RichProgresso->clear();
+        m_cancelamento.dados.vJustificativaCancelamento.clear();
+        m_cancelamento.dados.vConfirmaCancelamento = false;
+        habilitarBotoes(false, false);
+        GerenciadorDaTela gerenciador(*this, Q_CTeSelecionado, false,
+                                      Q_ParametrosVendas.FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger());
+        face->ligarGerenciador(gerenciador);
+        m_cancelamentoCTe.gerenciaCancelamentoCTe(Q_CTeSelecionado, *face, [&dialogo] { (void)ShowModal(*dialogo); });
+        dialogo.reset();
+        m_averbacao->gerenciaAverbacaoSeguro(selecionarCTe(), true);
+    } catch (const EAbort&) {
+        habilitarBotoes(true, false);
+        throw;
+    } catch (const std::exception& e) {
+        const QString texto = QString::fromUtf8(e.what());
+        // The CT-e cancelled before the failure have their endorsements
+        // cancelled all the same.
+        if (dialogo) {
+            dialogo.reset();
+            m_averbacao->gerenciaAverbacaoSeguro(selecionarCTe(), true);
+        }
+        remarcarSelecaoCTe(selecionarCTe());
+        exibirLog(QString(), CorLog::Vermelho);
+        exibirLog(texto, CorLog::Vermelho);
     }
     habilitarBotoes(true, false);
 }

@@ -3,12 +3,14 @@
 // ICMS-ST units its note took are given back and its control rows deleted,
 // and the row is committed before the next; only then is the
 // reclassification of the loading list told to the web hooks, so a row
-// rolled back is never announced.
+// rolled back is never announced. The trip page undoes the invoicing of its
+// ticked CT-e the same way, one CT-e at a time.
 #include <QPushButton>
 
 #include "edoc/server/ChecagensEdoc.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/DatabaseRoutines.h"
+#include "frame/FiscalRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -128,6 +130,51 @@ void TF_eDoc::btnDesfazerClick()
     }
     MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, {mbOK});
     reselecionarDocumentos(selecao);
+    habilitarBotoes(true, false);
+}
+
+void TF_eDoc::desfaturarCTe(double id_cte_viagem, double id_cte)
+{
+    // A loading list invoiced with its CT-e undoes them by the list's
+    // routine, the others by their trip's.
+    const bool romaneio = Q_VerificaFat_NFe_CTe.Active() && !Q_VerificaFat_NFe_CTe.IsEmpty();
+    TQuery desfaz(QStringLiteral("Data_Base"));
+    desfaz.SQL.Add(QStringLiteral("BEGIN"));
+    desfaz.SQL.Add(romaneio ? QStringLiteral("  ZELVA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO(0, :P_ID_CTE);")
+                            : QStringLiteral("  ZELVA_FIS.PKG_CTE.DESFATURAR_CTE(:P_ID_VIAGEM, :P_ID_CTE);"));
+    desfaz.SQL.Add(QStringLiteral("  COMMIT;"));
+    desfaz.SQL.Add(QStringLiteral("END;"));
+    if (!romaneio)
+        desfaz.ParamByName(QStringLiteral("P_ID_VIAGEM")).SetAsFloat(id_cte_viagem);
+    desfaz.ParamByName(QStringLiteral("P_ID_CTE")).SetAsFloat(id_cte);
+    desfaz.ExecSQL();
+}
+
+void TF_eDoc::btnDesfazerFaturamentoCTeClick()
+{
+    VerificaPermissaoFaturarCTe();
+    TQuery& selecao = selecionarCTe();
+    verificaSelecaoFaturamento(selecao);
+    if (MessageDlg(QStringLiteral("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?"), mtConfirmation,
+                   {mbYes, mbNo})
+        != mrYes)
+        Abort();
+    habilitarBotoes(false, false);
+    TQuery& grade = gradeCTe();
+    try {
+        for (grade.First(); !grade.Eof(); grade.Next())
+            if (inteiroCampo(grade, "SEL") == 1)
+                desfaturarCTe(inteiroCampo(grade, "ID_CTE_VIAGEM"), inteiroCampo(grade, "ID_CTE"));
+    } catch (...) {
+        habilitarBotoes(true, false);
+        remarcarSelecaoCTe(selecionarCTe());
+        throw;
+    }
+    MessageDlg(QStringLiteral("Processamento Concluído!"), mtInformation, {mbOK});
+    // The grid shows the CT-e back in typing, still ticked.
+    remarcarSelecaoCTe(selecao);
+    if (paginaVisivel(TabSheetRomaneio))
+        reselecionarDocumentos(selecionarNFe());
     habilitarBotoes(true, false);
 }
 

@@ -118,6 +118,32 @@ TEST_F(TelaEdocNoHost, TheServiceNotesOpenOnTheirPage)
         << semNota.toStdString();
 }
 
+// The demo's CT-e on the CTe page and its trips' CT-e on the Viagem page:
+// the certificate asked for CT-e, then the server's CT-e mode.
+TEST_F(TelaEdocNoHost, TheCteAndTripPagesOpenWithTheirRows)
+{
+    for (const QString& registro : {QStringLiteral("cte:7461,7462,7463"), QStringLiteral("viagem:9870,9720")}) {
+        SCOPED_TRACE(registro.toStdString());
+        const auto antes = servidor.pedidos().size();
+        servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/modo"),
+                          QDate::currentDate().addDays(90).toString(QStringLiteral("dd/MM/yyyy 18:00:00")).toUtf8());
+        servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/modo"), "ModoOperacao=Normal\r\nAmbiente=2\r\n");
+        const QString png = dir.filePath(QStringLiteral("c.png"));
+        int codigo = -1;
+        const QString saida = screenshot(png, registro, &codigo);
+        ASSERT_EQ(codigo, 0) << saida.toStdString();
+        const QImage imagem(png);
+        ASSERT_FALSE(imagem.isNull()) << saida.toStdString();
+        EXPECT_GE(imagem.width(), 900);
+        const auto pedidos = servidor.pedidos();
+        ASSERT_EQ(pedidos.size(), antes + 2);
+        EXPECT_TRUE(pedidos[antes].alvo.startsWith("/ManagerAPIWeb/cte/modo?GETVENCIMENTOCERTIFICADO&Grupo="))
+            << pedidos[antes].alvo.toStdString();
+        EXPECT_EQ(pedidos[antes + 1].alvo, "/ManagerAPIWeb/cte/modo?getconfig");
+        EXPECT_FALSE(saida.contains(QStringLiteral("Falha de comunicação"))) << saida.toStdString();
+    }
+}
+
 // The host plays the point of sale: coupon 5001 sent to the test's server
 // ends authorised, with its protocol, XML and log, and the tape holds the
 // send's steps.

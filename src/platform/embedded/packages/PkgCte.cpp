@@ -17,6 +17,13 @@ QVariant descricaoSituacaoCte(const QVariantList& args)
     return nome == nomes.constEnd() ? QVariant() : QVariant(*nome);
 }
 
+// One CT-e back in typing, open again, without its receivable titles.
+void desfaturarCte(RoutineContext& context, qint64 cte)
+{
+    context.execute("DELETE FROM ZELVA_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = :ID", {{"ID", cte}});
+    context.execute("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FECHADO = 0 WHERE ID_CTE = :ID", {{"ID", cte}});
+}
+
 void addPkgCte(PackageRegistry& registry)
 {
     registry.add(QStringLiteral("ZELVA_FIS.PKG_CTE.DESCRICAO_SITUACAO"), true,
@@ -58,12 +65,12 @@ void addPkgCte(PackageRegistry& registry)
                         {{"ID", cte}, {"SITUACAO", situacao.isEmpty() ? QStringLiteral("C") : situacao}});
         return QVariant();
     });
-    // ZELVA_FIS.PKG_CTE.DESFATURAR_CTE(id_cte): the CT-e's invoicing undone:
-    // back in typing, its receivable titles unlinked. Only a CT-e in typing
-    // or imported from a third party may be.
+    // ZELVA_FIS.PKG_CTE.DESFATURAR_CTE([id_viagem,] id_cte): the CT-e's
+    // invoicing undone: back in typing, its receivable titles unlinked. Only
+    // a CT-e in typing or imported from a third party may be.
     const QString desfatura = QStringLiteral("ZELVA_FIS.PKG_CTE.DESFATURAR_CTE");
     registry.add(desfatura, false, [desfatura](RoutineContext& context, const QVariantList& args) {
-        const qint64 cte = argInteger(args, 0, desfatura);
+        const qint64 cte = argInteger(args, args.size() > 1 ? 1 : 0, desfatura);
         const auto linha = context.select(
             "SELECT SITUACAO, NVL(CTE_IMPORTADO_TERCEIRO, 0) FROM ZELVA_FIS.CTE WHERE ID_CTE = :ID", {{"ID", cte}});
         if (linha.empty())
@@ -72,24 +79,26 @@ void addPkgCte(PackageRegistry& registry)
             throw EDatabaseError(
                 QStringLiteral("ORA-20602: O CT-e %1 não está em digitação: o faturamento não pode ser desfeito.")
                     .arg(cte));
-        context.execute("DELETE FROM ZELVA_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = :ID", {{"ID", cte}});
-        context.execute("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FECHADO = 0 WHERE ID_CTE = :ID", {{"ID", cte}});
+        desfaturarCte(context, cte);
         return QVariant();
     });
-    // ZELVA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO(sequencial_romaneio): every
-    // CT-e of the loading list's trips undone the same way.
+    // ZELVA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO(sequencial_romaneio[, id_cte]):
+    // every CT-e of the loading list's trips undone the same way, or the
+    // CT-e given (the list then 0).
     const QString romaneio = QStringLiteral("ZELVA_FIS.PKG_CTE.DESFATURAR_CTE_ROMANEIO");
     registry.add(romaneio, false, [romaneio](RoutineContext& context, const QVariantList& args) {
+        if (args.size() > 1 && argInteger(args, 1, romaneio) > 0) {
+            desfaturarCte(context, argInteger(args, 1, romaneio));
+            return QVariant();
+        }
         const auto ctes = context.select(
             "SELECT DISTINCT CV.ID_CTE FROM ZELVA_FIS.CTE_VIAGEM CV"
             "  JOIN ZELVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM = CV.ID_CTE_VIAGEM"
             "  JOIN ZELVA_MAT.NOTA_SAIDA NS ON NS.SEQUENCIAL_NOTA_SAIDA = VP.SEQUENCIAL_NOTA_SAIDA"
             " WHERE NS.SEQUENCIAL_ROMANEIO = :ROMANEIO",
             {{"ROMANEIO", argInteger(args, 0, romaneio)}});
-        for (const QVariantList& c : ctes) {
-            context.execute("DELETE FROM ZELVA_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = :ID", {{"ID", c[0]}});
-            context.execute("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'D', FECHADO = 0 WHERE ID_CTE = :ID", {{"ID", c[0]}});
-        }
+        for (const QVariantList& c : ctes)
+            desfaturarCte(context, c[0].toLongLong());
         return QVariant();
     });
 }
