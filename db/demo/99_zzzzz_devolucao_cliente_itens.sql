@@ -1,7 +1,7 @@
 -- A meat-packer's customer return, in November so that December's note
 -- lists stay as they were: company 4 (activity "FRIG") takes back
--- on note 8901 two products of its outgoing note 000455 to Mercado Bom
--- Preço (return 8901): 8901 ribs sold by the kilogram under ICMS-ST "010"
+-- on note 8901 two products of its outgoing note 000455 (return 8901,
+-- from the customer set in 99_zzzzzz_devolucao_itens_classificacao.sql): 8901 ribs sold by the kilogram under ICMS-ST "010"
 -- with a reference unit value above the sale price, and 8902 boxed sausages
 -- taxed in full. zelva-host screenshot TF_NotasEntradaDetalheItemDevolucao
 -- --registro 8901 shows the first.

@@ -9,6 +9,7 @@
 #include "frame/FiscalRoutines.h"
 #include "frame/Recusa.h"
 #include "payables/CompanheirosApoio.h"
+#include "payables/DistribuicaoFinanceiraRegras.h"
 #include "payables/RateioCusto.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
@@ -147,9 +148,7 @@ bool DistribuicaoTitulo::VerificaPermissaoDistribuicao(int acao)
 {
     static const char* const palavras[] = {"adicionar", "alterar", "excluir"};
     const QString palavra = QString::fromLatin1(palavras[acao < 0 || acao > 2 ? 0 : acao]);
-    const QVariant permite =
-        valor(QStringLiteral("SELECT /*PRG #4050*/ PERMITE_EXCLUIR_DISTRIB_FIN FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = USER"));
-    if (permite.isNull() || permite.toInt() == 0)
+    if (!distribuicao_financeira::PodeAlterarDistribuicao())
         recusa(QStringLiteral("Usuário não possui permissão para ") + palavra + QStringLiteral(" a Distribuição Financeira !"),
                mtInformation);
     if (PegaConfiguracao(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1)
@@ -158,9 +157,7 @@ bool DistribuicaoTitulo::VerificaPermissaoDistribuicao(int acao)
     if (situacao != QLatin1String("A") && situacao != QLatin1String("V"))
         return true;
     if (campo("ORIGEM").AsString() != QLatin1String("P")) {
-        const QVariant altera =
-            valor(QStringLiteral("SELECT /*PRG #4050*/ ALTERAR_DISTRIBUICAO FROM ZELVA_RH.FUNCIONARIO WHERE USERNAME = USER"));
-        if (!altera.isNull() && altera.toInt() == 0)
+        if (!distribuicao_financeira::PodeAlterarDistribuicaoAprovada())
             recusa(QStringLiteral("Usuário não possui permissão para ") + palavra
                        + QStringLiteral(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
                    mtInformation);
@@ -355,11 +352,8 @@ void DistribuicaoTitulo::Q_Custo_Titulo_PagarBeforePost(TQuery& q)
     }
 
     // 4. The commitment's group: expenses or non-operating.
-    const QVariant tipoGrupo = valor(QStringLiteral("SELECT G.TIPO FROM ZELVA_GER.EMPENHO E, ZELVA_GER.GRUPO_EMPENHO G\n"
-                                                    " WHERE E.CODIGO_EMPENHO = :EMPENHO AND G.CODIGO_GRUPO_EMPENHO = E.CODIGO_GRUPO_EMPENHO"),
-                                     {{QStringLiteral("EMPENHO"), empenho}});
-    if (tipoGrupo.toString() != QLatin1String("D") && tipoGrupo.toString() != QLatin1String("I"))
-        recusa(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), mtError);
+    if (!distribuicao_financeira::EmpenhoDeDespesa(empenho))
+        recusa(QString::fromUtf8(distribuicao_financeira::kMensagemGrupoEmpenho), mtError);
 
     // 5. The minimum term from issue to due date.
     TQuery prazo(QStringLiteral("Data_Base"));
@@ -553,9 +547,7 @@ void DistribuicaoTitulo::GeraCustoTituloPagar()
 void DistribuicaoTitulo::SpeedButton4Click()
 {
     m_editor.Edit2->setFocus();
-    const QVariant escolhido = pesquisa5(QStringLiteral("SELECT /*PRG #4044*/ t.id_tabela_rateio \"Tabela\", t.descricao \"Descrição\" "
-                                                        "FROM zelva_ger.tabela_rateio t"),
-                                         {}, 1);
+    const QVariant escolhido = pesquisa5(distribuicao_financeira::SqlPesquisaTabelaRateio(), {}, 1);
     if (escolhido.isNull())
         return;
     m_editor.Edit2->setText(escolhido.toString());
@@ -566,13 +558,7 @@ void DistribuicaoTitulo::SpeedButton4Click()
 // names it.
 void DistribuicaoTitulo::Edit2Exit()
 {
-    bool inteiro = false;
-    const qint64 tabela = m_editor.Edit2->text().trimmed().toLongLong(&inteiro);
-    m_editor.Label44->setText(
-        inteiro ? valor(QStringLiteral("SELECT DESCRICAO FROM ZELVA_GER.TABELA_RATEIO WHERE ID_TABELA_RATEIO = :TABELA"),
-                        {{QStringLiteral("TABELA"), tabela}})
-                      .toString()
-                : QString());
+    m_editor.Label44->setText(distribuicao_financeira::DescricaoTabelaRateio(m_editor.Edit2->text()));
 }
 
 void DistribuicaoTitulo::SpeedButton5Click()

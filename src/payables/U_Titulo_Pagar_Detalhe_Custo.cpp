@@ -11,6 +11,7 @@
 #include "frame/ScreenControls.h"
 #include "payables/CompanheirosApoio.h"
 #include "payables/CompanheirosDemonstracao.h"
+#include "payables/DistribuicaoFinanceiraRegras.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "platform/core/Errors.h"
@@ -23,37 +24,7 @@ namespace zelva {
 
 using namespace companheiros;
 
-namespace {
-
-// An account of the company or of a company that has it as a branch.
-const char* const kContaDaEmpresa =
-    "(CC.CODIGO_EMPRESA = :EMPRESA OR CC.CODIGO_EMPRESA IN\n"
-    "   (SELECT FI.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
-
-QString sqlContaContabil()
-{
-    return QStringLiteral(
-        "SELECT /*PRG #4046*/ X.CODIGO_EMPENHO, X.POSSUI_CENTRO_CUSTO, X.POSSUI_OBJETO_CUSTO, X.CODIGO_OBJETO_CUSTO,\n"
-        "       X.CODIGO_CONTA_CONTABIL, X.CONTA, O.DESCRICAO\n"
-        "  FROM (SELECT E.CODIGO_EMPENHO, NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL, CC.CONTA,\n"
-        "               (SELECT COUNT(*) FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-        "                 WHERE CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
-        "               (SELECT DECODE(COUNT(*), 1, MAX(CO.CODIGO_OBJETO_CUSTO), NULL)\n"
-        "                  FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO CO\n"
-        "                 WHERE CO.CODIGO_CONTA_CONTABIL = CC.CODIGO_CONTA_CONTABIL) CODIGO_OBJETO_CUSTO\n"
-        "          FROM ZELVA_FIS.CONTA_CONTABIL CC, ZELVA_GER.EMPENHO E\n"
-        "         WHERE E.CODIGO_EMPENHO = CC.CONTA AND E.CODIGO_EMPENHO = :codigo_empenho\n"
-        "           AND (CC.CODIGO_EMPRESA = :codigo_empresa OR CC.CODIGO_EMPRESA IN\n"
-        "                (SELECT FI.CODIGO_EMPRESA FROM ZELVA_FIS.FILIAL FI WHERE FI.CODIGO_EMPRESA_FILIAL = :codigo_empresa))) X\n"
-        "  LEFT JOIN ZELVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = X.CODIGO_OBJETO_CUSTO");
-}
-
-// The financial commitments of an expense or non-operating group.
-const char* const kEmpenhoFinanceiro =
-    "E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1\n"
-    "   AND E.CODIGO_GRUPO_EMPENHO IN (SELECT G.CODIGO_GRUPO_EMPENHO FROM ZELVA_GER.GRUPO_EMPENHO G WHERE G.TIPO IN ('D', 'I'))";
-
-}  // namespace
+using namespace distribuicao_financeira;
 
 TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TF_Titulo_Pagar_Detalhe& editor, TF_Titulo_Pagar& lista,
                                                              QWidget* parent)
@@ -63,7 +34,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(TF_Titulo_Pagar_Det
     setWindowTitle(QStringLiteral("Distribuição Financeira"));
     setDesignSize(QSize(620, 430));
     Q_ContaContabil.Owner = this;
-    Q_ContaContabil.SQL.SetText(sqlContaContabil());
+    Q_ContaContabil.SQL.SetText(QString::fromUtf8(kSqlContaContabil));
 
     TDataSource* linha = &editor.DS_Custo_Titulo_Pagar;
     TDataSource* totais = &editor.DS_Total_Custo;
@@ -239,7 +210,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow()
 
 void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const QVariant& codigo_empenho)
 {
-    abre(Q_ContaContabil, sqlContaContabil(),
+    abre(Q_ContaContabil, QString::fromUtf8(kSqlContaContabil),
          {{QStringLiteral("codigo_empenho"), codigo_empenho}, {QStringLiteral("codigo_empresa"), empresa()}});
     editaLinha();
     const int centro = Q_ContaContabil.IsEmpty() ? 0 : Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger();
@@ -269,26 +240,8 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit()
     if (unificado)
         verifica_conta_contabil(campo("CODIGO_EMPENHO").Value());
     const Parametros p{{QStringLiteral("EMPRESA"), empresa()}, {QStringLiteral("EMPENHO"), campo("CODIGO_EMPENHO").Value()}};
-    const int existe =
-        unificado ? contagem(QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) FROM ZELVA_GER.EMPENHO E, ZELVA_FIS.CONTA_CONTABIL CC\n"
-                                            " WHERE E.CODIGO_EMPENHO = :EMPENHO AND ")
-                                 + QLatin1String(kEmpenhoFinanceiro) + QStringLiteral("\n   AND CC.CONTA = E.CODIGO_EMPENHO AND ")
-                                 + QLatin1String(kContaDaEmpresa)
-                                 + QStringLiteral("\n   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0"),
-                             p)
-                  : contagem(QStringLiteral("SELECT /*PRG #4046*/ COUNT(*) FROM ZELVA_GER.EMPENHO E, ZELVA_GER.EMPENHO_CONTA EC\n"
-                                            " WHERE E.CODIGO_EMPENHO = :EMPENHO AND ")
-                                 + QLatin1String(kEmpenhoFinanceiro)
-                                 + QStringLiteral("\n   AND EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA\n"
-                                                  "   AND EC.CODIGO_OBJETO_CUSTO IN (")
-                                 + QLatin1String(kObjetosUsuario) + QLatin1Char(')'),
-                             p);
-    if (existe == 0) {
-        MessageDlg(unificado ? QStringLiteral("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar "
-                                              "marcada como visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!")
-                             : QStringLiteral("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não "
-                                              "estar ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!"),
-                   mtWarning, {mbOK});
+    if (contagem(SqlEmpenhoValido(unificado), p) == 0) {
+        MessageDlg(MensagemEmpenhoInvalido(unificado), mtWarning, {mbOK});
         DBEdit3->setFocus();
         Abort();
     }
@@ -379,17 +332,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::b_empenhoClick()
 {
     DBEdit3->setFocus();
     const bool unificado = plano_contas_unificado == 1;
-    const QString sql =
-        unificado ? QStringLiteral("SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Conta Contábil\"\n"
-                                   "  FROM ZELVA_GER.EMPENHO E, ZELVA_FIS.CONTA_CONTABIL CC\n"
-                                   " WHERE CC.CONTA = E.CODIGO_EMPENHO AND ")
-                        + QLatin1String(kEmpenhoFinanceiro) + QStringLiteral("\n   AND ") + QLatin1String(kContaDaEmpresa)
-                        + QStringLiteral("\n   AND ZELVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0")
-                  : QStringLiteral("SELECT DISTINCT E.DESCRICAO \"Descrição\", E.CODIGO_EMPENHO \"Código Empenho\"\n"
-                                   "  FROM ZELVA_GER.EMPENHO E, ZELVA_GER.EMPENHO_CONTA EC\n"
-                                   " WHERE EC.CODIGO_EMPENHO = E.CODIGO_EMPENHO AND EC.CODIGO_EMPRESA = :EMPRESA AND ")
-                        + QLatin1String(kEmpenhoFinanceiro) + QStringLiteral("\n   AND EC.CODIGO_OBJETO_CUSTO IN (")
-                        + QLatin1String(kObjetosUsuario) + QLatin1Char(')');
+    const QString sql = SqlPesquisaEmpenho(unificado);
     const QVariant escolhido = pesquisa2(sql, {{QStringLiteral("EMPRESA"), empresa()}}, 2);
     if (escolhido.isNull())
         return;

@@ -59,9 +59,9 @@ void CampoEdit::Zera()
         f->SetAsFloat(0);
 }
 
-void CampoEdit::Habilita(bool habilitado) { m_edit->setEnabled(habilitado); }
+void CampoEdit::Habilita(bool habilitado) { m_edit->Widget()->setEnabled(habilitado); }
 void CampoEdit::SomenteLeitura(bool somenteLeitura) { m_edit->SetReadOnly(somenteLeitura); }
-void CampoEdit::Colore(CorCampo cor) { pinta(m_edit, cor); }
+void CampoEdit::Colore(CorCampo cor) { pinta(m_edit->Widget(), cor); }
 
 bool CaixaCheck::Marcada() const { return m_caixa->isChecked(); }
 

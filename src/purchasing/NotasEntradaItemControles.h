@@ -10,8 +10,8 @@ class QWidget;
 namespace zelva {
 
 class Decimal;
+class TDataControl;
 class TDBCheckBox;
-class TDBEdit;
 class TDBText;
 class TField;
 class TQuery;
@@ -24,10 +24,11 @@ void libera(QWidget* w, bool livre);
 [[nodiscard]] Decimal numeroOuZero(const TField& f);
 [[nodiscard]] bool editandoItem(const TQuery& q);
 
-// The field's number; zeroed only while the item is being edited.
+// The field's number; zeroed only while the item is being edited. Any
+// bound edit serves: a text edit or an amount edit.
 class CampoEdit final : public CampoRegras {
 public:
-    explicit CampoEdit(TDBEdit* edit) : m_edit(edit) {}
+    explicit CampoEdit(TDataControl* edit) : m_edit(edit) {}
     [[nodiscard]] std::optional<double> Valor() const override;
     void Zera() override;
     void Habilita(bool habilitado) override;
@@ -35,7 +36,7 @@ public:
     void Colore(CorCampo cor) override;
 
 private:
-    TDBEdit* m_edit;
+    TDataControl* m_edit;
 };
 
 // The flag column takes the box's state while the item is edited.

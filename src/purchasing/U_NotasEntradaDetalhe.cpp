@@ -14,6 +14,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/forms/FormRules.h"
 #include "frame/search/C_PesquisaGlobal5.h"
+#include "payables/DistribuicaoFinanceiraRegras.h"
 #include "payables/U_AprovacaoTituloPagar.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/AmountEdit.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/QueryModel.h"
@@ -35,6 +37,7 @@
 #include "purchasing/U_NotasEntrada.h"
 #include "purchasing/NotasEntradaItemFluxo.h"
 #include "purchasing/NotasEntradaItemGravacaoSql.h"
+#include "purchasing/NotasEntradaItensDevolucao.h"
 #include "purchasing/NotasEntradaItensServicoGado.h"
 #include "purchasing/NotasEntradaTributacao.h"
 #include "purchasing/U_NotasEntradaDetalheItem.h"
@@ -55,21 +58,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
     .name = "F_NotasEntradaDetalhe",
     .caption = "Detalhes Nota Entrada",
     .datasets = {
-        {.name = "Q_ContaContabil",
-         .sql = "SELECT /*PRG#6773*/ C.CODIGO_CONTA_CONTABIL, NVL(C.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO,\n"
-                "       (SELECT COUNT(1) FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O\n"
-                "         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO,\n"
-                "       (SELECT MIN(O.CODIGO_OBJETO_CUSTO) FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O\n"
-                "         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL) CODIGO_OBJETO_CUSTO,\n"
-                "       (SELECT G.DESCRICAO FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO O, ZELVA_GER.OBJETO_CUSTO G\n"
-                "         WHERE O.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL\n"
-                "           AND G.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO\n"
-                "           AND O.CODIGO_OBJETO_CUSTO = (SELECT MIN(M.CODIGO_OBJETO_CUSTO)\n"
-                "                                          FROM ZELVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO M\n"
-                "                                         WHERE M.CODIGO_CONTA_CONTABIL = C.CODIGO_CONTA_CONTABIL)) DESCRICAO\n"
-                "  FROM ZELVA_FIS.CONTA_CONTABIL C\n"
-                " WHERE C.CONTA = :CODIGO_EMPENHO AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-         .params = "CODIGO_EMPENHO;CODIGO_EMPRESA"},
+        {.name = "Q_ContaContabil", .sql = distribuicao_financeira::kSqlContaContabil,
+         .params = "codigo_empenho;codigo_empresa"},
         {.name = "Q_ModalidadeFrete", .sql = campos_nota::kSqlModalidadesFrete, .params = "VERSAO"},
         {.name = "Q_UF",
          .sql = "SELECT /*PRG#6773*/ UF FROM ZELVA_MAT.ESTADO UNION SELECT NULL FROM DUAL ORDER BY 1"},
@@ -106,26 +96,18 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "Q_Outra_Tributacao", .sql = kSqlOutraTributacao, .params = "SEQUENCIAL_NOTA_ENTRADA;frete;codigo_pais",
          .update = "Upd_Outra_Tributacao", .insertSql = kUpdOutraTributacaoInsert,
          .modifySql = kUpdOutraTributacaoModify, .deleteSql = kUpdOutraTributacaoDelete, .cachedUpdates = true},
-        {.name = "Q_Item_Devolucao",
-         .sql = "SELECT /*PRG#6773*/ * FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
-                " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY ID_DEVOLUCAO_CLIENTE_ITEM",
-         .params = "SEQUENCIAL_NOTA_ENTRADA", .update = "Upd_Item_Devolucao",
-         .modifySql = "UPDATE /*PRG#6773*/ ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM SET QUANTIDADE = :QUANTIDADE,\n"
-                      "       VALOR_UNITARIO = :VALOR_UNITARIO, VALOR_TOTAL = :VALOR_TOTAL\n"
-                      " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM",
+        {.name = "Q_Item_Devolucao", .sql = kSqlItensDevolucao, .params = "SEQUENCIAL_NOTA_ENTRADA",
+         .update = "Upd_Item_Devolucao", .modifySql = kUpdItensDevolucao,
          .deleteSql = "DELETE /*PRG#6773*/ FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
                       " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM",
          .cachedUpdates = true},
-        {.name = "Q_DistribuicaoCusto",
-         .sql = "SELECT /*PRG#6773*/ C.ID_NOTA_ENTRADA_CUSTO, C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, O.DESCRICAO, C.VALOR\n"
-                "  FROM ZELVA_MAT.NOTA_ENTRADA_CUSTO C, ZELVA_GER.OBJETO_CUSTO O\n"
-                " WHERE O.CODIGO_OBJETO_CUSTO(+) = C.CODIGO_OBJETO_CUSTO\n"
-                "   AND C.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA ORDER BY C.ID_NOTA_ENTRADA_CUSTO",
-         .params = "SEQUENCIAL_NOTA_ENTRADA"},
-        {.name = "Q_Total_Custo",
-         .sql = "SELECT /*PRG#6773*/ NVL(SUM(VALOR), 0) TOTAL FROM ZELVA_MAT.NOTA_ENTRADA_CUSTO\n"
-                " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA",
-         .params = "SEQUENCIAL_NOTA_ENTRADA"},
+        {.name = "Q_DistribuicaoCusto", .sql = kSqlDistribuicaoCusto, .params = "SEQUENCIAL_NOTA_ENTRADA",
+         .update = "Upd_DistribuicaoCusto", .insertSql = kUpdDistribuicaoCustoInsert,
+         .modifySql = kUpdDistribuicaoCustoModify, .deleteSql = kUpdDistribuicaoCustoDelete, .cachedUpdates = true},
+        {.name = "Q_Total_Custo", .sql = kSqlTotalCusto, .params = "SEQUENCIAL_NOTA_ENTRADA"},
+        {.name = "Q_validaAlteracaoDistribuicao", .sql = kSqlValidaAlteracaoDistribuicao,
+         .params = "SEQUENCIAL_NOTA_ENTRADA;CODIGO_EMPENHO"},
+        {.name = "Q_Titulo_Pagar", .sql = kSqlTitulosNota, .params = "SEQUENCIAL_NOTA_ENTRADA"},
         {.name = "Q_Divergencia",
          .sql = "SELECT /*PRG#6775*/ D.TIPO, D.DESCRICAO OCORRENCIA, D.VALOR_A, D.VALOR_B\n"
                 "  FROM ZELVA_MAT.NOTA_ENTRADA_DIVERGENCIA D\n"
@@ -361,6 +343,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
         {.name = "TabSheet4", .kind = Kind::Page, .parent = "PageControl1", .caption = "Itens"},
         {.name = "DBGrid_Devolucao", .kind = Kind::Grid, .parent = "TabSheet4", .row = 0, .dataSource = "DS_Item_Devolucao",
          .readOnly = ReadOnlyRule::Always},
+        {.name = "b_modifica_item_devolucao", .kind = Kind::Button, .parent = "TabSheet4", .row = 1, .caption = "Modifica",
+         .width = 90, .pushRight = true},
         {.name = "TabSheet3", .kind = Kind::Page, .parent = "PageControl1", .caption = "Impostos"},
         {.name = "GrIcmsIpi", .kind = Kind::GroupBox, .parent = "TabSheet3", .row = 0, .caption = "ICMS/IPI/PIS/COFINS/ISS"},
         {.name = "DBGrid_Tributacao", .kind = Kind::Grid, .parent = "GrIcmsIpi", .row = 0, .dataSource = "ds_grid_tributacao",
@@ -383,10 +367,27 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
          .width = 90, .pushRight = true},
         {.name = "TabSheet9", .kind = Kind::Page, .parent = "PageControl1", .caption = "Financeiro"},
         {.kind = Kind::Label, .parent = "TabSheet9", .row = 0, .caption = "Distribuição Financeira"},
-        {.name = "DBGrid_Custo", .kind = Kind::Grid, .parent = "TabSheet9", .row = 1, .dataSource = "DS_DistribuicaoCusto",
+        {.name = "Panel19", .kind = Kind::Panel, .parent = "TabSheet9", .row = 1, .flat = true, .grid = true},
+        {.name = "Edit2", .parent = "Panel19", .row = 0, .column = 1, .caption = "Tabela", .width = 70,
+         .lookup = "SpeedButton11"},
+        {.name = "SpeedButton11", .kind = Kind::LookupButton, .parent = "Panel19", .row = 0, .column = 2},
+        {.name = "SpeedButton12", .kind = Kind::Button, .parent = "Panel19", .row = 0, .column = 3, .caption = "Aplicar",
+         .width = 70},
+        {.name = "Label39", .kind = Kind::Label, .parent = "Panel19", .row = 0, .column = 4},
+        {.name = "DBGrid9", .kind = Kind::Grid, .parent = "TabSheet9", .row = 2, .dataSource = "DS_DistribuicaoCusto",
          .readOnly = ReadOnlyRule::Always},
-        {.kind = Kind::Text, .parent = "TabSheet9", .row = 2, .dataSource = "DS_Total_Custo", .field = "TOTAL",
-         .caption = "Total", .alignRight = true},
+        {.name = "b_AdicionaCusto", .kind = Kind::Button, .parent = "TabSheet9", .row = 3, .caption = "&Adiciona",
+         .width = 90, .pushRight = true, .menuOf = "DBGrid9", .shortcut = "Ins"},
+        {.name = "b_ModificaCusto", .kind = Kind::Button, .parent = "TabSheet9", .row = 3, .column = 1,
+         .caption = "M&odifica", .width = 90, .menuOf = "DBGrid9", .shortcut = "Return;Enter"},
+        {.name = "b_ExcluiCusto", .kind = Kind::Button, .parent = "TabSheet9", .row = 3, .column = 2, .caption = "E&xclui",
+         .width = 90, .menuOf = "DBGrid9", .shortcut = "Ctrl+Del"},
+        {.kind = Kind::AmountEdit, .parent = "TabSheet9", .row = 4, .column = 0, .dataSource = "DS_Total_Custo",
+         .field = "VALOR_TOTAL", .caption = "Valor Nota", .readOnly = ReadOnlyRule::Always},
+        {.kind = Kind::AmountEdit, .parent = "TabSheet9", .row = 4, .column = 1, .dataSource = "DS_Total_Custo",
+         .field = "VALOR_DISTRIBUIDO", .caption = "Distribuído", .readOnly = ReadOnlyRule::Always},
+        {.kind = Kind::AmountEdit, .parent = "TabSheet9", .row = 4, .column = 2, .dataSource = "DS_Total_Custo",
+         .field = "A_DISTRIBUIR", .caption = "A Distribuir", .readOnly = ReadOnlyRule::Always},
         {.name = "TabConferencia", .kind = Kind::Page, .parent = "PageControl1", .caption = "Conferência"},
         {.kind = Kind::Label, .parent = "TabConferencia", .row = 0, .caption = "Ordens de compra entregues"},
         {.name = "DBGrid_Ordens", .kind = Kind::Grid, .parent = "TabConferencia", .row = 1,
@@ -425,8 +426,10 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 {.grid = "DBGrid_Especie", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 100, .format = "##,###,##0.00"},
                 {.grid = "DBGrid_Devolucao", .field = "CODIGO_PRODUTO", .caption = "Produto", .width = 70},
                 {.grid = "DBGrid_Devolucao", .field = "DESCRICAO_PRODUTO", .caption = "Descrição", .width = 220},
-                {.grid = "DBGrid_Devolucao", .field = "NOTA_SAIDA", .caption = "Nota Saída", .width = 80},
-                {.grid = "DBGrid_Devolucao", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = ",0.0000"},
+                {.grid = "DBGrid_Devolucao", .field = "QUANTIDADE", .caption = "Quantidade", .width = 90, .format = "###,###,##0.0000"},
+                {.grid = "DBGrid_Devolucao", .field = "PESO", .caption = "Peso", .width = 80, .format = ",0.000"},
+                {.grid = "DBGrid_Devolucao", .field = "CODIGO_UNIDADE_MEDIDA", .caption = "Unid", .width = 40},
+                {.grid = "DBGrid_Devolucao", .field = "VALOR_UNITARIO", .caption = "Valor Unitário", .width = 90, .format = ",0.00"},
                 {.grid = "DBGrid_Devolucao", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 100, .format = ",0.00"},
                 {.grid = "DBGrid_Frete", .field = "NOTA_ENTRADA", .caption = "Nota", .width = 80},
                 {.grid = "DBGrid_Frete", .field = "SERIE", .caption = "Série", .width = 50},
@@ -434,10 +437,13 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                 {.grid = "DBGrid_Frete", .field = "DATA_ENTRADA", .caption = "Entrada", .width = 80},
                 {.grid = "DBGrid_Frete", .field = "RAZAO_SOCIAL", .caption = "Fornecedor", .width = 220},
                 {.grid = "DBGrid_Frete", .field = "VALOR_TOTAL", .caption = "Valor Total", .width = 100, .format = "###,###,##0.00"},
-                {.grid = "DBGrid_Custo", .field = "CODIGO_EMPENHO", .caption = "Empenho", .width = 110},
-                {.grid = "DBGrid_Custo", .field = "CODIGO_OBJETO_CUSTO", .caption = "Objeto Custo", .width = 80},
-                {.grid = "DBGrid_Custo", .field = "DESCRICAO", .caption = "Descrição", .width = 220},
-                {.grid = "DBGrid_Custo", .field = "VALOR", .caption = "Valor", .width = 100, .format = "##,###,##0.00"},
+                {.grid = "DBGrid9", .field = "CODIGO_EMPENHO", .caption = "Cód.", .width = 105},
+                {.grid = "DBGrid9", .field = "DESCRICAO_EMPENHO", .caption = "Empenho", .width = 160},
+                {.grid = "DBGrid9", .field = "CODIGO_OBJETO_CUSTO", .caption = "Cód.", .width = 45},
+                {.grid = "DBGrid9", .field = "DESCRICAO_OBJETO_CUSTO", .caption = "Objeto Custo", .width = 120},
+                {.grid = "DBGrid9", .field = "CONTA", .caption = "Cód.", .width = 60},
+                {.grid = "DBGrid9", .field = "DESCRICAO_CONTA_CONTABIL", .caption = "Conta Contábil", .width = 140},
+                {.grid = "DBGrid9", .field = "VALOR", .caption = "Valor", .width = 90, .format = ",0.00"},
                 {.grid = "DBGrid_Ordens", .field = "ORDEM_COMPRA", .caption = "Ordem de Compra", .width = 120},
                 {.grid = "DBGrid_Ordens", .field = "DATA_EMISSAO", .caption = "Emissão", .width = 90},
                 {.grid = "grdConferencia", .field = "TIPO", .caption = "Tipo", .width = 40},
@@ -474,6 +480,18 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                  {.control = "b_divergencias", .event = Event::Click, .handler = "b_divergenciasClick"},
                  {.control = "grdConferencia", .event = Event::DblClick, .handler = "b_divergenciasClick"},
                  {.control = "b_baixar", .event = Event::Click, .handler = "b_baixarClick"},
+                 {.control = "b_AdicionaCusto", .event = Event::Click, .handler = "b_AdicionaCustoClick"},
+                 {.control = "b_ModificaCusto", .event = Event::Click, .handler = "b_ModificaCustoClick"},
+                 {.control = "DBGrid9", .event = Event::DblClick, .handler = "b_ModificaCustoClick"},
+                 {.control = "DBGrid9", .event = Event::TitleClick, .handler = "DBGrid9TitleClick"},
+                 {.control = "b_ExcluiCusto", .event = Event::Click, .handler = "b_ExcluiCustoClick"},
+                 {.control = "SpeedButton11", .event = Event::Click, .handler = "SpeedButton11Click"},
+                 {.control = "SpeedButton12", .event = Event::Click, .handler = "SpeedButton12Click"},
+                 {.control = "Edit2", .event = Event::Exit, .handler = "Edit2Exit"},
+                 {.control = "Q_DistribuicaoCusto", .event = Event::AfterInsert, .handler = "Q_DistribuicaoCustoAfterInsert"},
+                 {.control = "Q_DistribuicaoCusto", .event = Event::BeforePost, .handler = "Q_DistribuicaoCustoBeforePost"},
+                 {.control = "Q_DistribuicaoCusto", .event = Event::AfterScroll, .handler = "Q_DistribuicaoCustoAfterScroll"},
+                 {.control = "Q_Total_Custo", .event = Event::AfterOpen, .handler = "Q_Total_CustoAfterOpen"},
                  {.control = "Q_Item_Entrada", .event = Event::BeforePost, .handler = "Q_Item_EntradaBeforePost"},
                  {.control = "Q_Item_Entrada", .event = Event::AfterPost, .handler = "Q_Item_EntradaAfterPost"},
                  {.control = "Q_Item_Entrada", .event = Event::AfterScroll, .handler = "Q_Item_EntradaAfterScroll"},
@@ -486,6 +504,8 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                  {.control = "Q_ItemEspecieNota", .event = Event::BeforePost, .handler = "Q_ItemEspecieNotaBeforePost"},
                  {.control = "Q_ItemEspecieNota", .event = Event::AfterPost, .handler = "Q_ItemEspecieNotaAfterPost"},
                  {.control = "SpeedButton2", .event = Event::Click, .handler = "SpeedButton2Click"},
+                 {.control = "b_modifica_item_devolucao", .event = Event::Click, .handler = "b_modifica_item_devolucaoClick"},
+                 {.control = "DBGrid_Devolucao", .event = Event::DblClick, .handler = "b_modifica_item_devolucaoClick"},
                  {.control = "DBGrid_Servico", .event = Event::DblClick, .handler = "SpeedButton2Click"},
                  {.control = "SpeedButton3", .event = Event::Click, .handler = "SpeedButton3Click"},
                  {.control = "DBGrid_Especie", .event = Event::DblClick, .handler = "SpeedButton3Click"},
@@ -502,6 +522,9 @@ const forms::FormDeclaration kNotasEntradaDetalhe{
                  {.control = "Q_Outra_Tributacao", .event = Event::AfterInsert, .handler = "Q_Outra_TributacaoAfterInsert"},
                  {.control = "Q_Outra_Tributacao", .event = Event::BeforePost, .handler = "Q_Outra_TributacaoBeforePost"},
                  {.control = "DBEdit_Descontos", .event = Event::Exit, .handler = "DBEdit_DescontosExit"}},
+    .satellites = {{.dataset = "Q_DistribuicaoCusto", .key = "ID_NOTA_ENTRADA_CUSTO",
+                    .sequence = "ZELVA_MAT.SQ_NOTA_ENTRADA_CUSTO", .master = "DS_Nota_Entrada",
+                    .masterKey = "SEQUENCIAL_NOTA_ENTRADA"}},
 };
 // clang-format on
 
@@ -530,6 +553,7 @@ void executaBlocoNota(const QString& bloco, const std::vector<std::pair<QString,
 TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* parent)
     : TF_DetailGrid2(parent), Notas(notas)
 {
+    // clang-format off
     forms::FormBuilder(kNotasEntradaDetalhe)
         .Outside("DS_Nota_Entrada", notas.DS_Nota_Entrada)
         .Outside("DS_Frete_Nota", DS_Frete_Nota)
@@ -654,6 +678,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(SpeedButton3),
                        ZELVA_MEMBER(TabSheet4),
                        ZELVA_MEMBER(DBGrid_Devolucao),
+                       ZELVA_MEMBER(b_modifica_item_devolucao),
                        ZELVA_MEMBER(TabSheet3),
                        ZELVA_MEMBER(GrIcmsIpi),
                        ZELVA_MEMBER(DBGrid_Tributacao),
@@ -667,7 +692,6 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(DBGrid_Frete),
                        ZELVA_MEMBER(b_modifica_frete),
                        ZELVA_MEMBER(TabSheet9),
-                       ZELVA_MEMBER(DBGrid_Custo),
                        ZELVA_MEMBER(TabConferencia),
                        ZELVA_MEMBER(grdConferencia),
                        ZELVA_MEMBER(DBGrid_Ordens),
@@ -714,6 +738,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(Q_ItemEspecieNotaBeforePost),
                        ZELVA_MEMBER(Q_ItemEspecieNotaAfterPost),
                        ZELVA_MEMBER(SpeedButton2Click),
+                       ZELVA_MEMBER(b_modifica_item_devolucaoClick),
                        ZELVA_MEMBER(SpeedButton3Click),
                        ZELVA_MEMBER(b_update_tributacaoClick),
                        ZELVA_MEMBER(b_adiciona_outros_impostosClick),
@@ -725,8 +750,11 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
                        ZELVA_MEMBER(Q_Outra_TributacaoAfterOpen),
                        ZELVA_MEMBER(Q_Outra_TributacaoAfterInsert),
                        ZELVA_MEMBER(Q_Outra_TributacaoBeforePost),
-                       ZELVA_MEMBER(DBEdit_DescontosExit)});
+                       ZELVA_MEMBER(DBEdit_DescontosExit)},
+               PartesFinanceiro(*this));
+    // clang-format on
     criaMenusTributacao();
+    criaMenuDevolucao();
     PreparaFretesNota(Q_Frete_Nota, Upd_Frete_Nota);
     DS_Frete_Nota.SetDataSet(&Q_Frete_Nota);
     const std::pair<TDBLookupComboBox*, std::pair<TDataSource*, const char*>> listas[] = {
@@ -765,6 +793,7 @@ TF_NotasEntradaDetalhe::TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* 
     ItemEditor = std::make_unique<TF_NotasEntradaDetalheItem>(*this);
     F_NotasEntradaFrete = std::make_unique<TF_NotasEntradaFrete>(DS_Frete_Nota, notas.Q_Nota_Entrada);
     F_Consulta_Divergencia_Detalhe = std::make_unique<TF_Consulta_Divergencia_Detalhe>();
+    CriaFinanceiro();
 }
 
 TF_NotasEntradaDetalhe::~TF_NotasEntradaDetalhe()
@@ -983,8 +1012,7 @@ void TF_NotasEntradaDetalhe::FormShow()
 
     mostraAba(PageControl1, TabSheet9,
               origem == u"M" && !PegaConfiguracao(QStringLiteral("DATA_SISTEMA_CUSTO_NE")).isNull());
-    reabre(Q_DistribuicaoCusto);
-    reabre(Q_Total_Custo);
+    MostraFinanceiro();
 
     old_descontos = new_descontos = cabecalho("DESCONTOS").AsCurrency();
     HabilitaDesabilitaTributacao();
@@ -1148,6 +1176,7 @@ void TF_NotasEntradaDetalhe::FormClose(TCloseAction& Action)
         executaBlocoNota(
             QStringLiteral("BEGIN ZELVA_MAT.PKG_NOTA_ENTRADA.VALIDAR_NOTA_IMPOSTO(:SEQUENCIAL_NOTA); END;"),
             {{QStringLiteral("SEQUENCIAL_NOTA"), cabecalho("SEQUENCIAL_NOTA_ENTRADA").Value()}}, false);
+    VerificaTotalDistribuicao();
 }
 
 bool TF_NotasEntradaDetalhe::validar_emissao_compra() const
@@ -1166,8 +1195,8 @@ void TF_NotasEntradaDetalhe::verifica_conta_contabil(const QVariant& codigo_empe
 {
     TQuery& nota = Notas.Q_Nota_Entrada;
     Q_ContaContabil.Close();
-    Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPENHO")).SetValue(codigo_empenho);
-    Q_ContaContabil.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+    Q_ContaContabil.ParamByName(QStringLiteral("codigo_empenho")).SetValue(codigo_empenho);
+    Q_ContaContabil.ParamByName(QStringLiteral("codigo_empresa"))
         .SetValue(nota.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     Q_ContaContabil.Open();
     if (!nota.Editing())
@@ -1512,12 +1541,28 @@ void TF_NotasEntradaDetalhe::b_divergenciasClick()
 namespace {
 
 // The editor on a demo note (the key: its SEQUENCIAL_NOTA_ENTRADA), in
-// edit as the browser's "Altera" leaves it, on its item list.
+// edit as the browser's "Altera" leaves it, on its item list or on its
+// financial distribution.
 class DetalheNotaDemonstracao final : private NotasEntradaDemonstracao, public TF_NotasEntradaDetalhe {
 public:
     explicit DetalheNotaDemonstracao(double nota) : TF_NotasEntradaDetalhe(*m_notas)
     {
         TQuery& notas = m_notas->Q_Nota_Entrada;
+        // A demo note of another month (the customer return of November) is
+        // read with its own month as the period.
+        if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {nota}))
+            if (const QVariant livro =
+                    PegaValorConsulta(QStringLiteral("SELECT TO_CHAR(DATA_LIVRO, 'YYYYMM') FROM ZELVA_MAT.NOTA_ENTRADA"
+                                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
+                                      {{QStringLiteral("NOTA"), nota}});
+                !livro.isNull()) {
+                const QDate inicio =
+                    QDate::fromString(livro.toString() + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+                m_notas->edtDataInicial->SetValue(fromQDate(inicio));
+                m_notas->edtDataFinal->SetValue(fromQDate(inicio.addMonths(1).addDays(-1)));
+                notas.Close();
+                notas.Open();
+            }
         if (!notas.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {nota}))
             throw Exception(QStringLiteral("A nota de entrada %1 não está na demonstração.").arg(nota));
         MainTable = &notas;
@@ -1533,6 +1578,9 @@ public:
                 PageControl1->setCurrentWidget(aba);
                 break;
             }
+        // A note with a distribution shows it.
+        if (PageControl1->isTabVisible(PageControl1->indexOf(TabSheet9)) && !Q_DistribuicaoCusto.IsEmpty())
+            PageControl1->setCurrentWidget(TabSheet9);
     }
 };
 

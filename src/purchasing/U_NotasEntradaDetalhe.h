@@ -8,6 +8,7 @@
 #include "platform/database/DataSource.h"
 #include "platform/database/Query.h"
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
+#include "purchasing/NotasEntradaFinanceiro.h"
 #include "purchasing/NotasEntradaItemVerificacoes.h"
 
 class QFrame;
@@ -42,7 +43,7 @@ class TF_NotasEntradaFrete;
 // customer return), its taxes, its freight links, its cost distribution and
 // the conference of its purchase orders. The browser creates it once and
 // opens it on its current row; every show starts from the tabs as designed.
-class TF_NotasEntradaDetalhe : public TF_DetailGrid2 {
+class TF_NotasEntradaDetalhe : public TF_DetailGrid2, public PaginaFinanceiroNota {
     Q_OBJECT
 public:
     explicit TF_NotasEntradaDetalhe(TF_NotasEntrada& notas, QWidget* parent = nullptr);
@@ -181,6 +182,9 @@ public:
     QPushButton* SpeedButton3;
     QWidget* TabSheet4;
     TDBGrid* DBGrid_Devolucao;
+    QPushButton* b_modifica_item_devolucao;
+    QMenu* PopupMenuDevolucao;
+    QAction* ModificaDevolucao;
     // Taxes, freight links, costs, conference.
     QWidget* TabSheet3;
     QGroupBox* GrIcmsIpi;
@@ -204,8 +208,8 @@ public:
     QWidget* TabSheet5;
     TDBGrid* DBGrid_Frete;
     QPushButton* b_modifica_frete;
+    // "Financeiro" (NotasEntradaFinanceiro.h holds its list and bar).
     QWidget* TabSheet9;
-    TDBGrid* DBGrid_Custo;
     QWidget* TabConferencia;
     TDBGrid* grdConferencia;
     TDBGrid* DBGrid_Ordens;
@@ -335,6 +339,11 @@ public:
     void SpeedButton2Click();
     // "Modifica" of the cattle-species items, in their dialog.
     void SpeedButton3Click();
+    // "Modifica" of a return note's items: the returned item's dialog on
+    // the current row, then the note refreshed from its return
+    // (U_NotasEntradaDetalheDevolucao.cpp).
+    void b_modifica_item_devolucaoClick();
+    void CalculaValores();
 
     // The "Impostos" tab (NotasEntradaTributacao.h holds its rules): the
     // summary row's dialog, the other taxes' dialog to add (Sender the
@@ -363,6 +372,7 @@ private:
     QDialog* m_outraTributacao = nullptr;
     void abreOutraTributacao(bool novo);
     void criaMenusTributacao();
+    void criaMenuDevolucao();
     [[nodiscard]] TField& cabecalho(const char* campo) const;
     [[nodiscard]] EstadoItensNota estadoItens();
     [[nodiscard]] bool editando() const;

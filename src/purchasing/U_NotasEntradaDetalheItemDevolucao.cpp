@@ -16,6 +16,7 @@
 #include "frame/Recusa.h"
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/Errors.h"
 #include "platform/database/DataSource.h"
@@ -29,6 +30,9 @@
 #include "purchasing/NotasEntradaCabecalhoRegras.h"
 #include "purchasing/NotasEntradaItemControles.h"
 #include "purchasing/NotasEntradaItemIcms.h"
+#include "purchasing/NotasEntradaItemSql.h"
+#include "purchasing/NotasEntradaItemVerificacoes.h"
+#include "purchasing/U_NotasEntradaDetalhe.h"
 #include "purchasing/U_NotasEntradaDetalheItem.h"
 
 namespace zelva {
@@ -117,10 +121,18 @@ const forms::FormDeclaration kItemDevolucao{
         {.name = "DBEditValorIpi", .kind = Kind::AmountEdit, .parent = "TabIPI", .row = 3, .column = 1,
          .dataSource = ITEM, .field = "VALOR_IPI_NFE", .caption = "Valor IPI", .width = 110},
         {.name = "TabPisCofins", .kind = Kind::Page, .parent = "PageControl1", .caption = "PIS/COFINS", .grid = true},
+        {.kind = Kind::Label, .parent = "TabPisCofins", .row = 0, .column = 0, .caption = "Base de Crédito"},
         {.name = "DBEditBaseCredito", .parent = "TabPisCofins", .row = 0, .column = 1, .dataSource = ITEM,
-         .field = "CODIGO_BASE_CREDITO", .caption = "Base de Crédito", .width = 60},
+         .field = "CODIGO_BASE_CREDITO", .width = 60, .lookup = "btn_base_credito"},
+        {.name = "btn_base_credito", .kind = Kind::LookupButton, .parent = "TabPisCofins", .row = 0, .column = 2},
+        {.name = "DBTextBaseCredito", .kind = Kind::Text, .parent = "TabPisCofins", .row = 0, .column = 3,
+         .dataSource = ITEM, .field = "DESCRICAO_BASE_CREDITO", .width = 300},
+        {.kind = Kind::Label, .parent = "TabPisCofins", .row = 1, .column = 0, .caption = "Tipo de Crédito"},
         {.name = "DBEditTipoCredito", .parent = "TabPisCofins", .row = 1, .column = 1, .dataSource = ITEM,
-         .field = "CODIGO_TIPO_CREDITO", .caption = "Tipo de Crédito", .width = 60},
+         .field = "CODIGO_TIPO_CREDITO", .width = 60, .lookup = "btn_tipo_credito"},
+        {.name = "btn_tipo_credito", .kind = Kind::LookupButton, .parent = "TabPisCofins", .row = 1, .column = 2},
+        {.name = "DBTextTipoCredito", .kind = Kind::Text, .parent = "TabPisCofins", .row = 1, .column = 3,
+         .dataSource = ITEM, .field = "DESCRICAO_TIPO_CREDITO", .width = 300},
         {.kind = Kind::Label, .parent = "TabPisCofins", .row = 2, .column = 0, .caption = "Situação Tributária"},
         {.name = "DBEditSitPis", .parent = "TabPisCofins", .row = 2, .column = 1, .dataSource = ITEM,
          .field = "SITUACAO_TRIBUTARIA_PIS", .width = 60, .lookup = "btn_sit_pis"},
@@ -137,13 +149,16 @@ const forms::FormDeclaration kItemDevolucao{
          .field = "ALIQUOTA_PERCENTUAL_COFINS", .caption = "Alíquota COFINS", .width = 80, .alignRight = true},
         {.name = "DBEditValorCofins", .kind = Kind::AmountEdit, .parent = "TabPisCofins", .row = 5, .column = 4,
          .dataSource = ITEM, .field = "VALOR_COFINS_NFE", .caption = "Valor COFINS", .width = 110}},
-    .handlers = {{.control = "DBEditQuantidade", .event = Event::Exit, .handler = "QuantidadeExit"},
+    .handlers = {{.control = "DBEditProduto", .event = Event::Exit, .handler = "ProdutoExit"},
+                 {.control = "b_produto", .event = Event::Click, .handler = "b_produtoClick"},
+                 {.control = "DBEditQuantidade", .event = Event::Exit, .handler = "QuantidadeExit"},
                  {.control = "DBEditPeso", .event = Event::Exit, .handler = "QuantidadeExit"},
+                 {.control = "DBEditUnidade", .event = Event::Exit, .handler = "QuantidadeExit"},
                  {.control = "DBEditValorUnitario", .event = Event::Exit, .handler = "ValorUnitarioExit"},
                  {.control = "DBEditSeguro", .event = Event::Exit, .handler = "FreteSeguroExit"},
                  {.control = "DBEditFrete", .event = Event::Exit, .handler = "FreteSeguroExit"},
                  {.control = "DBEditAliqIcms", .event = Event::Exit, .handler = "AliquotaIcmsExit"},
-                 {.control = "DBEditRedIcms", .event = Event::Exit, .handler = "AliquotasExit"},
+                 {.control = "DBEditRedIcms", .event = Event::Exit, .handler = "ReducaoIcmsExit"},
                  {.control = "DBEditAliqSt", .event = Event::Exit, .handler = "AliquotasExit"},
                  {.control = "DBEditRedSt", .event = Event::Exit, .handler = "AliquotasExit"},
                  {.control = "DBEditAliqIpi", .event = Event::Exit, .handler = "AliquotasExit"},
@@ -155,6 +170,10 @@ const forms::FormDeclaration kItemDevolucao{
                  {.control = "DBEditAliqCofins", .event = Event::Exit, .handler = "AliquotaPisExit"},
                  {.control = "DBEditCFOP", .event = Event::Exit, .handler = "CFOPExit"},
                  {.control = "DBEditNCM", .event = Event::Exit, .handler = "CFOPExit"},
+                 {.control = "DBEditBaseCredito", .event = Event::Exit, .handler = "BaseCreditoExit"},
+                 {.control = "DBEditTipoCredito", .event = Event::Exit, .handler = "TipoCreditoExit"},
+                 {.control = "btn_base_credito", .event = Event::Click, .handler = "btn_base_creditoClick"},
+                 {.control = "btn_tipo_credito", .event = Event::Click, .handler = "btn_tipo_creditoClick"},
                  {.control = "btn_cfop", .event = Event::Click, .handler = "btn_cfopClick"},
                  {.control = "btn_sit_icms", .event = Event::Click, .handler = "btn_sit_icmsClick"},
                  {.control = "btn_sit_ipi", .event = Event::Click, .handler = "btn_sit_ipiClick"},
@@ -174,42 +193,85 @@ QString textoDe(QWidget* w)
 
 TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TQuery& itens, TDataSource& DS_Item_Devolucao,
                                                                          QWidget* parent)
-    : TF_DetailGrid5(parent), Q_Item_Devolucao(itens)
+    : TF_DetailGrid5(parent), Q_Item_Devolucao(itens), m_fatosRegras(std::make_unique<FatosRegrasBanco>())
 {
     forms::FormBuilder(kItemDevolucao)
         .Outside("DS_Item_Devolucao", DS_Item_Devolucao)
-        .Build(*this, {ZELVA_MEMBER(pnlProduto),        ZELVA_MEMBER(DBEditProduto),
-                       ZELVA_MEMBER(b_produto),         ZELVA_MEMBER(DBTextProduto),
-                       ZELVA_MEMBER(DBEditQuantidade),  ZELVA_MEMBER(DBEditValorUnitario),
-                       ZELVA_MEMBER(DBEditPeso),        ZELVA_MEMBER(DBEditUnidade),
-                       ZELVA_MEMBER(lblValorTotal),     ZELVA_MEMBER(GroupBox1),
-                       ZELVA_MEMBER(DBEditCFOP),        ZELVA_MEMBER(btn_cfop),
-                       ZELVA_MEMBER(DBTextCFOP),        ZELVA_MEMBER(DBEditSeguro),
-                       ZELVA_MEMBER(DBEditFrete),       ZELVA_MEMBER(DBEditNCM),
-                       ZELVA_MEMBER(PageControl1),      ZELVA_MEMBER(TabICMS),
-                       ZELVA_MEMBER(TabICMSST),         ZELVA_MEMBER(TabIPI),
-                       ZELVA_MEMBER(TabPisCofins),      ZELVA_MEMBER(DBEditSitIcms),
-                       ZELVA_MEMBER(btn_sit_icms),      ZELVA_MEMBER(DBTextSitIcms),
-                       ZELVA_MEMBER(DBEditAliqIcms),    ZELVA_MEMBER(DBEditRedIcms),
-                       ZELVA_MEMBER(DBEditBaseIcms),    ZELVA_MEMBER(DBEditValorIcms),
-                       ZELVA_MEMBER(Edt_IcmsDiferido),  ZELVA_MEMBER(DBEditBaseSt),
-                       ZELVA_MEMBER(DBEditRedSt),       ZELVA_MEMBER(DBEditAliqSt),
-                       ZELVA_MEMBER(DBEditValorSt),     ZELVA_MEMBER(DBEditSitIpi),
-                       ZELVA_MEMBER(btn_sit_ipi),       ZELVA_MEMBER(DBTextSitIpi),
-                       ZELVA_MEMBER(DBEditAliqIpi),     ZELVA_MEMBER(DBEditBaseIpi),
-                       ZELVA_MEMBER(DBEditValorIpi),    ZELVA_MEMBER(DBEditBaseCredito),
-                       ZELVA_MEMBER(DBEditTipoCredito), ZELVA_MEMBER(DBEditSitPis),
-                       ZELVA_MEMBER(btn_sit_pis),       ZELVA_MEMBER(DBTextSitPis),
-                       ZELVA_MEMBER(DBEditBasePis),     ZELVA_MEMBER(DBEditAliqPis),
-                       ZELVA_MEMBER(DBEditValorPis),    ZELVA_MEMBER(DBEditAliqCofins),
-                       ZELVA_MEMBER(DBEditValorCofins), ZELVA_MEMBER(QuantidadeExit),
-                       ZELVA_MEMBER(ValorUnitarioExit), ZELVA_MEMBER(FreteSeguroExit),
-                       ZELVA_MEMBER(AliquotaIcmsExit),  ZELVA_MEMBER(AliquotasExit),
-                       ZELVA_MEMBER(IcmsDiferidoExit),  ZELVA_MEMBER(SitIcmsExit),
-                       ZELVA_MEMBER(SitIpiExit),        ZELVA_MEMBER(SitPisExit),
-                       ZELVA_MEMBER(AliquotaPisExit),   ZELVA_MEMBER(CFOPExit),
-                       ZELVA_MEMBER(btn_cfopClick),     ZELVA_MEMBER(btn_sit_icmsClick),
-                       ZELVA_MEMBER(btn_sit_ipiClick),  ZELVA_MEMBER(btn_sit_pisClick)});
+        .Build(*this, {ZELVA_MEMBER(pnlProduto),
+                       ZELVA_MEMBER(DBEditProduto),
+                       ZELVA_MEMBER(b_produto),
+                       ZELVA_MEMBER(DBTextProduto),
+                       ZELVA_MEMBER(DBEditQuantidade),
+                       ZELVA_MEMBER(DBEditValorUnitario),
+                       ZELVA_MEMBER(DBEditPeso),
+                       ZELVA_MEMBER(DBEditUnidade),
+                       ZELVA_MEMBER(lblValorTotal),
+                       ZELVA_MEMBER(GroupBox1),
+                       ZELVA_MEMBER(DBEditCFOP),
+                       ZELVA_MEMBER(btn_cfop),
+                       ZELVA_MEMBER(DBTextCFOP),
+                       ZELVA_MEMBER(DBEditSeguro),
+                       ZELVA_MEMBER(DBEditFrete),
+                       ZELVA_MEMBER(DBEditNCM),
+                       ZELVA_MEMBER(PageControl1),
+                       ZELVA_MEMBER(TabICMS),
+                       ZELVA_MEMBER(TabICMSST),
+                       ZELVA_MEMBER(TabIPI),
+                       ZELVA_MEMBER(TabPisCofins),
+                       ZELVA_MEMBER(DBEditSitIcms),
+                       ZELVA_MEMBER(btn_sit_icms),
+                       ZELVA_MEMBER(DBTextSitIcms),
+                       ZELVA_MEMBER(DBEditAliqIcms),
+                       ZELVA_MEMBER(DBEditRedIcms),
+                       ZELVA_MEMBER(DBEditBaseIcms),
+                       ZELVA_MEMBER(DBEditValorIcms),
+                       ZELVA_MEMBER(Edt_IcmsDiferido),
+                       ZELVA_MEMBER(DBEditBaseSt),
+                       ZELVA_MEMBER(DBEditRedSt),
+                       ZELVA_MEMBER(DBEditAliqSt),
+                       ZELVA_MEMBER(DBEditValorSt),
+                       ZELVA_MEMBER(DBEditSitIpi),
+                       ZELVA_MEMBER(btn_sit_ipi),
+                       ZELVA_MEMBER(DBTextSitIpi),
+                       ZELVA_MEMBER(DBEditAliqIpi),
+                       ZELVA_MEMBER(DBEditBaseIpi),
+                       ZELVA_MEMBER(DBEditValorIpi),
+                       ZELVA_MEMBER(DBEditBaseCredito),
+                       ZELVA_MEMBER(btn_base_credito),
+                       ZELVA_MEMBER(DBTextBaseCredito),
+                       ZELVA_MEMBER(DBEditTipoCredito),
+                       ZELVA_MEMBER(btn_tipo_credito),
+                       ZELVA_MEMBER(DBTextTipoCredito),
+                       ZELVA_MEMBER(DBEditSitPis),
+                       ZELVA_MEMBER(btn_sit_pis),
+                       ZELVA_MEMBER(DBTextSitPis),
+                       ZELVA_MEMBER(DBEditBasePis),
+                       ZELVA_MEMBER(DBEditAliqPis),
+                       ZELVA_MEMBER(DBEditValorPis),
+                       ZELVA_MEMBER(DBEditAliqCofins),
+                       ZELVA_MEMBER(DBEditValorCofins),
+                       ZELVA_MEMBER(QuantidadeExit),
+                       ZELVA_MEMBER(ValorUnitarioExit),
+                       ZELVA_MEMBER(FreteSeguroExit),
+                       ZELVA_MEMBER(AliquotaIcmsExit),
+                       ZELVA_MEMBER(ReducaoIcmsExit),
+                       ZELVA_MEMBER(AliquotasExit),
+                       ZELVA_MEMBER(IcmsDiferidoExit),
+                       ZELVA_MEMBER(SitIcmsExit),
+                       ZELVA_MEMBER(SitIpiExit),
+                       ZELVA_MEMBER(SitPisExit),
+                       ZELVA_MEMBER(AliquotaPisExit),
+                       ZELVA_MEMBER(CFOPExit),
+                       ZELVA_MEMBER(btn_cfopClick),
+                       ZELVA_MEMBER(btn_sit_icmsClick),
+                       ZELVA_MEMBER(btn_sit_ipiClick),
+                       ZELVA_MEMBER(btn_sit_pisClick),
+                       ZELVA_MEMBER(ProdutoExit),
+                       ZELVA_MEMBER(b_produtoClick),
+                       ZELVA_MEMBER(BaseCreditoExit),
+                       ZELVA_MEMBER(TipoCreditoExit),
+                       ZELVA_MEMBER(btn_base_creditoClick),
+                       ZELVA_MEMBER(btn_tipo_creditoClick)});
     // The items are the return's: the return makes and deletes them.
     NO_Insert = true;
     for (QAction* acao : ToolBar1->actions())
@@ -218,14 +280,17 @@ TF_NotasEntradaDetalheItemDevolucao::TF_NotasEntradaDetalheItemDevolucao(TQuery&
     Novo1->setVisible(false);
     // The edits whose text is remembered on entry, so that leaving them
     // unchanged recomputes nothing.
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEditQuantidade, DBEditPeso, DBEditSeguro, DBEditFrete,
-                                                      DBEditAliqIcms, DBEditRedIcms, DBEditAliqSt, DBEditRedSt,
-                                                      DBEditAliqIpi, DBEditSitIcms, DBEditSitIpi, DBEditCFOP})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             DBEditQuantidade, DBEditPeso, DBEditUnidade, DBEditSeguro, DBEditFrete, DBEditAliqIcms, DBEditRedIcms,
+             DBEditAliqSt, DBEditRedSt, DBEditAliqIpi, DBEditSitIcms, DBEditSitIpi, DBEditCFOP})
         w->installEventFilter(this);
     DBEditUnidade->setEnabled(false);
+    FormataItensDevolucao(Q_Item_Devolucao);
     setDesignSize(QSize(680, 600));
     FormCreate();
 }
+
+TF_NotasEntradaDetalheItemDevolucao::~TF_NotasEntradaDetalheItemDevolucao() = default;
 
 bool TF_NotasEntradaDetalheItemDevolucao::eventFilter(QObject* watched, QEvent* event)
 {
@@ -293,7 +358,7 @@ item_devolucao::Item TF_NotasEntradaDetalheItemDevolucao::leItem() const
     i.valorUnitarioPauta = n("VALOR_UNITARIO_PAUTA");
     i.margemLucro = n("MARGEM_LUCRO");
     i.anulacaoProporcional = n("ANULACAO_PROPORCIONAL");
-    i.dataEmissao = campo("DATA_EMISSAO").Value().toDate();
+    i.dataEmissao = DiaDoCampo(campo("DATA_EMISSAO"));
     i.agregarIpiIcms = campo("AGREGAR_IPI_ICMS").AsInteger() == 1;
     i.modalidadeIcms = campo("MODALIDADE_ICMS").AsInteger();
     i.codigoTipoTributacaoIcms = campo("CODIGO_TIPO_TRIBUTACAO_ICMS").AsInteger();
@@ -355,6 +420,18 @@ void TF_NotasEntradaDetalheItemDevolucao::gravaItem(const item_devolucao::Item& 
     campo("SUBSTITUICAO_TRIBUTARIA").SetValue(i.substituicaoTributaria);
 }
 
+const NotaDevolucao& TF_NotasEntradaDetalheItemDevolucao::nota()
+{
+    if (!m_nota)
+        m_nota = LeNotaDevolucao(campo("SEQUENCIAL_NOTA_ENTRADA").Value()).value_or(NotaDevolucao{});
+    return *m_nota;
+}
+
+double TF_NotasEntradaDetalheItemDevolucao::cfop() const
+{
+    return numeroOuZero(campo("CODIGO_NATUREZA_OPERACAO")).toDouble();
+}
+
 void TF_NotasEntradaDetalheItemDevolucao::FormShow()
 {
     TF_DetailGrid5::FormShow();
@@ -365,18 +442,54 @@ void TF_NotasEntradaDetalheItemDevolucao::FormShow()
     for (QWidget* w :
          std::initializer_list<QWidget*>{DBEditProduto, b_produto, DBEditQuantidade, DBEditPeso, DBEditValorUnitario})
         HabilitaEdicaoCampo(w, false);
-    m_ramoAtividade = PegaValorConsulta(QStringLiteral("SELECT E.RAMO_ATIVIDADE FROM ZELVA_FIS.EMPRESA E,"
-                                                       " ZELVA_MAT.NOTA_ENTRADA N"
-                                                       " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA"
-                                                       "   AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"),
-                                        {{QStringLiteral("NOTA"), campo("SEQUENCIAL_NOTA_ENTRADA").Value()}})
-                          .toString()
-                          .trimmed();
+    m_nota.reset();
+    (void)nota();
     lblValorTotal->setText(FormatNumberMask(numeroOuZero(campo("VALOR_TOTAL")), QStringLiteral(",0.00")));
     HabilitaCamposPorSituacao();
-    SitIcmsExit(DBEditSitIcms);
-    SitIpiExit(DBEditSitIpi);
-    SitPisExit(DBEditSitPis);
+    // A situation the checks refuse was told and its page shown; the dialog
+    // stays open on it.
+    try {
+        SitIcmsExit(DBEditSitIcms);
+        SitIpiExit(DBEditSitIpi);
+        SitPisExit(DBEditSitPis);
+    } catch (const EAbort&) {
+    }
+}
+
+std::vector<int> TF_NotasEntradaDetalheItemDevolucao::regrasPisCofins()
+{
+    // The CFOP's rules reach only a final consumer, or a product whose fiscal
+    // classification is not exempt of PIS/COFINS.
+    const bool isento =
+        PegaValorConsulta(QStringLiteral("SELECT NVL(C.ISENCAO_PIS_COFINS, 0) FROM ZELVA_VEN.PRODUTO P,"
+                                         " ZELVA_FIS.CLASSIFICACAO_FISCAL C"
+                                         " WHERE P.SEQUENCIAL_PRODUTO = :PRODUTO"
+                                         "   AND C.ID_CLASSIFICACAO_FISCAL = P.ID_CLASSIFICACAO_FISCAL"),
+                          {{QStringLiteral("PRODUTO"), campo("SEQUENCIAL_PRODUTO").Value()}})
+            .toInt()
+        != 0;
+    std::vector<int> regras;
+    if (!nota().consumidorFinal && isento)
+        return regras;
+    for (const int tipo : {3, 4})
+        if (TF_NotasEntradaDetalheItem::ExisteObservacaoImposto(nota().empresa.toDouble(), cfop(), tipo))
+            regras.push_back(tipo);
+    return regras;
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::CalculaImpostosItem(item_devolucao::Grupos grupos)
+{
+    const NotaDevolucao& n = nota();
+    const item_devolucao::Nota regrasNota{.ramoAtividade = n.ramoAtividade,
+                                          .dataEmissao = n.dataEmissao,
+                                          .validadeSuframa = n.validadeSuframa,
+                                          .beneficioPisCofins = n.beneficioPisCofins,
+                                          .deduzIcmsPis = n.deduzIcmsPis,
+                                          .deduzIcmsCofins = n.deduzIcmsCofins};
+    item_devolucao::Item item = leItem();
+    item_devolucao::CalculaImpostosItem(item, situacoes(), regrasNota, grupos, regrasPisCofins());
+    gravaItem(item);
+    lblValorTotal->setText(FormatNumberMask(item.valorTotal, QStringLiteral(",0.00")));
 }
 
 void TF_NotasEntradaDetalheItemDevolucao::Valor_Total()
@@ -403,30 +516,6 @@ void TF_NotasEntradaDetalheItemDevolucao::HabilitaCamposPorSituacao()
         libera(w, campos.icmsSt);
 }
 
-void TF_NotasEntradaDetalheItemDevolucao::CalculaImpostosItem(item_devolucao::Grupos grupos)
-{
-    item_devolucao::Nota nota;
-    nota.ramoAtividade = m_ramoAtividade;
-    const std::vector<QVariant> cabecalho = PegaLinhaConsulta(
-        QStringLiteral("SELECT DATA_EMISSAO FROM ZELVA_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA"),
-        {{QStringLiteral("NOTA"), campo("SEQUENCIAL_NOTA_ENTRADA").Value()}});
-    if (!cabecalho.empty())
-        nota.dataEmissao = cabecalho[0].toDate();
-    std::vector<int> regras;
-    for (const int tipo : {3, 4})
-        if (TF_NotasEntradaDetalheItem::ExisteObservacaoImposto(
-                PegaValorCampo(QStringLiteral("ZELVA_MAT.NOTA_ENTRADA"), QStringLiteral("CODIGO_EMPRESA"),
-                               QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), {},
-                               campo("SEQUENCIAL_NOTA_ENTRADA").AsString())
-                    .toDouble(),
-                campo("CODIGO_NATUREZA_OPERACAO").AsFloat(), tipo))
-            regras.push_back(tipo);
-    item_devolucao::Item item = leItem();
-    item_devolucao::CalculaImpostosItem(item, situacoes(), nota, grupos, regras);
-    gravaItem(item);
-    lblValorTotal->setText(FormatNumberMask(item.valorTotal, QStringLiteral(",0.00")));
-}
-
 void TF_NotasEntradaDetalheItemDevolucao::QuantidadeExit(QObject* Sender)
 {
     Valor_Total();
@@ -442,14 +531,28 @@ void TF_NotasEntradaDetalheItemDevolucao::FreteSeguroExit(QObject* Sender)
         CalculaImpostosItem({});
 }
 
-void TF_NotasEntradaDetalheItemDevolucao::AliquotaIcmsExit(QObject* Sender)
+bool TF_NotasEntradaDetalheItemDevolucao::mudouNumero(QWidget* edit, const char* nome) const
 {
-    if (numeroOuZero(campo("ALIQUOTA_ICMS_NFE")) == Decimal::fromString(m_lembrado[DBEditAliqIcms].replace(u',', u'.'))
-        && m_lembrado.count(DBEditAliqIcms))
+    // Compared as numbers: "12", "12,00" and an empty edit over 0 are one.
+    const auto lembrado = m_lembrado.find(edit);
+    return lembrado == m_lembrado.end()
+           || numeroOuZero(campo(nome))
+                  != Decimal::parse(QString(lembrado->second).remove(u'.').replace(u',', u'.'))
+                         .value_or(Decimal::fromInteger(0));
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::AliquotaIcmsExit(QObject*)
+{
+    if (!mudouNumero(DBEditAliqIcms, "ALIQUOTA_ICMS_NFE"))
         return;
-    (void)Sender;
     HabilitaCamposPorSituacao();
     CalculaImpostosItem({.pis = false, .cofins = false});
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::ReducaoIcmsExit(QObject*)
+{
+    if (mudouNumero(DBEditRedIcms, "REDUCAO_BASE_ICMS"))
+        CalculaImpostosItem({.pis = false, .cofins = false});
 }
 
 void TF_NotasEntradaDetalheItemDevolucao::AliquotasExit(QObject* Sender)
@@ -464,6 +567,39 @@ void TF_NotasEntradaDetalheItemDevolucao::IcmsDiferidoExit(QObject*)
     CalculaImpostosItem({.pis = false, .cofins = false});
 }
 
+bool TF_NotasEntradaDetalheItemDevolucao::validaIcms(bool validar)
+{
+    AvisosTela avisos;
+    RegrasNotasEntrada regras(*m_fatosRegras, avisos);
+    CampoEdit aliquota(DBEditAliqIcms);
+    CampoEdit valor(DBEditValorIcms);
+    return regras.ValidaSituacaoIcms(campo("SITUACAO_TRIBUTARIA_ICMS").AsString().trimmed(), validar, aliquota,
+                                     nota().notaTransferenciaIcms, valor, nullptr, QString(),
+                                     nota().possuiRegimeEspecial);
+}
+
+bool TF_NotasEntradaDetalheItemDevolucao::validaIpi(bool validar)
+{
+    AvisosTela avisos;
+    RegrasNotasEntrada regras(*m_fatosRegras, avisos);
+    CampoEdit aliquota(DBEditAliqIpi);
+    CampoEdit valor(DBEditValorIpi);
+    return regras.ValidaSituacaoIpi(campo("SITUACAO_TRIBUTARIA_IPI").AsString().trimmed(), validar, aliquota, valor,
+                                    nullptr);
+}
+
+bool TF_NotasEntradaDetalheItemDevolucao::validaPisCofins(bool validar)
+{
+    AvisosTela avisos;
+    RegrasNotasEntrada regras(*m_fatosRegras, avisos);
+    CampoEdit aliquotaPis(DBEditAliqPis);
+    CampoEdit valorPis(DBEditValorPis);
+    CampoEdit aliquotaCofins(DBEditAliqCofins);
+    CampoEdit valorCofins(DBEditValorCofins);
+    return regras.ValidaSituacaoPisCofins(campo("SITUACAO_TRIBUTARIA_PIS").AsString().trimmed(), validar, aliquotaPis,
+                                          valorPis, aliquotaCofins, valorCofins, nullptr, nullptr);
+}
+
 void TF_NotasEntradaDetalheItemDevolucao::SitIcmsExit(QObject*)
 {
     const QString codigo = campo("SITUACAO_TRIBUTARIA_ICMS").AsString().trimmed();
@@ -471,6 +607,11 @@ void TF_NotasEntradaDetalheItemDevolucao::SitIcmsExit(QObject*)
         MessageDlg(QStringLiteral("Informe uma situação tributária válida"), mtError, {mbOK});
         FocaControle(DBEditSitIcms);
         return;
+    }
+    if (!validaIcms(false)) {
+        PageControl1->setCurrentWidget(TabICMS);
+        FocaControle(DBEditSitIcms);
+        Abort();
     }
     if (editando())
         campo("DESCRICAO_SITUACAO_TRIBUTARIA")
@@ -489,6 +630,11 @@ void TF_NotasEntradaDetalheItemDevolucao::SitIpiExit(QObject*)
     if (codigo.isEmpty()) {
         if (editando())
             campo("DESCRICAO_SITUACAO_IPI").Clear();
+        Abort();
+    }
+    if (!validaIpi(false)) {
+        PageControl1->setCurrentWidget(TabIPI);
+        FocaControle(DBEditSitIpi);
         Abort();
     }
     const QVariant descricao =
@@ -515,6 +661,11 @@ void TF_NotasEntradaDetalheItemDevolucao::SitPisExit(QObject*)
             campo("DESCRICAO_SITUACAO_PIS").Clear();
         Abort();
     }
+    if (!validaPisCofins(false)) {
+        PageControl1->setCurrentWidget(TabPisCofins);
+        FocaControle(DBEditSitPis);
+        Abort();
+    }
     if (editando()) {
         campo("SITUACAO_TRIBUTARIA_COFINS").SetValue(codigo);
         campo("DESCRICAO_SITUACAO_PIS")
@@ -528,22 +679,37 @@ void TF_NotasEntradaDetalheItemDevolucao::SitPisExit(QObject*)
 
 void TF_NotasEntradaDetalheItemDevolucao::AliquotaPisExit(QObject*) { HabilitaCamposPorSituacao(); }
 
+namespace {
+
+QVariant descricaoCredito(const char* tabela, const QVariant& codigo)
+{
+    if (codigo.isNull())
+        return {};
+    return PegaValorCampo(QString::fromLatin1(tabela), QStringLiteral("DESCRICAO"), QStringLiteral("CODIGO_CREDITO"),
+                          {}, codigo.toString());
+}
+
+}  // namespace
+
 void TF_NotasEntradaDetalheItemDevolucao::CFOPExit(QObject*)
 {
-    const QString cfop = campo("CODIGO_NATUREZA_OPERACAO").AsString().trimmed();
-    if (!cfop.isEmpty() && editando()) {
+    const QString codigo = campo("CODIGO_NATUREZA_OPERACAO").AsString().trimmed();
+    if (!codigo.isEmpty() && editando()) {
+        AvisosTela avisos;
+        RegrasNotasEntrada regras(*m_fatosRegras, avisos);
+        if (!regras.ValidaCfopEntrada(cfop())) {
+            FocaControle(DBEditCFOP);
+            campo("DESCRICAO_NATUREZA_OPERACAO").Clear();
+            Abort();
+        }
         const std::vector<QVariant> natureza =
             PegaLinhaConsulta(QStringLiteral("SELECT TIPO_NATUREZA, NOME FROM ZELVA_MAT.NATUREZA_OPERACAO"
                                              " WHERE CODIGO_NATUREZA_OPERACAO = :CFOP"),
-                              {{QStringLiteral("CFOP"), cfop}});
+                              {{QStringLiteral("CFOP"), codigo}});
         if (natureza.empty())
             Recusa(QStringLiteral("CFOP inexistente !"), mtError, DBEditCFOP);
-        const std::vector<QVariant> ufs = PegaLinhaConsulta(
-            QStringLiteral("SELECT NVL(N.EH_FRETE, 0), E.UF, N.UF FROM ZELVA_MAT.NOTA_ENTRADA N, ZELVA_FIS.EMPRESA E"
-                           " WHERE N.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND E.CODIGO_EMPRESA = N.CODIGO_EMPRESA"),
-            {{QStringLiteral("NOTA"), campo("SEQUENCIAL_NOTA_ENTRADA").Value()}});
-        if (!ufs.empty() && ufs[0].toInt() == 0) {
-            const QString recusa = RecusaTipoNaturezaCfop(ufs[1].toString(), ufs[2].toString(), natureza[0].toString());
+        if (!nota().frete) {
+            const QString recusa = RecusaTipoNaturezaCfop(nota().ufEmpresa, nota().ufCliente, natureza[0].toString());
             if (!recusa.isEmpty())
                 Recusa(recusa, mtError, DBEditCFOP);
         }
@@ -553,23 +719,75 @@ void TF_NotasEntradaDetalheItemDevolucao::CFOPExit(QObject*)
                                              "         WHERE CODIGO_NATUREZA_OPERACAO = :CFOP),"
                                              "       (SELECT MIN(CODIGO_TIPO_CREDITO) FROM ZELVA_FIS.TIPO_CREDITO_CFOP"
                                              "         WHERE CODIGO_NATUREZA_OPERACAO = :CFOP) FROM DUAL"),
-                              {{QStringLiteral("CFOP"), cfop}});
+                              {{QStringLiteral("CFOP"), codigo}});
         if (credito.empty() || credito[0].isNull() || credito[1].isNull()) {
-            campo("CODIGO_BASE_CREDITO").Clear();
-            campo("CODIGO_TIPO_CREDITO").Clear();
+            for (const char* c :
+                 {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+                campo(c).Clear();
             Recusa(QStringLiteral("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de "
                                   "Natureza de Operação, para o CFOP ")
-                   + cfop + QStringLiteral("! Por favor, verifique!"));
+                   + codigo + QStringLiteral("! Por favor, verifique!"));
         }
-        const bool outro = cfop != m_cfopOld;
-        if (outro || campo("CODIGO_BASE_CREDITO").IsNull())
+        const bool outro = codigo != m_cfopOld;
+        if (outro || campo("CODIGO_BASE_CREDITO").IsNull()) {
             campo("CODIGO_BASE_CREDITO").SetValue(credito[0]);
-        if (outro || campo("CODIGO_TIPO_CREDITO").IsNull())
+            campo("DESCRICAO_BASE_CREDITO").SetValue(descricaoCredito("ZELVA_FIS.BASE_CREDITO_PIS_COFINS", credito[0]));
+        }
+        if (outro || campo("CODIGO_TIPO_CREDITO").IsNull()) {
             campo("CODIGO_TIPO_CREDITO").SetValue(credito[1]);
+            campo("DESCRICAO_TIPO_CREDITO").SetValue(descricaoCredito("ZELVA_FIS.TIPO_CREDITO_PIS_COFINS", credito[1]));
+        }
     }
     SitIcmsExit(DBEditSitIcms);
     SitIpiExit(DBEditSitIpi);
     SitPisExit(DBEditSitPis);
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::BaseCreditoExit(QObject*)
+{
+    if (campo("CODIGO_BASE_CREDITO").AsString().trimmed().isEmpty())
+        return;
+    AvisosTela avisos;
+    RegrasNotasEntrada regras(*m_fatosRegras, avisos);
+    RotuloTexto rotulo(DBTextBaseCredito);
+    if (!regras.ValidaBaseCreditoCfop(rotulo, cfop(), numeroOuZero(campo("CODIGO_BASE_CREDITO")).toDouble())) {
+        FocaControle(DBEditBaseCredito);
+        Abort();
+    }
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::TipoCreditoExit(QObject*)
+{
+    if (campo("CODIGO_TIPO_CREDITO").AsString().trimmed().isEmpty()) {
+        if (editando())
+            campo("DESCRICAO_TIPO_CREDITO").Clear();
+        return;
+    }
+    AvisosTela avisos;
+    RegrasNotasEntrada regras(*m_fatosRegras, avisos);
+    RotuloTexto rotulo(DBTextTipoCredito);
+    if (!regras.ValidaTipoCreditoCfop(rotulo, cfop(), numeroOuZero(campo("CODIGO_TIPO_CREDITO")).toDouble())) {
+        FocaControle(DBEditTipoCredito);
+        Abort();
+    }
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::ProdutoExit(QObject*)
+{
+    const QString codigo = campo("CODIGO_PRODUTO").AsString().trimmed();
+    if (codigo.isEmpty() || codigo == u"0" || !editando())
+        return;
+    const std::vector<QVariant> produto = PegaLinhaConsulta(
+        QStringLiteral("SELECT SEQUENCIAL_PRODUTO, NVL(DESCRICAO_FATURAMENTO, DESCRICAO), CODIGO_ALMOXARIFADO"
+                       "  FROM ZELVA_VEN.PRODUTO WHERE CODIGO_PRODUTO = :CODIGO"),
+        {{QStringLiteral("CODIGO"), codigo}});
+    if (produto.empty()) {
+        campo("CODIGO_PRODUTO").Clear();
+        Recusa(QStringLiteral("Produto inexistente !"), mtError, DBEditProduto);
+    }
+    campo("SEQUENCIAL_PRODUTO").SetValue(produto[0]);
+    campo("DESCRICAO_PRODUTO").SetValue(produto[1]);
+    campo("CODIGO_ALMOXARIFADO").SetValue(produto[2]);
 }
 
 void TF_NotasEntradaDetalheItemDevolucao::escolhe(QWidget* edit, const QString& sql, const char* nome)
@@ -581,12 +799,39 @@ void TF_NotasEntradaDetalheItemDevolucao::escolhe(QWidget* edit, const QString& 
     campo(nome).SetValue(escolhido);
 }
 
+void TF_NotasEntradaDetalheItemDevolucao::escolheCredito(QWidget* edit, const QString& sql, const char* nome)
+{
+    FocaControle(edit);
+    const QVariant escolhido = PesquisaGlobal5ComValores(sql, {{QStringLiteral("CFOP"), cfop()}}, 1, 2, 1);
+    if (escolhido.isNull() || !editando())
+        return;
+    campo(nome).SetValue(escolhido);
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::b_produtoClick()
+{
+    if (!b_produto->isEnabled())
+        return;
+    escolhe(DBEditProduto,
+            QStringLiteral("SELECT DESCRICAO \"Descrição\", CODIGO_PRODUTO \"Código\" FROM ZELVA_VEN.PRODUTO"
+                           " WHERE UPPER(DESCRICAO) LIKE '%' || UPPER(:WordSearch) || '%' ORDER BY DESCRICAO"),
+            "CODIGO_PRODUTO");
+    ProdutoExit(DBEditProduto);
+}
+
 void TF_NotasEntradaDetalheItemDevolucao::btn_cfopClick()
 {
+    // Outside a freight note only the CFOPs of the counterpart's place: same
+    // state, other state or abroad.
+    QString tipos;
+    if (!nota().frete) {
+        const char* tipo = nota().ufCliente == u"EX" ? "EI" : nota().ufEmpresa == nota().ufCliente ? "DE" : "FE";
+        tipos = QStringLiteral(" AND TIPO_NATUREZA = '") + QLatin1String(tipo) + QStringLiteral("'");
+    }
     escolhe(DBEditCFOP,
             QStringLiteral("SELECT NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO \"Código\""
-                           " FROM ZELVA_MAT.NATUREZA_OPERACAO WHERE UPPER(NOME) LIKE '%' || UPPER(:WordSearch) || '%'"
-                           " ORDER BY NOME"),
+                           " FROM ZELVA_MAT.NATUREZA_OPERACAO WHERE UPPER(NOME) LIKE '%' || UPPER(:WordSearch) || '%'")
+                + tipos + QStringLiteral(" ORDER BY NOME"),
             "CODIGO_NATUREZA_OPERACAO");
     CFOPExit(DBEditCFOP);
 }
@@ -623,20 +868,61 @@ void TF_NotasEntradaDetalheItemDevolucao::btn_sit_pisClick()
     SitPisExit(DBEditSitPis);
 }
 
+void TF_NotasEntradaDetalheItemDevolucao::btn_base_creditoClick()
+{
+    escolheCredito(DBEditBaseCredito,
+                   QStringLiteral("SELECT B.CODIGO_CREDITO \"Código\", B.DESCRICAO \"Descrição\"\n"
+                                  "  FROM ZELVA_FIS.BASE_CREDITO_PIS_COFINS B, ZELVA_FIS.BASE_CREDITO_CFOP C\n"
+                                  " WHERE C.CODIGO_BASE_CREDITO = B.CODIGO_CREDITO"
+                                  "   AND C.CODIGO_NATUREZA_OPERACAO = :CFOP\n"
+                                  " ORDER BY B.CODIGO_CREDITO"),
+                   "CODIGO_BASE_CREDITO");
+    BaseCreditoExit(DBEditBaseCredito);
+}
+
+void TF_NotasEntradaDetalheItemDevolucao::btn_tipo_creditoClick()
+{
+    escolheCredito(DBEditTipoCredito,
+                   QStringLiteral("SELECT T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\"\n"
+                                  "  FROM ZELVA_FIS.TIPO_CREDITO_PIS_COFINS T, ZELVA_FIS.TIPO_CREDITO_CFOP C\n"
+                                  " WHERE C.CODIGO_TIPO_CREDITO = T.CODIGO_CREDITO"
+                                  "   AND C.CODIGO_NATUREZA_OPERACAO = :CFOP\n"
+                                  " ORDER BY T.CODIGO_CREDITO"),
+                   "CODIGO_TIPO_CREDITO");
+    TipoCreditoExit(DBEditTipoCredito);
+}
+
 void TF_NotasEntradaDetalheItemDevolucao::VerificaItem()
 {
-    const Decimal diferido = numeroOuZero(campo("ICMS_DIFERIDO"));
-    if (diferido > Decimal::fromInteger(100))
-        Recusa(QStringLiteral("Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"),
-               mtError, Edt_IcmsDiferido);
-    if (diferido < Decimal::fromInteger(0))
-        Recusa(QStringLiteral(
-                   "Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"),
-               mtError, Edt_IcmsDiferido);
+    AvisosTela avisos;
+    RegrasNotasEntrada regras(*m_fatosRegras, avisos);
+    if (!regras.ValidaCfopEntrada(cfop())) {
+        FocaControle(DBEditCFOP);
+        Abort();
+    }
+    const TField& diferido = campo("ICMS_DIFERIDO");
+    if (const std::optional<QString> recusa = cabecalho_nota::RecusaIcmsDiferido(
+            diferido.IsNull() ? std::nullopt : std::optional<Decimal>(diferido.AsDecimal()))) {
+        MostraRecusaItem({*recusa, CaixaRecusaItem::AtencaoErro, QStringLiteral("Atenção"), CampoItemNota::Nenhum});
+        FocaControle(Edt_IcmsDiferido);
+        Abort();
+    }
+    RotuloTexto base(DBTextBaseCredito);
+    RotuloTexto tipo(DBTextTipoCredito);
+    if (!regras.ValidaBaseCreditoCfop(base, cfop(), numeroOuZero(campo("CODIGO_BASE_CREDITO")).toDouble())
+        || !regras.ValidaTipoCreditoCfop(tipo, cfop(), numeroOuZero(campo("CODIGO_TIPO_CREDITO")).toDouble())) {
+        PageControl1->setCurrentWidget(TabPisCofins);
+        Abort();
+    }
+    if (!validaIcms(true) || !validaIpi(true) || !validaPisCofins(true))
+        Abort();
     if (editando())
         campo("SEQUENCIAL_PRODUTO")
             .SetValue(PegaValorCampo(QStringLiteral("ZELVA_VEN.PRODUTO"), QStringLiteral("SEQUENCIAL_PRODUTO"),
                                      QStringLiteral("CODIGO_PRODUTO"), {}, campo("CODIGO_PRODUTO").AsString()));
+    if (!campo("NCM").IsNull())
+        if (const std::optional<QString> recusa = cabecalho_nota::RecusaNcm(campo("NCM").AsString()))
+            Recusa(*recusa, mtError, DBEditNCM);
 }
 
 void TF_NotasEntradaDetalheItemDevolucao::gravaAtual()
@@ -645,83 +931,19 @@ void TF_NotasEntradaDetalheItemDevolucao::gravaAtual()
     Grava();
 }
 
-FreteSeguroDevolucao AtualizaValorNotaDevolucao(const QVariant& idDevolucao)
-{
-    const std::vector<QVariant> somas =
-        PegaLinhaConsulta(QStringLiteral("SELECT NVL(SUM(VALOR_FRETE), 0), NVL(SUM(VALOR_SEGURO), 0)"
-                                         "  FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE = :ID"),
-                          {{QStringLiteral("ID"), idDevolucao}});
-    const FreteSeguroDevolucao total{Decimal::fromString(somas.at(0).toString()),
-                                     Decimal::fromString(somas.at(1).toString())};
-    // Both sums are written always: a return whose freight or insurance
-    // fell to 0 keeps no stale amount.
-    TQuery grava;
-    grava.SQL.Add(
-        QStringLiteral("UPDATE ZELVA_VEN.DEVOLUCAO_CLIENTE SET VALOR_FRETE = :FRETE, VALOR_SEGURO = :SEGURO"
-                       " WHERE ID_DEVOLUCAO_CLIENTE = :ID"));
-    grava.ParamByName(QStringLiteral("FRETE")).SetValue(total.frete.toString());
-    grava.ParamByName(QStringLiteral("SEGURO")).SetValue(total.seguro.toString());
-    grava.ParamByName(QStringLiteral("ID")).SetValue(idDevolucao);
-    grava.ExecSQL();
-    return total;
-}
-
-namespace {
-
-const char* const kItensDevolucao =
-    "SELECT I.*, P.UNIDADE_MEDIDA CODIGO_UNIDADE_MEDIDA, N.NOME DESCRICAO_NATUREZA_OPERACAO,\n"
-    "       S.DESCRICAO DESCRICAO_SITUACAO_TRIBUTARIA, S.CODIGO_TIPO_TRIBUTACAO CODIGO_TIPO_TRIBUTACAO_ICMS,\n"
-    "       IP.DESCRICAO DESCRICAO_SITUACAO_IPI, SP.DESCRICAO DESCRICAO_SITUACAO_PIS, 0 AGREGAR_IPI_ICMS\n"
-    "  FROM ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM I, ZELVA_VEN.PRODUTO P, ZELVA_MAT.NATUREZA_OPERACAO N,\n"
-    "       ZELVA_FIS.SITUACAO_TRIBUTARIA S, ZELVA_FIS.SITUACAO_TRIBUTARIA_IPI IP,\n"
-    "       ZELVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS SP\n"
-    " WHERE I.ID_DEVOLUCAO_CLIENTE_ITEM = :ID\n"
-    "   AND P.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO\n"
-    "   AND N.CODIGO_NATUREZA_OPERACAO(+) = I.CODIGO_NATUREZA_OPERACAO\n"
-    "   AND S.CODIGO_SITUACAO_TRIBUTARIA(+) = I.SITUACAO_TRIBUTARIA_ICMS\n"
-    "   AND IP.CODIGO_SITUACAO_IPI(+) = I.SITUACAO_TRIBUTARIA_IPI\n"
-    "   AND SP.CODIGO_SITUACAO_PIS_COFINS(+) = I.SITUACAO_TRIBUTARIA_PIS";
-
-const char* const kGravaDevolucao =
-    "UPDATE ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM\n"
-    "   SET ID_DEVOLUCAO_CLIENTE_NOTA = :ID_DEVOLUCAO_CLIENTE_NOTA,\n"
-    "       SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE,\n"
-    "       VALOR_UNITARIO = :VALOR_UNITARIO, CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, PESO = :PESO,\n"
-    "       CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,\n"
-    "       SITUACAO_TRIBUTARIA_ICMS = :SITUACAO_TRIBUTARIA_ICMS,\n"
-    "       ALIQUOTA_ICMS_NFE = :ALIQUOTA_ICMS_NFE, BASE_CALCULO_ICMS = :BASE_CALCULO_ICMS,\n"
-    "       REDUCAO_BASE_ICMS = :REDUCAO_BASE_ICMS, VALOR_ICMS_NFE = :VALOR_ICMS_NFE,\n"
-    "       BASE_CALCULO_ICMS_ST = :BASE_CALCULO_ICMS_ST, ALIQUOTA_ICMS_ST = :ALIQUOTA_ICMS_ST,\n"
-    "       ALIQUOTA_REDUCAO_ICMS_ST = :ALIQUOTA_REDUCAO_ICMS_ST, VALOR_ICMS_ST = :VALOR_ICMS_ST,\n"
-    "       SITUACAO_TRIBUTARIA_IPI = :SITUACAO_TRIBUTARIA_IPI, ALIQUOTA_IPI_NFE = :ALIQUOTA_IPI_NFE,\n"
-    "       BASE_CALCULO_IPI = :BASE_CALCULO_IPI, VALOR_IPI_NFE = :VALOR_IPI_NFE,\n"
-    "       SITUACAO_TRIBUTARIA_PIS = :SITUACAO_TRIBUTARIA_PIS,\n"
-    "       SITUACAO_TRIBUTARIA_COFINS = :SITUACAO_TRIBUTARIA_COFINS,\n"
-    "       ALIQUOTA_PERCENTUAL_PIS = :ALIQUOTA_PERCENTUAL_PIS,\n"
-    "       ALIQUOTA_PERCENTUAL_COFINS = :ALIQUOTA_PERCENTUAL_COFINS,\n"
-    "       BASE_CALCULO_PIS = :BASE_CALCULO_PIS, BASE_CALCULO_COFINS = :BASE_CALCULO_COFINS,\n"
-    "       VALOR_PIS_NFE = :VALOR_PIS_NFE, VALOR_COFINS_NFE = :VALOR_COFINS_NFE,\n"
-    "       VALOR_FRETE = :VALOR_FRETE, VALOR_SEGURO = :VALOR_SEGURO,\n"
-    "       ALIQUOTA_DESCONTO_ICMS_ISENTO = :ALIQUOTA_DESCONTO_ICMS_ISENTO,\n"
-    "       CODIGO_BASE_CREDITO = :CODIGO_BASE_CREDITO, CODIGO_TIPO_CREDITO = :CODIGO_TIPO_CREDITO,\n"
-    "       NCM = :NCM, ICMS_DIFERIDO = :ICMS_DIFERIDO, VALOR_TOTAL = :VALOR_TOTAL,\n"
-    "       MODALIDADE_ICMS = :MODALIDADE_ICMS, SUBSTITUICAO_TRIBUTARIA = :SUBSTITUICAO_TRIBUTARIA,\n"
-    "       BASE_REDUCAO = :BASE_REDUCAO,\n"
-    "       VALOR_DESCONTO_ICMS_ISENTO = ROUND(:VALOR_DESCONTO_ICMS_ISENTO, 2),\n"
-    "       BASE_ICMS_ISENTAS_OUTRAS = ROUND(:BASE_ICMS_ISENTAS_OUTRAS, 2)\n"
-    " WHERE ID_DEVOLUCAO_CLIENTE_ITEM = :OLD_ID_DEVOLUCAO_CLIENTE_ITEM";
-
-}  // namespace
-
 void AbreItemDevolucao(TQuery& itens, TUpdateSQL& gravacao, const QVariant& id)
 {
     itens.Close();
-    itens.SQL.SetText(QString::fromLatin1(kItensDevolucao));
-    itens.ParamByName(QStringLiteral("ID")).SetValue(id);
-    gravacao.ModifySQL.SetText(QString::fromLatin1(kGravaDevolucao));
+    itens.SQL.SetText(QString::fromLatin1(kSqlItensDevolucao));
+    itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .SetValue(PegaValorCampo(QStringLiteral("ZELVA_VEN.DEVOLUCAO_CLIENTE_ITEM"),
+                                 QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("ID_DEVOLUCAO_CLIENTE_ITEM"),
+                                 QString(), id));
+    gravacao.ModifySQL.SetText(QString::fromLatin1(kUpdItensDevolucao));
     itens.UpdateObject = &gravacao;
     itens.CachedUpdates = true;
     itens.Open();
+    (void)itens.Locate(QStringLiteral("ID_DEVOLUCAO_CLIENTE_ITEM"), {id});
 }
 
 namespace {
@@ -764,5 +986,10 @@ ZELVA_SCREEN(TF_NotasEntradaDetalheItemDevolucao,
               .openedBy = "Modifica dos itens de devolução da nota de entrada (TF_NotasEntradaDetalhe)",
               .record = "o ID_DEVOLUCAO_CLIENTE_ITEM do item; sem ele, o item 8901 da demonstração"},
              [](const QString& registro) -> std::unique_ptr<QDialog> {
+                 if (registro.isEmpty() && zelva::F_NotasEntradaDetalhe) {
+                     zelva::TF_NotasEntradaDetalhe& editor = *zelva::F_NotasEntradaDetalhe;
+                     return std::make_unique<zelva::TF_NotasEntradaDetalheItemDevolucao>(editor.Q_Item_Devolucao,
+                                                                                         editor.DS_Item_Devolucao);
+                 }
                  return std::make_unique<zelva::ItemDevolucaoDemonstracao>(registro);
              })

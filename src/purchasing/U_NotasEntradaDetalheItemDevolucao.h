@@ -1,9 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "frame/forms/C_DetailGrid5.h"
 #include "purchasing/ItemDevolucaoValores.h"
+#include "purchasing/NotasEntradaItensDevolucao.h"
 
 class QFrame;
 class QGroupBox;
@@ -14,6 +17,7 @@ class QWidget;
 namespace zelva {
 
 class AmountEdit;
+class FatosRegrasBanco;
 class LookupButton;
 class TDataSource;
 class TDBEdit;
@@ -32,6 +36,7 @@ class TF_NotasEntradaDetalheItemDevolucao : public TF_DetailGrid5 {
     Q_OBJECT
 public:
     TF_NotasEntradaDetalheItemDevolucao(TQuery& itens, TDataSource& DS_Item_Devolucao, QWidget* parent = nullptr);
+    ~TF_NotasEntradaDetalheItemDevolucao() override;
 
     TQuery& Q_Item_Devolucao;
 
@@ -75,7 +80,11 @@ public:
     AmountEdit* DBEditBaseIpi;
     AmountEdit* DBEditValorIpi;
     TDBEdit* DBEditBaseCredito;
+    LookupButton* btn_base_credito;
+    TDBText* DBTextBaseCredito;
     TDBEdit* DBEditTipoCredito;
+    LookupButton* btn_tipo_credito;
+    TDBText* DBTextTipoCredito;
     TDBEdit* DBEditSitPis;
     LookupButton* btn_sit_pis;
     TDBText* DBTextSitPis;
@@ -93,10 +102,12 @@ public:
     // Recomputes the row's bases and taxes for the groups asked.
     void CalculaImpostosItem(item_devolucao::Grupos grupos);
 
+    void ProdutoExit(QObject* Sender);
     void QuantidadeExit(QObject* Sender);
     void ValorUnitarioExit(QObject* Sender);
     void FreteSeguroExit(QObject* Sender);
     void AliquotaIcmsExit(QObject* Sender);
+    void ReducaoIcmsExit(QObject* Sender);
     void AliquotasExit(QObject* Sender);
     void IcmsDiferidoExit(QObject* Sender);
     void SitIcmsExit(QObject* Sender);
@@ -104,10 +115,15 @@ public:
     void SitPisExit(QObject* Sender);
     void AliquotaPisExit(QObject* Sender);
     void CFOPExit(QObject* Sender);
+    void BaseCreditoExit(QObject* Sender);
+    void TipoCreditoExit(QObject* Sender);
+    void b_produtoClick();
     void btn_cfopClick();
     void btn_sit_icmsClick();
     void btn_sit_ipiClick();
     void btn_sit_pisClick();
+    void btn_base_creditoClick();
+    void btn_tipo_creditoClick();
     // The row check before post.
     void VerificaItem();
 
@@ -121,26 +137,33 @@ private:
     [[nodiscard]] TField& campo(const char* nome) const;
     [[nodiscard]] bool editando() const;
     [[nodiscard]] bool mudou(QWidget* edit) const;
+    [[nodiscard]] bool mudouNumero(QWidget* edit, const char* nome) const;
     [[nodiscard]] item_devolucao::Situacoes situacoes() const;
     [[nodiscard]] item_devolucao::Item leItem() const;
     void gravaItem(const item_devolucao::Item& item);
     void escolhe(QWidget* edit, const QString& sql, const char* nome);
+    void escolheCredito(QWidget* edit, const QString& sql, const char* nome);
+    // The note as the rules read it, read once on show.
+    [[nodiscard]] const NotaDevolucao& nota();
+    [[nodiscard]] double cfop() const;
+    // The CFOP's PIS/COFINS tax rules (3 PIS, 4 COFINS) that apply to the
+    // note's customer and the item's product.
+    [[nodiscard]] std::vector<int> regrasPisCofins();
+    // The situation checks of every item editor over this dialog's edits;
+    // validar adds the checks made on save.
+    [[nodiscard]] bool validaIcms(bool validar);
+    [[nodiscard]] bool validaIpi(bool validar);
+    [[nodiscard]] bool validaPisCofins(bool validar);
 
     std::map<QWidget*, QString> m_lembrado;
     QString m_cfopOld;
-    QString m_ramoAtividade;
+    std::optional<NotaDevolucao> m_nota;
+    std::unique_ptr<FatosRegrasBanco> m_fatosRegras;
 };
 
-// Opens the returned item of the key on the list, with the descriptions and
-// situation kinds the dialog shows, its change kept until the save applies
-// it through the statement given.
+// Opens the returned items of the key's note (kSqlItensDevolucao) on the
+// key's item, their change kept until the save applies it through the
+// statement given.
 void AbreItemDevolucao(TQuery& itens, TUpdateSQL& gravacao, const QVariant& id);
-
-// The freight and insurance of all items of the return, written to the
-// return whatever they add up to; the note's freight is the freight sum.
-struct FreteSeguroDevolucao {
-    Decimal frete, seguro;
-};
-FreteSeguroDevolucao AtualizaValorNotaDevolucao(const QVariant& idDevolucao);
 
 }  // namespace zelva
