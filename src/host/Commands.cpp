@@ -186,7 +186,7 @@ const std::vector<Command>& commands()
          .run = runner(runGerarBoletos)},
         {.names = {QStringLiteral("edoc")},
          .synopsis =
-             QStringLiteral("edoc tx2 nfe|nfse|nfce|cte <id> <arquivo> | edoc pdv enviar <cupom> [--fita f.txt]"),
+             QStringLiteral("edoc tx2 nfe|nfse|nfce|cte|mdfe <id> <arquivo> | edoc pdv enviar <cupom> [--fita f.txt]"),
          .description = {QStringLiteral(
                              "documentos fiscais eletrônicos: tx2 grava no arquivo o TX2 da nota (nfe, nfse),"),
                          QStringLiteral("do cupom (nfce) ou do CTe (cte) como o servidor de documentos o recebe"),

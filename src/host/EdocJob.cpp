@@ -32,12 +32,13 @@ EdocPedido parseEdoc(CommandArguments& arguments)
     if (pedido.subcomando != u"tx2")
         throw UsageError(QStringLiteral("edoc: subcomando desconhecido \"%1\" (há: tx2, pdv)").arg(pedido.subcomando));
     if (arguments.positional.size() != 3)
-        throw UsageError(
-            QStringLiteral("edoc tx2: dê o tipo, o documento e o arquivo: edoc tx2 nfe|nfse|nfce|cte <id> <arquivo>"));
+        throw UsageError(QStringLiteral(
+            "edoc tx2: dê o tipo, o documento e o arquivo: edoc tx2 nfe|nfse|nfce|cte|mdfe <id> <arquivo>"));
     pedido.tipo = arguments.positional.takeFirst();
-    if (pedido.tipo != u"nfe" && pedido.tipo != u"nfse" && pedido.tipo != u"nfce" && pedido.tipo != u"cte")
+    if (pedido.tipo != u"nfe" && pedido.tipo != u"nfse" && pedido.tipo != u"nfce" && pedido.tipo != u"cte"
+        && pedido.tipo != u"mdfe")
         throw UsageError(
-            QStringLiteral("edoc tx2: tipo desconhecido \"%1\" (há: nfe, nfse, nfce, cte)").arg(pedido.tipo));
+            QStringLiteral("edoc tx2: tipo desconhecido \"%1\" (há: nfe, nfse, nfce, cte, mdfe)").arg(pedido.tipo));
     pedido.id = QString::number(positiveNumber(QStringLiteral("<id>"), arguments.positional.takeFirst()));
     pedido.arquivo = arguments.positional.takeFirst();
     return pedido;

@@ -20,7 +20,7 @@ struct EdocPedido {
     QString fita;
 };
 
-// edoc tx2 nfe|nfse|nfce|cte <id> <arquivo>, edoc pdv enviar <cupom> [--fita f]
+// edoc tx2 nfe|nfse|nfce|cte|mdfe <id> <arquivo>, edoc pdv enviar <cupom> [--fita f]
 [[nodiscard]] EdocPedido parseEdoc(CommandArguments& arguments);
 // Loads the library and has its export ex_edoc_tx2 write the document's
 // TX2 to the file, saying how many lines went there; or, playing the point

@@ -108,6 +108,39 @@ TEST(EdocJob, TheDemoCteOfEachLayoutIsWrittenAsItsFixture)
     EXPECT_TRUE(semCte.contains(QStringLiteral("O CTe 7499 não existe."))) << semCte.toStdString();
 }
 
+// The demo's manifest in typing as the document server receives it: its
+// CT-e and notes unloaded in two cities, its third party's trailer, CIOT,
+// toll vouchers, endorsed insurance and PIX payment in instalments; the
+// fixture was written from the layout and the demo's rows.
+TEST(EdocJob, TheDemoManifestIsWrittenAsTheFixture)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.filePath(QStringLiteral("zelva.db"));
+    for (const QString& sufixo : {QString(), QStringLiteral(".funcao")})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZELVA_TEST_DATABASES_DIR "/demo.db") + sufixo, banco + sufixo));
+    const QString arquivo = dir.filePath(QStringLiteral("m.tx2"));
+    int codigo = -1;
+    const QString saida = zelvaHost(
+        banco, {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("mdfe"), QStringLiteral("7581"), arquivo},
+        &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("TX2 da MDFE 7581: "))) << saida.toStdString();
+    EXPECT_EQ(bytesDe(arquivo), bytesDe(QStringLiteral(ZELVA_FIXTURES_DIR "/edoc/mdfe-1.tx2")));
+    const QString guardado = zelvaHost(
+        banco,
+        {QStringLiteral("sql"), QStringLiteral("SELECT COUNT(*) GUARDADOS FROM ZELVA_FIS.MDFE WHERE ID_MDFE = 7581"
+                                               " AND ARQUIVO_TX2 LIKE 'incluirenviMDFe%salvarinfPrazo'")});
+    EXPECT_TRUE(guardado.contains(QStringLiteral(" 1\n")))
+        << "the text stored on the manifest: " << guardado.toStdString();
+
+    const QString semMdfe = zelvaHost(banco,
+                                      {QStringLiteral("edoc"), QStringLiteral("tx2"), QStringLiteral("mdfe"),
+                                       QStringLiteral("7599"), dir.filePath(QStringLiteral("x.tx2"))},
+                                      &codigo);
+    EXPECT_NE(codigo, 0);
+    EXPECT_TRUE(semMdfe.contains(QStringLiteral("O MDFe 7599 não existe."))) << semMdfe.toStdString();
+}
+
 // The read-only user may write the text to a file, not onto the note: the
 // job says so and ends as a failure, the file whole and the note as it was.
 TEST(EdocJob, ANoteThatCannotKeepItsTextFailsTheJob)
@@ -188,7 +221,7 @@ TEST(EdocJob, TheCommandLine)
         {{"pdv", "cancelar", "5001"}, "edoc pdv: operação desconhecida \"cancelar\""},
         {{"pdv", "enviar", "cinco"}, "<cupom>"},
         {{"tx2", "nfe", "9001"}, "edoc tx2: dê o tipo, o documento e o arquivo"},
-        {{"tx2", "mdfe", "9001", "m.tx2"}, "edoc tx2: tipo desconhecido \"mdfe\""},
+        {{"tx2", "cfe", "9001", "c.tx2"}, "edoc tx2: tipo desconhecido \"cfe\""},
         {{"tx2", "nfe", "nove", "n.tx2"}, "<id>"},
     };
     for (const auto& c : casos) {

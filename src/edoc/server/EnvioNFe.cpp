@@ -453,6 +453,19 @@ void TEnvioNFe::exportarXmlDocumento(const QString& chave, const QString& pasta,
             QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
 }
 
+QString postarEmailDocumento(TConexaoManager& conexao, TLogManager& log, const QString& caminho,
+                             const QList<std::pair<QString, QString>>& campos)
+{
+    QList<std::pair<QString, QString>> codificados;
+    for (const auto& [nome, valor] : campos)
+        codificados.append({nome, CodificaURL(valor)});
+    log.exibirLog(QStringLiteral("Enviando email..."), CorLog::Preto);
+    const QString resposta = conexao.postForm(conexao.ServerURL() + caminho, codificados);
+    log.exibirLog(QStringLiteral("Recuperando retorno..."), CorLog::Preto);
+    conexao.validaException(resposta);
+    return resposta;
+}
+
 void enviarEmailsFaturamento(TConexaoManager& conexao, TLogManager& log, double idEntidade, const QString& caminho,
                              const QString& semEmail, const QString& destinatario, const QString& numero,
                              const CamposEmail& campos)
@@ -469,13 +482,8 @@ void enviarEmailsFaturamento(TConexaoManager& conexao, TLogManager& log, double 
         return;
     }
     for (emails.First(); !emails.Eof(); emails.Next()) {
-        QList<std::pair<QString, QString>> codificados;
-        for (const auto& [nome, valor] : campos(emails.Fields(0).AsString().trimmed()))
-            codificados.append({nome, CodificaURL(valor)});
-        log.exibirLog(QStringLiteral("Enviando email..."), CorLog::Preto);
-        const QString resposta = conexao.postForm(conexao.ServerURL() + caminho, codificados);
-        log.exibirLog(QStringLiteral("Recuperando retorno..."), CorLog::Preto);
-        conexao.validaException(resposta);
+        const QString resposta =
+            postarEmailDocumento(conexao, log, caminho, campos(emails.Fields(0).AsString().trimmed()));
         log.exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero
                           + QStringLiteral(" ! Destinatário :") + destinatario,
                       CorLog::Verde);

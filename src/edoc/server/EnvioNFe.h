@@ -95,6 +95,12 @@ private:
 // One e-mail request's form for one of the addressee's billing addresses.
 using CamposEmail = std::function<QList<std::pair<QString, QString>>(const QString& email)>;
 
+// One e-mail request of a document posted to `caminho` of the server, each
+// value of the form encoded, with its steps in the log; the server's
+// answer, once it passed the exception test.
+QString postarEmailDocumento(TConexaoManager& conexao, TLogManager& log, const QString& caminho,
+                             const QList<std::pair<QString, QString>>& campos);
+
 // The document's e-mail posted to `caminho` of the server once for each
 // billing address ("FA") of entity `idEntidade`, each value of the form
 // encoded; without any address the log says `semEmail` with the addressee

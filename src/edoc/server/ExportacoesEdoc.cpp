@@ -10,6 +10,7 @@
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/Tx2.h"
 #include "edoc/server/Tx2CTe.h"
+#include "edoc/server/Tx2MDFe.h"
 #include "edoc/server/Tx2NFCe.h"
 #include "edoc/server/Tx2NFe.h"
 #include "frame/DatabaseRoutines.h"
@@ -62,12 +63,33 @@ int tx2CTe(const QString& texto, const QString& caminho)
     return int(cte.CTe.size());
 }
 
+// The manifest's TX2 into the file and onto the manifest. No lot is sent,
+// so none is taken from the lots' sequence: the text names lot 0.
+int tx2MDFe(const QString& texto, const QString& caminho)
+{
+    bool ok = false;
+    const int idMdfe = texto.trimmed().toInt(&ok);
+    if (!ok || idMdfe <= 0)
+        throw zelva::Exception(QStringLiteral("MDFe inválido: \"%1\"").arg(texto));
+    zelva::TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(QStringLiteral("SELECT 1 FROM ZELVA_FIS.MDFE WHERE ID_MDFE = :ID_MDFE"));
+    q.ParamByName(QStringLiteral("ID_MDFE")).SetAsInteger(idMdfe);
+    q.Open();
+    if (q.IsEmpty())
+        throw zelva::Exception(QStringLiteral("O MDFe %1 não existe.").arg(idMdfe));
+    zelva::edoc::TMDFe mdfe;
+    mdfe.id_mdfe = idMdfe;
+    zelva::edoc::TTx2MDFe().MontarTX2MDFe(mdfe, 0);
+    zelva::edoc::GravarArquivoTX2(caminho, mdfe.MDFe);
+    return int(mdfe.MDFe.size());
+}
+
 }  // namespace
 
 // The TX2 of a document as the server would receive it, into a file
 // (Windows-1252, CR LF) and onto the note; a note that could not keep it
 // (a user who may not change it) fails the call once the file is written. `tipo` and `arquivo` are UTF-8
-// texts ("nfe", "nfse", "nfce" or "cte"; the file's path), `id` the document's key as text,
+// texts ("nfe", "nfse", "nfce", "cte" or "mdfe"; the file's path), `id` the document's key as text,
 // `linhas` the address of an int that receives the number of lines.
 ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std::intptr_t arquivo,
                                        std::intptr_t linhas)
@@ -78,9 +100,15 @@ ZELVA_EXPORT_FUNCTION void ex_edoc_tx2(std::intptr_t tipo, std::intptr_t id, std
                                                  QString::fromUtf8(reinterpret_cast<const char*>(arquivo)));
         return;
     }
+    if (documento == u"mdfe") {
+        *reinterpret_cast<int*>(linhas) = tx2MDFe(QString::fromUtf8(reinterpret_cast<const char*>(id)),
+                                                  QString::fromUtf8(reinterpret_cast<const char*>(arquivo)));
+        return;
+    }
     if (documento != u"nfe" && documento != u"nfse" && documento != u"nfce")
         throw zelva::Exception(
-            QStringLiteral("O TX2 de \"%1\" ainda não está disponível nesta versão: só os de nfe, nfse, nfce e cte.")
+            QStringLiteral(
+                "O TX2 de \"%1\" ainda não está disponível nesta versão: só os de nfe, nfse, nfce, cte e mdfe.")
                 .arg(documento));
     bool ok = false;
     const int idNota = QString::fromUtf8(reinterpret_cast<const char*>(id)).trimmed().toInt(&ok);

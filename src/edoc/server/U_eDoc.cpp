@@ -17,6 +17,7 @@
 
 #include "edoc/common/GerenciadorEdoc.h"
 #include "edoc/server/ChecagensEdoc.h"
+#include "edoc/server/ConsultasMDFe.h"
 #include "edoc/server/NotaFiscalEdoc.h"
 #include "edoc/server/U_eDocObservacao.h"
 #include "edoc/server/ValePallet.h"
@@ -187,6 +188,10 @@ const forms::FormDeclaration kEdoc{
                                               "       C.SEQUENCIAL_NOTA_ENTRADA, C.CODIGO_MATERIAL, C.UNIDADES_UTILIZADAS\n"
                                               "  FROM ZELVA_VEN.CONTROLE_ICMSST_RETIDO C\n"
                                               " WHERE C.SEQUENCIAL_NOTA_SAIDA = :P_NOTA_SAIDA", .params = "P_NOTA_SAIDA"},
+        {.name = "Q_MDFe", .sql = kSqlMDFe, .cachedUpdates = true},
+        {.name = "Q_MDFeSelecionado", .sql = kSqlMDFeSelecionado},
+        {.name = "Q_MDFeRomaneioViagem", .sql = kSqlMDFeRomaneioViagem, .params = "SEQUENCIAL_ROMANEIO;ID_CTE_VIAGEM", .cachedUpdates = true},
+        {.name = "Q_VerificaFatVia_MDFe", .sql = kSqlVerificaFatViaMDFe, .params = "SEQUENCIAL_ROMANEIO;ID_CTE_VIAGEM"},
         {.name = "Q_ValePallet", .sql = "SELECT /*PRG# 9100*/ N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.QUANTIDADE_VOLUMES\n"
                                         "  FROM ZELVA_NFE.NOTA_FISCAL N\n"
                                         " WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND UPPER(N.ESPECIE_VOLUMES) LIKE 'PALLET%'",
@@ -233,7 +238,8 @@ const forms::FormDeclaration kEdoc{
                     {.name = "DS_NFSe", .dataset = "Q_NFSe"},
                     {.name = "DS_Observacoes", .dataset = "Q_Observacoes"},
                     {.name = "DS_Viagem", .dataset = "Q_Viagem"},
-                    {.name = "DS_Cte", .dataset = "Q_Cte"}},
+                    {.name = "DS_Cte", .dataset = "Q_Cte"},
+                    {.name = "DS_MDFe", .dataset = "Q_MDFe"}},
     .controls = {
         {.name = "PageControl1", .kind = Kind::PageControl, .row = 0},
         {.name = "TabSheetNFe", .kind = Kind::Page, .parent = "PageControl1", .caption = "NFe", .grid = true},
@@ -245,6 +251,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "TabSheetOrdemCompra", .kind = Kind::Page, .parent = "PageControl1", .caption = "Ordem de Compra"},
         {.name = "TabSheetViagem", .kind = Kind::Page, .parent = "PageControl1", .caption = "Viagem"},
         {.name = "TabSheetMDFe", .kind = Kind::Page, .parent = "PageControl1", .caption = "MDFe"},
+        {.name = "DBTVMDFe", .kind = Kind::TableView, .parent = "TabSheetMDFe", .row = 0, .dataSource = "DS_MDFe"},
         {.name = "TabSheetDFe", .kind = Kind::Page, .parent = "PageControl1", .caption = " DFe "},
         {.name = "DBTextNumero", .kind = Kind::Text, .parent = "TabSheetNFe", .row = 0, .column = 1, .dataSource = "DS_NFe", .field = "NUMERO_DOCUMENTO", .caption = "Número", .width = 120},
         {.name = "DBTextSerie", .kind = Kind::Text, .parent = "TabSheetNFe", .row = 0, .column = 3, .dataSource = "DS_NFe", .field = "SERIE", .caption = "Série", .width = 60},
@@ -260,6 +267,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "DBTVOrdemCompra", .kind = Kind::TableView, .parent = "TabSheetOrdemCompra", .row = 0, .dataSource = "DS_OrdemCompra"},
         {.name = "btnObservacoesCompraGado", .kind = Kind::Button, .parent = "TabSheetOrdemCompra", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
         {.name = "DBTVViagem", .kind = Kind::TableView, .parent = "TabSheetViagem", .row = 0, .dataSource = "DS_Viagem"},
+        {.name = "btnObservacaoMDFe", .kind = Kind::Button, .parent = "TabSheetMDFe", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
         {.name = "btnObservacoesViagem", .kind = Kind::Button, .parent = "TabSheetViagem", .row = 1, .caption = "Observações", .width = 110, .pushRight = true},
         {.name = "btnAverbarSeguroManual", .kind = Kind::Button, .parent = "TabSheetViagem", .row = 1, .caption = "Averbar Seguro", .width = 110},
         {.name = "btnDesfazerFaturamentoCTe", .kind = Kind::Button, .parent = "TabSheetViagem", .row = 1, .caption = "Desfazer Manifestação", .width = 150},
@@ -298,6 +306,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "btnMonitoramento", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 6, .caption = "Monitoramento", .width = 100},
         {.name = "btnTermoCompromisso", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 7, .caption = "Termo Compromisso", .width = 130},
         {.name = "btnDesfazer", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 8, .caption = "Desfazer Faturamento", .width = 140},
+        {.name = "btnInserirCondutor", .kind = Kind::Button, .parent = "Panel1", .row = 1, .column = 9, .caption = "Inserir Condutor", .width = 110},
         {.name = "GroupBoxProgresso", .kind = Kind::GroupBox, .parent = "Panel1", .row = 2, .column = 0, .caption = "Progresso", .columnSpan = 6},
         {.name = "RichProgresso", .kind = Kind::Memo, .parent = "GroupBoxProgresso", .row = 0, .height = 110},
         {.name = "GroupBoxGerenciador", .kind = Kind::GroupBox, .parent = "Panel1", .row = 2, .column = 6, .caption = "Gerenciador e-Doc", .grid = true, .columnSpan = 2},
@@ -363,6 +372,20 @@ const forms::FormDeclaration kEdoc{
         {.grid = "DBTVCte", .field = "MODO", .caption = "Modo", .width = 70},
         {.grid = "DBTVCte", .field = "CNPJ", .caption = "CNPJ Emitente", .width = 120},
         {.grid = "DBTVCte", .field = "CHAVE_ACESSO", .caption = "Chave de Acesso", .width = 300},
+        {.grid = "DBTVMDFe", .field = "SEL", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
+        {.grid = "DBTVMDFe", .field = "ESPECIE", .caption = "Espécie", .width = 50},
+        {.grid = "DBTVMDFe", .field = "SERIE", .caption = "Série", .width = 40},
+        {.grid = "DBTVMDFe", .field = "NUMERO_MDFE", .caption = "Número", .width = 70},
+        {.grid = "DBTVMDFe", .field = "DESCRICAO_SITUACAO", .caption = "Situação", .width = 110},
+        {.grid = "DBTVMDFe", .field = "MODO", .caption = "Modo", .width = 80},
+        {.grid = "DBTVMDFe", .field = "DESCRICAO_TIPO_EMITENTE", .caption = "Tipo Emitente", .width = 180},
+        {.grid = "DBTVMDFe", .field = "DATA_EMISSAO", .caption = "Emissão", .width = 120},
+        {.grid = "DBTVMDFe", .field = "UF_INICIO", .caption = "UF Início", .width = 55},
+        {.grid = "DBTVMDFe", .field = "UF_FIM", .caption = "UF Fim", .width = 55},
+        {.grid = "DBTVMDFe", .field = "TOTAL_QUANTIDADE_DOC", .caption = "Documentos", .width = 75},
+        {.grid = "DBTVMDFe", .field = "TOTAL_VALOR_MERCADORIA_TRANSP", .caption = "Valor Mercadoria", .width = 105},
+        {.grid = "DBTVMDFe", .field = "NUMERO_PROTOCOLO", .caption = "Protocolo", .width = 110},
+        {.grid = "DBTVMDFe", .field = "CHAVE_ACESSO", .caption = "Chave de Acesso", .width = 300},
         {.grid = "DBTVOrdemCompra", .field = "SEL", .caption = "Sel.", .width = 34, .checkValues = "1;0"},
         {.grid = "DBTVOrdemCompra", .field = "ID_NOTA_FISCAL", .caption = "ID Nota", .width = 60},
         {.grid = "DBTVOrdemCompra", .field = "NUMERO_DOCUMENTO", .caption = "Número", .width = 70},
@@ -385,6 +408,10 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnObservacoesRomaneio", .handler = "btnObservacoesRomaneioClick"},
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
         {.control = "btnDesfazer", .handler = "btnDesfazerClick"},
+        {.control = "btnEncerra", .handler = "btnEncerraClick"},
+        {.control = "btnInserirCondutor", .handler = "btnInserirCondutorClick"},
+        {.control = "btnObservacaoMDFe", .handler = "btnObservacaoMDFeClick"},
+        {.control = "btnPreview", .handler = "btnPreviewClick"},
         {.control = "btnAverbarSeguro", .handler = "btnAverbarSeguroClick"},
         {.control = "btnAverbarSeguroManual", .handler = "btnAverbarSeguroClick"},
         {.control = "btnObservacoesViagem", .handler = "btnObservacoesViagemClick"},
@@ -396,6 +423,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "Q_OrdemCompra", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_Romaneio", .event = Event::AfterScroll, .handler = "Q_RomaneioAfterScroll"},
         {.control = "Q_Viagem", .event = Event::AfterOpen, .handler = "Q_ViagemAfterOpen"},
+        {.control = "Q_MDFe", .event = Event::AfterOpen, .handler = "Q_MDFeAfterOpen"},
         {.control = "Q_ViagemCteNfe", .event = Event::AfterOpen, .handler = "Q_ViagemAfterOpen"},
         {.control = "Q_VerificaControle", .event = Event::BeforeOpen, .handler = "Q_VerificaControleBeforeOpen"},
     },
@@ -425,7 +453,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
       m_cancelamento(m_conexao, *this, m_envio),
       m_cartao(*this),
       m_envioCTe(m_conexao, *this),
-      m_cancelamentoCTe(m_conexao, *this, m_envioCTe, m_cancelamento.dados)
+      m_cancelamentoCTe(m_conexao, *this, m_envioCTe, m_cancelamento.dados),
+      m_envioMDFe(m_conexao, *this),
+      m_operacoesMDFe(m_conexao, *this)
 {
     forms::FormBuilder(kEdoc).Build(*this, {ZELVA_MEMBER(Q_NFe),
                                             ZELVA_MEMBER(Q_Romaneio),
@@ -447,8 +477,21 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(Q_Cte),
                                             ZELVA_MEMBER(DS_Cte),
                                             ZELVA_MEMBER(DBTVCte),
+                                            ZELVA_MEMBER(Q_MDFe),
+                                            ZELVA_MEMBER(Q_MDFeSelecionado),
+                                            ZELVA_MEMBER(Q_MDFeRomaneioViagem),
+                                            ZELVA_MEMBER(Q_VerificaFatVia_MDFe),
+                                            ZELVA_MEMBER(DS_MDFe),
+                                            ZELVA_MEMBER(DBTVMDFe),
+                                            ZELVA_MEMBER(btnInserirCondutor),
+                                            ZELVA_MEMBER(Q_MDFeAfterOpen),
                                             ZELVA_MEMBER(btnDesfazer),
                                             ZELVA_MEMBER(btnDesfazerClick),
+                                            ZELVA_MEMBER(btnObservacaoMDFe),
+                                            ZELVA_MEMBER(btnEncerraClick),
+                                            ZELVA_MEMBER(btnInserirCondutorClick),
+                                            ZELVA_MEMBER(btnObservacaoMDFeClick),
+                                            ZELVA_MEMBER(btnPreviewClick),
                                             ZELVA_MEMBER(Q_CTeSelecionado),
                                             ZELVA_MEMBER(btnAverbarSeguro),
                                             ZELVA_MEMBER(btnAverbarSeguroManual),
@@ -574,6 +617,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     m_logScope = std::make_unique<integracao::LogGerenciadorScope>(*this);
     ligarNFSe();
     ligarCTe();
+    ligarMDFe();
+    ligarOperacoesMDFe();
     ganchosPasso[QStringLiteral("consultarPagamentosCartao")] = [this](TQuery&) {
         m_cartao.consultarPagamentosCartao();
     };
@@ -595,18 +640,6 @@ void TF_eDoc::parametroControleDataFaturamento(int pParametroDataFaturamento, co
 void TF_eDoc::fncSetIdentificador(const QString& pIdentificador) { vIdentificador = pIdentificador; }
 
 void TF_eDoc::fncSetEmitenteCTe(double) {}
-
-namespace {
-
-[[noreturn]] void aindaNaoDisponivel(const char* pagina)
-{
-    throw Exception(QStringLiteral("A página %1 do Gerenciador e-Doc ainda não está disponível nesta versão.")
-                        .arg(QString::fromUtf8(pagina)));
-}
-
-}  // namespace
-
-void TF_eDoc::gerenciarMDFe() { aindaNaoDisponivel("MDFe"); }
 
 bool TF_eDoc::paginaVisivel(QWidget* pagina) const { return PageControl1->isTabVisible(PageControl1->indexOf(pagina)); }
 
@@ -1024,6 +1057,8 @@ void TF_eDoc::b_SelecionarTodosClick()
             return;
         }
         marcarLinhas(Q_Romaneio, 1);
+    } else if (verificarAbaMDFeAtiva()) {
+        marcarSelecaoMDFe(1);
     }
 }
 
@@ -1037,6 +1072,8 @@ void TF_eDoc::b_DesmarcarTodosClick()
         Q_Romaneio.Close();
         Q_Romaneio.Open();
         marcarLinhas(Q_Romaneio, 0);
+    } else if (verificarAbaMDFeAtiva()) {
+        marcarSelecaoMDFe(0);
     }
 }
 
@@ -1046,6 +1083,8 @@ void TF_eDoc::b_InverterSelecaoClick()
         marcarLinhas(Q_OrdemCompra, -1);
     else if (paginaVisivel(TabSheetRomaneio))
         marcarLinhas(Q_Romaneio, -1);
+    else if (verificarAbaMDFeAtiva())
+        inverterSelecaoMDFe();
 }
 
 void TF_eDoc::selecionarOrdensCompraGrade()
@@ -1168,6 +1207,10 @@ void TF_eDoc::btnEnviaClick()
     }
     if (!podeAlterarDocumentos())
         return;
+    if (verificarAbaMDFeAtiva()) {
+        enviarMDFeFacade();
+        return;
+    }
     if (verificarAbaCTeAtiva()) {
         enviarCTeFacade();
         return;
@@ -1258,6 +1301,10 @@ void TF_eDoc::btnResolveClick()
     }
     if (!podeAlterarDocumentos())
         return;
+    if (verificarAbaMDFeAtiva()) {
+        resolverMDFeFacade();
+        return;
+    }
     if (verificarAbaCTeAtiva()) {
         resolverCTeFacade();
         return;
@@ -1316,6 +1363,10 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& destinatario, 
 
 void TF_eDoc::btnReenviaClick()
 {
+    if (verificarAbaMDFeAtiva()) {
+        reenviarEmailMDFeFacade();
+        return;
+    }
     if (verificarAbaNFSeAtiva()) {
         gerenciaReenvioemailsNFSe(selecionarNFSe());
         return;
@@ -1332,6 +1383,10 @@ void TF_eDoc::btnReenviaClick()
 
 void TF_eDoc::btnExportaClick()
 {
+    if (verificarAbaMDFeAtiva()) {
+        exportarXmlMDFeFacade();
+        return;
+    }
     TQuery& selecao = selecionarNFe();
     passo("exportarXmlDocumentos", selecao);
 }
@@ -1461,7 +1516,7 @@ std::pair<QString, QList<qint64>> paginaEChaves(const QString& registro)
     if (doisPontos <= 0)
         throw Exception(
             QStringLiteral("--registro de TF_eDoc é <página>:<chaves> (nfe:9001, romaneio:9060,9061, ordemcompra:9080,"
-                           " nfse:9761,9762),"
+                           " nfse:9761,9762, mdfe:7581,7582,7583),"
                            " não \"%1\".")
                 .arg(texto));
     QList<qint64> chaves;
@@ -1485,8 +1540,8 @@ ZELVA_SCREEN(
     {.caption = "Gerenciador e-Doc",
      .openedBy = "o navegador de notas de compra, os romaneios e as ordens de compra de gado, pela fábrica de "
                  "gerenciadores (MENSAGEIRO \"M\")",
-     .record = "nfe:<nota>, romaneio:<romaneios separados por vírgula>, ordemcompra:<ordem> ou nfse:<notas separadas "
-               "por vírgula>; sem ele, nfe:9001 sem consultar o servidor"},
+     .record = "nfe:<nota>, romaneio:<romaneios separados por vírgula>, ordemcompra:<ordem>, nfse:<notas separadas "
+               "por vírgula> ou mdfe:<manifestos separados por vírgula>; sem ele, nfe:9001 sem consultar o servidor"},
     [](const QString& registro) -> std::unique_ptr<QDialog> {
         const auto [pagina, chaves] = zelva::edoc::paginaEChaves(registro);
         auto tela = std::make_unique<zelva::edoc::TF_eDoc>();
@@ -1517,6 +1572,11 @@ ZELVA_SCREEN(
             for (const qint64 documento : chaves)
                 zelva::InsereClausulaIn(chave, double(documento));
             pronta = pagina == u"cte" ? tela->prepararCTe() : tela->prepararViagem();
+        } else if (pagina == u"mdfe") {
+            zelva::LimpaClausulaIn(16);
+            for (const qint64 manifesto : chaves)
+                zelva::InsereClausulaIn(16, double(manifesto));
+            pronta = tela->prepararMDFe();
         } else {
             throw zelva::Exception(
                 QStringLiteral("A página \"%1\" de TF_eDoc ainda não está disponível nesta versão.").arg(pagina));

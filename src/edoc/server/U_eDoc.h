@@ -17,12 +17,14 @@
 #include "edoc/server/CartaoEdoc.h"
 #include "edoc/server/ConexaoManager.h"
 #include "edoc/server/EnvioCTe.h"
+#include "edoc/server/EnvioMDFe.h"
 #include "edoc/server/EnvioNFCe.h"
 #include "edoc/server/EnvioNFSe.h"
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/ModosEmissao.h"
 #include "edoc/server/ModosPDV.h"
 #include "edoc/server/OperacoesCFe.h"
+#include "edoc/server/OperacoesMDFe.h"
 #include "edoc/server/PaginasEdoc.h"
 #include "frame/forms/C_Form5.h"
 #include "integrations/trip/LogGerenciador.h"
@@ -110,6 +112,14 @@ public:
     TQuery Q_Viagem;
     TQuery Q_NFSe;
     TQuery Q_MDFe;
+    // The MDF-e page's selection, and the manifests of a loading list or a
+    // trip (Q_MDFe takes the text of the second when there are any).
+    TQuery Q_MDFeSelecionado;
+    TQuery Q_MDFeRomaneioViagem;
+    TQuery Q_VerificaFatVia_MDFe;
+    TDataSource DS_MDFe;
+    TcxGridDBTableView* DBTVMDFe;
+    QPushButton* btnInserirCondutor;
     TQuery Q_NotasDestinadas;
     // The CT-e ticked on the CTe page, or on the trip page, under key 1.
     TQuery Q_CTeSelecionado;
@@ -175,6 +185,7 @@ public:
     QPushButton* btnMonitoramento;
     QPushButton* btnTermoCompromisso;
     QPushButton* btnDesfazer;
+    QPushButton* btnObservacaoMDFe;
     QGroupBox* GroupBoxProgresso;
     TDBMemo* RichProgresso;
     QGroupBox* GroupBoxGerenciador;
@@ -316,6 +327,22 @@ public:
                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
     [[nodiscard]] TOperacoesCFe& operacoesCFe() { return m_operacoesCFe; }
 
+    // The manifests (their own unit): the entry by the manifests of key 16
+    // of ZELVA.CLAUSULA_IN, the page of a loading list's or a trip's
+    // manifests, their selection, send and resolve.
+    [[nodiscard]] bool prepararMDFe();
+    void verificarMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_viagem);
+    [[nodiscard]] TQuery& selecionarMDFe();
+    void marcarSelecaoMDFe(int valor);
+    void inverterSelecaoMDFe();
+    // Ticks again the manifests of the processed selection, the list's
+    // unsaved ticks given up first; its errors only go to the log.
+    void remarcarSelecaoMDFe(TQuery& processados);
+    void Q_MDFeAfterOpen(TQuery& DataSet);
+    void enviarMDFeFacade();
+    void resolverMDFeFacade();
+    [[nodiscard]] TEnvioMDFe& envioMDFe() { return m_envioMDFe; }
+
     // The server's emission mode and status (their own unit).
     void carregarModosNFe();
     void carregarModosCTe();
@@ -375,6 +402,33 @@ public:
                            int sequencial_pedido_destino, bool cancelamento_nota);
     [[nodiscard]] TCancelamentoEdoc& cancelamento() { return m_cancelamento; }
 
+    // The MDF-e page's operations on its selected manifests (their own
+    // unit): the cancellation run from cancelarFacade, the closing, one
+    // more driver, the e-mail resend, the XML export, the preview and the
+    // observations. Each check refuses with its warning.
+    [[nodiscard]] bool verificarSelecaoCancelamentoMDFe(TQuery& selecao);
+    void cancelarFacadeMDFe();
+    // `mostrar` shows the dialog modally.
+    void gerenciaCancelamentoMDFe(TQuery& selecao, IDialogoCancelamento& dialogo, const std::function<void()>& mostrar);
+    void btnEncerraClick();
+    void encerrarFacade();
+    void gerenciaEncerramentoMDFe(TQuery& selecao);
+    void btnInserirCondutorClick();
+    // The employee code of the driver chosen; empty when none.
+    [[nodiscard]] QString pesquisarCondutor();
+    void IncluirCondutorMDFe(TQuery& selecao);
+    [[nodiscard]] bool verificaSelecaoReenviarEmailMDFe(TQuery& query);
+    void gerenciaReenvioEmailsMDFe(TQuery& query);
+    void reenviarEmailMDFeFacade();
+    [[nodiscard]] bool verificaSelecaoExportaXMLMDFe(TQuery& query);
+    void exportarXmlMDFe(const QString& chave, const QString& pasta);
+    void exportarXmlMDFeFacade();
+    void btnPreviewClick();
+    void previewMDFe();
+    [[nodiscard]] bool verificarSelecaoObservacoesMDFe(TQuery& query);
+    void btnObservacaoMDFeClick();
+    [[nodiscard]] TOperacoesMDFe& operacoesMDFe() { return m_operacoesMDFe; }
+
     // The undo of the invoicing of the selected rows (its own unit); the
     // check refuses, with its warning, a selection that may not be undone.
     void btnDesfazerClick();
@@ -431,7 +485,9 @@ private:
     void aplicarListaModos();
     [[nodiscard]] double empresaAtiva();
     void ligarNFSe();
+    void ligarMDFe();
     void arranjarTelaCTe(QWidget* pagina);
+    void ligarOperacoesMDFe();
     void conectarCTe(TQuery& ctes);
     void ligarCTe();
     // The grid the CT-e selection is read from: the CTe page's when it is
@@ -452,6 +508,8 @@ private:
     std::unique_ptr<TAverbacaoSeguro> m_averbacao;
     // The screen ticks CT-e rows itself: not a user's tick.
     bool m_marcandoCTe = false;
+    TEnvioMDFe m_envioMDFe;
+    TOperacoesMDFe m_operacoesMDFe;
     std::unique_ptr<integracao::LogGerenciadorScope> m_logScope;
 };
 

@@ -1,7 +1,7 @@
 // The manager's "Cancela": the selected authorised NF-e (NFe, Ordem de
 // Compra and Romaneio pages), NFS-e or CT-e (CTe and Viagem pages)
 // cancelled at the server and in the database, after the cancellation
-// dialog.
+// dialog; the MDF-e page cancels its manifests with the same dialog.
 #include <QDialog>
 #include <QGroupBox>
 #include <QTabWidget>
@@ -66,6 +66,10 @@ void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& mot
 
 void TF_eDoc::cancelarFacade()
 {
+    if (verificarAbaMDFeAtiva()) {
+        cancelarFacadeMDFe();
+        return;
+    }
     if (verificarAbaCTeAtiva()) {
         cancelarFacadeCTe();
         return;

@@ -60,6 +60,12 @@ void TF_eDocObservacao::B_GravaClick()
 
 void TF_eDocObservacao::gravaObservacoes()
 {
+    if (_tipoObservacao == u"mdf") {
+        if (!_manifestos)
+            throw Exception(QStringLiteral("O editor de observações foi aberto sem os MDFe selecionados."));
+        gravarObservacaoMDFe(*_manifestos);
+        return;
+    }
     if (!_telaEdoc)
         throw Exception(QStringLiteral("O editor de observações foi aberto sem o seu gerenciador."));
     if (_tipoObservacao == u"ne")
@@ -68,10 +74,6 @@ void TF_eDocObservacao::gravaObservacoes()
         gravarObservacaoCTe(_telaEdoc->selecionarCTe());
     else if (_tipoObservacao == u"ns")
         gravarObservacaoSaida(_telaEdoc->selecionarNFe());
-    else if (_tipoObservacao == u"mdf")
-        // The manifests' observations are saved by the MDF-e page, which
-        // knows its selection; the editor only shows them.
-        MessageDlg(QStringLiteral("As observações do MDFe são gravadas pela página do MDFe."), mtInformation, {mbOK});
 }
 
 void TF_eDocObservacao::gravarObservacaoSaida(TQuery& Q_Notas)
@@ -99,6 +101,15 @@ void TF_eDocObservacao::gravarObservacaoCTe(TQuery& Q_Notas)
     gravar(Q_Notas, QStringLiteral("UPDATE ZELVA_FIS.CTE SET OBSERVACOES_GERAIS = :OBSERVACOES WHERE ID_CTE = :ID;"),
            QStringLiteral("ID_CTE"),
            QStringLiteral("Atenção! Existe mais de uma CTe selecionada. Esta observação será aplicada em todas CTe´s "
+                          "selecionadas.\rCofirma a operação?"));
+}
+
+void TF_eDocObservacao::gravarObservacaoMDFe(TQuery& Q_Notas)
+{
+    gravar(Q_Notas,
+           QStringLiteral("UPDATE ZELVA_FIS.MDFE SET INFORMACAO_COMPLEMENTAR = :OBSERVACOES WHERE ID_MDFE = :ID;"),
+           QStringLiteral("ID_MDFE"),
+           QStringLiteral("Atenção! Existe mais de uma MDFe selecionada. Esta observação será aplicada em todas MDFe´s "
                           "selecionadas.\rCofirma a operação?"));
 }
 

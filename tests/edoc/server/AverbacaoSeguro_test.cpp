@@ -134,22 +134,24 @@ TEST_F(Averbacao, AnEndorsementReachesTheTripOrdersAndTheManifestOnce)
     EXPECT_EQ(valor(QStringLiteral("SELECT NUMERO_AVERBACAO FROM ZELVA_FIS.CTE_VIAGEM_PEDIDO_SEGURO")),
               QStringLiteral("AV-0001"));
     EXPECT_EQ(valor(QStringLiteral("SELECT ID_MDFE_SEGURO || ' ' || NUMERO_AVERBACAO"
-                                   "  FROM ZELVA_FIS.MDFE_SEGURO_AVERBACAO")),
+                                   "  FROM ZELVA_FIS.MDFE_SEGURO_AVERBACAO WHERE ID_MDFE_SEGURO = 97041")),
               QStringLiteral("97041 AV-0001"));
     EXPECT_EQ(remarcacoes, 1);
 
     // Sent again, the manifest keeps one row of the number.
     averbador.respostas = {respostaAverbacao(TTipoRetorno::trAverbado, "801", "AV-0001")};
     averbacao.gerenciaAverbacaoSeguro(selecionar({97011}), false);
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.MDFE_SEGURO_AVERBACAO")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.MDFE_SEGURO_AVERBACAO WHERE ID_MDFE_SEGURO = 97041")),
+        QStringLiteral("1"));
 }
 
 TEST_F(Averbacao, ACancelledEndorsementLeavesTheManifestsNumbers)
 {
     run(
         QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'C' WHERE ID_CTE = 97011;"
-                       "INSERT INTO ZELVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (1, 97041, 'AV-0001');"
-                       "INSERT INTO ZELVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (2, 97041, 'AV-0002');"));
+                       "INSERT INTO ZELVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (97051, 97041, 'AV-0001');"
+                       "INSERT INTO ZELVA_FIS.MDFE_SEGURO_AVERBACAO VALUES (97052, 97041, 'AV-0002');"));
     averbador.respostas = {respostaAverbacao(TTipoRetorno::trAverbado, "801", "AV-0001")};
     averbacao.gerenciaAverbacaoSeguro(selecionar({97011}), false);
     EXPECT_EQ(averbador.chamadas, QStringList({"cancela 97011 averbador:****"}));
@@ -158,7 +160,8 @@ TEST_F(Averbacao, ACancelledEndorsementLeavesTheManifestsNumbers)
                              "AV-0001"));
     EXPECT_EQ(seguro(97011, "SITUACAO_AVERBACAO || ' ' || XML_RETORNO_CANCELAMENTO"),
               QStringLiteral("C <retorno>AV-0001</retorno>"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(NUMERO_AVERBACAO, ',') FROM ZELVA_FIS.MDFE_SEGURO_AVERBACAO")),
+    EXPECT_EQ(valor(QStringLiteral("SELECT LISTAGG(NUMERO_AVERBACAO, ',') FROM ZELVA_FIS.MDFE_SEGURO_AVERBACAO"
+                                   " WHERE ID_MDFE_SEGURO = 97041")),
               QStringLiteral("AV-0002"));
 }
 

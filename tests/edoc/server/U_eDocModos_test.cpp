@@ -239,5 +239,31 @@ TEST_F(ModosTela, AnAnsweredNoteShowsItsNewNumberInTheGrid)
               QStringLiteral("35261211222333000181550020000007771482137058"));
 }
 
+// The manifests' server mode, asked by the combo's text: its contingency
+// asks for the reason; a refusal shows its box and the manifests' status.
+TEST_F(ModosTela, TheManifestsModeIsSwitchedByItsName)
+{
+    const QString modo = QStringLiteral("/ManagerAPIWeb/mdfe/modo");
+    servidor.responde(modo, "OK|Modo alterado");
+    responder.expectMessage(
+        QStringLiteral("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência."));
+    tela.alterarModoMDFe(QStringLiteral("Contingência"));
+    EXPECT_EQ(consultas(modo), QStringList{QStringLiteral("Modo=Conting%C3%AAncia")});
+    EXPECT_TRUE(tela.GroupBoxMotivoContingencia->isVisibleTo(&tela));
+
+    servidor.responde(modo, "OK|Modo alterado");
+    responder.expectMessage(QStringLiteral("Modo de Emissão alterado com sucesso para Normal"));
+    tela.alterarModoMDFe(QStringLiteral("Normal"));
+    EXPECT_FALSE(tela.GroupBoxMotivoContingencia->isVisibleTo(&tela));
+
+    servidor.responde(modo, "EXCEPTION|EspdManMDFeException|Modo inexistente");
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/status"), status("Normal"));
+    responder.expectMessage(
+        QStringLiteral("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r"
+                       "EspdManMDFeException Modo inexistente"));
+    tela.alterarModoMDFe(QStringLiteral("Contingência"));
+    EXPECT_EQ(consultas(QStringLiteral("/ManagerAPIWeb/mdfe/status")).size(), 1);
+}
+
 }  // namespace
 }  // namespace zelva::edoc

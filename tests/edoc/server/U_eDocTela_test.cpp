@@ -144,6 +144,30 @@ TEST_F(TelaEdocNoHost, TheCteAndTripPagesOpenWithTheirRows)
     }
 }
 
+// The manifests of the demo's loading list on their page: the certificate
+// is asked for the manifests' kind, by the issuer's account.
+TEST_F(TelaEdocNoHost, TheManifestsOpenOnTheirPage)
+{
+    servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/modo"),
+                      QDate::currentDate().addDays(40).toString(QStringLiteral("dd/MM/yyyy 18:00:00")).toUtf8());
+    const QString png = dir.filePath(QStringLiteral("m.png"));
+    int codigo = -1;
+    const QString saida = screenshot(png, QStringLiteral("mdfe:7581,7582,7583"), &codigo);
+    ASSERT_EQ(codigo, 0) << saida.toStdString();
+    const QImage imagem(png);
+    ASSERT_FALSE(imagem.isNull()) << saida.toStdString();
+    EXPECT_GE(imagem.width(), 900);
+    const auto pedidos = servidor.pedidos();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_TRUE(pedidos[0].alvo.startsWith("/ManagerAPIWeb/mdfe/modo?GETVENCIMENTOCERTIFICADO"))
+        << pedidos[0].alvo.toStdString();
+
+    const QString semManifesto = screenshot(png, QStringLiteral("mdfe:1"), &codigo);
+    EXPECT_NE(codigo, 0);
+    EXPECT_TRUE(semManifesto.contains(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado")))
+        << semManifesto.toStdString();
+}
+
 // The host plays the point of sale: coupon 5001 sent to the test's server
 // ends authorised, with its protocol, XML and log, and the tape holds the
 // send's steps.
