@@ -208,7 +208,7 @@ void TSAT::ConsultarCFeSAT(TRetornoManager& retorno)
     q.ExecSQL();
 }
 
-void TSAT::CancelarCFESAT(const QString& chave, const QString&, TRetornoManager& retorno)
+void TSAT::CancelarCFESAT(const QString& chave, TRetornoManager& retorno)
 {
     const QStringList f = campos(sat().execute(comandoSat::Cancelar, {chave}));
     const QString codigo = f.value(1).trimmed();

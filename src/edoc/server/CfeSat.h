@@ -58,9 +58,9 @@ public:
     // authorisation written to the coupon when the situation changed.
     // Raises TRegistroNaoEncontrado for a coupon the SAT does not know.
     void ConsultarCFeSAT(TRetornoManager& retorno);
-    // The SAT asked to cancel the CF-e of the key; "C" in `retorno` when it
-    // did. The justification stays here: the SAT takes none.
-    void CancelarCFESAT(const QString& chave, const QString& justificativa, TRetornoManager& retorno);
+    // The SAT asked to cancel the CF-e of the key (it takes no
+    // justification); "C" in `retorno` when it did.
+    void CancelarCFESAT(const QString& chave, TRetornoManager& retorno);
 
     // The document sent for the coupon: the consumer note's, as the SAT's
     // model and series, with the point of sale's identification before it.

@@ -186,7 +186,7 @@ void TOperacoesCFe::CancelarCFe(double id_Cupom, const QString& chave_Acesso, co
                             toQDateTime(m_modos.fDataServidor()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
                             Justificativa, UserName);
         TRetornoManager retorno;
-        sat.CancelarCFESAT(chave, QStringLiteral("Cancelamento da CFe."), retorno);
+        sat.CancelarCFESAT(chave, retorno);
         cancelado = retorno.situacao == u"C";
         if (cancelado) {
             conexao->Commit();

@@ -272,7 +272,7 @@ TEST_F(OperacoesCFe, ACancellationTheSatAcceptsIsKept)
     EXPECT_EQ(cupom("SITUACAO_WS_OFFLINE"), QStringLiteral("P"));
     EXPECT_NE(cupom("CANCELAMENTO_DATA"), QStringLiteral("null"));
     ASSERT_EQ(comandos(), QStringList{comandoSat::Cancelar});
-    EXPECT_EQ(sat.calls.front().arguments, QStringList{kChaveCFe}) << "the justification stays here";
+    EXPECT_EQ(sat.calls.front().arguments, QStringList{kChaveCFe}) << "the SAT takes no justification";
     EXPECT_EQ(fita.linhas, (QStringList{QStringLiteral("   ----------------------------------------"),
                                         QStringLiteral("   Cancelando CFe..."),
                                         QStringLiteral("   Evento Registrado e Vinculado a CFe!"),
