@@ -404,6 +404,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnCancela", .handler = "btnCancelaClick"},
         {.control = "btnReenvia", .handler = "btnReenviaClick"},
         {.control = "btnExporta", .handler = "btnExportaClick"},
+        {.control = "btnInutiliza", .handler = "btnInutilizaClick"},
         {.control = "btnContingencia", .handler = "btnContingenciaClick"},
         {.control = "btnObservacoesRomaneio", .handler = "btnObservacoesRomaneioClick"},
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
@@ -579,6 +580,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnCancelaClick),
                                             ZELVA_MEMBER(btnReenviaClick),
                                             ZELVA_MEMBER(btnExportaClick),
+                                            ZELVA_MEMBER(btnInutilizaClick),
                                             ZELVA_MEMBER(btnContingenciaClick),
                                             ZELVA_MEMBER(btnObservacoesRomaneioClick),
                                             ZELVA_MEMBER(btnObservacoesCompraGadoClick),
@@ -1362,32 +1364,22 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& destinatario, 
 
 void TF_eDoc::btnReenviaClick()
 {
-    if (verificarAbaMDFeAtiva()) {
-        reenviarEmailMDFeFacade();
-        return;
-    }
-    if (verificarAbaNFSeAtiva()) {
-        gerenciaReenvioemailsNFSe(selecionarNFSe());
-        return;
-    }
-    // The resend of the selection comes with the e-mail resend; the loading
-    // list's carrier e-mails and expedition files follow it.
-    TQuery& selecao = selecionarNFe();
-    passo("reenviarEmailDocumentos", selecao);
-    if (paginaVisivel(TabSheetRomaneio)) {
+    reenviarEmailFacade();
+    // The loading list's carrier e-mails and expedition files follow the
+    // resend of its notes.
+    if (!verificarAbaMDFeAtiva() && !verificarAbaNFSeAtiva() && paginaVisivel(TabSheetRomaneio)) {
+        TQuery& selecao = selecionarNFe();
         passo("EnviarEmailTransportadora", selecao);
         passo("enviarArquivosExpedicao", selecao);
     }
 }
 
-void TF_eDoc::btnExportaClick()
+void TF_eDoc::btnExportaClick() { exportarXmlFacade(); }
+
+void TF_eDoc::btnInutilizaClick()
 {
-    if (verificarAbaMDFeAtiva()) {
-        exportarXmlMDFeFacade();
-        return;
-    }
-    TQuery& selecao = selecionarNFe();
-    passo("exportarXmlDocumentos", selecao);
+    RichProgresso->clear();
+    inutilizarFacade();
 }
 
 void TF_eDoc::exportarXmlDocumento(const QString& chave, const QString& pasta, double id)
