@@ -385,8 +385,43 @@ TEST_F(ExportacaoReenvio, VoidingOpensTheFormOfThePageAndManifestsHaveNone)
         responder.expectForm(QStringLiteral("TF_Inutilizacao_CTe"));
         tela->btnInutilizaClick();
     }
-    EXPECT_EQ(registro.telas, (QStringList{QStringLiteral("TF_Inutilizacao_eDoc"), QStringLiteral("TF_Inutilizacao_CTe")}));
-    EXPECT_EQ(registro.tipos, QList<int>{0});
+    {
+        // The service notes' page voids service-note numbers.
+        LimpaClausulaIn(18);
+        InsereClausulaIn(18, 9761);
+        TF_eDoc tela;
+        tela.consultaServidorAoAbrir = false;
+        ASSERT_TRUE(tela.prepararNFSe(18));
+        responder.expectForm(QStringLiteral("TF_Inutilizacao_eDoc"));
+        tela.btnInutilizaClick();
+    }
+    {
+        LimpaClausulaIn(16);
+        InsereClausulaIn(16, 7582);
+        servidor.responde(QStringLiteral("/ManagerAPIWeb/mdfe/modo"), "31/12/2099 23:59:59");
+        TF_eDoc tela;
+        ASSERT_TRUE(tela.prepararMDFe());
+        responder.expectMessage(QStringLiteral("Não existe inutilização de numeração para MDF-e!"));
+        tela.inutilizarFacade();
+    }
+    EXPECT_EQ(registro.telas, (QStringList{QStringLiteral("TF_Inutilizacao_eDoc"), QStringLiteral("TF_Inutilizacao_CTe"),
+                                           QStringLiteral("TF_Inutilizacao_eDoc")}));
+    EXPECT_EQ(registro.tipos, (QList<int>{0, 1}));
+}
+
+// An addressed note already imported, on the entry-note screen's manager,
+// is exported by its own road: no question, no server.
+TEST_F(ExportacaoReenvio, AnImportedAddressedNoteGoesItsOwnWay)
+{
+    TF_eDoc tela;
+    tela.fncSetIdentificador(QStringLiteral("Ex_F_Nota_Entrada_Novo"));
+    tela.Q_NotasDestinadas.SQL.Add(QStringLiteral("SELECT 1 IMPORTADA, 1 CODIGO_EMPRESA FROM DUAL"));
+    tela.Q_NotasDestinadas.Open();
+    QStringList tipos;
+    tela.ganchosPasso[QStringLiteral("gerenciarNotaDestinada")] = [&](TQuery&) { tipos << tela.vTipo; };
+    tela.btnExportaClick();
+    EXPECT_EQ(tipos, QStringList{QStringLiteral("Exportar")});
+    EXPECT_TRUE(servidor.pedidos().empty());
 }
 
 }  // namespace
