@@ -44,11 +44,13 @@ QString recusaExportacaoXml(TQuery& selecao, DocumentoExportado tipo)
         const QString numeros = lida.recusados.join(u',');
         return tipo == DocumentoExportado::CTe
                    ? QStringLiteral("A(s) CTe(s) ") + numeros
-                         + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar "
-                                          "XML de CTes Autorizadas ou Canceladas! ")
+                         + QStringLiteral(
+                             " selecionada(s) não podem ser exportadas! Somente é permitido exportar "
+                             "XML de CTes Autorizadas ou Canceladas! ")
                    : QStringLiteral("A(s) nota(s) ") + numeros
-                         + QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar "
-                                          "XML de notas fiscais Autorizadas ou Canceladas! ");
+                         + QStringLiteral(
+                             " selecionada(s) não podem ser exportadas! Somente é permitido exportar "
+                             "XML de notas fiscais Autorizadas ou Canceladas! ");
     }
     return lida.linhas == 0 ? selecioneDocumento(tipo) : QString();
 }
@@ -60,11 +62,13 @@ QString recusaReenvioEmail(TQuery& selecao, DocumentoExportado tipo)
         const QString numeros = lida.recusados.join(u',');
         return tipo == DocumentoExportado::CTe
                    ? QStringLiteral("Para a(s) cte(s) ") + numeros
-                         + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido "
-                                          "enviar e-mail de CTes Autorizadas ou Canceladas! ")
+                         + QStringLiteral(
+                             " selecionada(s) não é permitido envio de email! Somente é permitido "
+                             "enviar e-mail de CTes Autorizadas ou Canceladas! ")
                    : QStringLiteral("Para a(s) nota(s) ") + numeros
-                         + QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido "
-                                          "enviar e-mail de notas fiscais Autorizadas ou Canceladas! ");
+                         + QStringLiteral(
+                             " selecionada(s) não é permitido envio de email! Somente é permitido "
+                             "enviar e-mail de notas fiscais Autorizadas ou Canceladas! ");
     }
     return lida.linhas == 0 ? selecioneDocumento(tipo) : QString();
 }
@@ -85,9 +89,9 @@ void exportarXMLCTe(TConexaoManager& conexao, TLogManager& log, const QString& g
                     const QString& chave, const QString& pasta)
 {
     log.exibirLog(QStringLiteral("Recuperando XML"), CorLog::Preto);
-    const QString xml =
-        conexao.get(conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/cte/xml?Grupo=") + CodificaURL(grupo)
-                    + QStringLiteral("&CNPJ=") + CodificaURL(cnpj) + QStringLiteral("&chavenota=") + CodificaURL(chave));
+    const QString xml = conexao.get(conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/cte/xml?Grupo=")
+                                    + CodificaURL(grupo) + QStringLiteral("&CNPJ=") + CodificaURL(cnpj)
+                                    + QStringLiteral("&chavenota=") + CodificaURL(chave));
     conexao.validaException(xml);
     gravarArquivoDocumento(QDir(pasta).filePath(chave + QStringLiteral(".xml")), xml.toUtf8());
 }
@@ -104,7 +108,8 @@ void enviarEmailCTe(TConexaoManager& conexao, TLogManager& log, const QString& c
                 {QStringLiteral("ChaveNota"), chave},
                 {QStringLiteral("EmailCCo"), QString()},
                 {QStringLiteral("EmailCC"), QString()},
-                {QStringLiteral("Assunto"), QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: ") + numero},
+                {QStringLiteral("Assunto"),
+                 QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: ") + numero},
                 {QStringLiteral("Texto"),
                  QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico")},
                 {QStringLiteral("AnexaPDF"), QStringLiteral("1")}};

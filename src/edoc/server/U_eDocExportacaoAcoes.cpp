@@ -63,10 +63,9 @@ void TF_eDoc::exportarXmlFacade()
     }
     TQuery& selecao =
         verificarAbaMDFeAtiva() ? selecionarMDFe() : (verificarAbaCTeAtiva() ? selecionarCTe() : selecionarNFe());
-    const bool aceita = verificarAbaMDFeAtiva()
-                            ? verificaSelecaoExportaXMLMDFe(selecao)
-                            : (verificarAbaCTeAtiva() ? verificaSelecaoExportaXMLCTe(selecao)
-                                                      : verificaSelecaoExportaXml(selecao));
+    const bool aceita = verificarAbaMDFeAtiva() ? verificaSelecaoExportaXMLMDFe(selecao)
+                                                : (verificarAbaCTeAtiva() ? verificaSelecaoExportaXMLCTe(selecao)
+                                                                          : verificaSelecaoExportaXml(selecao));
     try {
         if (aceita
             && MessageDlg(QStringLiteral("Deseja realmente Exportar o XML?"), mtConfirmation, {mbYes, mbNo}) == mrYes) {
@@ -156,23 +155,27 @@ void TF_eDoc::reenviarEmailFacade()
             }
         } else {
             TQuery& selecao = selecionarNFe();
-            if (verificaSelecaoReenviarEmail(selecao)
-                && MessageDlg(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mtConfirmation,
-                              {mbYes, mbNo})
-                       == mrYes) {
+            if (!verificaSelecaoReenviarEmail(selecao)) {
+                habilitarBotoes(true, false);
+                return;
+            }
+            if (MessageDlg(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mtConfirmation,
+                           {mbYes, mbNo})
+                == mrYes) {
                 RichProgresso->clear();
                 habilitarBotoes(false, false);
                 gerenciaReenvioemails(selecao);
-                const auto parametros = LerParametrosEdocEmpresa(empresaAtiva());
-                if (parametros && parametros->enviarEmailBoleto == 1
-                    && MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"),
-                                  mtConfirmation, {mbYes, mbNo})
-                           == mrYes) {
-                    RichProgresso->clear();
-                    habilitarBotoes(false, false);
-                    // The boletos' resend (operation 1) of the boleto unit.
-                    passo("reenviarBoletosNotas", selecao);
-                }
+            }
+            // The boletos may go again on their own, whatever the notes did.
+            const auto parametros = LerParametrosEdocEmpresa(empresaAtiva());
+            if (parametros && parametros->enviarEmailBoleto == 1
+                && MessageDlg(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"),
+                              mtConfirmation, {mbYes, mbNo})
+                       == mrYes) {
+                RichProgresso->clear();
+                habilitarBotoes(false, false);
+                // The boletos' resend (operation 1) of the boleto unit.
+                passo("reenviarBoletosNotas", selecao);
             }
         }
     } catch (...) {

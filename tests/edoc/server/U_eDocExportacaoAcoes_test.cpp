@@ -169,7 +169,8 @@ TEST_F(ExportacaoReenvio, TheSituationsFirstLetterDecides)
 TEST_F(ExportacaoReenvio, NoFolderChosenExportsNothingAndAFolderGetsTheNotesXml)
 {
     run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 9001;"));
-    const QString chave = valor(QStringLiteral("SELECT CHAVE_ACESSO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9001"));
+    const QString chave =
+        valor(QStringLiteral("SELECT CHAVE_ACESSO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9001"));
     auto tela = nota(9001);
     responder.expectMessage(QStringLiteral("Deseja realmente Exportar o XML?"), mrYes);
     responder.expectFileDialog(QDir::homePath(), std::nullopt);
@@ -192,10 +193,12 @@ TEST_F(ExportacaoReenvio, NoFolderChosenExportsNothingAndAFolderGetsTheNotesXml)
 
 TEST_F(ExportacaoReenvio, TheCTeXmlIsAskedForTheCompanysGroupAndAFailureIsBoxedAndLogged)
 {
-    run(QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 7463;"
+    run(
+        QStringLiteral("UPDATE ZELVA_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 7463;"
                        "UPDATE ZELVA_NFE.PARAMETROS SET EDOC_GRUPO = 'FRIGO 1' WHERE CODIGO_EMPRESA = 1;"));
     const QString chave = valor(QStringLiteral("SELECT CHAVE_ACESSO FROM ZELVA_FIS.CTE WHERE ID_CTE = 7463"));
-    const QString cnpj = valor(QStringLiteral("SELECT ZELVA.SO_NUMERO(CNPJ) FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    const QString cnpj =
+        valor(QStringLiteral("SELECT ZELVA.SO_NUMERO(CNPJ) FROM ZELVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
     auto tela = ctes({7463});
     QTemporaryDir pasta;
     servidor.responde(QStringLiteral("/ManagerAPIWeb/cte/xml"), "<cteProc>4463</cteProc>");
@@ -229,15 +232,16 @@ TEST_F(ExportacaoReenvio, TheCTeMailGoesToThePartThatTakesTheService)
     const struct {
         const char* papel;
         const char* parte;  // empty: nobody
-    } casos[] = {{"0", "REMETENTE"},    {"1", "EXPEDIDOR"}, {"2", "RECEBEDOR"}, {"3", "DESTINATARIO"},
-                 {"4", "TOMADOR"},      {"7", ""},          {"NULL", ""}};
+    } casos[] = {{"0", "REMETENTE"}, {"1", "EXPEDIDOR"}, {"2", "RECEBEDOR"}, {"3", "DESTINATARIO"},
+                 {"4", "TOMADOR"},   {"7", ""},          {"NULL", ""}};
     for (const auto& caso : casos) {
         run(QStringLiteral("UPDATE ZELVA_FIS.CTE SET TOMADOR_PAPEL = %1 WHERE ID_CTE = 7463;")
                 .arg(QString::fromLatin1(caso.papel)));
         const QString parte = QString::fromLatin1(caso.parte);
         const QString entidade =
-            parte.isEmpty() ? QStringLiteral("0")
-                            : valor(QStringLiteral("SELECT %1_ID_ENTIDADE FROM ZELVA_FIS.CTE WHERE ID_CTE = 7463").arg(parte));
+            parte.isEmpty()
+                ? QStringLiteral("0")
+                : valor(QStringLiteral("SELECT %1_ID_ENTIDADE FROM ZELVA_FIS.CTE WHERE ID_CTE = 7463").arg(parte));
         const QString nome = parte.isEmpty() ? QString()
                                              : valor(QStringLiteral("SELECT RAZAO_SOCIAL FROM ZELVA_VEN.ENTIDADE"
                                                                     " WHERE ID_ENTIDADE = %1")
@@ -326,7 +330,8 @@ TEST_F(ExportacaoReenvio, ATypedCTeIsNeitherExportedNorMailed)
 
 TEST_F(ExportacaoReenvio, TheNoteResendMailsTheAddresseeAndAsksAboutTheBoletosWhenTheCompanyMailsThem)
 {
-    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 9001;"
+    run(
+        QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 9001;"
                        "UPDATE ZELVA_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1;"));
     auto tela = nota(9001);
     QStringList boletos;
@@ -339,16 +344,25 @@ TEST_F(ExportacaoReenvio, TheNoteResendMailsTheAddresseeAndAsksAboutTheBoletosWh
     EXPECT_FALSE(pedidos(QStringLiteral("/ManagerAPIWeb/nfe/email")).empty());
     EXPECT_EQ(boletos, QStringList{QStringLiteral("9001")});
 
+    // The boletos alone.
+    const size_t emails = pedidos(QStringLiteral("/ManagerAPIWeb/nfe/email")).size();
+    responder.expectMessage(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrNo);
+    responder.expectMessage(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mrYes);
+    tela->btnReenviaClick();
+    EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/nfe/email")).size(), emails);
+    EXPECT_EQ(boletos.size(), 2);
+
     run(QStringLiteral("UPDATE ZELVA_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0 WHERE CODIGO_EMPRESA = 1;"));
     responder.expectMessage(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrNo);
     tela->btnReenviaClick();
-    EXPECT_EQ(boletos.size(), 1);
+    EXPECT_EQ(boletos.size(), 2);
     EXPECT_TRUE(tela->btnReenvia->isEnabled());
 }
 
 TEST_F(ExportacaoReenvio, ACarrierWithAddressesAloneGetsTheNotesAddresseeLine)
 {
-    run(QStringLiteral("DELETE FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE TIPO_MAIL = 'FA' AND ID_ENTIDADE ="
+    run(
+        QStringLiteral("DELETE FROM ZELVA_VEN.ENTIDADE_EMAIL WHERE TIPO_MAIL = 'FA' AND ID_ENTIDADE ="
                        " (SELECT ID_ENTIDADE_DEST FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 9001);"));
     QStringList linhas;
     adicionarEmailNFeTX2(linhas, 9001);
@@ -363,8 +377,9 @@ TEST_F(ExportacaoReenvio, VoidingOpensTheFormOfThePageAndManifestsHaveNone)
     RegistroInutilizacao registro;
     {
         auto tela = nota(9001);
-        responder.expectMessage(QStringLiteral("Atenção! A inutilização de numeração (TF_Inutilizacao_eDoc) ainda não "
-                                               "está disponível nesta versão."));
+        responder.expectMessage(
+            QStringLiteral("Atenção! A inutilização de numeração (TF_Inutilizacao_eDoc) ainda não "
+                           "está disponível nesta versão."));
         tela->btnInutilizaClick();
     }
     const ScreenRegistration edoc("TF_Inutilizacao_eDoc", {.caption = "Inutilização"}, [&registro] {
@@ -404,8 +419,9 @@ TEST_F(ExportacaoReenvio, VoidingOpensTheFormOfThePageAndManifestsHaveNone)
         responder.expectMessage(QStringLiteral("Não existe inutilização de numeração para MDF-e!"));
         tela.inutilizarFacade();
     }
-    EXPECT_EQ(registro.telas, (QStringList{QStringLiteral("TF_Inutilizacao_eDoc"), QStringLiteral("TF_Inutilizacao_CTe"),
-                                           QStringLiteral("TF_Inutilizacao_eDoc")}));
+    EXPECT_EQ(registro.telas,
+              (QStringList{QStringLiteral("TF_Inutilizacao_eDoc"), QStringLiteral("TF_Inutilizacao_CTe"),
+                           QStringLiteral("TF_Inutilizacao_eDoc")}));
     EXPECT_EQ(registro.tipos, (QList<int>{0, 1}));
 }
 
