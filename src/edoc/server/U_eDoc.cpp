@@ -16,8 +16,10 @@
 #include <QTimer>
 
 #include "edoc/common/GerenciadorEdoc.h"
+#include "edoc/server/BoletosAposAutorizacao.h"
 #include "edoc/server/ChecagensEdoc.h"
 #include "edoc/server/ConsultasMDFe.h"
+#include "edoc/server/LayoutExpedicao.h"
 #include "edoc/server/NotaFiscalEdoc.h"
 #include "edoc/server/U_eDocObservacao.h"
 #include "edoc/server/ValePallet.h"
@@ -624,6 +626,18 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         m_cartao.consultarPagamentosCartao();
     };
     ganchosPasso[QStringLiteral("capturarTransacoesCartao")] = [this](TQuery&) { m_cartao.capturarTransacoesCartao(); };
+    ganchosPasso[QStringLiteral("processarBoletosAposAutorizacao")] =
+        [boletos = std::make_shared<TBoletosAposAutorizacao>(*this)](TQuery& selecao) {
+            boletos->processarBoletosAposAutorizacao(selecao);
+        };
+    auto expedicao = std::make_shared<TLayoutExpedicao>(*this);
+    expedicao->numeroPedido = [this] {
+        TField* pedido = Q_Romaneio.Active() ? Q_Romaneio.FindField(QStringLiteral("NUMERO_PEDIDO")) : nullptr;
+        return pedido ? pedido->Value() : QVariant();
+    };
+    ganchosPasso[QStringLiteral("enviarArquivosExpedicao")] = [expedicao](TQuery& selecao) {
+        expedicao->enviarArquivosExpedicao(selecao);
+    };
 }
 
 TF_eDoc::~TF_eDoc() = default;
