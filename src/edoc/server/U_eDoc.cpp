@@ -626,10 +626,14 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         m_cartao.consultarPagamentosCartao();
     };
     ganchosPasso[QStringLiteral("capturarTransacoesCartao")] = [this](TQuery&) { m_cartao.capturarTransacoesCartao(); };
-    ganchosPasso[QStringLiteral("processarBoletosAposAutorizacao")] =
-        [boletos = std::make_shared<TBoletosAposAutorizacao>(*this)](TQuery& selecao) {
-            boletos->processarBoletosAposAutorizacao(selecao);
-        };
+    auto boletos = std::make_shared<TBoletosAposAutorizacao>(*this);
+    ganchosPasso[QStringLiteral("processarBoletosAposAutorizacao")] = [boletos](TQuery& selecao) {
+        boletos->processarBoletosAposAutorizacao(selecao);
+    };
+    // "Reenvia Email" mails the notes' boletos again (operation 1).
+    ganchosPasso[QStringLiteral("reenviarBoletosNotas")] = [boletos](TQuery& selecao) {
+        boletos->gerarBoletosNotas(selecao, 1);
+    };
     auto expedicao = std::make_shared<TLayoutExpedicao>(*this);
     expedicao->numeroPedido = [this] {
         TField* pedido = Q_Romaneio.Active() ? Q_Romaneio.FindField(QStringLiteral("NUMERO_PEDIDO")) : nullptr;

@@ -174,7 +174,6 @@ void TF_eDoc::reenviarEmailFacade()
                        == mrYes) {
                 RichProgresso->clear();
                 habilitarBotoes(false, false);
-                // The boletos' resend (operation 1) of the boleto unit.
                 passo("reenviarBoletosNotas", selecao);
             }
         }
