@@ -21,6 +21,7 @@
 #include "edoc/server/ConsultasMDFe.h"
 #include "edoc/server/LayoutExpedicao.h"
 #include "edoc/server/NotaFiscalEdoc.h"
+#include "edoc/server/ServicosAposEmissao.h"
 #include "edoc/server/U_eDocObservacao.h"
 #include "edoc/server/ValePallet.h"
 #include "frame/DatabaseRoutines.h"
@@ -402,6 +403,8 @@ const forms::FormDeclaration kEdoc{
         {.control = "b_DesmarcarTodos", .handler = "b_DesmarcarTodosClick"},
         {.control = "b_InverterSelecao", .handler = "b_InverterSelecaoClick"},
         {.control = "btnEnvia", .handler = "btnEnviaClick"},
+        {.control = "btnTermoCompromisso", .handler = "btnTermoCompromissoClick"},
+        {.control = "btnMonitoramento", .handler = "btnMonitoramentoClick"},
         {.control = "btnResolve", .handler = "btnResolveClick"},
         {.control = "btnCancela", .handler = "btnCancelaClick"},
         {.control = "btnReenvia", .handler = "btnReenviaClick"},
@@ -578,6 +581,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(b_DesmarcarTodosClick),
                                             ZELVA_MEMBER(b_InverterSelecaoClick),
                                             ZELVA_MEMBER(btnEnviaClick),
+                                            ZELVA_MEMBER(btnTermoCompromissoClick),
+                                            ZELVA_MEMBER(btnMonitoramentoClick),
                                             ZELVA_MEMBER(btnResolveClick),
                                             ZELVA_MEMBER(btnCancelaClick),
                                             ZELVA_MEMBER(btnReenviaClick),
@@ -622,6 +627,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     ligarCTe();
     ligarMDFe();
     ligarOperacoesMDFe();
+    ligarServicosAposEmissao();
     ganchosPasso[QStringLiteral("consultarPagamentosCartao")] = [this](TQuery&) {
         m_cartao.consultarPagamentosCartao();
     };

@@ -47,6 +47,8 @@ class TcxGridDBTableView;
 
 namespace edoc {
 
+class TServicosAposEmissao;
+
 // "Gerenciador e-Doc": the modal screen through which the invoicing user
 // sends, resolves, cancels, prints, exports and e-mails the fiscal
 // documents over the document server, one page per family of documents.
@@ -462,6 +464,11 @@ public:
     [[nodiscard]] TEnvioCTe& envioCTe() { return m_envioCTe; }
     [[nodiscard]] TCancelamentoCTe& cancelamentoCTe() { return m_cancelamentoCTe; }
     [[nodiscard]] TAverbacaoSeguro& averbacao() { return *m_averbacao; }
+    // The outside services after emission (their own unit), under their
+    // steps' names.
+    [[nodiscard]] TServicosAposEmissao& servicosAposEmissao() { return *m_servicos; }
+    void btnTermoCompromissoClick();
+    void btnMonitoramentoClick();
     // The insurers' endorsement service the runs call (the installation's
     // by default).
     void usarClienteAverbacao(TClienteAverbacao& cliente);
@@ -470,6 +477,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void ligarServicosAposEmissao();
     void passo(const char* nome, TQuery& selecao);
     [[nodiscard]] bool paginaVisivel(QWidget* pagina) const;
     void mostrarSomente(QWidget* pagina);
@@ -510,6 +518,7 @@ private:
     TCancelamentoCTe m_cancelamentoCTe;
     TClienteAverbacaoSeguradora m_seguradora;
     std::unique_ptr<TAverbacaoSeguro> m_averbacao;
+    std::unique_ptr<TServicosAposEmissao> m_servicos;
     // The screen ticks CT-e rows itself: not a user's tick.
     bool m_marcandoCTe = false;
     TEnvioMDFe m_envioMDFe;
