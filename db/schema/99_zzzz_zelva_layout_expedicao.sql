@@ -79,7 +79,3 @@ GRANT SELECT ON ZELVA_VEN.V_ARQUIVO_EXPEDICAO TO ZELVA_USER, ZELVA_CONSULTA;
 
 -- The auto text of the expedition file's e-mail (notification process 7).
 ALTER TABLE ZELVA_VEN.PARAMETROS ADD ID_AUTO_TEXTO_EXPED_FAT_EMAIL NUMBER(10);
-
--- The boleto service's account an own account stands for: its boletos are
--- registered with the service (remittance type "PG").
-ALTER TABLE ZELVA_FIN.CONTA_CORRENTE ADD ID_CONTA_PLUGBOLETO NUMBER(10);

@@ -36,7 +36,7 @@ public:
 
     // The company's remittance type ("SM" own slips; "PM", "PA", "PG" the
     // boleto service) and the service's registration of the notes' titles:
-    // the manager's. Without them the type is "SM".
+    // the manager's (its after-emission services). Without them the type is "SM".
     std::function<QString()> buscarTipoRemessaBoleto;
     std::function<void()> registrarBoletosPlugBoleto;
     std::function<std::unique_ptr<FormularioBoletoNotas>()> criarFormularioBoleto = formularioBoletoSistema;

@@ -633,6 +633,8 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     };
     ganchosPasso[QStringLiteral("capturarTransacoesCartao")] = [this](TQuery&) { m_cartao.capturarTransacoesCartao(); };
     auto boletos = std::make_shared<TBoletosAposAutorizacao>(*this);
+    boletos->buscarTipoRemessaBoleto = [this] { return m_servicos->buscarTipoRemessaBoleto(); };
+    boletos->registrarBoletosPlugBoleto = [this] { m_servicos->registrarBoletosPlugBoleto(); };
     ganchosPasso[QStringLiteral("processarBoletosAposAutorizacao")] = [boletos](TQuery& selecao) {
         boletos->processarBoletosAposAutorizacao(selecao);
     };

@@ -393,6 +393,27 @@ TEST_F(ServicosAposEmissao, TheBoletosAreNumberedOnlyWhenTheFirstTitleHasNoBankN
     EXPECT_EQ(chamadas.value(0), QStringLiteral("incluir 1 4711 obs:1")) << "a bank number is kept";
 }
 
+// After authorisation the manager's boleto step asks these services for the
+// remittance type: an account at the registration service has its titles
+// registered there, not printed on the system's own slip.
+TEST_F(ServicosAposEmissao, TheBoletoStepRegistersTheTitlesOfAnAccountAtTheService)
+{
+    run(QStringLiteral(
+        "UPDATE ZELVA_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '4711' WHERE SEQUENCIAL_TITULO_RECEBER = 8206;"
+        "UPDATE ZELVA_FIN.CONTA_CORRENTE SET ID_CONTA_PLUGBOLETO = 'acc-1' WHERE SEQUENCIAL_CONTA_CORRENTE ="
+        " (SELECT NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE) FROM ZELVA_FIN.TITULO_RECEBER T"
+        "   LEFT JOIN ZELVA_FIN.BANCO B ON B.CODIGO_BANCO = T.CODIGO_BANCO WHERE T.SEQUENCIAL_TITULO_RECEBER = 8206);"
+        "INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+        " VALUES (8206, 78711);"));
+    selecionar({78711});
+    TQuery notas(database);
+    notas.SQL.Add(
+        QStringLiteral("SELECT 78711 ID_NOTA_FISCAL, 'A' SITUACAO, 'R' ORIGEM, 1 CODIGO_EMPRESA,"
+                       " NULL LINHA_DIGITAVEL FROM DUAL"));
+    tela.ganchosPasso.at(QStringLiteral("processarBoletosAposAutorizacao"))(notas);
+    EXPECT_EQ(chamadas.value(0), QStringLiteral("incluir 1 4711 obs:1")) << log().toStdString();
+}
+
 TEST_F(ServicosAposEmissao, TheCommitmentTermNeedsItsDocumentModel)
 {
     responder.expectMessage(
