@@ -403,10 +403,7 @@ void TEnvioNFe::exportarXmlDocumento(const QString& chave, const QString& pasta,
         const QString xml =
             m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/xml?ChaveNota=") + chave);
         m_conexao.validaException(xml);
-        QSaveFile arquivo(QDir(pasta).filePath(chave + QStringLiteral(".xml")));
-        if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml.toUtf8()) < 0 || !arquivo.commit())
-            throw Exception(
-                QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+        gravarArquivoDocumento(QDir(pasta).filePath(chave + QStringLiteral(".xml")), xml.toUtf8());
         return;
     }
     TQuery nota(kBaseEnvio);
@@ -447,10 +444,14 @@ void TEnvioNFe::exportarXmlDocumento(const QString& chave, const QString& pasta,
         || destino.scheme() != servidor.scheme())
         throw Exception(QStringLiteral("O endereço do XML não é do Manager e-Doc: ") + endereco);
     const QByteArray conteudo = m_conexao.get(destino.toString()).toUtf8();
-    QSaveFile arquivo(QDir(pasta).filePath(numero + QStringLiteral(".xml")));
+    gravarArquivoDocumento(QDir(pasta).filePath(numero + QStringLiteral(".xml")), conteudo);
+}
+
+void gravarArquivoDocumento(const QString& caminho, const QByteArray& conteudo)
+{
+    QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) < 0 || !arquivo.commit())
-        throw Exception(
-            QStringLiteral("Não foi possível gravar %1: %2").arg(arquivo.fileName(), arquivo.errorString()));
+        throw Exception(QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, arquivo.errorString()));
 }
 
 QString postarEmailDocumento(TConexaoManager& conexao, TLogManager& log, const QString& caminho,
@@ -468,7 +469,7 @@ QString postarEmailDocumento(TConexaoManager& conexao, TLogManager& log, const Q
 
 void enviarEmailsFaturamento(TConexaoManager& conexao, TLogManager& log, double idEntidade, const QString& caminho,
                              const QString& semEmail, const QString& destinatario, const QString& numero,
-                             const CamposEmail& campos)
+                             const CamposEmail& campos, const RotulosEmail& rotulos)
 {
     log.exibirLog(QStringLiteral("Configurando envio de email..."), CorLog::Preto);
     log.exibirLog(QStringLiteral("Carregando parâmetros..."), CorLog::Preto);
@@ -478,13 +479,13 @@ void enviarEmailsFaturamento(TConexaoManager& conexao, TLogManager& log, double 
     emails.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsFloat(idEntidade);
     emails.Open();
     if (emails.IsEmpty()) {
-        log.exibirLog(semEmail + destinatario + QStringLiteral(", nota :") + numero, CorLog::Vermelho);
+        log.exibirLog(semEmail + destinatario + rotulos.semEmail + numero, CorLog::Vermelho);
         return;
     }
     for (emails.First(); !emails.Eof(); emails.Next()) {
         const QString resposta =
             postarEmailDocumento(conexao, log, caminho, campos(emails.Fields(0).AsString().trimmed()));
-        log.exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero
+        log.exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + rotulos.enviado + numero
                           + QStringLiteral(" ! Destinatário :") + destinatario,
                       CorLog::Verde);
     }

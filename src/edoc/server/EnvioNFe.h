@@ -101,12 +101,22 @@ using CamposEmail = std::function<QList<std::pair<QString, QString>>(const QStri
 QString postarEmailDocumento(TConexaoManager& conexao, TLogManager& log, const QString& caminho,
                              const QList<std::pair<QString, QString>>& campos);
 
+// How the log names the document after its number: the line of an
+// addressee without addresses, and the line of each address mailed.
+struct RotulosEmail {
+    QString semEmail = QStringLiteral(", nota :");
+    QString enviado = QStringLiteral("! Nota: ");
+};
+
 // The document's e-mail posted to `caminho` of the server once for each
 // billing address ("FA") of entity `idEntidade`, each value of the form
 // encoded; without any address the log says `semEmail` with the addressee
 // and the number.
 void enviarEmailsFaturamento(TConexaoManager& conexao, TLogManager& log, double idEntidade, const QString& caminho,
                              const QString& semEmail, const QString& destinatario, const QString& numero,
-                             const CamposEmail& campos);
+                             const CamposEmail& campos, const RotulosEmail& rotulos = {});
+
+// A document's file exported from the server, written whole or not at all.
+void gravarArquivoDocumento(const QString& caminho, const QByteArray& conteudo);
 
 }  // namespace zelva::edoc

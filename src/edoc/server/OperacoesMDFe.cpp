@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QList>
-#include <QSaveFile>
 
 #include "edoc/server/EnvioNFe.h"
 #include "edoc/server/EventosMDFe.h"
@@ -111,13 +110,6 @@ void desfazerTransacaoMDFe(TDatabase& base)
 {
     if (base.InTransaction())
         base.Rollback();
-}
-
-void gravarArquivoMDFe(const QString& caminho, const QByteArray& conteudo)
-{
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) < 0 || !arquivo.commit())
-        throw Exception(QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, arquivo.errorString()));
 }
 
 }  // namespace
@@ -388,7 +380,7 @@ void TOperacoesMDFe::exportarXmlMDFe(const QString& chave, const QString& pasta)
     const QString xml = m_conexao.get(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/mdfe/xml?ChaveNota=")
                                       + CodificaURL(chave));
     m_conexao.validaException(xml);
-    gravarArquivoMDFe(QDir(pasta).filePath(chave + QStringLiteral(".xml")), xml.toUtf8());
+    gravarArquivoDocumento(QDir(pasta).filePath(chave + QStringLiteral(".xml")), xml.toUtf8());
 }
 
 QString TOperacoesMDFe::baixarDamdfe(const QString& chave, const QString& pasta)
@@ -405,7 +397,7 @@ QString TOperacoesMDFe::baixarDamdfe(const QString& chave, const QString& pasta)
         throw Exception(
             QStringLiteral("O DAMDFE do MDFe %1 não foi baixado: o servidor respondeu %2.").arg(chave).arg(pdf.status));
     const QString arquivo = pasta + chave + QStringLiteral(".pdf");
-    gravarArquivoMDFe(arquivo, pdf.body);
+    gravarArquivoDocumento(arquivo, pdf.body);
     return arquivo;
 }
 

@@ -412,6 +412,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnImprime", .handler = "btnImprimeClick"},
         {.control = "btnDocumentos", .handler = "btnDocumentosClick"},
         {.control = "btnCertificados", .handler = "BtnCertificadosClick"},
+        {.control = "btnInutiliza", .handler = "btnInutilizaClick"},
         {.control = "btnContingencia", .handler = "btnContingenciaClick"},
         {.control = "btnObservacoesRomaneio", .handler = "btnObservacoesRomaneioClick"},
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
@@ -594,6 +595,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnImprimeClick),
                                             ZELVA_MEMBER(btnDocumentosClick),
                                             ZELVA_MEMBER(BtnCertificadosClick),
+                                            ZELVA_MEMBER(btnInutilizaClick),
                                             ZELVA_MEMBER(btnContingenciaClick),
                                             ZELVA_MEMBER(btnObservacoesRomaneioClick),
                                             ZELVA_MEMBER(btnObservacoesCompraGadoClick),
@@ -643,6 +645,10 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     boletos->registrarBoletosPlugBoleto = [this] { m_servicos->registrarBoletosPlugBoleto(); };
     ganchosPasso[QStringLiteral("processarBoletosAposAutorizacao")] = [boletos](TQuery& selecao) {
         boletos->processarBoletosAposAutorizacao(selecao);
+    };
+    // "Reenvia Email" mails the notes' boletos again (operation 1).
+    ganchosPasso[QStringLiteral("reenviarBoletosNotas")] = [boletos](TQuery& selecao) {
+        boletos->gerarBoletosNotas(selecao, 1);
     };
     auto expedicao = std::make_shared<TLayoutExpedicao>(*this);
     expedicao->numeroPedido = [this] {
@@ -1393,32 +1399,22 @@ void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& destinatario, 
 
 void TF_eDoc::btnReenviaClick()
 {
-    if (verificarAbaMDFeAtiva()) {
-        reenviarEmailMDFeFacade();
-        return;
-    }
-    if (verificarAbaNFSeAtiva()) {
-        gerenciaReenvioemailsNFSe(selecionarNFSe());
-        return;
-    }
-    // The resend of the selection comes with the e-mail resend; the loading
-    // list's carrier e-mails and expedition files follow it.
-    TQuery& selecao = selecionarNFe();
-    passo("reenviarEmailDocumentos", selecao);
-    if (paginaVisivel(TabSheetRomaneio)) {
+    reenviarEmailFacade();
+    // The loading list's carrier e-mails and expedition files follow the
+    // resend of its notes.
+    if (!verificarAbaMDFeAtiva() && !verificarAbaNFSeAtiva() && paginaVisivel(TabSheetRomaneio)) {
+        TQuery& selecao = selecionarNFe();
         passo("EnviarEmailTransportadora", selecao);
         passo("enviarArquivosExpedicao", selecao);
     }
 }
 
-void TF_eDoc::btnExportaClick()
+void TF_eDoc::btnExportaClick() { exportarXmlFacade(); }
+
+void TF_eDoc::btnInutilizaClick()
 {
-    if (verificarAbaMDFeAtiva()) {
-        exportarXmlMDFeFacade();
-        return;
-    }
-    TQuery& selecao = selecionarNFe();
-    passo("exportarXmlDocumentos", selecao);
+    RichProgresso->clear();
+    inutilizarFacade();
 }
 
 void TF_eDoc::exportarXmlDocumento(const QString& chave, const QString& pasta, double id)

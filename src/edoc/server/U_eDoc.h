@@ -252,6 +252,7 @@ public:
     void btnResolveClick();
     void btnReenviaClick();
     void btnExportaClick();
+    void btnInutilizaClick();
     void btnObservacoesRomaneioClick();
     void btnObservacoesCompraGadoClick();
     void CopiarChaveAcesso1Click();
@@ -427,12 +428,26 @@ public:
     void reenviarEmailMDFeFacade();
     [[nodiscard]] bool verificaSelecaoExportaXMLMDFe(TQuery& query);
     void exportarXmlMDFe(const QString& chave, const QString& pasta);
-    void exportarXmlMDFeFacade();
     void btnPreviewClick();
     void previewMDFe();
     [[nodiscard]] bool verificarSelecaoObservacoesMDFe(TQuery& query);
     void btnObservacaoMDFeClick();
     [[nodiscard]] TOperacoesMDFe& operacoesMDFe() { return m_operacoesMDFe; }
+
+    // The XML export, the e-mail resend and the voiding forms of the page
+    // shown (their own unit). Each check refuses with its warning.
+    void exportarXmlFacade();
+    [[nodiscard]] bool verificaSelecaoExportaXml(TQuery& query);
+    [[nodiscard]] bool verificaSelecaoExportaXMLCTe(TQuery& query);
+    void gerenciaExportacao(TQuery& query, const QString& caminho);
+    void exportarXMLCTe(const QString& chave, const QString& caminho);
+    void reenviarEmailFacade();
+    [[nodiscard]] bool verificaSelecaoReenviarEmail(TQuery& query);
+    [[nodiscard]] bool verificaSelecaoReenviarEmailCTe(TQuery& query);
+    void gerenciaReenvioemails(TQuery& query);
+    void gerenciaReenvioEmailsCte(TQuery& query);
+    void enviarEmailCTe(const QString& chave, const QString& nome, const QString& numero, double id_entidade);
+    void inutilizarFacade();
 
     // The undo of the invoicing of the selected rows (its own unit); the
     // check refuses, with its warning, a selection that may not be undone.

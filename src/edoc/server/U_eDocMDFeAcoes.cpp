@@ -4,7 +4,6 @@
 // merged PDF and the observations.
 #include <QDateTime>
 #include <QDialog>
-#include <QDir>
 #include <QPushButton>
 
 #include "edoc/kit/ConfiguracaoKit.h"
@@ -284,32 +283,6 @@ void TF_eDoc::exportarXmlMDFe(const QString& chave, const QString& pasta)
         habilitarBotoes(true, false);
         throw Exception(texto);
     }
-}
-
-void TF_eDoc::exportarXmlMDFeFacade()
-{
-    TQuery& selecao = selecionarMDFe();
-    try {
-        if (verificaSelecaoExportaXMLMDFe(selecao)
-            && MessageDlg(QStringLiteral("Deseja realmente Exportar o XML?"), mtConfirmation, {mbYes, mbNo}) == mrYes) {
-            habilitarBotoes(false, false);
-            const std::optional<QString> pasta = ChooseFolder(QStringLiteral("Selecione a pasta"), QDir::homePath());
-            if (pasta) {
-                RichProgresso->clear();
-                for (selecao.First(); !selecao.Eof(); selecao.Next())
-                    exportarXmlMDFe(selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), *pasta);
-                exibirLog(QString(), CorLog::Verde);
-                exibirLog(QStringLiteral("Xml gerado com Sucesso no caminho: ") + *pasta, CorLog::Verde);
-            }
-        }
-    } catch (const EAbort&) {
-        habilitarBotoes(true, false);
-        throw;
-    } catch (const std::exception& e) {
-        exibirLog(QString(), CorLog::Vermelho);
-        exibirLog(QString::fromUtf8(e.what()), CorLog::Vermelho);
-    }
-    habilitarBotoes(true, false);
 }
 
 // Preview.
