@@ -363,10 +363,13 @@ TEST_F(ImpressaoEdoc, AnAddressedNoteIsShownOrItsXmlSaved)
         QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz...")));
 }
 
-// The loading list's resend tells its carrier of the notes.
+// The loading list's resend tells its carrier of the notes, also when the
+// user resends neither the notes' nor the boletos' e-mails.
 TEST_F(ImpressaoEdoc, TheLoadingListsResendNotifiesItsCarrier)
 {
     auto tela = romaneio(1);
+    responder.expectMessage(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), mrNo);
+    responder.expectMessage(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), mrNo);
     tela->btnReenviaClick();
     EXPECT_EQ(tdb.value(QStringLiteral("SELECT COUNT(*) FROM ZELVA.NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 9660")),
               QStringLiteral("6"));
