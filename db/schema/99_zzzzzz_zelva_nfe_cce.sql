@@ -21,3 +21,10 @@ BEGIN
    WHERE ID_NOTA_FISCAL_CCE = :NEW.ID_NOTA_FISCAL_CCE;
 END;
 /
+
+-- The company's outgoing mail server for the kit's e-mails of documents.
+-- Its login and password are the installation's settings ([smtp] usuario,
+-- senha), never columns anyone with SELECT could read.
+ALTER TABLE ZELVA_NFE.PARAMETROS ADD SERVIDOR_SMTP VARCHAR2(100);
+ALTER TABLE ZELVA_NFE.PARAMETROS ADD PORTA_SMTP NUMBER(5);
+ALTER TABLE ZELVA_NFE.PARAMETROS ADD EMAIL_REMETENTE VARCHAR2(200);

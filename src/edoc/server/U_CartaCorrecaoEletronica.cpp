@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "edoc/common/GerenciadorEdoc.h"
@@ -147,6 +148,15 @@ QString campoRetornoCCe(const QStringList& campos, int i)
 
 }  // namespace
 
+QString ArquivoTemporarioCCe(const QString& chave, const QString& extensao)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+    if (!digitos.match(chave).hasMatch())
+        throw Exception(
+            QStringLiteral("A chave de acesso \"%1\" da nota não é válida para nomear o seu arquivo.").arg(chave));
+    return PegaDiretorioTemporarioEdoc() + u'/' + chave + extensao;
+}
+
 TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(QWidget* parent)
     : TF_Single_Form(parent), editor(new TF_CartaCorrecaoEletronicaDetalhe(this))
 {
@@ -270,12 +280,17 @@ void TF_CartaCorrecaoEletronica::B_NovoClick()
 
 void TF_CartaCorrecaoEletronica::exibirLog(const QString& texto, const QColor& cor) { editor->exibirLog(texto, cor); }
 
-void TF_CartaCorrecaoEletronica::consultarNFeManagerEdoc()
+void TF_CartaCorrecaoEletronica::configurarConexao()
 {
     m_conexao.ConfigurarConexaoManager(Q_NFe.FieldByName(QStringLiteral("CNPJ_EMITENTE_NFE")).AsString(),
                                        Q_NFe.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
     if (m_conexao.ServerURL().isEmpty())
         throw Exception(QStringLiteral("Os parâmetros do servidor de documentos da empresa não estão configurados."));
+}
+
+void TF_CartaCorrecaoEletronica::consultarNFeManagerEdoc()
+{
+    configurarConexao();
     const QString retorno = m_conexao.get(
         m_conexao.ServerURL()
         + QStringLiteral("/ManagerAPIWeb/nfe/consulta?limite=1&Campos=nprotenvio,chave,motivo,situacao,envemail,email,"
@@ -283,6 +298,17 @@ void TF_CartaCorrecaoEletronica::consultarNFeManagerEdoc()
         + Q_NFe.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString());
     m_conexao.validaException(retorno);
     validaRetorno(retorno, QStringLiteral("C"));
+}
+
+QString TF_CartaCorrecaoEletronica::transmitirEvento(const TConexaoManager::EventoCCe& evento)
+{
+    // The parameters are read again: another company may have been set up
+    // in between.
+    configurarConexao();
+    const QString resposta = m_conexao.enviarCCE(evento);
+    m_conexao.validaException(resposta);
+    validaRetorno(resposta, QStringLiteral("T"));
+    return {};
 }
 
 void TF_CartaCorrecaoEletronica::validaRetorno(const QString& retorno, const QString& tipo)
@@ -341,11 +367,9 @@ void TF_CartaCorrecaoEletronica::enviarCCE(QObject*)
         evento.sequencia = idEvento;
         evento.correcao = correcao;
         evento.fuso = Q_NFe.FieldByName(QStringLiteral("FUSO_HORARIO")).AsString();
-        QString resposta;
+        QString xml;
         try {
-            resposta = m_conexao.enviarCCE(evento);
-            m_conexao.validaException(resposta);
-            validaRetorno(resposta, QStringLiteral("T"));
+            xml = transmitirEvento(evento);
         } catch (const std::exception& e) {
             editor->habilitarControles(true);
             MessageBox(QStringLiteral("Problemas ao enviar CCe!\r") + QString::fromUtf8(e.what()), windowTitle(),
@@ -366,11 +390,12 @@ void TF_CartaCorrecaoEletronica::enviarCCE(QObject*)
                 "SEQUENCIAL_EVENTO,\n"
                 "       DATA_REGISTRO_EVENTO, XML, SITUACAO)\n"
                 "VALUES (ZELVA_NFE.SQ_NOTA_FISCAL_CCE.NEXTVAL, :ID_NOTA_FISCAL, :TEXTO_CORRECAO, :SEQUENCIAL_EVENTO,\n"
-                "        :DATA_REGISTRO_EVENTO, NULL, 'A')"));
+                "        :DATA_REGISTRO_EVENTO, :XML, 'A')"));
             grava.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsInteger(m_idNota);
             grava.ParamByName(QStringLiteral("TEXTO_CORRECAO")).SetAsString(editor->cxMemoTextoCorrecao->toPlainText());
             grava.ParamByName(QStringLiteral("SEQUENCIAL_EVENTO")).SetAsInteger(idEvento);
             grava.ParamByName(QStringLiteral("DATA_REGISTRO_EVENTO")).SetAsDateTime(agora);
+            grava.ParamByName(QStringLiteral("XML")).SetAsString(xml);
             grava.ExecSQL();
             try {
                 TQuery protocolo(base);
@@ -434,36 +459,13 @@ void TF_CartaCorrecaoEletronica::EnviarXMLCCeDestinatario(bool reenviandoEmail)
         exibirLog(semEmail, Qt::red);
         return;
     }
-    if (m_conexao.ServerURL().isEmpty())
-        m_conexao.ConfigurarConexaoManager(Q_NFe.FieldByName(QStringLiteral("CNPJ_EMITENTE_NFE")).AsString(),
-                                           Q_NFe.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
-    if (m_conexao.ServerURL().isEmpty())
-        throw Exception(QStringLiteral("Os parâmetros do servidor de documentos da empresa não estão configurados."));
-    const QString chave = Q_NFe.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
     const int sequencia = MainTable.FieldByName(QStringLiteral("SEQUENCIAL_EVENTO")).AsInteger();
     QString ultimo;
+    prepararEmail();
     exibirLog(QStringLiteral("Enviando XML para destinatarios..."), Qt::black);
     for (Q_DadosEmail.First(); !Q_DadosEmail.Eof(); Q_DadosEmail.Next()) {
         ultimo = Q_DadosEmail.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed();
-        exibirLog(QStringLiteral("Configurando envio de email..."), Qt::black);
-        exibirLog(QStringLiteral("Carregando parâmetros..."), Qt::black);
-        const QList<std::pair<QString, QString>> linhas{
-            {QStringLiteral("DOCUMENTO"), QStringLiteral("CCE")},
-            {QStringLiteral("EmailDestinatario"), ultimo},
-            {QStringLiteral("ChaveNota"), chave},
-            {QStringLiteral("EmailCCo"), QString()},
-            {QStringLiteral("EmailCC"), QString()},
-            {QStringLiteral("Assunto"), QStringLiteral("Envio de Nota Fiscal Eletrônica")},
-            {QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML da Carta de Correção Eletrônica")},
-            {QStringLiteral("AnexaPDF"), QStringLiteral("1")},
-        };
-        QStringList corpo;
-        for (const auto& [nome, valor] : linhas)
-            corpo << nome + u'=' + CodificaURL(valor);
-        exibirLog(QStringLiteral("Enviando email..."), Qt::black);
-        const QString retorno = m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/email"),
-                                                   {{QStringLiteral("arquivo"), CodificaURL(corpo.join(u'&'))}});
-        m_conexao.validaException(retorno);
+        enviarEmail(ultimo);
     }
     if (reenviandoEmail)
         MessageBox(
@@ -481,6 +483,31 @@ void TF_CartaCorrecaoEletronica::EnviarXMLCCeDestinatario(bool reenviandoEmail)
     MainTable.ApplyUpdates();
     MainTable.CommitUpdates();
     reabrirNoEvento(sequencia);
+}
+
+void TF_CartaCorrecaoEletronica::enviarEmail(const QString& destinatario)
+{
+    if (m_conexao.ServerURL().isEmpty())
+        configurarConexao();
+    exibirLog(QStringLiteral("Configurando envio de email..."), Qt::black);
+    exibirLog(QStringLiteral("Carregando parâmetros..."), Qt::black);
+    const QList<std::pair<QString, QString>> linhas{
+        {QStringLiteral("DOCUMENTO"), QStringLiteral("CCE")},
+        {QStringLiteral("EmailDestinatario"), destinatario},
+        {QStringLiteral("ChaveNota"), Q_NFe.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString()},
+        {QStringLiteral("EmailCCo"), QString()},
+        {QStringLiteral("EmailCC"), QString()},
+        {QStringLiteral("Assunto"), QStringLiteral("Envio de Nota Fiscal Eletrônica")},
+        {QStringLiteral("Texto"), QStringLiteral("Segue em anexo o XML da Carta de Correção Eletrônica")},
+        {QStringLiteral("AnexaPDF"), QStringLiteral("1")},
+    };
+    QStringList corpo;
+    for (const auto& [nome, valor] : linhas)
+        corpo << nome + u'=' + CodificaURL(valor);
+    exibirLog(QStringLiteral("Enviando email..."), Qt::black);
+    const QString retorno = m_conexao.postForm(m_conexao.ServerURL() + QStringLiteral("/ManagerAPIWeb/nfe/email"),
+                                               {{QStringLiteral("arquivo"), CodificaURL(corpo.join(u'&'))}});
+    m_conexao.validaException(retorno);
 }
 
 void TF_CartaCorrecaoEletronica::B_Pesquisa_PrincipalClick()
@@ -504,10 +531,7 @@ void TF_CartaCorrecaoEletronica::B_Pesquisa_PrincipalClick()
 QString TF_CartaCorrecaoEletronica::baixarPdf()
 {
     if (m_conexao.ServerURL().isEmpty())
-        m_conexao.ConfigurarConexaoManager(Q_NFe.FieldByName(QStringLiteral("CNPJ_EMITENTE_NFE")).AsString(),
-                                           Q_NFe.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
-    if (m_conexao.ServerURL().isEmpty())
-        throw Exception(QStringLiteral("Os parâmetros do servidor de documentos da empresa não estão configurados."));
+        configurarConexao();
     const QString chave = Q_NFe.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString();
     const QString endereco =
         m_conexao
@@ -521,7 +545,7 @@ QString TF_CartaCorrecaoEletronica::baixarPdf()
     if (!pdf.ok())
         throw Exception(
             QStringLiteral("O servidor de documentos respondeu %1 ao PDF da carta de correção.").arg(pdf.status));
-    const QString arquivo = PegaDiretorioTemporarioEdoc() + u'/' + chave + QStringLiteral(".pdf");
+    const QString arquivo = ArquivoTemporarioCCe(chave, QStringLiteral(".pdf"));
     QFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pdf.body) != pdf.body.size())
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);

@@ -25,6 +25,11 @@ namespace edoc {
 
 class TF_CartaCorrecaoEletronica;
 
+// The letter's file of the note's key in this user's private folder
+// (key + extensao, ".pdf" or ".xml"). A key that is not 44 digits is
+// refused: nothing it holds may name another folder.
+[[nodiscard]] QString ArquivoTemporarioCCe(const QString& chave, const QString& extensao);
+
 // The letter being typed: its text, the log of its sending, OK and Sair.
 // OK sends it through the list of the company's messenger setting and
 // closes when that list says the authority registered it.
@@ -41,7 +46,7 @@ public:
 
     int vEmpresa = 0;
     // The list that sends the letter.
-    IImplementsCCe* lista = nullptr;
+    TF_CartaCorrecaoEletronica* lista = nullptr;
 
     void B_GravaClick();
     void habilitarControles(bool habilitar);
@@ -116,22 +121,30 @@ public:
     void FormShow() override;
     void Atualiza_Tela();
     void setaLabelsNotaEntradaSaida(short tipoDocumento);
-    void B_NovoClick();
+    virtual void B_NovoClick();
     void B_Pesquisa_PrincipalClick();
-    void B_FiltroClick();
-    void B_PrintClick();
+    virtual void B_FiltroClick();
+    virtual void B_PrintClick();
     void MainTableAfterScroll(TQuery& DataSet);
 
     [[nodiscard]] TConexaoManager& conexao() { return m_conexao; }
     // The letter's PDF from the server, in this user's private folder.
     [[nodiscard]] QString baixarPdf();
 
-private:
-    void consultarNFeManagerEdoc();
+protected:
+    // The note's situation on the way the letter goes (its text and motive).
+    virtual void consultarNFeManagerEdoc();
+    // Sends the event: the situation, motive and protocol of its answer,
+    // and the event XML kept with the letter (none from the server).
+    virtual QString transmitirEvento(const TConexaoManager::EventoCCe& evento);
+    // Before the addresses, and for each of them.
+    virtual void prepararEmail() {}
+    virtual void enviarEmail(const QString& destinatario);
     void validaRetorno(const QString& retorno, const QString& tipo);
     void exibirLog(const QString& texto, const QColor& cor);
     [[nodiscard]] short proximoEvento();
     void reabrirNoEvento(int sequencia);
+    void configurarConexao();
 
     TConexaoManager m_conexao{QStringLiteral("Carta de Correção Eletrônica")};
     int m_idNota = 0;

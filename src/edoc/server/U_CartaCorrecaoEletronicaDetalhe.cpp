@@ -51,18 +51,6 @@ const forms::FormDeclaration kCartaCorrecaoImpressao{
 };
 // clang-format on
 
-// The list of the company's messenger setting: the server's, or the kit's
-// through its registered name.
-IImplementsCCe* listaDoMensageiro(int empresa, IImplementsCCe* servidor, std::unique_ptr<QDialog>& kit)
-{
-    if (BuscarMensageiroEmpresa(empresa) == u"M")
-        return servidor;
-    const QString tela = QStringLiteral("TF_CartaCorrecaoEletronicaComponente");
-    if (ScreenRegistry::instance().contains(tela))
-        kit = ScreenRegistry::instance().build(tela);
-    return dynamic_cast<IImplementsCCe*>(kit.get());
-}
-
 }  // namespace
 
 TF_CartaCorrecaoEletronicaDetalhe::TF_CartaCorrecaoEletronicaDetalhe(QWidget* parent) : TF_Single_Form(parent)
@@ -76,12 +64,19 @@ TF_CartaCorrecaoEletronicaDetalhe::TF_CartaCorrecaoEletronicaDetalhe(QWidget* pa
 
 void TF_CartaCorrecaoEletronicaDetalhe::B_GravaClick()
 {
-    std::unique_ptr<QDialog> kit;
-    IImplementsCCe* envio =
-        lista && BuscarMensageiroEmpresa(vEmpresa) == u"M" ? lista : listaDoMensageiro(vEmpresa, lista, kit);
-    if (!envio)
+    if (!lista)
+        throw Exception(QStringLiteral("O editor da carta de correção foi aberto sem a sua lista."));
+    // The list of the company's messenger setting sends: the server's for
+    // "M", the kit's otherwise. The editor's own list is of one kind; a
+    // setting changed since it opened must not send through the other way.
+    const QString tela = BuscarMensageiroEmpresa(vEmpresa) == u"M"
+                             ? QStringLiteral("TF_CartaCorrecaoEletronica")
+                             : QStringLiteral("TF_CartaCorrecaoEletronicaComponente");
+    if (lista->objectName() != tela)
         throw Exception(
-            QStringLiteral("A carta de correção eletrônica do componente não está disponível nesta versão."));
+            QStringLiteral("O envio de documentos fiscais da empresa mudou desde que a lista de cartas de "
+                           "correção foi aberta: feche-a e abra-a de novo."));
+    IImplementsCCe* envio = lista;
     envio->enviarCCE(this);
     if (envio->getcStat() != u"135")
         return;

@@ -1,10 +1,19 @@
 #include "edoc/server/U_CartaCorrecaoEletronica.h"
+#include "edoc/server/U_CartaCorrecaoEletronicaComponente.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QToolButton>
 
+#include "edoc/common/CartaCorrecao.h"
+#include "edoc/kit/KitGravador.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
 #include "platform/database/Database.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScriptedResponder.h"
@@ -237,6 +246,123 @@ TEST_F(CartaCorrecao, ThePrintDialogOfAKitCompanyHasNoServerPrinting)
     impressao.vEmpresa = 1;
     impressao.FormShow();
     EXPECT_TRUE(impressao.GroupGerenciador->isEnabled());
+}
+
+TEST_F(CartaCorrecao, TheBrowsersButtonOpensTheServersListOnAnAuthorisedNote)
+{
+    responder.expectForm(QStringLiteral("TF_CartaCorrecaoEletronica"), mrCancel);
+    short quantidade = 0;
+    GerenciarCartaCorrecao(false, 9301, quantidade);
+    EXPECT_EQ(quantidade, 2);
+}
+
+TEST(ArquivoTemporarioCCe, OnlyAKeyOfDigitsNamesTheFile)
+{
+    EXPECT_TRUE(ArquivoTemporarioCCe(kChave9301, QStringLiteral(".pdf")).endsWith(kChave9301 + QStringLiteral(".pdf")));
+    EXPECT_THROW((void)ArquivoTemporarioCCe(QStringLiteral("../../etc/passwd"), QStringLiteral(".pdf")), Exception);
+}
+
+// The same note through the component kit: the kit's query and event, the
+// event's XML kept with the letter, the e-mail with the installation's SMTP
+// login over TLS.
+class CartaCorrecaoComponente : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database.SetHandle(&tdb.connection());
+        QFile conf(pasta.filePath(QStringLiteral("zelva.conf")));
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("[smtp]\nusuario=nfe@ipe.com.br\nsenha=segredo-smtp\n");
+        conf.close();
+        Settings::reload();
+        tdb.connection().runScript(QStringLiteral(
+            "UPDATE ZELVA_NFE.PARAMETROS SET SERVIDOR_SMTP = 'smtp.ipe.com.br', PORTA_SMTP = 587,"
+            " EMAIL_REMETENTE = 'nfe@ipe.com.br' WHERE CODIGO_EMPRESA = 1;\n"
+            "UPDATE ZELVA_NFE.NOTA_FISCAL SET ID_ENTIDADE_DEST = (SELECT ID_ENTIDADE FROM ZELVA_VEN.ENTIDADE"
+            " WHERE CODIGO_ENTIDADE = 1001) WHERE ID_NOTA_FISCAL = 9301;\n"));
+        kit.pastaXmlDestinatario = pasta.path() + u'/';
+        kit.respostasConsulta = {QStringLiteral(
+            "<retConsSitNFe><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></retConsSitNFe>")};
+    }
+    void TearDown() override
+    {
+        Settings::reload();
+        EXPECT_TRUE(responder.verify()) << responder.problems().toStdString();
+    }
+
+    test::TestDatabase tdb{QString(), true};
+    TDatabase database{QStringLiteral("Data_Base")};
+    QTemporaryDir pasta;
+    test::EnvScope config{"ZELVA_CONFIG", pasta.filePath(QStringLiteral("zelva.conf")).toLocal8Bit()};
+    ScriptedResponder responder;
+    DialogResponderScope respostas{responder};
+    KitGravador kit;
+    FabricaComponenteKitScope fabrica{kit.fabrica()};
+    TF_CartaCorrecaoEletronicaComponente lista;
+};
+
+TEST_F(CartaCorrecaoComponente, TheKitSendsTheLetterKeepsItsXmlAndMailsIt)
+{
+    lista.abrirNota(9301);
+    lista.FormShow();
+    kit.respostaCCe = QStringLiteral(
+        "<retorno><retEnvEvento><retEvento><infEvento><cStat>135</cStat>"
+        "<xMotivo>Evento registrado e vinculado a NF-e</xMotivo><nProt>135260000045777</nProt>"
+        "</infEvento></retEvento></retEnvEvento></retorno>");
+    kit.xmlCCe = QStringLiteral("<procEventoNFe versao=\"1.00\"><evento/></procEventoNFe>");
+    lista.editor->vEmpresa = 1;
+    lista.editor->cxMemoTextoCorrecao->setPlainText(QStringLiteral("Volumes: 40"));
+    lista.enviarCCE(nullptr);
+
+    EXPECT_EQ(lista.getcStat(), QStringLiteral("135"));
+    EXPECT_TRUE(lista.getcStatusEmail());
+    EXPECT_EQ(tdb.value(QStringLiteral("SELECT NUMERO_PROTOCOLO || ' ' || XML FROM ZELVA_NFE.NOTA_FISCAL_CCE"
+                                       " WHERE ID_NOTA_FISCAL = 9301 AND SEQUENCIAL_EVENTO = 3")),
+              QStringLiteral("135260000045777 <procEventoNFe versao=\"1.00\"><evento/></procEventoNFe>"));
+    const QString chamadas = kit.chamadas.join(u'\n');
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("NFe.ConsultarNF(") + kChave9301 + u')'));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("NFe\\.EnviarCCe\\(") + kChave9301
+                                   + QStringLiteral(", Volumes: 40, -03:00, 3, 0, 35, \\d{4}-\\d\\d-\\d\\dT"))
+                    .match(chamadas)
+                    .hasMatch())
+        << chamadas.toStdString();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("NFe.EnviarNotaDestinatarioAnexos(")));
+    EXPECT_FALSE(chamadas.contains(QStringLiteral("segredo-smtp")));
+    ASSERT_EQ(kit.emails.size(), 1);
+    EXPECT_EQ(kit.emails[0].servidorSmtp, QStringLiteral("smtp.ipe.com.br"));
+    EXPECT_EQ(kit.emails[0].usuario, QStringLiteral("nfe@ipe.com.br"));
+    EXPECT_EQ(kit.emails[0].senha, QStringLiteral("12 caracteres"));
+    EXPECT_TRUE(kit.emails[0].tlsObrigatorio);
+    EXPECT_EQ(kit.emails[0].destinatario, QStringLiteral("faturamento@valeverde.com.br"));
+    EXPECT_FALSE(database.InTransaction());
+}
+
+TEST_F(CartaCorrecaoComponente, AnEventTheAuthorityRefusesLeavesNoLetter)
+{
+    lista.abrirNota(9301);
+    lista.FormShow();
+    kit.respostaCCe = QStringLiteral(
+        "<retorno><retEnvEvento><retEvento><infEvento><cStat>573</cStat>"
+        "<xMotivo>Rejeicao: Duplicidade de Evento</xMotivo></infEvento></retEvento>"
+        "</retEnvEvento></retorno>");
+    lista.editor->vEmpresa = 1;
+    lista.editor->cxMemoTextoCorrecao->setPlainText(QStringLiteral("Volumes: 40"));
+    responder.expectMessage(kFalhaTransmissao);
+    lista.enviarCCE(nullptr);
+    EXPECT_TRUE(
+        lista.editor->logProgresso->toPlainText().contains(QStringLiteral("Falha no envio, CCe não registrada.")));
+    EXPECT_EQ(tdb.value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_NFE.NOTA_FISCAL_CCE WHERE ID_NOTA_FISCAL = 9301")),
+              QStringLiteral("2"));
+    EXPECT_TRUE(lista.getcStat().isEmpty());
+}
+
+// Company 1 sends through the server: the kit's list does not send for it.
+TEST_F(CartaCorrecaoComponente, TheEditorSendsOnlyThroughTheListOfTheCompanysWay)
+{
+    lista.abrirNota(9301);
+    lista.editor->vEmpresa = 1;
+    EXPECT_THROW(lista.editor->B_GravaClick(), Exception);
+    EXPECT_TRUE(kit.chamadas.filter(QStringLiteral("EnviarCCe")).isEmpty());
 }
 
 }  // namespace
