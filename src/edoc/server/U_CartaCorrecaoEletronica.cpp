@@ -154,7 +154,10 @@ QString ArquivoTemporarioCCe(const QString& chave, const QString& extensao)
     if (!digitos.match(chave).hasMatch())
         throw Exception(
             QStringLiteral("A chave de acesso \"%1\" da nota não é válida para nomear o seu arquivo.").arg(chave));
-    return PegaDiretorioTemporarioEdoc() + u'/' + chave + extensao;
+    QString pasta = PegaDiretorioTemporarioEdoc();
+    if (!pasta.endsWith(u'/'))
+        pasta += u'/';
+    return pasta + chave + extensao;
 }
 
 TF_CartaCorrecaoEletronica::TF_CartaCorrecaoEletronica(QWidget* parent)

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 
 #include "edoc/common/GerenciadorEdoc.h"
+#include "edoc/kit/ConfiguracaoKit.h"
 #include "edoc/server/U_CartaCorrecaoEletronica.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/FileRoutines.h"
@@ -186,11 +188,28 @@ void TF_CartaCorrecaoEletronicaImpressao::B_PrintClick()
                         + chave + QStringLiteral("&Impressora=") + impressora
                         + QStringLiteral("&ModoImpressao=Impressora&quantidade=1&Url=0"));
         conexao.validaException(retorno);
-    } else {
-        // The kit's letters print from the stored XML through the kit's list.
-        if (BuscarMensageiroEmpresa(vEmpresa) != u"M")
-            throw Exception(QStringLiteral("A impressão pelo componente é feita na lista de cartas do componente."));
+    } else if (BuscarMensageiroEmpresa(vEmpresa) == u"M") {
         const QString pdf = lista->baixarPdf();
+        if (!ImprimeArquivo(pdf))
+            throw Exception(QStringLiteral("Não foi possível imprimir o arquivo ") + pdf);
+    } else {
+        // The kit's letters print from the XML kept with the note's latest
+        // letter.
+        const QString xml =
+            PegaValorConsulta(QStringLiteral("SELECT C.XML FROM ZELVA_NFE.NOTA_FISCAL_CCE C WHERE C.ID_NOTA_FISCAL = :ID"
+                                             " AND C.SEQUENCIAL_EVENTO = (SELECT MAX(M.SEQUENCIAL_EVENTO)"
+                                             " FROM ZELVA_NFE.NOTA_FISCAL_CCE M WHERE M.ID_NOTA_FISCAL = :ID)"),
+                              {{QStringLiteral("ID"), lista->Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger()}})
+                .toString();
+        if (xml.trimmed().isEmpty())
+            throw Exception(QStringLiteral("A carta de correção não tem o XML do evento guardado."));
+        const QString arquivoXml = ArquivoTemporarioCCe(chave, QStringLiteral(".xml"));
+        QFile f(arquivoXml);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(xml.toUtf8()) < 0)
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivoXml);
+        f.close();
+        const QString pdf = ArquivoTemporarioCCe(chave, QStringLiteral(".pdf"));
+        CriarComponenteNFe(vEmpresa)->ExportarCCe(xml, pdf);
         if (!ImprimeArquivo(pdf))
             throw Exception(QStringLiteral("Não foi possível imprimir o arquivo ") + pdf);
     }

@@ -15,6 +15,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
 #include "platform/database/Database.h"
+#include "platform/shell/FilePrinter.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ScriptedResponder.h"
 #include "support/EnvScope.h"
@@ -354,6 +355,27 @@ TEST_F(CartaCorrecaoComponente, AnEventTheAuthorityRefusesLeavesNoLetter)
     EXPECT_EQ(tdb.value(QStringLiteral("SELECT COUNT(*) FROM ZELVA_NFE.NOTA_FISCAL_CCE WHERE ID_NOTA_FISCAL = 9301")),
               QStringLiteral("2"));
     EXPECT_TRUE(lista.getcStat().isEmpty());
+}
+
+// A company of the kit prints the note's latest letter from its stored XML.
+TEST_F(CartaCorrecaoComponente, ThePrintDialogOfAKitCompanyExportsTheLatestLettersXml)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_NFE.NOTA_FISCAL_CCE SET XML = '<procEventoNFe><evento nSeqEvento=\"2\"/></procEventoNFe>'"
+        " WHERE ID_NOTA_FISCAL_CCE = 2;\n"));
+    lista.abrirNota(9301);
+    TF_CartaCorrecaoEletronicaImpressao impressao;
+    impressao.lista = &lista;
+    impressao.vEmpresa = 2;
+    impressao.FormShow();
+    RecordingFilePrinter impressora;
+    const FilePrinterScope escopo(impressora);
+    responder.expectMessage(QStringLiteral("Documento impresso na impressora padrão!"));
+    impressao.B_PrintClick();
+    ASSERT_EQ(impressora.printed.size(), 1);
+    EXPECT_TRUE(impressora.printed[0].endsWith(kChave9301 + QStringLiteral(".pdf")));
+    EXPECT_EQ(kit.chamadas.filter(QStringLiteral("ExportarCCe")).join(u'\n').toStdString(),
+              (QStringLiteral("NFe.ExportarCCe(55, ") + impressora.printed[0] + u')').toStdString());
 }
 
 // Company 1 sends through the server: the kit's list does not send for it.
