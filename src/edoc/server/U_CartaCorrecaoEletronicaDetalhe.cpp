@@ -196,10 +196,11 @@ void TF_CartaCorrecaoEletronicaImpressao::B_PrintClick()
         // The kit's letters print from the XML kept with the note's latest
         // letter.
         const QString xml =
-            PegaValorConsulta(QStringLiteral("SELECT C.XML FROM ZELVA_NFE.NOTA_FISCAL_CCE C WHERE C.ID_NOTA_FISCAL = :ID"
-                                             " AND C.SEQUENCIAL_EVENTO = (SELECT MAX(M.SEQUENCIAL_EVENTO)"
-                                             " FROM ZELVA_NFE.NOTA_FISCAL_CCE M WHERE M.ID_NOTA_FISCAL = :ID)"),
-                              {{QStringLiteral("ID"), lista->Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger()}})
+            PegaValorConsulta(
+                QStringLiteral("SELECT C.XML FROM ZELVA_NFE.NOTA_FISCAL_CCE C WHERE C.ID_NOTA_FISCAL = :ID"
+                               " AND C.SEQUENCIAL_EVENTO = (SELECT MAX(M.SEQUENCIAL_EVENTO)"
+                               " FROM ZELVA_NFE.NOTA_FISCAL_CCE M WHERE M.ID_NOTA_FISCAL = :ID)"),
+                {{QStringLiteral("ID"), lista->Q_NFe.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger()}})
                 .toString();
         if (xml.trimmed().isEmpty())
             throw Exception(QStringLiteral("A carta de correção não tem o XML do evento guardado."));
