@@ -74,6 +74,14 @@ void insereAnexo(TDatabase& db, double id, const TAnexo& anexo)
 
 }  // namespace
 
+void InsereNotificacao(double idNotificacao, const TNotificacoes& notificacao, const std::vector<const TAnexo*>& anexos)
+{
+    TDatabase& db = baseDeDados();
+    insereNotificacao(db, idNotificacao, notificacao, notificacao.assunto.toString(), notificacao.mensagem.toString());
+    for (const TAnexo* anexo : anexos)
+        insereAnexo(db, idNotificacao, *anexo);
+}
+
 ResultadoNotificacao GravaNotificacoes(const std::vector<std::unique_ptr<TNotificacoes>>& lista)
 {
     TDatabase& db = baseDeDados();

@@ -25,6 +25,13 @@ struct ResultadoNotificacao {
 // of ZELVA.SQ_NOTIFICACAO ends the run.
 ResultadoNotificacao GravaNotificacoes(const std::vector<std::unique_ptr<TNotificacoes>>& lista);
 
+// One notification with its attachments (of its own, not the recipient
+// filter of the form's list), written inside the caller's open transaction
+// and never committed here, so the caller keeps both or neither. Any failed
+// insert raises.
+void InsereNotificacao(double idNotificacao, const TNotificacoes& notificacao,
+                       const std::vector<const TAnexo*>& anexos);
+
 // Records each recipient address the entity does not have yet among its
 // e-mails of the process's kind (in lower case); failures are ignored, as
 // a missing address in the registry stops no notification.

@@ -12,7 +12,6 @@
 #include "edoc/common/GerenciadorEdoc.h"
 #include "frame/FileRoutines.h"
 #include "platform/core/Errors.h"
-#include "platform/core/PrivateFolder.h"
 #include "platform/core/Settings.h"
 #include "platform/database/Query.h"
 #include "platform/office/ZipArchive.h"
@@ -92,13 +91,6 @@ void ConfigurarComponenteNFCe(TspdNFCe& componente) { configura(componente); }
 
 std::unique_ptr<TspdNFe> CriarComponenteNFe(int empresa) { return criaConfigurado(TipoComponenteKit::NFe, empresa); }
 std::unique_ptr<TspdNFCe> CriarComponenteNFCe(int empresa) { return criaConfigurado(TipoComponenteKit::NFCe, empresa); }
-
-QString PegaDiretorioTemporarioEdoc()
-{
-    const QString pasta = QDir::tempPath() + QStringLiteral("/zelva-edoc-") + QString::number(::getuid());
-    preparePrivateFolder(pasta, QStringLiteral("Pasta temporária dos documentos eletrônicos"));
-    return pasta + u'/';
-}
 
 void ImprimirDanfeCompactarXml(bool exportar, int tipo, int empresa, int quantidade, const QString& diretorio,
                                const QString& modelo)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "edoc/common/PastaTemporariaEdoc.h"
 #include "edoc/kit/ComponenteKit.h"
 
 // The component kit's set-up from the company's e-document settings, as
@@ -29,14 +30,6 @@ void ConfigurarComponenteNFCe(TspdNFCe& componente);
 // A new component of the company, its settings loaded and configured.
 [[nodiscard]] std::unique_ptr<TspdNFe> CriarComponenteNFe(int empresa);
 [[nodiscard]] std::unique_ptr<TspdNFCe> CriarComponenteNFCe(int empresa);
-
-// The temporary folder of the e-document files (DANFEs, XML, zips): one of
-// this user's own under the system's temporary folder, readable by no one
-// else, ending with "/". One that is not this user's private folder (a
-// link planted there, another user's folder) is refused with an error.
-[[nodiscard]] QString PegaDiretorioTemporarioEdoc();
-// The same folder under the name the consumer-note routines know.
-[[nodiscard]] inline QString GetNomeDiretorioTemp() { return PegaDiretorioTemporarioEdoc(); }
 
 // The notes listed in ZELVA.CLAUSULA_IN under key 25, through the company's
 // NF-e component: tipo 0 their XML files, 1 their DANFEs (with the report

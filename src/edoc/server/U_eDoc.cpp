@@ -16,9 +16,12 @@
 #include <QTimer>
 
 #include "edoc/common/GerenciadorEdoc.h"
+#include "edoc/server/BoletosAposAutorizacao.h"
 #include "edoc/server/ChecagensEdoc.h"
 #include "edoc/server/ConsultasMDFe.h"
+#include "edoc/server/LayoutExpedicao.h"
 #include "edoc/server/NotaFiscalEdoc.h"
+#include "edoc/server/ServicosAposEmissao.h"
 #include "edoc/server/U_eDocObservacao.h"
 #include "edoc/server/ValePallet.h"
 #include "frame/DatabaseRoutines.h"
@@ -400,10 +403,15 @@ const forms::FormDeclaration kEdoc{
         {.control = "b_DesmarcarTodos", .handler = "b_DesmarcarTodosClick"},
         {.control = "b_InverterSelecao", .handler = "b_InverterSelecaoClick"},
         {.control = "btnEnvia", .handler = "btnEnviaClick"},
+        {.control = "btnTermoCompromisso", .handler = "btnTermoCompromissoClick"},
+        {.control = "btnMonitoramento", .handler = "btnMonitoramentoClick"},
         {.control = "btnResolve", .handler = "btnResolveClick"},
         {.control = "btnCancela", .handler = "btnCancelaClick"},
         {.control = "btnReenvia", .handler = "btnReenviaClick"},
         {.control = "btnExporta", .handler = "btnExportaClick"},
+        {.control = "btnImprime", .handler = "btnImprimeClick"},
+        {.control = "btnDocumentos", .handler = "btnDocumentosClick"},
+        {.control = "btnCertificados", .handler = "BtnCertificadosClick"},
         {.control = "btnContingencia", .handler = "btnContingenciaClick"},
         {.control = "btnObservacoesRomaneio", .handler = "btnObservacoesRomaneioClick"},
         {.control = "btnObservacoesCompraGado", .handler = "btnObservacoesCompraGadoClick"},
@@ -575,10 +583,15 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(b_DesmarcarTodosClick),
                                             ZELVA_MEMBER(b_InverterSelecaoClick),
                                             ZELVA_MEMBER(btnEnviaClick),
+                                            ZELVA_MEMBER(btnTermoCompromissoClick),
+                                            ZELVA_MEMBER(btnMonitoramentoClick),
                                             ZELVA_MEMBER(btnResolveClick),
                                             ZELVA_MEMBER(btnCancelaClick),
                                             ZELVA_MEMBER(btnReenviaClick),
                                             ZELVA_MEMBER(btnExportaClick),
+                                            ZELVA_MEMBER(btnImprimeClick),
+                                            ZELVA_MEMBER(btnDocumentosClick),
+                                            ZELVA_MEMBER(BtnCertificadosClick),
                                             ZELVA_MEMBER(btnContingenciaClick),
                                             ZELVA_MEMBER(btnObservacoesRomaneioClick),
                                             ZELVA_MEMBER(btnObservacoesCompraGadoClick),
@@ -618,10 +631,26 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     ligarCTe();
     ligarMDFe();
     ligarOperacoesMDFe();
+    ligarServicosAposEmissao();
     ganchosPasso[QStringLiteral("consultarPagamentosCartao")] = [this](TQuery&) {
         m_cartao.consultarPagamentosCartao();
     };
     ganchosPasso[QStringLiteral("capturarTransacoesCartao")] = [this](TQuery&) { m_cartao.capturarTransacoesCartao(); };
+    auto boletos = std::make_shared<TBoletosAposAutorizacao>(*this);
+    boletos->buscarTipoRemessaBoleto = [this] { return m_servicos->buscarTipoRemessaBoleto(); };
+    boletos->registrarBoletosPlugBoleto = [this] { m_servicos->registrarBoletosPlugBoleto(); };
+    ganchosPasso[QStringLiteral("processarBoletosAposAutorizacao")] = [boletos](TQuery& selecao) {
+        boletos->processarBoletosAposAutorizacao(selecao);
+    };
+    auto expedicao = std::make_shared<TLayoutExpedicao>(*this);
+    expedicao->numeroPedido = [this] {
+        TField* pedido = Q_Romaneio.Active() ? Q_Romaneio.FindField(QStringLiteral("NUMERO_PEDIDO")) : nullptr;
+        return pedido ? pedido->Value() : QVariant();
+    };
+    ganchosPasso[QStringLiteral("enviarArquivosExpedicao")] = [expedicao](TQuery& selecao) {
+        expedicao->enviarArquivosExpedicao(selecao);
+    };
+    ganchosPasso[QStringLiteral("EnviarEmailTransportadora")] = [this](TQuery& s) { EnviarEmailTransportadora(s); };
 }
 
 TF_eDoc::~TF_eDoc() = default;

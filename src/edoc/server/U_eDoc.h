@@ -47,6 +47,8 @@ class TcxGridDBTableView;
 
 namespace edoc {
 
+class TServicosAposEmissao;
+
 // "Gerenciador e-Doc": the modal screen through which the invoicing user
 // sends, resolves, cancels, prints, exports and e-mails the fiscal
 // documents over the document server, one page per family of documents.
@@ -447,6 +449,39 @@ public:
     [[nodiscard]] TEnvioCTe& envioCTe() { return m_envioCTe; }
     [[nodiscard]] TCancelamentoCTe& cancelamentoCTe() { return m_cancelamentoCTe; }
     [[nodiscard]] TAverbacaoSeguro& averbacao() { return *m_averbacao; }
+    // The outside services after emission (their own unit), under their
+    // steps' names.
+    [[nodiscard]] TServicosAposEmissao& servicosAposEmissao() { return *m_servicos; }
+    void btnTermoCompromissoClick();
+    void btnMonitoramentoClick();
+
+    // The carriers of the selection's loading lists told of their notes
+    // (its own unit); on the loading-list page only.
+    void EnviarEmailTransportadora(TQuery& query);
+
+    // Printing and previews of the selection (their own unit).
+    void btnImprimeClick();
+    void imprimeFacade();
+    void previewFacade();
+    void previewNFe();
+    void previewNFSe();
+    void previewCTe();
+    // The addressed note of the incoming-note screen, by vTipo.
+    void gerenciarNotaDestinada();
+    void btnDocumentosClick();
+    void BtnCertificadosClick();
+    void verificaSelecaoAutorizada(TQuery& query);
+    // The PDFs of the current preview, as downloaded.
+    QStringList sDanfes;
+    // The page counter of the CT-e conference report.
+    int paginaDacteConferencia = 0;
+    // Shows or prints a conference report (Relatorio, RelatorioNFSe,
+    // DacteConferencia, ppRCT) with its captions, over the documents of
+    // ZELVA.CLAUSULA_IN.
+    std::function<void(const QString& relatorio, const QStringList& legendas, bool naTela)> mostrarRelatorioConferencia;
+    // Opens another area's screen by name on a record, modally; the
+    // registry's screen by default.
+    std::function<void(const QString& tela, const QString& registro)> abrirTela;
     // The insurers' endorsement service the runs call (the installation's
     // by default).
     void usarClienteAverbacao(TClienteAverbacao& cliente);
@@ -455,6 +490,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void ligarServicosAposEmissao();
     void passo(const char* nome, TQuery& selecao);
     [[nodiscard]] bool paginaVisivel(QWidget* pagina) const;
     void mostrarSomente(QWidget* pagina);
@@ -483,6 +519,17 @@ private:
     // The grid the CT-e selection is read from: the CTe page's when it is
     // shown, else the trip page's.
     [[nodiscard]] TQuery& gradeCTe();
+    void imprimirCTe();
+    void imprimirMDFe();
+    void imprimirNFe();
+    void previewNotas(bool nfse);
+    [[nodiscard]] bool notaDestinada();
+    [[nodiscard]] QString pedidoPdf(TQuery& selecao, bool nfse) const;
+    [[nodiscard]] QString pedidoImpressora(const QString& documento, const QString& parametros,
+                                           const QString& chave) const;
+    void relatorioConferencia(const QString& relatorio, const QStringList& legendas, bool naTela);
+    void abrirTelaImpressao(const QString& tela, const QString& registro);
+    void exportarNotaDestinada(const QString& chave);
 
     TConexaoManager m_conexao;
     TEnvioNFe m_envio;
@@ -495,6 +542,7 @@ private:
     TCancelamentoCTe m_cancelamentoCTe;
     TClienteAverbacaoSeguradora m_seguradora;
     std::unique_ptr<TAverbacaoSeguro> m_averbacao;
+    std::unique_ptr<TServicosAposEmissao> m_servicos;
     // The screen ticks CT-e rows itself: not a user's tick.
     bool m_marcandoCTe = false;
     TEnvioMDFe m_envioMDFe;

@@ -320,7 +320,7 @@ void TF_eDoc::btnPreviewClick()
         previewMDFe();
         return;
     }
-    passo("previewDocumentos", selecionarNFe());
+    previewFacade();
 }
 
 void TF_eDoc::previewMDFe()

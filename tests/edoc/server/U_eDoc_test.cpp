@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "edoc/common/GerenciadorEdoc.h"
+#include "edoc/server/ServicosAposEmissao.h"
 #include "edoc/server/U_eDocObservacao.h"
 #include "frame/SqlRoutines.h"
 #include "platform/database/Database.h"
@@ -207,6 +208,73 @@ TEST_F(TelaEdoc, TheLoadingListsLotIsAuthorisedAndItsStepsRunInOrder)
     EXPECT_EQ(marcadas(tela->Q_Romaneio), 50);
     EXPECT_TRUE(tela->btnEnvia->isEnabled());
     EXPECT_TRUE(tela->RichProgresso->toPlainText().contains(QStringLiteral("Montando lote de envio NFe...")));
+}
+
+// The outside services of the list's lot, each a recording double: the
+// credit programme around the lot, then the SOAP trip, the traceability and
+// the monitoring form, each once for the list.
+TEST_F(TelaEdoc, TheOutsideServicesOfTheLotAreCalledInTheirOrder)
+{
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, RAZAO_SOCIAL, UTILIZA_SISTEMA_MONITORAMENTO)"
+        " VALUES (9097, 'Transportes Monitorados Ltda', 1);"
+        "UPDATE ZELVA_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 9097 WHERE SEQUENCIAL_ROMANEIO = 9098;"
+        "INSERT INTO ZELVA_FIN.CLIENTE (CODIGO_CLIENTE, NOME, FORMA_ANALISE_CREDITO, ATIVO_SAFE_TRACE)"
+        " VALUES (9097, 'Cliente Supplier', 2, 1);"
+        "INSERT INTO ZELVA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, SUPPLIER_CODIGO_TRANSACAO)"
+        " VALUES (9097, 1, 9097, 'TX-9097');"
+        "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SEQUENCIAL_ROMANEIO,"
+        " ID_NOTA_FISCAL, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SITUACAO)"
+        " SELECT ID_NOTA_FISCAL, 1, NUMERO_DOCUMENTO, 9098, ID_NOTA_FISCAL, 9097, 9097, 'I'"
+        "   FROM ZELVA_NFE.NOTA_FISCAL WHERE SEQUENCIAL_ROMANEIO = 9098;"
+        "UPDATE ZELVA_NFE.NOTA_FISCAL SET SEQUENCIAL_NOTA_SAIDA = ID_NOTA_FISCAL WHERE SEQUENCIAL_ROMANEIO = 9098;"
+        "UPDATE ZELVA_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T'"
+        " WHERE CODIGO_EMPRESA = 1;"));
+    auto tela = romaneio();
+    tela->utilizaSistemaMonitoramento = true;
+    tela->utilizaIntegracaoSafeTrace = true;
+    QStringList chamadas;
+    auto& c = tela->servicosAposEmissao().clientes;
+    c.enviarViagemRavex = [&](double romaneio, double, bool) {
+        chamadas << QStringLiteral("EnviarViagemRavex %1").arg(romaneio);
+        ravex::RetornoEnvioRavex r;
+        r.IdRetorno = 5;
+        r.Mensagem = QStringLiteral("5 - ok");
+        return r;
+    };
+    c.enviarRomaneioSafeTrace = [&](double romaneio, double, bool, QString&) {
+        chamadas << QStringLiteral("EnviarRomaneioSafeTrace %1").arg(romaneio);
+    };
+    c.monitorarViagem = [&](int, double romaneio) {
+        chamadas << QStringLiteral("TF_IntegracaoMonitoramentoViagens %1").arg(romaneio);
+        return ResultadoMonitoramentoViagem{1, QStringLiteral("ok")};
+    };
+    responder.expectMessage(kSelecionar50, mrYes);
+    tela->b_SelecionarTodosClick();
+    tela->btnEnviaClick();
+    EXPECT_EQ(chamadas,
+              (QStringList{QStringLiteral("EnviarViagemRavex 9098"), QStringLiteral("EnviarRomaneioSafeTrace 9098"),
+                           QStringLiteral("TF_IntegracaoMonitoramentoViagens 9098")}));
+    EXPECT_EQ(valor(QStringLiteral("SELECT OPERACAO || ' ' || COUNT(*) FROM ZELVA_VEN.SUPPLIER_PAY_HISTORICO"
+                                   " GROUP BY OPERACAO ORDER BY MIN(ROWID)")),
+              QStringLiteral("REVALIDARPREAUTORIZACAO 50"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_VEN.SUPPLIER_PAY_HISTORICO"
+                                   " WHERE OPERACAO IN ('ENVIARFATURAMENTO', 'SOLICITARBOLETOS')")),
+              QStringLiteral("100"));
+    const QString log = tela->RichProgresso->toPlainText();
+    const QStringList ordem{QStringLiteral("Supplier Pay - Validando Pré-Autorizações..."),
+                            QStringLiteral("Montando lote de envio NFe..."),
+                            QStringLiteral("Supplier Pay - Enviando Faturamento ..."),
+                            QStringLiteral("Supplier Pay - Solicitando Boletos ..."),
+                            QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 9098"),
+                            QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 9098"),
+                            QStringLiteral("Iniciando Integração")};
+    qsizetype anterior = -1;
+    for (const QString& linha : ordem) {
+        const qsizetype aqui = log.indexOf(linha);
+        EXPECT_GT(aqui, anterior) << linha.toStdString();
+        anterior = aqui;
+    }
 }
 
 TEST_F(TelaEdoc, FiftyOneNotesAreRefusedBeforeAnyIsTouched)

@@ -80,7 +80,7 @@ TEST_F(Lista, EveryActiveEntityIsListedAtFirst)
               QStringList({"1001",  "1003",  "1004",  "1005", "1006", "1007", "101",  "102",  "103",   "104",
                            "105",   "106",   "107",   "2001", "2002", "2003", "2005", "2006", "6301",  "6302",
                            "6304",  "7101",  "7102",  "7103", "7301", "7401", "7402", "7403", "74601", "74602",
-                           "74603", "74604", "74605", "7801", "7802", "7803", "9001", "9301"}));
+                           "74603", "74604", "74605", "7801", "7802", "7803", "9001", "9301", "9660"}));
 }
 
 TEST_F(Lista, ARolelessEntityIsListedUnderEveryRole)
@@ -98,7 +98,7 @@ TEST_F(Lista, TheAgentBoxAloneListsAgentsAndTheRoleless)
                                         "74602", "74603", "74604", "74605"}));
     lista->CheckBox6->click();
     EXPECT_TRUE(lista->ckTodas->isChecked());
-    EXPECT_EQ(codigos().size(), 38);
+    EXPECT_EQ(codigos().size(), 39);
 }
 
 TEST_F(Lista, InactiveListsOnlyTheInactive)
@@ -176,7 +176,7 @@ TEST_F(Lista, AReferencedEntityIsNotDeleted)
                        "relacionada a outras informações no sistema."),
         mrOk, QStringLiteral("Mensagem"));
     lista->B_ExcluiClick();
-    EXPECT_EQ(codigos().size(), 38);
+    EXPECT_EQ(codigos().size(), 39);
     EXPECT_EQ(value("SELECT COUNT(*) FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 1001"), QStringLiteral("1"));
 }
 
