@@ -53,7 +53,7 @@ TEST_F(NotasEntrada, ListsThePeriodsNotesButTheOpenDivergentAndWarnedOnes)
     EXPECT_EQ(campo("EMITENTE").AsInteger(), 0);
     EXPECT_EQ(campo("DESC_FORMA_EMISSAO").AsString(), QStringLiteral("Normal"));
     EXPECT_EQ(campo("CRIACAO").AsString(), QStringLiteral("DEMO 16/12/2026 08:15"));
-    EXPECT_EQ(campo("CCE").AsInteger(), 1);
+    EXPECT_EQ(campo("CCE").AsInteger(), 2);  // its two correction letters
     vaiPara(6001);
     EXPECT_EQ(campo("EMITENTE").AsInteger(), 1);
     EXPECT_TRUE(campo("DESC_FORMA_EMISSAO").IsNull());

@@ -38,7 +38,36 @@ public:
                            "consultada por ele."));
     }
 
+    QString EnviarCCe(const QString&, const QString&, const QString&, int, const QString&, const QString&,
+                      const QString&) override
+    {
+        throw Exception(
+            QStringLiteral("O componente fiscal ainda não está disponível nesta versão: a carta de correção "
+                           "não pode ser enviada por ele."));
+    }
+    QString GetDiretorioXmlDestinatario() override
+    {
+        return Settings::value(QStringLiteral("edoc"), QStringLiteral("pasta_xml_destinatario"),
+                               QCoreApplication::applicationDirPath() + QStringLiteral("/XmlDestinatario/"));
+    }
+    void ExportarCCe(const QString&, const QString&) override { indisponivelCCe(); }
+    void ImprimirCCe(const QString&, int) override { indisponivelCCe(); }
+    void SetConfiguracaoEmail(const TConfiguracaoEmailKit&) override {}
+    void EnviarNotaDestinatarioAnexos(const QString&, const QString&) override
+    {
+        throw Exception(
+            QStringLiteral("O componente fiscal ainda não está disponível nesta versão: o e-mail não pode ser "
+                           "enviado por ele."));
+    }
+
 private:
+    [[noreturn]] static void indisponivelCCe()
+    {
+        throw Exception(
+            QStringLiteral("O componente fiscal ainda não está disponível nesta versão: a carta de correção "
+                           "não pode ser impressa por ele."));
+    }
+
     TipoComponenteKit m_tipo;
 };
 

@@ -15,6 +15,24 @@ namespace zelva::edoc {
 
 enum class TipoComponenteKit { NFe, CTe, MDFe, NFCe };
 
+// The kit's e-mail of a document to its addressee, set before each send.
+struct TConfiguracaoEmailKit {
+    QString servidorSmtp;
+    int porta = 0;
+    bool autenticacao = true;
+    int timeoutMs = 60000;
+    int tentativas = 2;
+    bool tlsObrigatorio = true;
+    QString remetente;
+    QString usuario;
+    QString senha;
+    QString destinatario;
+    QString cc;
+    QString cco;
+    QString assunto;
+    QString mensagem;
+};
+
 class TspdComponente {
 public:
     virtual ~TspdComponente() = default;
@@ -37,6 +55,20 @@ public:
     // The authority's answer about the note of the access key, with the
     // events registered for it (its procEventoNFe).
     [[nodiscard]] virtual QString ConsultarNF(const QString& chave) = 0;
+
+    // A correction letter of the note: the authority's answer. The event's
+    // XML lands in GetDiretorioXmlDestinatario() as key + "-cce.xml".
+    [[nodiscard]] virtual QString EnviarCCe(const QString& chave, const QString& correcao, const QString& fuso,
+                                            int sequencia, const QString& lote, const QString& orgao,
+                                            const QString& dataHora) = 0;
+    // The folder of the addressee's XML files, ending with "/".
+    [[nodiscard]] virtual QString GetDiretorioXmlDestinatario() = 0;
+    // The letter of the XML text as a PDF file.
+    virtual void ExportarCCe(const QString& xml, const QString& arquivoPdf) = 0;
+    // The letter of the XML file as a PDF beside it (its name with ".pdf").
+    virtual void ImprimirCCe(const QString& arquivoXml, int copias) = 0;
+    virtual void SetConfiguracaoEmail(const TConfiguracaoEmailKit& configuracao) = 0;
+    virtual void EnviarNotaDestinatarioAnexos(const QString& arquivoPdf, const QString& arquivoXml) = 0;
 };
 
 // The kit's class names, as its callers know them.

@@ -1,7 +1,9 @@
 #include "edoc/kit/KitGravador.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 #include "platform/core/Errors.h"
 
@@ -58,7 +60,57 @@ public:
                                                   : m_kit.respostasConsulta.front();
     }
 
+    QString EnviarCCe(const QString& chave, const QString& correcao, const QString& fuso, int sequencia,
+                      const QString& lote, const QString& orgao, const QString& dataHora) override
+    {
+        grava(QStringLiteral("EnviarCCe"),
+              QStringList{chave, correcao, fuso, QString::number(sequencia), lote, orgao, dataHora}.join(
+                  QStringLiteral(", ")));
+        if (!m_kit.xmlCCe.isEmpty() && !m_kit.pastaXmlDestinatario.isEmpty()) {
+            QFile xml(m_kit.pastaXmlDestinatario + chave + QStringLiteral("-cce.xml"));
+            if (xml.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                xml.write(m_kit.xmlCCe.toUtf8());
+        }
+        return m_kit.respostaCCe;
+    }
+    QString GetDiretorioXmlDestinatario() override { return m_kit.pastaXmlDestinatario; }
+    void ExportarCCe(const QString& xml, const QString& arquivoPdf) override
+    {
+        grava(QStringLiteral("ExportarCCe"), QString::number(xml.size()) + QStringLiteral(", ") + arquivoPdf);
+        pdfDeTeste(arquivoPdf, QStringLiteral("CC-e ") + QString::number(xml.size()));
+    }
+    void ImprimirCCe(const QString& arquivoXml, int copias) override
+    {
+        grava(QStringLiteral("ImprimirCCe"), arquivoXml + QStringLiteral(", ") + QString::number(copias));
+        QString pdf = arquivoXml;
+        pdf.replace(QRegularExpression(QStringLiteral("\\.xml$")), QStringLiteral(".pdf"));
+        pdfDeTeste(pdf, QStringLiteral("CC-e"));
+    }
+    void SetConfiguracaoEmail(const TConfiguracaoEmailKit& configuracao) override
+    {
+        grava(QStringLiteral("SetConfiguracaoEmail"),
+              QStringList{configuracao.servidorSmtp, QString::number(configuracao.porta), configuracao.usuario,
+                          QStringLiteral("%1 caracteres").arg(configuracao.senha.size()),
+                          configuracao.tlsObrigatorio ? QStringLiteral("TLS") : QStringLiteral("sem TLS"),
+                          configuracao.destinatario}
+                  .join(QStringLiteral(", ")));
+        TConfiguracaoEmailKit guardada = configuracao;
+        guardada.senha = QStringLiteral("%1 caracteres").arg(configuracao.senha.size());
+        m_kit.emails << guardada;
+    }
+    void EnviarNotaDestinatarioAnexos(const QString& arquivoPdf, const QString& arquivoXml) override
+    {
+        grava(QStringLiteral("EnviarNotaDestinatarioAnexos"), arquivoPdf + QStringLiteral(", ") + arquivoXml);
+    }
+
 private:
+    static void pdfDeTeste(const QString& arquivo, const QString& texto)
+    {
+        QPdfWriter pdf(arquivo);
+        QPainter pintor(&pdf);
+        pintor.drawText(QPointF(200, 200), texto);
+    }
+
     void grava(const QString& chamada, const QString& argumento)
     {
         m_kit.chamadas << nomeTipo(m_tipo) + u'.' + chamada + u'(' + argumento + u')';

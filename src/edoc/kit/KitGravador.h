@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,13 @@ public:
     // out); with falhaConsulta set it raises that instead.
     QStringList respostasConsulta;
     QString falhaConsulta;
+    // What EnviarCCe answers; the event XML it leaves in pastaXmlDestinatario
+    // (none when empty). The e-mail settings each send had, the password by
+    // its length alone.
+    QString respostaCCe;
+    QString xmlCCe;
+    QString pastaXmlDestinatario;
+    QList<TConfiguracaoEmailKit> emails;
 };
 
 }  // namespace zelva::edoc

@@ -83,6 +83,20 @@ public:
     // the previous request.
     void configurarImpressaoUnidadeTributada();
 
+    // A correction letter (event 110110) of the note: the form lines
+    // DOCUMENTO=CCE, chavenota, dhEvento, orgao, SeqEvento, correcao, lote
+    // and fuso, then arquivo with all of them percent-encoded. The
+    // server's answer line.
+    struct EventoCCe {
+        QString chave;
+        QString dhEvento;  // yyyy-mm-ddThh:nn:ss
+        QString orgao;
+        int sequencia = 1;
+        QString correcao;
+        QString fuso;
+    };
+    QString enviarCCE(const EventoCCe& evento);
+
 private:
     [[nodiscard]] QString enderecoCompleto(const QString& endereco) const;
     QString troca(net::HttpRequest pedido);
