@@ -169,8 +169,11 @@ public:
     QFrame* pnlStatusComunicacaoManager;
     TDBMemo* MemoMensagemFalhaComunicacao;
     QFrame* Pnl_Impressao;
-    QPushButton* btnImprimeFormulario;
-    QPushButton* btnFormulario;
+    QPushButton* btnImprimeNota;
+    QPushButton* BtnCancelaIntegral;
+    QPushButton* BtnCancelaFormulario;
+    QPushButton* btnComprovantePy;
+    QPushButton* btnDocumentosPy;
     QFrame* Panel1;
     QPushButton* btnEnvia;
     QPushButton* btnResolve;
@@ -270,6 +273,19 @@ public:
     }
 
     void habilitarBotoes(bool habilitar, bool manterAuxiliares);
+
+    // The print panel of a company without electronic notes (its own unit):
+    // notes in typing printed on pre-printed forms, and their cancellation
+    // whole (0) or of the paper form only (1).
+    void btnImprimeNotaClick();
+    void AtribuiPropriedadesImpressora();
+    void imprimirNotasFormulario(TQuery& query);
+    void setarNotaImpressa(double id);
+    void BtnCancelaIntegralClick();
+    void BtnCancelaFormularioClick();
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    void btnDocumentosPyClick() { btnDocumentosClick(); }
     [[nodiscard]] bool validarSelecaoEnvioNFe(const QString& operacao);
     void observacoes();
     [[nodiscard]] bool verificaSelecaoObservacoes(TQuery& query);
