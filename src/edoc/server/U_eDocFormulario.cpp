@@ -91,10 +91,7 @@ bool verificarSelecaoFormulario(TQuery& selecao)
 
 void TF_eDoc::btnImprimeNotaClick() { imprimirNotasFormulario(selecionarNFe()); }
 
-void TF_eDoc::AtribuiPropriedadesImpressora()
-{
-    SetCustomForm(kFormularioNota, kLadoFormularioCm, kLadoFormularioCm);
-}
+void TF_eDoc::AtribuiPropriedadesImpressora() { SetCustomForm(kFormularioNota, kLadoFormularioCm, kLadoFormularioCm); }
 
 void TF_eDoc::imprimirNotasFormulario(TQuery& query)
 {
@@ -102,7 +99,8 @@ void TF_eDoc::imprimirNotasFormulario(TQuery& query)
         return;
     try {
         AtribuiPropriedadesImpressora();
-        std::unique_ptr<QDialog> validacao = ScreenRegistry::instance().build(QStringLiteral("TF_eDocValidaNumeroNota"));
+        std::unique_ptr<QDialog> validacao =
+            ScreenRegistry::instance().build(QStringLiteral("TF_eDocValidaNumeroNota"));
         validacao->setProperty("v_numero_nota", query.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsFloat());
         if (ShowModal(*validacao) != mrOk) {
             reselecionarDocumentos(query);
@@ -131,9 +129,9 @@ void TF_eDoc::imprimirNotasFormulario(TQuery& query)
                                 + notaFiscal.FieldByName(QStringLiteral("DESC_CATEGORIA")).AsString()
                                 + QStringLiteral("! Por favor, verifique!"));
             TQuery reports(kBaseFormulario);
-            reports.SQL.SetText(QStringLiteral(
-                "SELECT /*PRG# 9100*/ DESCRICAO, LAYOUT FROM ZELVA_FIS.LAYOUT_NOTA_FISCAL"
-                " WHERE ID_LAYOUT_NOTA_FISCAL = :ID_LAYOUT_NOTA_FISCAL"));
+            reports.SQL.SetText(
+                QStringLiteral("SELECT /*PRG# 9100*/ DESCRICAO, LAYOUT FROM ZELVA_FIS.LAYOUT_NOTA_FISCAL"
+                               " WHERE ID_LAYOUT_NOTA_FISCAL = :ID_LAYOUT_NOTA_FISCAL"));
             reports.ParamByName(QStringLiteral("ID_LAYOUT_NOTA_FISCAL")).SetAsInteger(layout);
             reports.Open();
             const QByteArray modelo = reports.FieldByName(QStringLiteral("LAYOUT")).AsBytes();
@@ -214,7 +212,8 @@ void TF_eDoc::cancelarImpressao(int pImprime)
             const int utilizaNfe = Q_ParametrosVendas.Active()
                                        ? Q_ParametrosVendas.FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger()
                                        : 0;
-            GerenciadorPainelFormulario gerenciador(*this, Q_NFeSelecionada, paginaVisivel(TabSheetRomaneio), utilizaNfe);
+            GerenciadorPainelFormulario gerenciador(*this, Q_NFeSelecionada, paginaVisivel(TabSheetRomaneio),
+                                                    utilizaNfe);
             face->ligarGerenciador(gerenciador);
             m_cancelamento.gerenciaCancelamento(
                 selecao, *face, [&dialogo] { (void)ShowModal(*dialogo); }, utilizaNfe);

@@ -56,7 +56,8 @@ protected:
     void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
     QString situacao(int id)
     {
-        return tdb.value(QStringLiteral("SELECT SITUACAO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = %1").arg(id));
+        return tdb.value(
+            QStringLiteral("SELECT SITUACAO FROM ZELVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = %1").arg(id));
     }
     // The manager on the note, as a company without electronic notes opens it.
     std::unique_ptr<TF_eDoc> gerenciador(int id)
@@ -135,7 +136,8 @@ TEST_F(FormularioEdoc, ACategoryWithoutLayoutStopsAtItsNoteAndKeepsTheOnesPrinte
 {
     auto tela = gerenciador(99101);
     confirmaNumero(mrOk);
-    responder.expectMessage(QStringLiteral("Layout não cadastrado na Categoria REMESSA SEM LAYOUT! Por favor, verifique!"));
+    responder.expectMessage(
+        QStringLiteral("Layout não cadastrado na Categoria REMESSA SEM LAYOUT! Por favor, verifique!"));
     tela->imprimirNotasFormulario(selecao(QStringLiteral("99101, 99102")));
     EXPECT_EQ(numeroPedido, 8101);
     EXPECT_EQ(impressora.printed.size(), 1U);
@@ -153,8 +155,9 @@ TEST_F(FormularioEdoc, SelectionsThatCannotPrintAreRefusedBeforeThePrinterIsTouc
     QStringList muitas;
     for (int i = 0; i < 51; ++i) {
         tdb.connection().runScript(
-            QStringLiteral("INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SITUACAO, CODIGO_EMPRESA,"
-                           " CATEGORIA) VALUES (%1, %2, 'D', 1, 9902);")
+            QStringLiteral(
+                "INSERT INTO ZELVA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SITUACAO, CODIGO_EMPRESA,"
+                " CATEGORIA) VALUES (%1, %2, 'D', 1, 9902);")
                 .arg(99200 + i)
                 .arg(8200 + i));
         muitas << QString::number(99200 + i);
