@@ -52,8 +52,8 @@ public:
 bool TImpressaoCartasFrete::permiteSegundaVia()
 {
     TQuery q(kBaseCartasFrete);
-    q.SQL.SetText(QStringLiteral(
-        "SELECT /*PRG# 9100*/ 1 FROM ZELVA_FIS.PARAMETROS_USUARIO_2VIA WHERE USUARIO = TRIM(USER)"));
+    q.SQL.SetText(
+        QStringLiteral("SELECT /*PRG# 9100*/ 1 FROM ZELVA_FIS.PARAMETROS_USUARIO_2VIA WHERE USUARIO = TRIM(USER)"));
     q.Open();
     return !q.IsEmpty();
 }

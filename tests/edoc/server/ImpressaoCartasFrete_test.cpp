@@ -50,9 +50,10 @@ protected:
     }
     QString registros()
     {
-        return tdb.value(QStringLiteral("SELECT NVL(LISTAGG(ID_CTE_CARTA_FRETE || ':' || CASE WHEN USUARIO = TRIM(USER)"
-                                        " AND DATA IS NOT NULL THEN 'ok' END, ',') WITHIN GROUP (ORDER BY"
-                                        " ID_CTE_CARTA_FRETE), '-') FROM ZELVA_FIS.CTE_CARTA_FRETE_EMISSAO"));
+        return tdb.value(
+            QStringLiteral("SELECT NVL(LISTAGG(ID_CTE_CARTA_FRETE || ':' || CASE WHEN USUARIO = TRIM(USER)"
+                           " AND DATA IS NOT NULL THEN 'ok' END, ',') WITHIN GROUP (ORDER BY"
+                           " ID_CTE_CARTA_FRETE), '-') FROM ZELVA_FIS.CTE_CARTA_FRETE_EMISSAO"));
     }
     // The reprint question answered, its draft box set as given.
     void responde(TModalResult resposta, bool rascunho)
