@@ -439,6 +439,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "Q_NFe", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_OrdemCompra", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_Romaneio", .event = Event::AfterScroll, .handler = "Q_RomaneioAfterScroll"},
+        {.control = "Q_Viagem", .event = Event::AfterScroll, .handler = "Q_ViagemAfterScroll"},
         {.control = "Q_Viagem", .event = Event::AfterOpen, .handler = "Q_ViagemAfterOpen"},
         {.control = "Q_MDFe", .event = Event::AfterOpen, .handler = "Q_MDFeAfterOpen"},
         {.control = "Q_ViagemCteNfe", .event = Event::AfterOpen, .handler = "Q_ViagemAfterOpen"},
@@ -616,6 +617,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnObservacoesCompraGadoClick),
                                             ZELVA_MEMBER(Q_NFeAfterOpen),
                                             ZELVA_MEMBER(Q_RomaneioAfterScroll),
+                                            ZELVA_MEMBER(Q_ViagemAfterScroll),
                                             ZELVA_MEMBER(Q_ViagemAfterOpen),
                                             ZELVA_MEMBER(Q_VerificaControleBeforeOpen)});
     setObjectName(QStringLiteral("TF_eDoc"));

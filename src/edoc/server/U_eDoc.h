@@ -403,6 +403,11 @@ public:
     void verificarFaturamentoRomaneio(int sequencial_romaneio);
     void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
     void Q_ViagemAfterOpen(TQuery& DataSet);
+    // The MDF-e page of a trip, shown when the trip has manifests; a trip
+    // scrolled to (loading-list page hidden) loads its list once.
+    void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
+    void Q_ViagemAfterScroll(TQuery& DataSet);
+    int v_sequencial_viagem_selecionada = 0;
     void Q_VerificaControleBeforeOpen(TQuery& DataSet);
     // The CT-e page is visible, or the trip page visible and showing; the
     // MDF-e page visible and showing.
