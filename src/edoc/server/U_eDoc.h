@@ -408,6 +408,9 @@ public:
     void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
     void Q_ViagemAfterScroll(TQuery& DataSet);
     int v_sequencial_viagem_selecionada = 0;
+    // The refuelling orders of the selected CT-e's trips, printed with no
+    // dialog or previewed (its own unit).
+    void previewAbastecimentoViagem(bool p_imprimir);
     void Q_VerificaControleBeforeOpen(TQuery& DataSet);
     // The CT-e page is visible, or the trip page visible and showing; the
     // MDF-e page visible and showing.

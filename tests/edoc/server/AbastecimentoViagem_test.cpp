@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "edoc/server/AbastecimentoViagem.h"
+#include "edoc/server/U_eDoc.h"
+#include "platform/database/Database.h"
+#include "platform/database/Query.h"
+#include "platform/report/Report.h"
+#include "platform/ui/ScriptedResponder.h"
+#include "support/TestDatabase.h"
+
+namespace zelva::edoc {
+namespace {
+
+class AbastecimentoViagem : public ::testing::Test {
+protected:
+    void SetUp() override { database.SetHandle(&tdb.connection()); }
+    void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
+
+    test::TestDatabase tdb{QString(), true};
+    TDatabase database{QStringLiteral("Data_Base")};
+    ScriptedResponder responder;
+    DialogResponderScope respostas{responder};
+};
+
+TEST_F(AbastecimentoViagem, TheIssuerLineJoinsTheFormattedCnpjAndTheStateRegistration)
+{
+    EXPECT_EQ(CnpjInscricaoEmitente(QStringLiteral("12345678000190"), QStringLiteral(" 9012345678 ")),
+              QStringLiteral("CNPJ: 12.345.678/0001-90 Insc. Estadual: 9012345678"));
+}
+
+// The demo CT-e's trip with a second order: by code, the line under the
+// first only, and the report written as a PDF that renders.
+TEST_F(AbastecimentoViagem, TheOrdersPrintByCodeWithALineUnderEveryOther)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "INSERT INTO ZELVA_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM,"
+        " CODIGO_ORDEM_ABASTECIMENTO, QUANTIDADE, COMPLETAR_TANQUE) VALUES (8002, 8001, 499, 120.5, 1);"));
+    std::unique_ptr<TQuery> ordens = AbrirAbastecimentoViagem({8001});
+    ASSERT_EQ(ordens->RecordCount(), 2);
+    EXPECT_EQ(ordens->FieldByName(QStringLiteral("CODIGO_ORDEM_ABASTECIMENTO")).AsInteger(), 499);
+    EXPECT_EQ(ordens->FieldByName(QStringLiteral("PAG_PAR_IMPAR")).AsInteger(), 1);
+
+    TQuickRep relatorio;
+    MontarRelatorioAbastecimento(relatorio, *ordens);
+    const PreparedReport pronto = relatorio.Prepare();
+    ASSERT_EQ(pronto.PageCount(), 1);
+    EXPECT_EQ(pronto.pages[0].FindAll(QStringLiteral("ppLinhaDivisoria")).size(), 1U);
+    const QStringList ordem = [&] {
+        QStringList r;
+        for (const ReportItem* i : pronto.pages[0].FindAll(QStringLiteral("dbCODIGO_ORDEM_ABASTECIMENTO")))
+            r << i->text;
+        return r;
+    }();
+    EXPECT_EQ(ordem, (QStringList{QStringLiteral("499"), QStringLiteral("501")}));
+    EXPECT_TRUE(pronto.pages[0].TextOf(QStringLiteral("P_CNPJ_INSCRICAO_EMITENTE")).startsWith(u"CNPJ: "));
+
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("abastecimento.pdf"));
+    relatorio.ExportToPdf(pdf);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                                pasta.filePath(QStringLiteral("p"))});
+    if (!pdftoppm.waitForStarted())
+        GTEST_SKIP() << "pdftoppm not installed";
+    ASSERT_TRUE(pdftoppm.waitForFinished());
+    EXPECT_EQ(pdftoppm.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("p-1.png"))));
+}
+
+TEST_F(AbastecimentoViagem, NoOrdersForTheSelectionWarns)
+{
+    TF_eDoc tela;
+    responder.expectMessage(QStringLiteral("Não foi Encontrado Dados para a Impressão!"));
+    tela.previewAbastecimentoViagem(false);
+}
+
+}  // namespace
+}  // namespace zelva::edoc
