@@ -411,6 +411,8 @@ public:
     // The refuelling orders of the selected CT-e's trips, printed with no
     // dialog or previewed (its own unit).
     void previewAbastecimentoViagem(bool p_imprimir);
+    // The loading-list grid to a spreadsheet, when it has rows.
+    void btnExportaRomaneioExcelClick();
     void Q_VerificaControleBeforeOpen(TQuery& DataSet);
     // The CT-e page is visible, or the trip page visible and showing; the
     // MDF-e page visible and showing.

@@ -1,7 +1,10 @@
-// The manager's refuelling report of the selected CT-e's trips.
+// The manager's refuelling report of the selected CT-e's trips, and the
+// loading-list grid exported to a spreadsheet.
 #include "edoc/server/AbastecimentoViagem.h"
 #include "edoc/server/U_eDoc.h"
+#include "frame/FileRoutines.h"
 #include "platform/database/Query.h"
+#include "platform/ui/Grid.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 
@@ -31,6 +34,12 @@ void TF_eDoc::previewAbastecimentoViagem(bool p_imprimir)
         ~Reabilita() { tela.habilitarBotoes(true, false); }
     } reabilita{*this};
     ppRViagemAbastecimento.Preview();
+}
+
+void TF_eDoc::btnExportaRomaneioExcelClick()
+{
+    if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty())
+        ExportaGridExcel(*DBTVRomaneio);
 }
 
 }  // namespace zelva::edoc

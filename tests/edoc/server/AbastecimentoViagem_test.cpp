@@ -6,6 +6,7 @@
 
 #include "edoc/server/AbastecimentoViagem.h"
 #include "edoc/server/U_eDoc.h"
+#include "frame/SqlRoutines.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "platform/report/Report.h"
@@ -77,6 +78,23 @@ TEST_F(AbastecimentoViagem, NoOrdersForTheSelectionWarns)
     TF_eDoc tela;
     responder.expectMessage(QStringLiteral("Não foi Encontrado Dados para a Impressão!"));
     tela.previewAbastecimentoViagem(false);
+}
+
+// The loading-list grid goes to a spreadsheet only when it lists something.
+TEST_F(AbastecimentoViagem, TheLoadingListGridExportsOnlyWithRows)
+{
+    TF_eDoc tela;
+    tela.btnExportaRomaneioExcelClick();
+
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 9660);
+    tela.Q_Romaneio.Open();
+    ASSERT_FALSE(tela.Q_Romaneio.IsEmpty());
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("romaneios.xlsx"));
+    responder.expectFileDialog(QString(), arquivo).expectMessage(QStringLiteral("Exportação do grid concluída."));
+    tela.btnExportaRomaneioExcelClick();
+    EXPECT_TRUE(QFile::exists(arquivo));
 }
 
 }  // namespace
