@@ -10,6 +10,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zelva::edoc {
@@ -96,6 +97,41 @@ void TImpressaoCartasFrete::registrarImpressaoCartaFrete(double sequencial_carta
         " VALUES (ZELVA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO.NEXTVAL, :ID_CTE_CARTA_FRETE, TRIM(USER), SYSDATE)"));
     q.ParamByName(QStringLiteral("ID_CTE_CARTA_FRETE")).SetAsFloat(sequencial_carta_frete);
     q.ExecSQL();
+}
+
+bool RetirarCabecalhoCartaFrete(double emitente_id_entidade)
+{
+    TQuery q(kBaseCartasFrete);
+    q.SQL.SetText(
+        QStringLiteral("SELECT /*PRG# 9100*/ 1 FROM ZELVA_VEN.PARAMETROS"
+                       " WHERE SEQUENCIAL_TRANSPORTADORA = :EMITENTE AND RETIRAR_CABECALHO_CARTA_FRETE = 1"));
+    q.ParamByName(QStringLiteral("EMITENTE")).SetAsFloat(emitente_id_entidade);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+void exibirCabecalhoCartaFrete(TQuickRep& ppCartaFrete, bool comCiot)
+{
+    static const QStringList kRotulos{QStringLiteral("ADIANTAMENTO DE FRETE"), QStringLiteral("MOTORISTA"),
+                                      QStringLiteral("RODOVIARIO DE BENS")};
+    for (int b = 0; b < ppCartaFrete.BandCount(); ++b) {
+        TQRBand& banda = ppCartaFrete.Bands(b);
+        for (int e = 0; e < banda.ElementCount(); ++e) {
+            TQRPrintable& elemento = banda.Elements(e);
+            const auto* rotulo = dynamic_cast<const TQRLabel*>(&elemento);
+            if (elemento.Name == u"pplblcontrato")
+                elemento.Enabled = false;
+            else if (elemento.Name.startsWith(u"ppLogoEmpresa") || elemento.Name.startsWith(u"ppEmitente")
+                     || (rotulo && kRotulos.contains(rotulo->Caption.trimmed())))
+                elemento.Enabled = comCiot;
+        }
+    }
+}
+
+void verificarCabecalhoCartaFrete(TQuickRep& ppCartaFrete, double emitente_id_entidade, const QString& registro_ciot)
+{
+    if (RetirarCabecalhoCartaFrete(emitente_id_entidade))
+        exibirCabecalhoCartaFrete(ppCartaFrete, !registro_ciot.trimmed().isEmpty());
 }
 
 }  // namespace zelva::edoc

@@ -6,7 +6,8 @@
 
 namespace zelva {
 class TQuery;
-}
+class TQuickRep;
+}  // namespace zelva
 
 namespace zelva::edoc {
 
@@ -37,5 +38,17 @@ public:
     // The question as shown: "Carta Frete  Nº [..] já impressa." ...
     [[nodiscard]] static QString perguntaReimpressao(TQuery& Q_CartaFreteImpressa);
 };
+
+// The issuer block of the freight letter: the three logos, the elements
+// named "ppEmitente..." (issuer name, CNPJ, state registration, address and
+// postal code of each copy) and the labels "ADIANTAMENTO DE FRETE",
+// "MOTORISTA" and "RODOVIARIO DE BENS". A carrier whose parameters take
+// the block off (RETIRAR_CABECALHO_CARTA_FRETE 1) shows it only on letters
+// registered as transport contracts (with a CIOT); the others keep the
+// report as it is. The contract title "pplblcontrato" is hidden whenever
+// the carrier takes the block off.
+[[nodiscard]] bool RetirarCabecalhoCartaFrete(double emitente_id_entidade);
+void exibirCabecalhoCartaFrete(TQuickRep& ppCartaFrete, bool comCiot);
+void verificarCabecalhoCartaFrete(TQuickRep& ppCartaFrete, double emitente_id_entidade, const QString& registro_ciot);
 
 }  // namespace zelva::edoc
