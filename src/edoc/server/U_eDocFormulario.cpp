@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVariant>
 
+#include "edoc/server/GerenciadorCancelamentoTela.h"
 #include "edoc/server/U_eDoc.h"
 #include "logistics/printed/FormularioPapel.h"
 #include "platform/core/Errors.h"
@@ -42,29 +43,6 @@ const char* const kSqlItemNota =
     "SELECT /*PRG# 9100*/ I.* FROM ZELVA_NFE.ITEM_NOTA I\n"
     " WHERE I.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
     " ORDER BY I.NUMERO_ITEM";
-
-// The manager as the cancellation dialog sees it from the print panel.
-class GerenciadorPainelFormulario : public IGerenciadorCancelamento {
-public:
-    GerenciadorPainelFormulario(TF_eDoc& tela, TQuery& selecao, bool romaneio, int utilizaNfe)
-        : m_tela(tela), m_selecao(selecao), m_romaneio(romaneio), m_utilizaNfe(utilizaNfe)
-    {}
-    TQuery& selecaoCancelamento() override { return m_selecao; }
-    bool faturamentoRomaneio() override { return m_romaneio; }
-    int utilizaNfe() override { return m_utilizaNfe; }
-    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
-                           int sequencial_pedido_destino, bool cancelamento_nota) override
-    {
-        m_tela.dadosCancelamento(justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino,
-                                 cancelamento_nota);
-    }
-
-private:
-    TF_eDoc& m_tela;
-    TQuery& m_selecao;
-    bool m_romaneio;
-    int m_utilizaNfe;
-};
 
 // The print check: a message and false when the selection cannot print.
 bool verificarSelecaoFormulario(TQuery& selecao)
@@ -212,7 +190,7 @@ void TF_eDoc::cancelarImpressao(int pImprime)
             const int utilizaNfe = Q_ParametrosVendas.Active()
                                        ? Q_ParametrosVendas.FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger()
                                        : 0;
-            GerenciadorPainelFormulario gerenciador(*this, Q_NFeSelecionada, paginaVisivel(TabSheetRomaneio),
+            GerenciadorCancelamentoTela gerenciador(*this, Q_NFeSelecionada, paginaVisivel(TabSheetRomaneio),
                                                     utilizaNfe);
             face->ligarGerenciador(gerenciador);
             m_cancelamento.gerenciaCancelamento(

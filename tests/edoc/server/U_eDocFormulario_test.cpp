@@ -54,6 +54,7 @@ protected:
         tdb.connection().runScript(QString::fromUtf8(kCenario));
     }
     void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
+    void run(const QString& script) { tdb.connection().runScript(script); }
     QString situacao(int id)
     {
         return tdb.value(
@@ -177,6 +178,17 @@ TEST_F(FormularioEdoc, SelectionsThatCannotPrintAreRefusedBeforeThePrinterIsTouc
         EXPECT_TRUE(impressora.printed.empty());
     }
     EXPECT_EQ(situacao(99101), QStringLiteral("D"));
+}
+
+TEST_F(FormularioEdoc, CancellingFromThePanelAsksFirstAndLeavesThePanelEnabled)
+{
+    run(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = 99101;"));
+    auto tela = gerenciador(99101);
+    responder.expectMessage(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), mrNo);
+    tela->BtnCancelaIntegralClick();
+    EXPECT_EQ(situacao(99101), QStringLiteral("A"));
+    EXPECT_TRUE(tela->BtnCancelaIntegral->isEnabled());
+    EXPECT_FALSE(tela->BtnCancelaFormulario->isEnabled());
 }
 
 TEST_F(FormularioEdoc, TheFormOnlyCancelStaysOffOutsideTheLoadingList)
