@@ -19,6 +19,7 @@
 #include "edoc/server/BoletosAposAutorizacao.h"
 #include "edoc/server/ChecagensEdoc.h"
 #include "edoc/server/ConsultasMDFe.h"
+#include "edoc/server/DocumentosFinanceiros.h"
 #include "edoc/server/LayoutExpedicao.h"
 #include "edoc/server/NotaFiscalEdoc.h"
 #include "edoc/server/ServicosAposEmissao.h"
@@ -649,6 +650,15 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     // "Reenvia Email" mails the notes' boletos again (operation 1).
     ganchosPasso[QStringLiteral("reenviarBoletosNotas")] = [boletos](TQuery& selecao) {
         boletos->gerarBoletosNotas(selecao, 1);
+    };
+    auto documentos = std::make_shared<TDocumentosFinanceiros>(*boletos);
+    documentos->verificaSelecaoAutorizada = [this](TQuery& selecao) { verificaSelecaoAutorizada(selecao); };
+    // The papers use the boleto step by reference: it lives as long as they do.
+    ganchosPasso[QStringLiteral("imprimirDocumentosFinanceiros")] = [boletos, documentos](TQuery& selecao) {
+        documentos->imprimir(selecao);
+    };
+    ganchosPasso[QStringLiteral("registrarBoletosPlugBoleto")] = [this](TQuery&) {
+        m_servicos->registrarBoletosPlugBoleto();
     };
     auto expedicao = std::make_shared<TLayoutExpedicao>(*this);
     expedicao->numeroPedido = [this] {

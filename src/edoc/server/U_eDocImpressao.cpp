@@ -5,6 +5,7 @@
 #include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/EventosMDFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
+#include "edoc/server/ServicosAposEmissao.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/FileRoutines.h"
 #include "frame/SqlRoutines.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kChaveConferencia = 5;
 constexpr int kChaveCTeManual = 25;
+constexpr int kChaveDocumentosCTe = 16;
 const QString kIdentificadorDFe = QStringLiteral("Ex_F_Nota_Entrada_Novo");
 const QString kNenhumSelecionado = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
 
@@ -513,18 +515,31 @@ void TF_eDoc::BtnCertificadosClick()
 
 void TF_eDoc::btnDocumentosClick()
 {
+    const bool ctePagina = verificarAbaCTeAtiva() || verificarAbaMDFeAtiva();
+    TQuery& selecao = ctePagina ? selecionarCTe() : selecionarNFe();
+    // The boleto service's accounts have their boletos registered there;
+    // the manager prints papers only for its own slips ("SM").
+    QString tipo = m_servicos->buscarTipoRemessaBoleto();
+    if (tipo.isEmpty())
+        tipo = QStringLiteral("SM");
+    if (tipo == u"PM" || tipo == u"PA" || tipo == u"PG") {
+        passo("registrarBoletosPlugBoleto", selecao);
+        return;
+    }
+    if (tipo != u"SM")
+        return;
     habilitarBotoes(false, false);
     try {
-        if (verificarAbaCTeAtiva() || verificarAbaMDFeAtiva()) {
-            TQuery& selecao = selecionarCTe();
+        if (ctePagina) {
+            LimpaClausulaIn(kChaveDocumentosCTe);
             QStringList ctes;
-            for (selecao.First(); !selecao.Eof(); selecao.Next())
+            for (selecao.First(); !selecao.Eof(); selecao.Next()) {
                 ctes << campoImpressao(selecao, "ID_CTE");
+                InsereClausulaIn(kChaveDocumentosCTe, selecao.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+            }
             abrirTelaImpressao(QStringLiteral("TF_eDocImpressaoDocumentos"), ctes.join(u','));
             passo("geraNotaEntradaCartaFrete", selecao);
         } else {
-            TQuery& selecao = selecionarNFe();
-            verificaSelecaoAutorizada(selecao);
             passo("imprimirDocumentosFinanceiros", selecao);
         }
     } catch (...) {

@@ -303,6 +303,46 @@ TEST_F(ImpressaoEdoc, TheCTeDocumentsOpenTheirPrintoutScreen)
     EXPECT_EQ(telas, QStringList{QStringLiteral("TF_eDocImpressaoDocumentos:7461,7462")});
 }
 
+// The remittance type of the notes' account decides "Documentos": the boleto
+// service's types register there, the own slips print the papers, any other
+// type does nothing.
+TEST_F(ImpressaoEdoc, TheRemittanceTypeDecidesWhatDocumentsDoes)
+{
+    struct Caso {
+        const char* conta;
+        QStringList passos;
+    };
+    const Caso casos[] = {
+        {"TIPO_REMESSA = 'PA', ID_CONTA_PLUGBOLETO = NULL", {QStringLiteral("registrarBoletosPlugBoleto")}},
+        {"TIPO_REMESSA = 'SM', ID_CONTA_PLUGBOLETO = 77", {QStringLiteral("registrarBoletosPlugBoleto")}},
+        {"TIPO_REMESSA = NULL, ID_CONTA_PLUGBOLETO = NULL", {QStringLiteral("imprimirDocumentosFinanceiros")}},
+        {"TIPO_REMESSA = 'XX', ID_CONTA_PLUGBOLETO = NULL", {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.conta);
+        auto tela = romaneio(1);
+        tela->Q_Romaneio.First();
+        const QString nota = tela->Q_Romaneio.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsString();
+        run(QStringLiteral(
+                "DELETE FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 40551;"
+                "DELETE FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 40551;"
+                "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+                "  CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE) VALUES (40551, 1, 237, 9331);"
+                "INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
+                "  SEQUENCIAL_NOTA_SAIDA) SELECT 40551, SEQUENCIAL_NOTA_SAIDA FROM ZELVA_MAT.NOTA_SAIDA"
+                "  WHERE ID_NOTA_FISCAL = %1;"
+                "UPDATE ZELVA_FIN.CONTA_CORRENTE SET %2 WHERE SEQUENCIAL_CONTA_CORRENTE = 9331;")
+                .arg(nota, QString::fromUtf8(caso.conta)));
+        QStringList passos;
+        for (const char* nome : {"registrarBoletosPlugBoleto", "imprimirDocumentosFinanceiros"})
+            tela->ganchosPasso[QString::fromLatin1(nome)] = [&passos, nome](TQuery&) {
+                passos << QString::fromLatin1(nome);
+            };
+        tela->btnDocumentosClick();
+        EXPECT_EQ(passos, caso.passos);
+    }
+}
+
 // A manifest in typing is not printed; the authorised and the closed are,
 // on the server's printer.
 TEST_F(ImpressaoEdoc, TheManifestsPrintOnTheServerButTheOneInTyping)
