@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QSaveFile>
 
+#include "edoc/server/ConferenciaCTe.h"
 #include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/EventosMDFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
@@ -102,6 +103,13 @@ void TF_eDoc::relatorioConferencia(const QString& relatorio, const QStringList& 
         } else if (relatorio == u"Relatorio") {
             TRelatorioConferencia conferencia(legendas);
             conferencia.Q_DanfeConferencia.Open();
+            if (naTela)
+                conferencia.Preview();
+            else
+                conferencia.Print();
+        } else if (relatorio == u"DacteConferencia" || relatorio == u"ppRCT") {
+            TRelatorioConferenciaCTe conferencia(relatorio == u"ppRCT", paginaDacteConferencia);
+            conferencia.Q_DacteConferencia.Open();
             if (naTela)
                 conferencia.Preview();
             else

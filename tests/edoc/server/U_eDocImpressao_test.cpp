@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "edoc/server/ConferenciaCTe.h"
 #include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
 #include "edoc/server/U_eDoc.h"
@@ -436,6 +437,42 @@ TEST_F(ImpressaoEdoc, TheConferenceReportOfANoteInTypingIsSavedAsPdf)
     const QString pdf = pasta.filePath(QStringLiteral("conferencia.pdf"));
     relatorio.ExportToPdf(pdf);
     EXPECT_EQ(PdfPageCount(pdf), 1);
+}
+
+// The CT-e check report lists the CT-e of its key with the documents they
+// carry and numbers its pages on the screen's counter; the manual report
+// reads the manual key only.
+TEST_F(ImpressaoEdoc, TheCTeCheckReportsReadTheirOwnKey)
+{
+    LimpaClausulaIn(5);
+    LimpaClausulaIn(25);
+    InsereClausulaIn(5, 7462);
+    int pagina = 0;
+    TRelatorioConferenciaCTe relatorio(false, pagina);
+    relatorio.Q_DacteConferencia.Open();
+    ASSERT_FALSE(relatorio.Q_DacteConferencia.IsEmpty());
+    const QString numero = relatorio.Q_DacteConferencia.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+    const PreparedReport preparado = relatorio.Prepare();
+    QStringList textos;
+    for (const auto& folha : preparado.pages)
+        for (const auto& item : folha.items)
+            textos << item.text;
+    for (const QString& esperado :
+         {QStringLiteral("DACTE para Conferência"), numero, QStringLiteral("REMETENTE"), QStringLiteral("1/1")})
+        EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString();
+    EXPECT_EQ(pagina, 1);
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("dacte.pdf"));
+    relatorio.ExportToPdf(pdf);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+
+    TRelatorioConferenciaCTe manual(true, pagina);
+    manual.Q_DacteConferencia.Open();
+    EXPECT_TRUE(manual.Q_DacteConferencia.IsEmpty());
+    InsereClausulaIn(25, 7462);
+    manual.Q_DacteConferencia.Close();
+    manual.Q_DacteConferencia.Open();
+    EXPECT_FALSE(manual.Q_DacteConferencia.IsEmpty());
 }
 
 }  // namespace
