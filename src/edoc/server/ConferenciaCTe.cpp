@@ -1,9 +1,13 @@
 #include "edoc/server/ConferenciaCTe.h"
 
+#include "edoc/server/ConferenciaCampos.h"
 #include "edoc/server/ValePallet.h"
 
 namespace zelva::edoc {
 namespace {
+
+using conferencia::campo;
+using conferencia::rotulo;
 
 // The CT-e of the key with their parties and each document they carry,
 // one row per document, CT-e by CT-e.
@@ -25,32 +29,6 @@ const char* const kSqlDacteConferencia =
     "                     WHERE CHAVE = CASE WHEN :MANUAL = 1 THEN 25 ELSE 5 END)\n"
     " ORDER BY C.NUMERO_DOCUMENTO, DOC.ID_CTE_DOCUMENTO";
 
-TQRLabel& rotuloDacte(TQRBand& banda, const QString& nome, const QString& texto, int left, int top, int width,
-                      double tamanho = 7)
-{
-    TQRLabel& l = banda.Add<TQRLabel>(nome);
-    l.Caption = texto;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    l.Font = ReportFont(tamanho, true);
-    return l;
-}
-
-TQRDBText& campoDacte(TQRBand& banda, TQuery& q, const char* coluna, int left, int top, int width,
-                      const char* mascara = "")
-{
-    TQRDBText& t = banda.Add<TQRDBText>(QStringLiteral("ppDB") + QString::fromLatin1(coluna));
-    t.DataSet = &q;
-    t.DataField = QString::fromLatin1(coluna);
-    t.Left = left;
-    t.Top = top;
-    t.Width = width;
-    t.Font = ReportFont(8);
-    t.Mask = QString::fromLatin1(mascara);
-    return t;
-}
-
 }  // namespace
 
 TRelatorioConferenciaCTe::TRelatorioConferenciaCTe(bool manual, int& pagina, QObject* owner)
@@ -59,9 +37,9 @@ TRelatorioConferenciaCTe::TRelatorioConferenciaCTe(bool manual, int& pagina, QOb
       ppGroupHeaderBand4(AddGroup(176, QStringLiteral("ppGroupHeaderBand4"))),
       ppDetailBand6(AddBand(rbDetail, 16, QStringLiteral("ppDetailBand6"))),
       ppImageDacte(ppHeaderBand1.Add<TQRImage>(QStringLiteral("ppImageDacte"))),
-      ppLabelPagina(rotuloDacte(ppHeaderBand1, QStringLiteral("ppLabelPagina"), QString(), 640, 4, 60)),
-      ppDBChave(campoDacte(ppDetailBand6, Q_DacteConferencia, "CHAVE_DOCUMENTO", 200, 2, 320)),
-      ppDBDescricao(campoDacte(ppDetailBand6, Q_DacteConferencia, "DESCRICAO_OUTROS", 200, 2, 320)),
+      ppLabelPagina(rotulo(ppHeaderBand1, QStringLiteral("ppLabelPagina"), QString(), 640, 4, 60)),
+      ppDBChave(campo(ppDetailBand6, Q_DacteConferencia, "CHAVE_DOCUMENTO", 200, 2, 320)),
+      ppDBDescricao(campo(ppDetailBand6, Q_DacteConferencia, "DESCRICAO_OUTROS", 200, 2, 320)),
       m_pagina(pagina)
 {
     setObjectName(manual ? QStringLiteral("ppRCT") : QStringLiteral("DacteConferencia"));
@@ -74,45 +52,45 @@ TRelatorioConferenciaCTe::TRelatorioConferenciaCTe(bool manual, int& pagina, QOb
     ppImageDacte.Top = 4;
     ppImageDacte.Width = 120;
     ppImageDacte.Height = 50;
-    rotuloDacte(ppHeaderBand1, QStringLiteral("ppLabelTitulo"),
-                manual ? QStringLiteral("CT-e Manual para Conferência") : QStringLiteral("DACTE para Conferência"), 200,
-                16, 400, 16);
+    rotulo(ppHeaderBand1, QStringLiteral("ppLabelTitulo"),
+           manual ? QStringLiteral("CT-e Manual para Conferência") : QStringLiteral("DACTE para Conferência"), 200, 16,
+           400, 16);
     ppHeaderBand1.BeforePrint = [this](TQRBand& b, bool& imprime) { ppHeaderBand1BeforePrint(b, imprime); };
 
     ppGroupHeaderBand4.Expression = QStringLiteral("ID_CTE");
     TQRBand& g = ppGroupHeaderBand4;
     TQuery& q = Q_DacteConferencia;
-    rotuloDacte(g, QStringLiteral("ppLabelNumero"), QStringLiteral("NÚMERO / SÉRIE / EMISSÃO / CFOP"), 4, 4, 300);
-    campoDacte(g, q, "NUMERO_DOCUMENTO", 4, 16, 90);
-    campoDacte(g, q, "SERIE", 100, 16, 40);
-    campoDacte(g, q, "DATA_EMISSAO", 150, 16, 100, "dd/mm/yyyy");
-    campoDacte(g, q, "CFOP", 260, 16, 50);
-    campoDacte(g, q, "NATUREZA_OPERACAO", 320, 16, 370);
-    rotuloDacte(g, QStringLiteral("ppLabelPercurso"), QStringLiteral("INÍCIO / FIM DA PRESTAÇÃO"), 4, 32, 300);
-    campoDacte(g, q, "INICIO", 4, 44, 340);
-    campoDacte(g, q, "FIM", 350, 44, 340);
-    rotuloDacte(g, QStringLiteral("ppLabelRemetente"), QStringLiteral("REMETENTE"), 4, 60, 300);
-    campoDacte(g, q, "REMETENTE", 4, 72, 440);
-    campoDacte(g, q, "CNPJ_REMETENTE", 450, 72, 150);
-    rotuloDacte(g, QStringLiteral("ppLabelDestinatario"), QStringLiteral("DESTINATÁRIO"), 4, 88, 300);
-    campoDacte(g, q, "DESTINATARIO", 4, 100, 440);
-    campoDacte(g, q, "CNPJ_DESTINATARIO", 450, 100, 150);
-    rotuloDacte(g, QStringLiteral("ppLabelTomador"), QStringLiteral("TOMADOR / PRODUTO PREDOMINANTE"), 4, 116, 300);
-    campoDacte(g, q, "TOMADOR", 4, 128, 340);
-    campoDacte(g, q, "PRODUTO_PREDOMINANTE", 350, 128, 340);
-    rotuloDacte(g, QStringLiteral("ppLabelValores"),
-                QStringLiteral("CARGA / PRESTAÇÃO / A RECEBER / BASE ICMS / ALÍQUOTA / ICMS"), 4, 144, 500);
-    campoDacte(g, q, "VALOR_TOTAL_CARGA", 4, 156, 100, "#,##0.00");
-    campoDacte(g, q, "VALOR_PRESTACAO_SERVICO_TOTAL", 110, 156, 100, "#,##0.00");
-    campoDacte(g, q, "VALOR_RECEBER", 216, 156, 100, "#,##0.00");
-    campoDacte(g, q, "VALOR_BASE_ICMS", 322, 156, 100, "#,##0.00");
-    campoDacte(g, q, "ALIQUOTA_ICMS", 428, 156, 60, "#,##0.00");
-    campoDacte(g, q, "VALOR_ICMS", 494, 156, 100, "#,##0.00");
+    rotulo(g, QStringLiteral("ppLabelNumero"), QStringLiteral("NÚMERO / SÉRIE / EMISSÃO / CFOP"), 4, 4, 300);
+    campo(g, q, "NUMERO_DOCUMENTO", 4, 16, 90);
+    campo(g, q, "SERIE", 100, 16, 40);
+    campo(g, q, "DATA_EMISSAO", 150, 16, 100, "dd/mm/yyyy");
+    campo(g, q, "CFOP", 260, 16, 50);
+    campo(g, q, "NATUREZA_OPERACAO", 320, 16, 370);
+    rotulo(g, QStringLiteral("ppLabelPercurso"), QStringLiteral("INÍCIO / FIM DA PRESTAÇÃO"), 4, 32, 300);
+    campo(g, q, "INICIO", 4, 44, 340);
+    campo(g, q, "FIM", 350, 44, 340);
+    rotulo(g, QStringLiteral("ppLabelRemetente"), QStringLiteral("REMETENTE"), 4, 60, 300);
+    campo(g, q, "REMETENTE", 4, 72, 440);
+    campo(g, q, "CNPJ_REMETENTE", 450, 72, 150);
+    rotulo(g, QStringLiteral("ppLabelDestinatario"), QStringLiteral("DESTINATÁRIO"), 4, 88, 300);
+    campo(g, q, "DESTINATARIO", 4, 100, 440);
+    campo(g, q, "CNPJ_DESTINATARIO", 450, 100, 150);
+    rotulo(g, QStringLiteral("ppLabelTomador"), QStringLiteral("TOMADOR / PRODUTO PREDOMINANTE"), 4, 116, 300);
+    campo(g, q, "TOMADOR", 4, 128, 340);
+    campo(g, q, "PRODUTO_PREDOMINANTE", 350, 128, 340);
+    rotulo(g, QStringLiteral("ppLabelValores"),
+           QStringLiteral("CARGA / PRESTAÇÃO / A RECEBER / BASE ICMS / ALÍQUOTA / ICMS"), 4, 144, 500);
+    campo(g, q, "VALOR_TOTAL_CARGA", 4, 156, 100, "#,##0.00");
+    campo(g, q, "VALOR_PRESTACAO_SERVICO_TOTAL", 110, 156, 100, "#,##0.00");
+    campo(g, q, "VALOR_RECEBER", 216, 156, 100, "#,##0.00");
+    campo(g, q, "VALOR_BASE_ICMS", 322, 156, 100, "#,##0.00");
+    campo(g, q, "ALIQUOTA_ICMS", 428, 156, 60, "#,##0.00");
+    campo(g, q, "VALOR_ICMS", 494, 156, 100, "#,##0.00");
 
-    campoDacte(ppDetailBand6, q, "MODELO", 4, 2, 40);
-    campoDacte(ppDetailBand6, q, "SERIE_DOCUMENTO", 50, 2, 40);
-    campoDacte(ppDetailBand6, q, "NUMERO_DOCUMENTO_CARGA", 96, 2, 100);
-    campoDacte(ppDetailBand6, q, "VALOR_NOTA", 590, 2, 100, "#,##0.00");
+    campo(ppDetailBand6, q, "MODELO", 4, 2, 40);
+    campo(ppDetailBand6, q, "SERIE_DOCUMENTO", 50, 2, 40);
+    campo(ppDetailBand6, q, "NUMERO_DOCUMENTO_CARGA", 96, 2, 100);
+    campo(ppDetailBand6, q, "VALOR_NOTA", 590, 2, 100, "#,##0.00");
     ppDetailBand6.BeforePrint = [this](TQRBand& b, bool& imprime) { ppDetailBand6BeforePrint(b, imprime); };
     BeforePrint = [this](TQuickRep&, bool&) { carregarLogotipoRelatorio(ppImageDacte); };
 }

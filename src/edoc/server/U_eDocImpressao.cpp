@@ -3,6 +3,7 @@
 #include <QSaveFile>
 
 #include "edoc/server/ConferenciaCTe.h"
+#include "edoc/server/ConferenciaNFSe.h"
 #include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/EventosMDFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
@@ -103,6 +104,13 @@ void TF_eDoc::relatorioConferencia(const QString& relatorio, const QStringList& 
         } else if (relatorio == u"Relatorio") {
             TRelatorioConferencia conferencia(legendas);
             conferencia.Q_DanfeConferencia.Open();
+            if (naTela)
+                conferencia.Preview();
+            else
+                conferencia.Print();
+        } else if (relatorio == u"RelatorioNFSe") {
+            TRelatorioConferenciaNFSe conferencia;
+            conferencia.Q_DanfeConferenciaNFSe.Open();
             if (naTela)
                 conferencia.Preview();
             else

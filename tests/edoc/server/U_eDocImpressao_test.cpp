@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "edoc/server/ConferenciaCTe.h"
+#include "edoc/server/ConferenciaNFSe.h"
 #include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
 #include "edoc/server/U_eDoc.h"
@@ -473,6 +474,29 @@ TEST_F(ImpressaoEdoc, TheCTeCheckReportsReadTheirOwnKey)
     manual.Q_DacteConferencia.Close();
     manual.Q_DacteConferencia.Open();
     EXPECT_FALSE(manual.Q_DacteConferencia.IsEmpty());
+}
+
+// The service notes' check report lists each note of the key with its
+// taker and services.
+TEST_F(ImpressaoEdoc, TheServiceNotesCheckReportListsTheirServices)
+{
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, 9761);
+    InsereClausulaIn(5, 9762);
+    TRelatorioConferenciaNFSe relatorio;
+    const PreparedReport preparado = relatorio.Prepare();
+    QStringList textos;
+    for (const auto& folha : preparado.pages)
+        for (const auto& item : folha.items)
+            textos << item.text;
+    for (const char* esperado : {"NFS-e para Conferência", "301", "302", "TOMADOR",
+                                 "Manutenção preventiva de câmara fria", "Calibração de balança rodoviária"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_EQ(textos.count(QStringLiteral("TOMADOR")), 2);
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("nfse.pdf"));
+    relatorio.ExportToPdf(pdf);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
 }
 
 }  // namespace
