@@ -534,8 +534,9 @@ void TF_eDoc::btnDocumentosClick()
     const bool ctePagina = verificarAbaCTeAtiva() || verificarAbaMDFeAtiva();
     TQuery& selecao = ctePagina ? selecionarCTe() : selecionarNFe();
     // The boleto service's accounts have their boletos registered there;
-    // the manager prints papers only for its own slips ("SM").
-    QString tipo = m_servicos->buscarTipoRemessaBoleto();
+    // the manager prints papers only for its own slips ("SM"). On the CT-e
+    // pages the selection key holds CT-e, not notes: no account to ask.
+    QString tipo = ctePagina ? QString() : m_servicos->buscarTipoRemessaBoleto();
     if (tipo.isEmpty())
         tipo = QStringLiteral("SM");
     if (tipo == u"PM" || tipo == u"PA" || tipo == u"PG") {
