@@ -36,7 +36,8 @@ DestinoCartaFrete destinoCartaFrete(const QString& situacao, int formaEmissao, b
 
 QString avisoCTeNaoAutorizado(const QString& numero)
 {
-    return QStringLiteral("O CT-e ") + numero + QStringLiteral(" Não esta com situação Autorizada! Por favor Verifique.");
+    return QStringLiteral("O CT-e ") + numero
+           + QStringLiteral(" Não esta com situação Autorizada! Por favor Verifique.");
 }
 
 bool permiteSegundaViaCartaFrete()
@@ -50,9 +51,10 @@ bool permiteSegundaViaCartaFrete()
 void registrarImpressaoCartaFrete(double sequencialCartaFrete)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("INSERT INTO ZELVA_FIS.CTE_CARTA_FRETE_EMISSAO"
-                             " (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)"
-                             " VALUES (ZELVA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO.NEXTVAL, :ID_CTE_CARTA_FRETE, USER, SYSDATE)"));
+    q.SQL.Add(
+        QStringLiteral("INSERT INTO ZELVA_FIS.CTE_CARTA_FRETE_EMISSAO"
+                       " (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA)"
+                       " VALUES (ZELVA_FIS.SQ_CTE_CARTA_FRETE_EMISSAO.NEXTVAL, :ID_CTE_CARTA_FRETE, USER, SYSDATE)"));
     q.ParamByName(QStringLiteral("ID_CTE_CARTA_FRETE")).SetAsFloat(sequencialCartaFrete);
     q.ExecSQL();
 }

@@ -28,10 +28,11 @@ bool notaComComprovante(const QString& situacao, int formaEmissao, bool semValid
 int verificarDocumentoSemValidadeFiscal(double idNotaFiscal)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT NVL(C.GERA_DOC_SEM_VALIDADE_FISCAL, 0) GERA"
-                             "  FROM ZELVA_NFE.NOTA_FISCAL N, ZELVA_VEN.CATEGORIA_PEDIDO C"
-                             " WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
-                             "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA"));
+    q.SQL.Add(
+        QStringLiteral("SELECT NVL(C.GERA_DOC_SEM_VALIDADE_FISCAL, 0) GERA"
+                       "  FROM ZELVA_NFE.NOTA_FISCAL N, ZELVA_VEN.CATEGORIA_PEDIDO C"
+                       " WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL"
+                       "   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = N.CATEGORIA"));
     q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsFloat(idNotaFiscal);
     q.Open();
     return q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("GERA")).AsInteger();
@@ -39,8 +40,9 @@ int verificarDocumentoSemValidadeFiscal(double idNotaFiscal)
 
 QString avisoNotasSemComprovante(const QStringList& numeros, bool outrasImpressas)
 {
-    QString aviso = QStringLiteral("Os Documentos ") + numeros.join(QStringLiteral(", "))
-                    + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+    QString aviso =
+        QStringLiteral("Os Documentos ") + numeros.join(QStringLiteral(", "))
+        + QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
     if (outrasImpressas)
         aviso += u'\r' + QStringLiteral("OS outros Documentos Selecionados foram impressos!");
     return aviso;

@@ -12,7 +12,8 @@ namespace {
 TEST(CartaFreteTextos, AContractPrintsTheSameWarningOnEveryCopyAndNoFreightLetterTitle)
 {
     const TextosCartaFrete textos = textosCartaFrete(QStringLiteral("123456789012"));
-    const QStringList esperado{QStringLiteral("A T E N Ç Ã O"), QStringLiteral("NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS"),
+    const QStringList esperado{QStringLiteral("A T E N Ç Ã O"),
+                               QStringLiteral("NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS"),
                                QStringLiteral("REGISTRO NO CIOT: 123456789012")};
     EXPECT_EQ(textos.memo1, esperado);
     EXPECT_EQ(textos.memo2, esperado);
@@ -27,8 +28,8 @@ TEST(CartaFreteTextos, WithoutContractEachCopyWarnsOfItsOwnUse)
     EXPECT_EQ(textos.titulo, QStringLiteral("CARTA FRETE"));
     EXPECT_TRUE(textos.subtitulo.isEmpty());
     EXPECT_EQ(textos.memo1.value(1), QStringLiteral("NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,"));
-    EXPECT_EQ(textos.memo2, (QStringList{QStringLiteral("A T E N Ç Ã O"),
-                                         QStringLiteral("NÃO VALE PARA RECEBIMENTO DE FRETE")}));
+    EXPECT_EQ(textos.memo2,
+              (QStringList{QStringLiteral("A T E N Ç Ã O"), QStringLiteral("NÃO VALE PARA RECEBIMENTO DE FRETE")}));
     EXPECT_EQ(textos.memo3.value(2), QStringLiteral("EM ATÉ 10 DIAS DA EMISSÃO"));
 }
 
@@ -40,12 +41,11 @@ TEST(CartaFreteDestino, NormalEmissionNeedsAuthorisationContingencyDoesNot)
         bool impressa;
         DestinoCartaFrete destino;
     };
-    for (const Caso& caso : {Caso{"A", 1, false, DestinoCartaFrete::PrimeiraImpressao},
-                             Caso{"A", 1, true, DestinoCartaFrete::Reimpressao},
-                             Caso{"R", 1, false, DestinoCartaFrete::Nenhum},
-                             Caso{"C", 1, true, DestinoCartaFrete::Nenhum},
-                             Caso{"D", 5, false, DestinoCartaFrete::PrimeiraImpressao},
-                             Caso{"P", 4, true, DestinoCartaFrete::Reimpressao}})
+    for (const Caso& caso :
+         {Caso{"A", 1, false, DestinoCartaFrete::PrimeiraImpressao}, Caso{"A", 1, true, DestinoCartaFrete::Reimpressao},
+          Caso{"R", 1, false, DestinoCartaFrete::Nenhum}, Caso{"C", 1, true, DestinoCartaFrete::Nenhum},
+          Caso{"D", 5, false, DestinoCartaFrete::PrimeiraImpressao},
+          Caso{"P", 4, true, DestinoCartaFrete::Reimpressao}})
         EXPECT_EQ(destinoCartaFrete(QString::fromLatin1(caso.situacao), caso.forma, caso.impressa), caso.destino)
             << caso.situacao << ' ' << caso.forma;
     EXPECT_EQ(avisoCTeNaoAutorizado(QStringLiteral("1201")),
@@ -67,6 +67,7 @@ protected:
 
 TEST_F(CartaFreteBanco, OnlyListedUsersMayReprint)
 {
+    tdb.connection().runScript(QStringLiteral("DELETE FROM ZELVA_FIS.PARAMETROS_USUARIO_2VIA;"));
     EXPECT_FALSE(permiteSegundaViaCartaFrete());
     tdb.connection().runScript(
         QStringLiteral("INSERT INTO ZELVA_FIS.PARAMETROS_USUARIO_2VIA (USUARIO) SELECT TRIM(USER) FROM DUAL;"));
@@ -75,11 +76,12 @@ TEST_F(CartaFreteBanco, OnlyListedUsersMayReprint)
 
 TEST_F(CartaFreteBanco, EachPrintLeavesItsOwnRecordByTheUser)
 {
-    registrarImpressaoCartaFrete(8001);
-    registrarImpressaoCartaFrete(8001);
+    registrarImpressaoCartaFrete(8002);
+    registrarImpressaoCartaFrete(8002);
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT COUNT(DISTINCT ID_CTE_CARTA_FRETE_EMISSAO) N, MAX(USUARIO) U, MIN(DATA) D"
-                             "  FROM ZELVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE = 8001"));
+    q.SQL.Add(
+        QStringLiteral("SELECT COUNT(DISTINCT ID_CTE_CARTA_FRETE_EMISSAO) N, MAX(USUARIO) U, MIN(DATA) D"
+                       "  FROM ZELVA_FIS.CTE_CARTA_FRETE_EMISSAO WHERE ID_CTE_CARTA_FRETE = 8002"));
     q.Open();
     EXPECT_EQ(q.FieldByName(QStringLiteral("N")).AsInteger(), 2);
     EXPECT_FALSE(q.FieldByName(QStringLiteral("U")).AsString().isEmpty());

@@ -36,9 +36,9 @@ TEST(ComprovantesNotas, WhichNotesHaveAReceipt)
         bool semValidade;
         bool imprime;
     };
-    for (const Caso& caso : {Caso{"A", 1, false, true}, Caso{"C", 1, false, true}, Caso{"G", 1, false, true},
-                             Caso{"D", 1, false, false}, Caso{"R", 1, false, false}, Caso{"D", 1, true, true},
-                             Caso{"D", 5, false, true}})
+    for (const Caso& caso :
+         {Caso{"A", 1, false, true}, Caso{"C", 1, false, true}, Caso{"G", 1, false, true}, Caso{"D", 1, false, false},
+          Caso{"R", 1, false, false}, Caso{"D", 1, true, true}, Caso{"D", 5, false, true}})
         EXPECT_EQ(notaComComprovante(QString::fromLatin1(caso.situacao), caso.forma, caso.semValidade), caso.imprime)
             << caso.situacao << ' ' << caso.forma << ' ' << caso.semValidade;
 }
