@@ -511,6 +511,10 @@ public:
     void btnComprovanteClick();
     void imprimeComprovante(int linhas, bool Visualiza);
     void imprimirRelacaoCanhotos(bool visualizar);
+    // The freight letters of the CT-e selection (their own unit): printed
+    // on the printer, or previewed.
+    void imprimeCartaFrete(bool p_imprimir);
+    void imprimirCartasFrete(TQuery& Q_CartaFreteImpressa, bool imprimir);
     // The notes the receipts and the stub list cover.
     QList<double> notasComprovante;
     // The receipt dialog, opened by name unless a caller stands in for it.
@@ -539,6 +543,7 @@ protected:
 private:
     [[nodiscard]] OpcoesComprovante abrirDialogoComprovantes();
     void emitirRelatorio(TQuickRep& relatorio, bool naTela);
+    void imprimirCartaFreteRelatorio(TQuery& cartas, bool semValor, bool imprimir);
     void ligarServicosAposEmissao();
     void passo(const char* nome, TQuery& selecao);
     [[nodiscard]] bool paginaVisivel(QWidget* pagina) const;
