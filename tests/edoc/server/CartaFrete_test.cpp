@@ -60,7 +60,15 @@ TEST(CartaFreteDestino, TheReprintQuestionListsTheLetters)
 
 class CartaFreteBanco : public ::testing::Test {
 protected:
-    void SetUp() override { database.SetHandle(&tdb.connection()); }
+    void SetUp() override
+    {
+        database.SetHandle(&tdb.connection());
+        tdb.connection().runScript(
+            QStringLiteral("INSERT INTO ZELVA_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, "
+                           "TOTAL_SUBCONTRATACAO, VALOR_SUBCONTRATACAO,"
+                           " QUANTIDADE_ENTREGUE, PERCENTUAL_TOLERANCIA, TIPO_TOLERANCIA, OUTROS_DESCONTOS)"
+                           " VALUES (8002, 8002, 1500.00, 1500.00, 21000, 0.5, 'P', 0); COMMIT;"));
+    }
     test::TestDatabase tdb{QString(), true};
     TDatabase database{QStringLiteral("Data_Base")};
 };

@@ -18,7 +18,8 @@ namespace zelva::edoc {
 namespace {
 
 // The CT-e page on the demo's subcontracted CT-e 1201 (its letter printed
-// once) and 1202 (its letter never printed); every report is kept prepared.
+// once) and 1202 (given a letter never printed); every report is kept
+// prepared.
 class CartaFreteEdoc : public ::testing::Test {
 protected:
     void SetUp() override
@@ -27,6 +28,11 @@ protected:
         run(QStringLiteral(
                 "UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1 WHERE CODIGO_EMPRESA = 1;")
                 .arg(servidor.porta()));
+        run(
+            QStringLiteral("INSERT INTO ZELVA_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, "
+                           "TOTAL_SUBCONTRATACAO, VALOR_SUBCONTRATACAO,"
+                           " QUANTIDADE_ENTREGUE, PERCENTUAL_TOLERANCIA, TIPO_TOLERANCIA, OUTROS_DESCONTOS)"
+                           " VALUES (8002, 8002, 1500.00, 1500.00, 21000, 0.5, 'P', 0); COMMIT;"));
     }
     void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
     void run(const QString& script) { tdb.connection().runScript(script); }
