@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -81,6 +83,25 @@ inline sqlite3_stmt* Prepara(sqlite3* db, const char* sql)
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     return stmt;
+}
+
+// The TX2 floors' work: every non-null column of the statements' rows read
+// as a "NAME=value" line, as a TX2 holds its tags; the lines read.
+template <std::size_t N>
+inline qsizetype LeLinhasTags(sqlite3* db, const char* const (&consultas)[N])
+{
+    QStringList linhas;
+    for (const char* sql : consultas) {
+        sqlite3_stmt* stmt = Prepara(db, sql);
+        const int colunas = sqlite3_column_count(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            for (int c = 0; c < colunas; ++c)
+                if (sqlite3_column_type(stmt, c) != SQLITE_NULL)
+                    linhas << QString::fromUtf8(sqlite3_column_name(stmt, c)) + u'='
+                                  + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+        sqlite3_finalize(stmt);
+    }
+    return linhas.size();
 }
 
 }  // namespace zelva::bench

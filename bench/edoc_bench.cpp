@@ -162,20 +162,8 @@ void BM_MontarTX2Floor(benchmark::State& state)
         "SELECT A.* FROM \"ZELVA_NFE.ITEM_NOTA_DI_ADICAO\" A, \"ZELVA_NFE.ITEM_NOTA_DI\" D, \"ZELVA_NFE.ITEM_NOTA\" I"
         " WHERE A.ID_ITEM_NOTA_DI = D.ID_ITEM_NOTA_DI AND D.ID_ITEM_NOTA = I.ID_ITEM_NOTA AND I.ID_NOTA_FISCAL = 9001",
     };
-    for (auto _ : state) {
-        QStringList linhas;
-        for (const char* sql : consultas) {
-            sqlite3_stmt* stmt = bench::Prepara(db, sql);
-            const int colunas = sqlite3_column_count(stmt);
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                for (int c = 0; c < colunas; ++c)
-                    if (sqlite3_column_type(stmt, c) != SQLITE_NULL)
-                        linhas << QString::fromUtf8(sqlite3_column_name(stmt, c)) + u'='
-                                      + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
-            sqlite3_finalize(stmt);
-        }
-        benchmark::DoNotOptimize(linhas.size());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::LeLinhasTags(db, consultas));
     state.SetItemsProcessed(state.iterations() * kItens);
 }
 BENCHMARK(BM_MontarTX2Floor)->Unit(benchmark::kMillisecond)->Repetitions(3);

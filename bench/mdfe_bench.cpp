@@ -135,20 +135,8 @@ void BM_MontarTX2MDFeFloor(benchmark::State& state)
         "SELECT * FROM \"ZELVA_FIS.MDFE_SEGURO\" WHERE ID_MDFE = 7581",
         "SELECT * FROM \"ZELVA_FIS.MDFE_PAGAMENTO_FRETE\" WHERE ID_MDFE = 7581",
     };
-    for (auto _ : state) {
-        QStringList linhas;
-        for (const char* sql : consultas) {
-            sqlite3_stmt* stmt = bench::Prepara(db, sql);
-            const int colunas = sqlite3_column_count(stmt);
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                for (int c = 0; c < colunas; ++c)
-                    if (sqlite3_column_type(stmt, c) != SQLITE_NULL)
-                        linhas << QString::fromUtf8(sqlite3_column_name(stmt, c)) + u'='
-                                      + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
-            sqlite3_finalize(stmt);
-        }
-        benchmark::DoNotOptimize(linhas.size());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::LeLinhasTags(db, consultas));
     state.SetItemsProcessed(state.iterations() * kDocumentosMDFe);
 }
 BENCHMARK(BM_MontarTX2MDFeFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);

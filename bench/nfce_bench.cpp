@@ -104,20 +104,8 @@ void BM_MontarTX2NFCeFloor(benchmark::State& state)
         "SELECT * FROM \"ZELVA_PDV.CUPOM_ITEM\" WHERE ID_CUPOM = 5001 ORDER BY ID_CUPOM_ITEM",
         "SELECT * FROM \"ZELVA_PDV.CUPOM_RECEBIMENTO\" WHERE ID_CUPOM = 5001 ORDER BY ID_CUPOM_RECEBIMENTO",
     };
-    for (auto _ : state) {
-        QStringList linhas;
-        for (const char* sql : consultas) {
-            sqlite3_stmt* stmt = bench::Prepara(db, sql);
-            const int colunas = sqlite3_column_count(stmt);
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                for (int c = 0; c < colunas; ++c)
-                    if (sqlite3_column_type(stmt, c) != SQLITE_NULL)
-                        linhas << QString::fromUtf8(sqlite3_column_name(stmt, c)) + u'='
-                                      + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
-            sqlite3_finalize(stmt);
-        }
-        benchmark::DoNotOptimize(linhas.size());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::LeLinhasTags(db, consultas));
     state.SetItemsProcessed(state.iterations() * kItens);
 }
 BENCHMARK(BM_MontarTX2NFCeFloor)->Unit(benchmark::kMillisecond)->Repetitions(3);

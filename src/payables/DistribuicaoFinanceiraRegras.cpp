@@ -95,4 +95,26 @@ bool PodeAlterarDistribuicaoAprovada()
     return altera.isNull() || altera.toInt() != 0;
 }
 
+bool AplicaObjetoCustoDaConta(TQuery& contaContabil, TQuery& linha)
+{
+    const auto coluna = [&](const char* nome) {
+        return contaContabil.Active() && !contaContabil.IsEmpty()
+                   ? contaContabil.FieldByName(QString::fromLatin1(nome)).AsInteger()
+                   : 0;
+    };
+    const int centro = coluna("POSSUI_CENTRO_CUSTO");
+    TField& codigo = linha.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+    TField& descricao = linha.FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"));
+    if (centro == 1 && coluna("POSSUI_OBJETO_CUSTO") == 1) {
+        codigo.SetValue(contaContabil.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
+        descricao.SetValue(contaContabil.FieldByName(QStringLiteral("DESCRICAO")).Value());
+        return false;
+    }
+    if (centro != 0)
+        return true;
+    codigo.Clear();
+    descricao.Clear();
+    return false;
+}
+
 }  // namespace zelva::distribuicao_financeira

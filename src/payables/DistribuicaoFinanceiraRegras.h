@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/database/Query.h"
+
 namespace zelva::distribuicao_financeira {
 
 // What the cost distributions of a payable title and of a purchase note
@@ -72,5 +74,12 @@ inline constexpr char kMensagemGrupoEmpenho[] =
 // The user may change the distribution of approved or endorsed titles:
 // only an employee row whose ALTERAR_DISTRIBUICAO is 0 refuses.
 [[nodiscard]] bool PodeAlterarDistribuicaoAprovada();
+
+// What a row's ledger account (open on kSqlContaContabil) does to the row's
+// cost object: an account with cost centres and exactly one object imposes
+// it, one with cost centres leaves the choice to the user, one without takes
+// none. The row (CODIGO_OBJETO_CUSTO, DESCRICAO_OBJETO_CUSTO, in edit) is
+// filled or cleared to match; true when the user may choose the object.
+[[nodiscard]] bool AplicaObjetoCustoDaConta(TQuery& contaContabil, TQuery& linha);
 
 }  // namespace zelva::distribuicao_financeira

@@ -213,22 +213,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const QVariant& codi
     abre(Q_ContaContabil, QString::fromUtf8(kSqlContaContabil),
          {{QStringLiteral("codigo_empenho"), codigo_empenho}, {QStringLiteral("codigo_empresa"), empresa()}});
     editaLinha();
-    const int centro = Q_ContaContabil.IsEmpty() ? 0 : Q_ContaContabil.FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger();
-    if (centro == 1 && possuiObjetoCusto() == 1) {
-        campo("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
-        campo("DESCRICAO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName(QStringLiteral("DESCRICAO")).Value());
+    if (!distribuicao_financeira::AplicaObjetoCustoDaConta(Q_ContaContabil, linha())) {
         b_objeto->setEnabled(false);
         editavel(DBEdit2, false);
-    } else if (centro != 0) {
-        if (campo("ORIGEM").AsString() != QLatin1String("A")) {
-            b_objeto->setEnabled(true);
-            editavel(DBEdit2, true);
-        }
-    } else {
-        campo("CODIGO_OBJETO_CUSTO").Clear();
-        campo("DESCRICAO_OBJETO_CUSTO").Clear();
-        b_objeto->setEnabled(false);
-        editavel(DBEdit2, false);
+    } else if (campo("ORIGEM").AsString() != QLatin1String("A")) {
+        // A row the items' distribution made keeps the object it was given.
+        b_objeto->setEnabled(true);
+        editavel(DBEdit2, true);
     }
 }
 

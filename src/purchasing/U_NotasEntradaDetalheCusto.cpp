@@ -189,18 +189,7 @@ void TF_NotasEntradaDetalheCusto::verifica_conta_contabil(const QVariant& codigo
                 {{QStringLiteral("codigo_empenho"), codigo_empenho}, {QStringLiteral("codigo_empresa"), empresa()}});
     editaLinha();
     campo("CONTA").SetValue(codigo_empenho);
-    if (PossuiCentroCusto() == 1 && PossuiObjetoCusto() == 1) {
-        campo("CODIGO_OBJETO_CUSTO")
-            .SetValue(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
-        campo("DESCRICAO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName(QStringLiteral("DESCRICAO")).Value());
-        travaObjetoCusto(true);
-    } else if (PossuiCentroCusto() != 0) {
-        travaObjetoCusto(false);
-    } else {
-        campo("CODIGO_OBJETO_CUSTO").Clear();
-        campo("DESCRICAO_OBJETO_CUSTO").Clear();
-        travaObjetoCusto(true);
-    }
+    travaObjetoCusto(!distribuicao_financeira::AplicaObjetoCustoDaConta(Q_ContaContabil, linha()));
 }
 
 void TF_NotasEntradaDetalheCusto::consultaConta()

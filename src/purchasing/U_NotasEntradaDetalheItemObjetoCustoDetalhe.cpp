@@ -12,6 +12,7 @@
 #include "frame/ScreenControls.h"
 #include "frame/search/C_PesquisaGlobal.h"
 #include "payables/CompanheirosApoio.h"
+#include "payables/DistribuicaoFinanceiraRegras.h"
 #include "platform/core/Errors.h"
 #include "platform/forms/FormBuilder.h"
 #include "platform/forms/LookupButton.h"
@@ -267,18 +268,7 @@ void TF_NotasEntradaDetalheItemObjetoCustoDetalhe::verifica_conta_contabil(const
     ReabreQuery(Q_ContaContabil,
                 {{QStringLiteral("codigo_empenho"), empenho}, {QStringLiteral("codigo_empresa"), empresa()}});
     editaLinha();
-    if (PossuiCentroCusto() == 1 && PossuiObjetoCusto() == 1) {
-        campo("CODIGO_OBJETO_CUSTO")
-            .SetValue(Q_ContaContabil.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
-        campo("DESCRICAO_OBJETO_CUSTO").SetValue(Q_ContaContabil.FieldByName(QStringLiteral("DESCRICAO")).Value());
-        travaObjetoCusto(true);
-    } else if (PossuiCentroCusto() != 0) {
-        travaObjetoCusto(false);
-    } else {
-        campo("CODIGO_OBJETO_CUSTO").Clear();
-        campo("DESCRICAO_OBJETO_CUSTO").Clear();
-        travaObjetoCusto(true);
-    }
+    travaObjetoCusto(!distribuicao_financeira::AplicaObjetoCustoDaConta(Q_ContaContabil, linha()));
 }
 
 // The cost object must be one of the user's that the commitment (or the

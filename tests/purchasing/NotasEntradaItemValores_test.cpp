@@ -2,6 +2,7 @@
 // columns' places, and the average unit cost over a chain of complement
 // notes the test lays out.
 #include "purchasing/NotasEntradaItemValores.h"
+#include "support/DecimalTexto.h"
 
 #include <map>
 
@@ -9,8 +10,6 @@
 
 namespace zelva {
 namespace {
-
-Decimal decimalDoTexto(const char* texto) { return Decimal::fromString(QString::fromLatin1(texto)); }
 
 TEST(NotasEntradaItemValores, GoodsValueFromQuantityPriceAndDiscount)
 {
@@ -24,24 +23,24 @@ TEST(NotasEntradaItemValores, GoodsValueFromQuantityPriceAndDiscount)
         {"2.0000", "0.0000000", "0.0000", "0.00", "50.00", "50.00"},
     };
     for (const Caso& c : casos) {
-        ValoresItem v{.quantidadeConversao = decimalDoTexto(c.quantidade),
-                      .valorUnitarioItem = decimalDoTexto(c.preco),
-                      .percentualDescontoItem = decimalDoTexto(c.percentual),
-                      .valorDescontoItem = decimalDoTexto(c.desconto),
-                      .valorMercadoria = decimalDoTexto(c.antes)};
+        ValoresItem v{.quantidadeConversao = test::DecimalDoTexto(c.quantidade),
+                      .valorUnitarioItem = test::DecimalDoTexto(c.preco),
+                      .percentualDescontoItem = test::DecimalDoTexto(c.percentual),
+                      .valorDescontoItem = test::DecimalDoTexto(c.desconto),
+                      .valorMercadoria = test::DecimalDoTexto(c.antes)};
         Valor_Total_Item(v);
-        EXPECT_EQ(v.valorMercadoria, decimalDoTexto(c.mercadoria))
+        EXPECT_EQ(v.valorMercadoria, test::DecimalDoTexto(c.mercadoria))
             << c.quantidade << " x " << c.preco << ": " << v.valorMercadoria.toString().toStdString();
     }
 }
 
 TEST(NotasEntradaItemValores, TotalAndUnitPriceBack)
 {
-    ValoresItem v{.valorMercadoria = decimalDoTexto("89.991"),
-                  .valorIpi = decimalDoTexto("10.00"),
-                  .valorIcmsSt = decimalDoTexto("0.01")};
+    ValoresItem v{.valorMercadoria = test::DecimalDoTexto("89.991"),
+                  .valorIpi = test::DecimalDoTexto("10.00"),
+                  .valorIcmsSt = test::DecimalDoTexto("0.01")};
     Valor_Total(v);
-    EXPECT_EQ(v.valorTotal, decimalDoTexto("100.001"));
+    EXPECT_EQ(v.valorTotal, test::DecimalDoTexto("100.001"));
 
     struct Caso {
         const char *quantidade, *percentual, *desconto, *preco, *mercadoria, *depois;
@@ -54,21 +53,23 @@ TEST(NotasEntradaItemValores, TotalAndUnitPriceBack)
         {"3.0000", "100.0000", "0.00", "0", "99.99", "0"},
     };
     for (const Caso& c : casos) {
-        ValoresItem u{.quantidadeConversao = decimalDoTexto(c.quantidade),
-                      .valorUnitarioItem = decimalDoTexto(c.preco),
-                      .percentualDescontoItem = decimalDoTexto(c.percentual),
-                      .valorDescontoItem = decimalDoTexto(c.desconto),
-                      .valorMercadoria = decimalDoTexto(c.mercadoria)};
+        ValoresItem u{.quantidadeConversao = test::DecimalDoTexto(c.quantidade),
+                      .valorUnitarioItem = test::DecimalDoTexto(c.preco),
+                      .percentualDescontoItem = test::DecimalDoTexto(c.percentual),
+                      .valorDescontoItem = test::DecimalDoTexto(c.desconto),
+                      .valorMercadoria = test::DecimalDoTexto(c.mercadoria)};
         Valor_Unitario_Item(u);
-        EXPECT_EQ(u.valorUnitarioItem, decimalDoTexto(c.depois))
+        EXPECT_EQ(u.valorUnitarioItem, test::DecimalDoTexto(c.depois))
             << c.quantidade << " " << c.percentual << ": " << u.valorUnitarioItem.toString().toStdString();
     }
 }
 
 TEST(NotasEntradaItemValores, StockQuantityAtTheUnitsFactor)
 {
-    EXPECT_EQ(QuantidadeConvertida(decimalDoTexto("12"), decimalDoTexto("10.0000")), decimalDoTexto("120.0000"));
-    EXPECT_EQ(QuantidadeConvertida(decimalDoTexto("0.333333"), decimalDoTexto("3.0000")), decimalDoTexto("1.0000"));
+    EXPECT_EQ(QuantidadeConvertida(test::DecimalDoTexto("12"), test::DecimalDoTexto("10.0000")),
+              test::DecimalDoTexto("120.0000"));
+    EXPECT_EQ(QuantidadeConvertida(test::DecimalDoTexto("0.333333"), test::DecimalDoTexto("3.0000")),
+              test::DecimalDoTexto("1.0000"));
 }
 
 LinhaCusto linhaDeCusto(double quantidade, double mercadoria)

@@ -16,11 +16,10 @@
 #include "platform/ui/AmountEdit.h"
 #include "platform/ui/DataControls.h"
 #include "SessaoNotas.h"
+#include "support/DecimalTexto.h"
 
 namespace zelva::test {
 namespace {
-
-Decimal d(const char* texto) { return Decimal::fromString(QString::fromLatin1(texto)); }
 
 class ItemDevolucao : public SessaoNotas {
 protected:
@@ -65,20 +64,20 @@ TEST_F(ItemDevolucao, ShowingTheItemSetsItsEditsByTheStoredSituations)
 TEST_F(ItemDevolucao, OnlyAChangedFreightRecomputesTheTaxes)
 {
     TF_NotasEntradaDetalheItemDevolucao& f = abre();
-    item("VALOR_ICMS_ST").SetAsDecimal(d("1"));
+    item("VALOR_ICMS_ST").SetAsDecimal(DecimalDoTexto("1"));
     entra(f.DBEditFrete);
     f.FreteSeguroExit(f.DBEditFrete);
-    EXPECT_EQ(item("VALOR_ICMS_ST").AsDecimal(), d("1"));
+    EXPECT_EQ(item("VALOR_ICMS_ST").AsDecimal(), DecimalDoTexto("1"));
 
     entra(f.DBEditFrete);
-    item("VALOR_FRETE").SetAsDecimal(d("20"));
+    item("VALOR_FRETE").SetAsDecimal(DecimalDoTexto("20"));
     f.FreteSeguroExit(f.DBEditFrete);
     // (600 + 20) × 1,3 = 806,00 at 18 %, less 12 % of the own 600,00.
-    EXPECT_EQ(item("BASE_CALCULO_ICMS_ST").AsDecimal(), d("806"));
-    EXPECT_EQ(item("VALOR_ICMS_ST").AsDecimal(), d("73.08"));
+    EXPECT_EQ(item("BASE_CALCULO_ICMS_ST").AsDecimal(), DecimalDoTexto("806"));
+    EXPECT_EQ(item("VALOR_ICMS_ST").AsDecimal(), DecimalDoTexto("73.08"));
     // The meat-packer's ICMS follows the reference value, 25 kg at 25,00.
-    EXPECT_EQ(item("BASE_CALCULO_ICMS").AsDecimal(), d("625"));
-    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), d("75"));
+    EXPECT_EQ(item("BASE_CALCULO_ICMS").AsDecimal(), DecimalDoTexto("625"));
+    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), DecimalDoTexto("75"));
 }
 
 TEST_F(ItemDevolucao, TheRatesAreComparedAsNumbersOnLeaving)
@@ -86,28 +85,28 @@ TEST_F(ItemDevolucao, TheRatesAreComparedAsNumbersOnLeaving)
     // The rate shows "12,00" and the reduction "0,0000": typing "12" or
     // leaving an emptied reduction changes neither number.
     TF_NotasEntradaDetalheItemDevolucao& f = abre();
-    item("VALOR_ICMS_NFE").SetAsDecimal(d("1"));
+    item("VALOR_ICMS_NFE").SetAsDecimal(DecimalDoTexto("1"));
     entra(f.DBEditAliqIcms);
-    item("ALIQUOTA_ICMS_NFE").SetAsDecimal(d("12"));
+    item("ALIQUOTA_ICMS_NFE").SetAsDecimal(DecimalDoTexto("12"));
     f.AliquotaIcmsExit(f.DBEditAliqIcms);
     entra(f.DBEditRedIcms);
     item("REDUCAO_BASE_ICMS").Clear();
     f.ReducaoIcmsExit(f.DBEditRedIcms);
-    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), d("1"));
+    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), DecimalDoTexto("1"));
 
     entra(f.DBEditAliqIcms);
-    item("ALIQUOTA_ICMS_NFE").SetAsDecimal(d("7"));
+    item("ALIQUOTA_ICMS_NFE").SetAsDecimal(DecimalDoTexto("7"));
     f.AliquotaIcmsExit(f.DBEditAliqIcms);
     // 7 % of the reference value's 625,00.
-    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), d("43.75"));
+    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), DecimalDoTexto("43.75"));
 }
 
 TEST_F(ItemDevolucao, LeavingTheDeferralAlwaysRecomputes)
 {
     TF_NotasEntradaDetalheItemDevolucao& f = abre();
-    item("VALOR_ICMS_NFE").SetAsDecimal(d("1"));
+    item("VALOR_ICMS_NFE").SetAsDecimal(DecimalDoTexto("1"));
     f.IcmsDiferidoExit(f.Edt_IcmsDiferido);
-    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), d("75"));
+    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), DecimalDoTexto("75"));
 }
 
 TEST_F(ItemDevolucao, TheRowCheckRefusesADeferralOutsideNoughtToAHundred)
@@ -120,11 +119,11 @@ TEST_F(ItemDevolucao, TheRowCheckRefusesADeferralOutsideNoughtToAHundred)
     for (const Caso& c :
          {Caso{"100.01", "Atenção! Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
           Caso{"-1", "Atenção! Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"}}) {
-        item("ICMS_DIFERIDO").SetAsDecimal(d(c.diferido));
+        item("ICMS_DIFERIDO").SetAsDecimal(DecimalDoTexto(c.diferido));
         responder.expectMessage(QString::fromUtf8(c.mensagem));
         EXPECT_THROW(f.VerificaItem(), EAbort) << c.diferido;
     }
-    item("ICMS_DIFERIDO").SetAsDecimal(d("100"));
+    item("ICMS_DIFERIDO").SetAsDecimal(DecimalDoTexto("100"));
     EXPECT_NO_THROW(f.VerificaItem());
 }
 
@@ -260,7 +259,7 @@ void mudaFrete(TF_NotasEntradaDetalheItemDevolucao& f, TQuery& itens)
 {
     QFocusEvent entrada(QEvent::FocusIn);
     QCoreApplication::sendEvent(f.DBEditFrete, &entrada);
-    itens.FieldByName(QStringLiteral("VALOR_FRETE")).SetAsDecimal(d("11"));
+    itens.FieldByName(QStringLiteral("VALOR_FRETE")).SetAsDecimal(DecimalDoTexto("11"));
     f.FreteSeguroExit(f.DBEditFrete);
 }
 
@@ -273,7 +272,7 @@ TEST_F(ItemDevolucao, TheCustomersPisCofinsBenefitLowersAnUntaxedBase)
         TF_NotasEntradaDetalheItemDevolucao& f = abre(8902);
         item("ALIQUOTA_ICMS_NFE").SetAsInteger(0);
         mudaFrete(f, itens);
-        EXPECT_EQ(item("BASE_CALCULO_ICMS").AsDecimal(), d(base)) << beneficio;
+        EXPECT_EQ(item("BASE_CALCULO_ICMS").AsDecimal(), DecimalDoTexto(base)) << beneficio;
     }
 }
 
@@ -292,9 +291,9 @@ TEST_F(ItemDevolucao, AValidSuframaRegistrationKeepsTheIpiBase)
                            " WHERE CODIGO_CLIENTE = 8901;\n")
                 .arg(QLatin1String(c.suframa), QLatin1String(c.validade)));
         TF_NotasEntradaDetalheItemDevolucao& f = abre();
-        item("BASE_CALCULO_IPI").SetAsDecimal(d("1"));
+        item("BASE_CALCULO_IPI").SetAsDecimal(DecimalDoTexto("1"));
         mudaFrete(f, itens);
-        EXPECT_EQ(item("BASE_CALCULO_IPI").AsDecimal(), d(c.base)) << c.validade;
+        EXPECT_EQ(item("BASE_CALCULO_IPI").AsDecimal(), DecimalDoTexto(c.base)) << c.validade;
     }
 }
 
@@ -315,7 +314,7 @@ TEST_F(ItemDevolucao, TheCfopsPisRulesReachAFinalConsumerOrAProductNotExempt)
                 .arg(c.consumidorFinal));
         TF_NotasEntradaDetalheItemDevolucao& f = abre();
         mudaFrete(f, itens);
-        EXPECT_EQ(item("BASE_CALCULO_PIS").AsDecimal(), d(c.base)) << c.isento << c.consumidorFinal;
+        EXPECT_EQ(item("BASE_CALCULO_PIS").AsDecimal(), DecimalDoTexto(c.base)) << c.isento << c.consumidorFinal;
     }
 }
 
@@ -325,7 +324,7 @@ TEST_F(ItemDevolucao, TheReturnTakesBothSumsEvenWhenTheyFallToZero)
         QStringLiteral("UPDATE ZELVA_VEN.DEVOLUCAO_CLIENTE SET VALOR_FRETE = 99, VALOR_SEGURO = 7"
                        " WHERE ID_DEVOLUCAO_CLIENTE = 8901;\n"));
     const FreteSeguroDevolucao somas = AtualizaValorNotaDevolucao(8901);
-    EXPECT_EQ(somas.frete, d("15"));
+    EXPECT_EQ(somas.frete, DecimalDoTexto("15"));
     EXPECT_EQ(value(QStringLiteral("SELECT VALOR_FRETE || '/' || VALOR_SEGURO FROM ZELVA_VEN.DEVOLUCAO_CLIENTE"
                                    " WHERE ID_DEVOLUCAO_CLIENTE = 8901")),
               QStringLiteral("15/0"));

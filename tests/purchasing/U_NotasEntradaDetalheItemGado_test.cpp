@@ -13,6 +13,7 @@
 #include "platform/ui/DataControls.h"
 #include "purchasing/ItemGadoValores.h"
 #include "SessaoNotas.h"
+#include "support/DecimalTexto.h"
 
 namespace zelva::test {
 namespace {
@@ -21,12 +22,10 @@ using item_especie::Chaves;
 using item_especie::TiposSituacao;
 using item_especie::Valores;
 
-Decimal dec(const char* texto) { return Decimal::fromString(QString::fromLatin1(texto)); }
-
 Valores item(const char* total)
 {
     Valores v;
-    v.total = dec(total);
+    v.total = DecimalDoTexto(total);
     return v;
 }
 
@@ -35,11 +34,11 @@ const Chaves kTudo{false, true, true, true, true};
 TEST(ItemGadoValores, ATaxedReducedIcmsTakesItsBaseFromTheTotal)
 {
     Valores v = item("1000");
-    v.aliquotaIcms = dec("12");
-    v.reducaoBaseIcms = dec("20");
+    v.aliquotaIcms = DecimalDoTexto("12");
+    v.reducaoBaseIcms = DecimalDoTexto("20");
     const auto estado = item_especie::VerificaSituacao(v, TiposSituacao{1, 1, 0, 1, 1}, kTudo, {});
-    EXPECT_EQ(v.baseIcms, dec("800"));
-    EXPECT_EQ(v.valorIcms, dec("96"));
+    EXPECT_EQ(v.baseIcms, DecimalDoTexto("800"));
+    EXPECT_EQ(v.valorIcms, DecimalDoTexto("96"));
     EXPECT_TRUE(estado.reducaoIcms);
     EXPECT_TRUE(estado.aliquotaIcms);
     EXPECT_FALSE(estado.diferimento);
@@ -48,53 +47,53 @@ TEST(ItemGadoValores, ATaxedReducedIcmsTakesItsBaseFromTheTotal)
 TEST(ItemGadoValores, AnUntaxedIcmsZeroesRateAndValueAndKeepsAStoredBase)
 {
     Valores v = item("1000");
-    v.aliquotaIcms = dec("12");
-    v.reducaoBaseIcms = dec("20");
-    v.baseIcms = dec("700");
-    v.valorIcms = dec("84");
+    v.aliquotaIcms = DecimalDoTexto("12");
+    v.reducaoBaseIcms = DecimalDoTexto("20");
+    v.baseIcms = DecimalDoTexto("700");
+    v.valorIcms = DecimalDoTexto("84");
     item_especie::VerificaSituacao(v, TiposSituacao{}, Chaves{}, {});
-    EXPECT_EQ(v.aliquotaIcms, dec("0"));
-    EXPECT_EQ(v.reducaoBaseIcms, dec("0"));
-    EXPECT_EQ(v.valorIcms, dec("0"));
-    EXPECT_EQ(v.baseIcms, dec("700"));
-    v.baseIcms = dec("0");
+    EXPECT_EQ(v.aliquotaIcms, DecimalDoTexto("0"));
+    EXPECT_EQ(v.reducaoBaseIcms, DecimalDoTexto("0"));
+    EXPECT_EQ(v.valorIcms, DecimalDoTexto("0"));
+    EXPECT_EQ(v.baseIcms, DecimalDoTexto("700"));
+    v.baseIcms = DecimalDoTexto("0");
     item_especie::VerificaSituacao(v, TiposSituacao{}, Chaves{}, {});
-    EXPECT_EQ(v.baseIcms, dec("1000"));
+    EXPECT_EQ(v.baseIcms, DecimalDoTexto("1000"));
 }
 
 TEST(ItemGadoValores, AnUntaxedIpiTakesItsValueIntoTheBaseAndZeroesIt)
 {
     Valores v = item("1000");
-    v.aliquotaIpi = dec("5");
-    v.valorIpi = dec("50");
+    v.aliquotaIpi = DecimalDoTexto("5");
+    v.valorIpi = DecimalDoTexto("50");
     const auto estado = item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 0, 1}, kTudo, {});
-    EXPECT_EQ(v.baseIpi, dec("1050"));
-    EXPECT_EQ(v.valorIpi, dec("0"));
-    EXPECT_EQ(v.aliquotaIpi, dec("0"));
+    EXPECT_EQ(v.baseIpi, DecimalDoTexto("1050"));
+    EXPECT_EQ(v.valorIpi, DecimalDoTexto("0"));
+    EXPECT_EQ(v.aliquotaIpi, DecimalDoTexto("0"));
     EXPECT_FALSE(estado.ipi);
 }
 
 TEST(ItemGadoValores, AnUntaxedPisCofinsZeroesRatesCreditAndValues)
 {
     Valores v = item("1000");
-    v.aliquotaPis = dec("1.65");
-    v.aliquotaCofins = dec("7.6");
-    v.credPresumido = dec("3");
-    v.valorPis = dec("16.5");
-    v.valorCofins = dec("76");
+    v.aliquotaPis = DecimalDoTexto("1.65");
+    v.aliquotaCofins = DecimalDoTexto("7.6");
+    v.credPresumido = DecimalDoTexto("3");
+    v.valorPis = DecimalDoTexto("16.5");
+    v.valorCofins = DecimalDoTexto("76");
     const auto estado = item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 1, 2}, kTudo, {});
-    EXPECT_EQ(v.basePis, dec("1000"));
+    EXPECT_EQ(v.basePis, DecimalDoTexto("1000"));
     for (const Decimal& x : {v.aliquotaPis, v.aliquotaCofins, v.credPresumido, v.valorPis, v.valorCofins})
-        EXPECT_EQ(x, dec("0"));
+        EXPECT_EQ(x, DecimalDoTexto("0"));
     EXPECT_FALSE(estado.pisCofins);
 }
 
 TEST(ItemGadoValores, AStoredBaseIsReplacedOnlyWhenTheUserSaysSo)
 {
     Valores v = item("1000");
-    v.aliquotaIcms = dec("12");
-    v.baseIcms = dec("900");
-    v.valorIcms = dec("108");
+    v.aliquotaIcms = DecimalDoTexto("12");
+    v.baseIcms = DecimalDoTexto("900");
+    v.valorIcms = DecimalDoTexto("108");
     int perguntas = 0;
     const Chaves pergunta{true, false, true, true, true};
     item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 1, 1}, pergunta, [&] {
@@ -102,22 +101,22 @@ TEST(ItemGadoValores, AStoredBaseIsReplacedOnlyWhenTheUserSaysSo)
         return false;
     });
     EXPECT_EQ(perguntas, 1);
-    EXPECT_EQ(v.baseIcms, dec("900"));
-    EXPECT_EQ(v.valorIcms, dec("108"));
+    EXPECT_EQ(v.baseIcms, DecimalDoTexto("900"));
+    EXPECT_EQ(v.valorIcms, DecimalDoTexto("108"));
     item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 1, 1}, pergunta, [&] {
         ++perguntas;
         return true;
     });
-    EXPECT_EQ(v.baseIcms, dec("1000"));
-    EXPECT_EQ(v.valorIcms, dec("120"));
+    EXPECT_EQ(v.baseIcms, DecimalDoTexto("1000"));
+    EXPECT_EQ(v.valorIcms, DecimalDoTexto("120"));
     // With nothing stored there is nothing to ask about.
-    v.baseIcms = dec("0");
+    v.baseIcms = DecimalDoTexto("0");
     item_especie::VerificaSituacao(v, TiposSituacao{1, 0, 0, 1, 1}, pergunta, [&] {
         ++perguntas;
         return false;
     });
     EXPECT_EQ(perguntas, 2);
-    EXPECT_EQ(v.baseIcms, dec("1000"));
+    EXPECT_EQ(v.baseIcms, DecimalDoTexto("1000"));
 }
 
 class ItemEspecie : public SessaoNotas {
@@ -151,9 +150,9 @@ TEST_F(ItemEspecie, ShowingTheItemMakesItsTaxesAgainFromTheTotalWithoutAsking)
         QStringLiteral("UPDATE ZELVA_PEC.ITEM_ESPECIE_NOTA SET BASE_CALCULO_ICMS = 555, VALOR_ICMS_NFE = 1,"
                        " VALOR_PIS_NFE = 2 WHERE ID_ITEM_ESPECIE_NOTA = 6811"));
     TF_NotasEntradaDetalheItemEspecie& f = abre();
-    EXPECT_EQ(campo("BASE_CALCULO_ICMS").AsDecimal(), dec("800"));
-    EXPECT_EQ(campo("VALOR_ICMS_NFE").AsDecimal(), dec("96"));
-    EXPECT_EQ(campo("VALOR_PIS_NFE").AsDecimal(), dec("16.5"));
+    EXPECT_EQ(campo("BASE_CALCULO_ICMS").AsDecimal(), DecimalDoTexto("800"));
+    EXPECT_EQ(campo("VALOR_ICMS_NFE").AsDecimal(), DecimalDoTexto("96"));
+    EXPECT_EQ(campo("VALOR_PIS_NFE").AsDecimal(), DecimalDoTexto("16.5"));
     EXPECT_EQ(f.codigo_situacao_tributaria_old, QStringLiteral("020"));
     EXPECT_TRUE(f.DBEdit22->isEnabled());
     EXPECT_TRUE(f.DBEdit2->isReadOnly());
@@ -169,11 +168,11 @@ TEST_F(ItemEspecie, ANewIcmsSituationAsksBeforeReplacingTheBase)
                             mrNo);
     f.DBEdit20Exit(f.DBEdit20);
     EXPECT_EQ(campo("DESCRICAO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("Tributada integralmente"));
-    EXPECT_EQ(campo("BASE_CALCULO_ICMS").AsDecimal(), dec("800"));
-    EXPECT_EQ(campo("VALOR_ICMS_NFE").AsDecimal(), dec("96"));
+    EXPECT_EQ(campo("BASE_CALCULO_ICMS").AsDecimal(), DecimalDoTexto("800"));
+    EXPECT_EQ(campo("VALOR_ICMS_NFE").AsDecimal(), DecimalDoTexto("96"));
     // "000" has no reduction type: the reduction is locked and zeroed.
     EXPECT_FALSE(f.DBEdit22->isEnabled());
-    EXPECT_EQ(campo("REDUCAO_BASE_ICMS").AsDecimal(), dec("0"));
+    EXPECT_EQ(campo("REDUCAO_BASE_ICMS").AsDecimal(), DecimalDoTexto("0"));
 }
 
 TEST_F(ItemEspecie, TheCfopMustBeOfTheTypeTheStatesCallFor)
@@ -211,19 +210,19 @@ TEST_F(ItemEspecie, ANewPisCofinsSituationTakesTheCompanysDefaultRates)
     TF_NotasEntradaDetalheItemEspecie& f = abre();
     campo("SITUACAO_TRIBUTARIA_PIS").SetAsString(QStringLiteral("01"));
     f.DBEdit51Exit(f.DBEdit51);
-    EXPECT_EQ(campo("ALIQUOTA_PERCENTUAL_PIS").AsDecimal(), dec("0.65"));
-    EXPECT_EQ(campo("ALIQUOTA_PERCENTUAL_COFINS").AsDecimal(), dec("3"));
-    EXPECT_EQ(campo("VALOR_PIS_NFE").AsDecimal(), dec("6.5"));
-    EXPECT_EQ(campo("VALOR_COFINS_NFE").AsDecimal(), dec("30"));
+    EXPECT_EQ(campo("ALIQUOTA_PERCENTUAL_PIS").AsDecimal(), DecimalDoTexto("0.65"));
+    EXPECT_EQ(campo("ALIQUOTA_PERCENTUAL_COFINS").AsDecimal(), DecimalDoTexto("3"));
+    EXPECT_EQ(campo("VALOR_PIS_NFE").AsDecimal(), DecimalDoTexto("6.5"));
+    EXPECT_EQ(campo("VALOR_COFINS_NFE").AsDecimal(), DecimalDoTexto("30"));
 }
 
 TEST_F(ItemEspecie, ANewIpiRateTakesItsValueWithIt)
 {
     TF_NotasEntradaDetalheItemEspecie& f = abre();
-    campo("ALIQUOTA_IPI_NFE").SetAsDecimal(dec("5"));
+    campo("ALIQUOTA_IPI_NFE").SetAsDecimal(DecimalDoTexto("5"));
     f.DBEdit39Exit(f.DBEdit39);
-    EXPECT_EQ(campo("VALOR_IPI_NFE").AsDecimal(), dec("50"));
-    EXPECT_EQ(campo("BASE_CALCULO_IPI").AsDecimal(), dec("1000"));
+    EXPECT_EQ(campo("VALOR_IPI_NFE").AsDecimal(), DecimalDoTexto("50"));
+    EXPECT_EQ(campo("BASE_CALCULO_IPI").AsDecimal(), DecimalDoTexto("1000"));
 }
 
 TEST_F(ItemEspecie, AnUnknownIpiSituationIsToldWithoutStopping)

@@ -15,11 +15,10 @@
 #include "purchasing/ItemServicoValores.h"
 #include "purchasing/NotasEntradaItensServicoGado.h"
 #include "SessaoNotas.h"
+#include "support/DecimalTexto.h"
 
 namespace zelva::test {
 namespace {
-
-Decimal d(const char* texto) { return Decimal::fromString(QString::fromLatin1(texto)); }
 
 TEST(ItemServicoValores, TheTotalCountsTheWeightOfAnItemSoldByTheKilogram)
 {
@@ -28,17 +27,20 @@ TEST(ItemServicoValores, TheTotalCountsTheWeightOfAnItemSoldByTheKilogram)
         const char* esperado;
     };
     for (const Caso& c : {Caso{"KG", "3000"}, Caso{"UN", "5"}, Caso{"", "5"}})
-        EXPECT_EQ(item_servico::ValorTotal(QString::fromLatin1(c.unidade), d("20"), d("12000"), d("0.25")),
-                  d(c.esperado))
+        EXPECT_EQ(item_servico::ValorTotal(QString::fromLatin1(c.unidade), DecimalDoTexto("20"),
+                                           DecimalDoTexto("12000"), DecimalDoTexto("0.25")),
+                  DecimalDoTexto(c.esperado))
             << c.unidade;
 }
 
 TEST(ItemServicoValores, TheDeferredShareComesOffTheIcmsUnrounded)
 {
-    EXPECT_EQ(item_servico::ValorIcms(d("1000"), d("18"), d("33.33")), d("120.006"));
-    EXPECT_EQ(item_servico::ValorIcms(d("1000"), d("18"), d("0")), d("180"));
-    EXPECT_EQ(item_servico::ValorAliquota(d("3000"), d("1.65")), d("49.5"));
-    EXPECT_EQ(item_servico::ValorAliquota(d("0"), d("7.6")), d("0"));
+    EXPECT_EQ(item_servico::ValorIcms(DecimalDoTexto("1000"), DecimalDoTexto("18"), DecimalDoTexto("33.33")),
+              DecimalDoTexto("120.006"));
+    EXPECT_EQ(item_servico::ValorIcms(DecimalDoTexto("1000"), DecimalDoTexto("18"), DecimalDoTexto("0")),
+              DecimalDoTexto("180"));
+    EXPECT_EQ(item_servico::ValorAliquota(DecimalDoTexto("3000"), DecimalDoTexto("1.65")), DecimalDoTexto("49.5"));
+    EXPECT_EQ(item_servico::ValorAliquota(DecimalDoTexto("0"), DecimalDoTexto("7.6")), DecimalDoTexto("0"));
 }
 
 class ItemServico : public SessaoNotas {
@@ -82,7 +84,7 @@ protected:
 TEST_F(ItemServico, ShowingTheItemSetsTheTabsByItsStoredSituations)
 {
     TF_NotasEntradaDetalheItemNota& f = abre();
-    EXPECT_EQ(f.ValorTotal(), d("3000"));
+    EXPECT_EQ(f.ValorTotal(), DecimalDoTexto("3000"));
     EXPECT_EQ(f.lblValorTotal->text(), QStringLiteral("3.000,00"));
     EXPECT_TRUE(f.DBEdit6->isEnabled());
     EXPECT_TRUE(f.Edt_IcmsDiferido->isEnabled());
@@ -98,15 +100,15 @@ TEST_F(ItemServico, ShowingTheItemSetsTheTabsByItsStoredSituations)
 TEST_F(ItemServico, LeavingARateRecomputesItsValueFromTheTotal)
 {
     TF_NotasEntradaDetalheItemNota& f = abre();
-    item("ALIQUOTA_ICMS").SetAsDecimal(d("18"));
-    item("ICMS_DIFERIDO").SetAsDecimal(d("33.33"));
+    item("ALIQUOTA_ICMS").SetAsDecimal(DecimalDoTexto("18"));
+    item("ICMS_DIFERIDO").SetAsDecimal(DecimalDoTexto("33.33"));
     f.DBEdit6Exit(f.DBEdit6);
-    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), d("360.02"));  // 360,018 at the column's cents
-    item("ALIQUOTA_PERCENTUAL_PIS").SetAsDecimal(d("1.65"));
-    item("ALIQUOTA_PERCENTUAL_COFINS").SetAsDecimal(d("7.6"));
+    EXPECT_EQ(item("VALOR_ICMS_NFE").AsDecimal(), DecimalDoTexto("360.02"));  // 360,018 at the column's cents
+    item("ALIQUOTA_PERCENTUAL_PIS").SetAsDecimal(DecimalDoTexto("1.65"));
+    item("ALIQUOTA_PERCENTUAL_COFINS").SetAsDecimal(DecimalDoTexto("7.6"));
     f.dbeAliquotaPisExit(f.dbeAliquotaPis);
-    EXPECT_EQ(item("VALOR_PIS_NFE").AsDecimal(), d("49.5"));
-    EXPECT_EQ(item("VALOR_COFINS_NFE").AsDecimal(), d("228"));
+    EXPECT_EQ(item("VALOR_PIS_NFE").AsDecimal(), DecimalDoTexto("49.5"));
+    EXPECT_EQ(item("VALOR_COFINS_NFE").AsDecimal(), DecimalDoTexto("228"));
 }
 
 TEST_F(ItemServico, AnUntaxedSituationZeroesAndLocksItsEdits)
@@ -118,7 +120,7 @@ TEST_F(ItemServico, AnUntaxedSituationZeroesAndLocksItsEdits)
     EXPECT_FALSE(f.DBEdit6->isEnabled());
     EXPECT_FALSE(f.Edt_IcmsDiferido->isEnabled());
     for (const char* nome : {"ALIQUOTA_ICMS", "VALOR_ICMS_NFE", "ICMS_DIFERIDO"})
-        EXPECT_EQ(item(nome).AsDecimal(), d("0")) << nome;
+        EXPECT_EQ(item(nome).AsDecimal(), DecimalDoTexto("0")) << nome;
 
     item("SITUACAO_TRIBUTARIA_PIS").SetAsString(QStringLiteral("70"));
     f.dbeSituacaoTributariaPisCofins->setText(QStringLiteral("70"));
@@ -126,7 +128,7 @@ TEST_F(ItemServico, AnUntaxedSituationZeroesAndLocksItsEdits)
     EXPECT_FALSE(f.dbeAliquotaPis->isEnabled());
     for (const char* nome : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS",
                              "VALOR_COFINS_NFE", "CRED_PRESUMIDO_PISCOFINS"})
-        EXPECT_EQ(item(nome).AsDecimal(), d("0")) << nome;
+        EXPECT_EQ(item(nome).AsDecimal(), DecimalDoTexto("0")) << nome;
 }
 
 TEST_F(ItemServico, AnUnknownSituationOfTheIcmsChangesNoState)
@@ -136,7 +138,7 @@ TEST_F(ItemServico, AnUnknownSituationOfTheIcmsChangesNoState)
     f.DBEdit9Exit(f.DBEdit9);
     EXPECT_TRUE(item("DESCRICAO_SITUACAO_TRIBUTARIA").IsNull());
     EXPECT_TRUE(f.DBEdit6->isEnabled());
-    EXPECT_EQ(item("ALIQUOTA_ICMS").AsDecimal(), d("12"));
+    EXPECT_EQ(item("ALIQUOTA_ICMS").AsDecimal(), DecimalDoTexto("12"));
 }
 
 TEST_F(ItemServico, AnUnknownIpiSituationIsRefusedOnItsEdit)
@@ -156,7 +158,7 @@ TEST_F(ItemServico, EmptyingACreditCodeClearsItsDescriptionOnly)
     f.dbeBaseCreditoPisCofinsExit(f.dbeBaseCreditoPisCofins);
     EXPECT_TRUE(item("CODIGO_BASE_CREDITO_PISCOFINS").IsNull());
     EXPECT_TRUE(item("DESC_BASE_CREDITO_PC").IsNull());
-    EXPECT_EQ(item("CODIGO_TIPO_CREDITO_PISCOFINS").AsDecimal(), d("101"));
+    EXPECT_EQ(item("CODIGO_TIPO_CREDITO_PISCOFINS").AsDecimal(), DecimalDoTexto("101"));
 }
 
 TEST_F(ItemServico, TheSaveRegeneratesTheNotesTaxesInItsTransaction)
@@ -165,7 +167,7 @@ TEST_F(ItemServico, TheSaveRegeneratesTheNotesTaxesInItsTransaction)
     f.OnCommit = [this](int) {
         GeraTributacaoGadoAvulsa(item("SEQUENCIAL_NOTA_ENTRADA").Value(), item("CODIGO_EMPRESA").Value());
     };
-    item("ALIQUOTA_ICMS").SetAsDecimal(d("18"));
+    item("ALIQUOTA_ICMS").SetAsDecimal(DecimalDoTexto("18"));
     f.DBEdit6Exit(f.DBEdit6);
     f.Grava();
     EXPECT_EQ(daTabela("VALOR_ICMS_NFE"), QStringLiteral("360"));
@@ -179,7 +181,7 @@ TEST_F(ItemServico, AFailedRegenerationSavesNothing)
     TF_NotasEntradaDetalheItemNota& f = abre();
     const QString antes = resumo(1);
     f.OnCommit = [this](int) { GeraTributacaoGadoAvulsa(item("SEQUENCIAL_NOTA_ENTRADA").Value(), 99); };
-    item("ALIQUOTA_ICMS").SetAsDecimal(d("18"));
+    item("ALIQUOTA_ICMS").SetAsDecimal(DecimalDoTexto("18"));
     f.DBEdit6Exit(f.DBEdit6);
     EXPECT_THROW(f.Grava(), EDatabaseError);
     EXPECT_EQ(daTabela("VALOR_ICMS_NFE"), QStringLiteral("240"));

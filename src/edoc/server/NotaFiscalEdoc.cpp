@@ -5,7 +5,6 @@
 
 #include "edoc/server/Tx2.h"
 #include "platform/core/Errors.h"
-#include "platform/database/ConstraintWording.h"
 #include "platform/database/Query.h"
 
 namespace zelva::edoc {
@@ -209,19 +208,7 @@ void validarSerieEmitentePessoaFisica(const QString& serie, bool pessoaFisica)
 
 QString GravarArquivoTX2NFe(double idNota, const QStringList& linhas)
 {
-    TQuery q(kBase);
-    try {
-        q.SQL.Add(QStringLiteral("UPDATE ZELVA_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :ARQUIVO_TX2 WHERE ID_NOTA_FISCAL = :ID_NOTA"));
-        q.ParamByName(QStringLiteral("ARQUIVO_TX2")).SetAsString(TextoTX2(linhas));
-        q.ParamByName(QStringLiteral("ID_NOTA")).SetAsFloat(idNota);
-        q.ExecSQL();
-        return {};
-    } catch (const EDatabaseError& e) {
-        const QString emPalavras = refusalInUserWords(e, &q, {});
-        return emPalavras.isEmpty() ? e.Message() : emPalavras;
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
+    return GuardarTextoTX2(QStringLiteral("ZELVA_NFE.NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), idNota, linhas);
 }
 
 namespace {

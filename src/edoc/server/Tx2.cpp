@@ -8,6 +8,7 @@
 #include "platform/core/Ansi.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Settings.h"
+#include "platform/database/ConstraintWording.h"
 #include "platform/database/Query.h"
 
 namespace zelva::edoc {
@@ -85,6 +86,23 @@ void GravarArquivoTX2(const QString& arquivo, const QStringList& linhas)
         bytes += toWindows1252(linha) + "\r\n";
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw Exception(QStringLiteral("Não foi possível gravar o TX2 em \"%1\": %2").arg(arquivo, f.errorString()));
+}
+
+QString GuardarTextoTX2(const QString& tabela, const QString& chave, double id, const QStringList& linhas)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    try {
+        q.SQL.Add(QStringLiteral("UPDATE %1 SET ARQUIVO_TX2 = :ARQUIVO_TX2 WHERE %2 = :ID").arg(tabela, chave));
+        q.ParamByName(QStringLiteral("ARQUIVO_TX2")).SetAsString(TextoTX2(linhas));
+        q.ParamByName(QStringLiteral("ID")).SetAsFloat(id);
+        q.ExecSQL();
+        return {};
+    } catch (const EDatabaseError& e) {
+        const QString emPalavras = refusalInUserWords(e, &q, {});
+        return emPalavras.isEmpty() ? e.Message() : emPalavras;
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
 }
 
 QString HashCSRT(const QString& idCsrt, const QString& chaveAcesso)

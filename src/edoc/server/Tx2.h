@@ -38,6 +38,12 @@ void AdicionarCamposTX2(QStringList& lista, TQuery& query);
 // becomes "?".
 void GravarArquivoTX2(const QString& arquivo, const QStringList& linhas);
 
+// Keeps a document's TX2 text on its own row: ARQUIVO_TX2 of `tabela` where
+// the key column `chave` is `id`. Empty when kept, else why not, in the
+// user's words. The table and key are the caller's constants.
+[[nodiscard]] QString GuardarTextoTX2(const QString& tabela, const QString& chave, double id,
+                                      const QStringList& linhas);
+
 // The technical responsible's hash of a document (hashCSRT): Base64 of the
 // SHA-1 of the CSRT code followed by the access key. The code is a secret
 // of the installation, the setting [edoc] csrt_<id>, and reaches no log;

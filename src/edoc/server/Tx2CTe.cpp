@@ -4,7 +4,6 @@
 #include "edoc/server/Tx2CTeSql.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/Errors.h"
-#include "platform/database/ConstraintWording.h"
 #include "platform/database/Query.h"
 
 namespace zelva::edoc {
@@ -204,19 +203,7 @@ qint64 montarLoteEnvioCTe(QStringList& lista, const QString& versaoCteModal)
 
 QString GravarArquivoTX2CTe(const TCTe& cte)
 {
-    TQuery q(kBaseCTe);
-    try {
-        q.SQL.Add(QStringLiteral("UPDATE ZELVA_FIS.CTE SET ARQUIVO_TX2 = :ARQUIVO_TX2 WHERE ID_CTE = :ID_CTE"));
-        q.ParamByName(QStringLiteral("ARQUIVO_TX2")).SetAsString(TextoTX2(cte.CTe));
-        q.ParamByName(QStringLiteral("ID_CTE")).SetAsInteger(cte.id_cte);
-        q.ExecSQL();
-        return {};
-    } catch (const EDatabaseError& e) {
-        const QString emPalavras = refusalInUserWords(e, &q, {});
-        return emPalavras.isEmpty() ? e.Message() : emPalavras;
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
+    return GuardarTextoTX2(QStringLiteral("ZELVA_FIS.CTE"), QStringLiteral("ID_CTE"), cte.id_cte, cte.CTe);
 }
 
 void setarFormaEmissaoCTe(TCTe& cte, const TFormaEmissao& modo, const QString& motivoContingencia)

@@ -3,7 +3,6 @@
 #include "edoc/server/ChecagensEdoc.h"
 #include "edoc/server/Tx2.h"
 #include "platform/core/Errors.h"
-#include "platform/database/ConstraintWording.h"
 #include "platform/database/Query.h"
 
 namespace zelva::edoc {
@@ -472,19 +471,7 @@ void TTx2MDFe::MontarTX2MDFe(TMDFe& mdfe, qint64 lote, const NotasTecnicasMDFe& 
 
 QString gravarTX2MDFe(const TMDFe& mdfe)
 {
-    TQuery q(kBaseMDFe);
-    try {
-        q.SQL.Add(QStringLiteral("UPDATE ZELVA_FIS.MDFE SET ARQUIVO_TX2 = :ARQUIVO_TX2 WHERE ID_MDFE = :ID_MDFE"));
-        q.ParamByName(QStringLiteral("ARQUIVO_TX2")).SetAsString(TextoTX2(mdfe.MDFe));
-        q.ParamByName(QStringLiteral("ID_MDFE")).SetAsInteger(mdfe.id_mdfe);
-        q.ExecSQL();
-        return {};
-    } catch (const EDatabaseError& e) {
-        const QString emPalavras = refusalInUserWords(e, &q, {});
-        return emPalavras.isEmpty() ? e.Message() : emPalavras;
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
+    return GuardarTextoTX2(QStringLiteral("ZELVA_FIS.MDFE"), QStringLiteral("ID_MDFE"), mdfe.id_mdfe, mdfe.MDFe);
 }
 
 }  // namespace zelva::edoc

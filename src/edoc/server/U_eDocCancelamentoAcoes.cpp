@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QTabWidget>
 
+#include "edoc/server/GerenciadorCancelamentoTela.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/Errors.h"
@@ -14,33 +15,6 @@
 #include "platform/ui/ScreenRegistry.h"
 
 namespace zelva::edoc {
-namespace {
-
-// The manager as the dialog sees it.
-class GerenciadorDaTela : public IGerenciadorCancelamento {
-public:
-    GerenciadorDaTela(TF_eDoc& tela, TQuery& selecao, bool romaneio, int utilizaNfe)
-        : m_tela(tela), m_selecao(selecao), m_romaneio(romaneio), m_utilizaNfe(utilizaNfe)
-    {}
-    TQuery& selecaoCancelamento() override { return m_selecao; }
-    bool faturamentoRomaneio() override { return m_romaneio; }
-    int utilizaNfe() override { return m_utilizaNfe; }
-    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
-                           int sequencial_pedido_destino, bool cancelamento_nota) override
-    {
-        m_tela.dadosCancelamento(justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino,
-                                 cancelamento_nota);
-    }
-
-private:
-    TF_eDoc& m_tela;
-    TQuery& m_selecao;
-    bool m_romaneio;
-    int m_utilizaNfe;
-};
-
-}  // namespace
-
 void TF_eDoc::btnCancelaClick()
 {
     controlarDataFaturamentoRomaneio();
@@ -100,7 +74,7 @@ void TF_eDoc::cancelarFacade()
             abrirParametros(selecao.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
         const int utilizaNfe =
             Q_ParametrosVendas.Active() ? Q_ParametrosVendas.FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() : 1;
-        GerenciadorDaTela gerenciador(*this, Q_NFeSelecionada, paginaVisivel(TabSheetRomaneio), utilizaNfe);
+        GerenciadorCancelamentoTela gerenciador(*this, Q_NFeSelecionada, paginaVisivel(TabSheetRomaneio), utilizaNfe);
         face->ligarGerenciador(gerenciador);
         m_cancelamento.aposCancelarNFe = [this, &selecao](double) { passo("cancelarFaturamentoSupplierPay", selecao); };
         m_cancelamento.gerenciaCancelamento(
@@ -144,8 +118,8 @@ void TF_eDoc::cancelarFacadeCTe()
         m_cancelamento.dados.vJustificativaCancelamento.clear();
         m_cancelamento.dados.vConfirmaCancelamento = false;
         habilitarBotoes(false, false);
-        GerenciadorDaTela gerenciador(*this, Q_CTeSelecionado, false,
-                                      Q_ParametrosVendas.FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger());
+        GerenciadorCancelamentoTela gerenciador(
+            *this, Q_CTeSelecionado, false, Q_ParametrosVendas.FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger());
         face->ligarGerenciador(gerenciador);
         m_cancelamentoCTe.gerenciaCancelamentoCTe(Q_CTeSelecionado, *face, [&dialogo] { (void)ShowModal(*dialogo); });
         dialogo.reset();

@@ -8,6 +8,7 @@
 
 #include "edoc/kit/ConfiguracaoKit.h"
 #include "edoc/server/EventosMDFe.h"
+#include "edoc/server/GerenciadorCancelamentoTela.h"
 #include "edoc/server/U_eDoc.h"
 #include "edoc/server/U_eDocObservacao.h"
 #include "frame/DatabaseRoutines.h"
@@ -46,26 +47,6 @@ bool aceitaSelecaoMDFe(const QString& recusa)
     MessageDlg(recusa, mtWarning, {mbOK});
     return false;
 }
-
-// The manager as the cancellation dialog sees it on the MDF-e page: no
-// notes of a loading list, so none of the dialog's panels for them.
-class GerenciadorCancelamentoMDFe : public IGerenciadorCancelamento {
-public:
-    explicit GerenciadorCancelamentoMDFe(TF_eDoc& tela) : m_tela(tela) {}
-    TQuery& selecaoCancelamento() override { return m_semNotas; }
-    bool faturamentoRomaneio() override { return false; }
-    int utilizaNfe() override { return 1; }
-    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
-                           int sequencial_pedido_destino, bool cancelamento_nota) override
-    {
-        m_tela.dadosCancelamento(justificativa, motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino,
-                                 cancelamento_nota);
-    }
-
-private:
-    TF_eDoc& m_tela;
-    TQuery m_semNotas;
-};
 
 // The employees of the driver function, with their entity's CPF.
 const char* const kPesquisaCondutor =
@@ -116,7 +97,8 @@ void TF_eDoc::cancelarFacadeMDFe()
         }
         // The dialog holds the manager's face and its list: the face
         // outlives it.
-        GerenciadorCancelamentoMDFe gerenciador(*this);
+        TQuery semNotas;
+        GerenciadorCancelamentoTela gerenciador(*this, semNotas, false, 1);
         std::unique_ptr<QDialog> dialogo = ScreenRegistry::instance().build(QStringLiteral("TF_eDocCancelamento"));
         auto* face = dynamic_cast<IDialogoCancelamento*>(dialogo.get());
         if (!face)

@@ -52,7 +52,7 @@ INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,
 INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) VALUES (98202, 98202);
 )";
 
-struct LogGravado : TLogManager {
+struct LogCartao : TLogManager {
     void exibirLog(const QString& texto, CorLog cor) override
     {
         linhas << (cor == CorLog::Vermelho ? QStringLiteral("!")
@@ -101,7 +101,7 @@ protected:
     test::TestDatabase tdb{checkout.script() + QString::fromUtf8(kVendas)};
     TDatabase database{QStringLiteral("Data_Base")};
     TStrings parametros;
-    LogGravado log;
+    LogCartao log;
     TCartaoEdoc cartao{log};
 };
 

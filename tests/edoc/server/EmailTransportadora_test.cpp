@@ -12,7 +12,7 @@
 namespace zelva::edoc {
 namespace {
 
-struct LogGravado : TLogManager {
+struct LogTransportadora : TLogManager {
     void exibirLog(const QString& texto, CorLog) override { linhas << texto; }
     QStringList linhas;
 };
@@ -72,7 +72,7 @@ protected:
     TDatabase database{QStringLiteral("Data_Base")};
     ScriptedResponder responder;
     DialogResponderScope respostas{responder};
-    LogGravado log;
+    LogTransportadora log;
 };
 
 TEST_F(EmailTransportadora, TwentyThreeNotesGoInThreeMessagesPerAddress)

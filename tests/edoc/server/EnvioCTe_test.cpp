@@ -10,24 +10,12 @@
 #include "support/EnvScope.h"
 #include "support/FakeDocumentServer.h"
 #include "support/TestDatabase.h"
+#include "support/LogRegistrado.h"
 
 namespace zelva::edoc {
 namespace {
 
 using test::FakeDocumentServer;
-
-class LogDoEnvio : public TLogManager {
-public:
-    void exibirLog(const QString& texto, CorLog cor) override { linhas.append({texto, cor}); }
-    [[nodiscard]] bool contem(const QString& trecho, CorLog cor) const
-    {
-        for (const auto& [texto, c] : linhas)
-            if (c == cor && texto.contains(trecho))
-                return true;
-        return false;
-    }
-    QList<std::pair<QString, CorLog>> linhas;
-};
 
 // The demo's CT-e of company 1 on the test's document server, all closed
 // and in typing: 7461 ("4.00"), 7462 ("3.00"), 7463 (the old layout).
@@ -109,7 +97,7 @@ protected:
     ScriptedResponder responder;
     DialogResponderScope respostas{responder};
     TConexaoManager conexao;
-    LogDoEnvio log;
+    test::LogRegistrado log;
     TEnvioCTe envio{conexao, log};
     TQuery sel;
 };

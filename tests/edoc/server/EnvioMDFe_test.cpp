@@ -10,24 +10,12 @@
 #include "support/EnvScope.h"
 #include "support/FakeDocumentServer.h"
 #include "support/TestDatabase.h"
+#include "support/LogRegistrado.h"
 
 namespace zelva::edoc {
 namespace {
 
 using test::FakeDocumentServer;
-
-class LogDoEnvioMDFe : public TLogManager {
-public:
-    void exibirLog(const QString& texto, CorLog cor) override { linhas.append({texto, cor}); }
-    [[nodiscard]] bool contem(const QString& trecho, CorLog cor) const
-    {
-        for (const auto& [texto, c] : linhas)
-            if (c == cor && texto.contains(trecho))
-                return true;
-        return false;
-    }
-    QList<std::pair<QString, CorLog>> linhas;
-};
 
 // The demo's manifests of loading list 75801 on the test's document server,
 // all three in typing: 7581 (full), 7582 and 7583.
@@ -112,7 +100,7 @@ protected:
     ScriptedResponder responder;
     DialogResponderScope respostas{responder};
     TConexaoManager conexao;
-    LogDoEnvioMDFe log;
+    test::LogRegistrado log;
     TEnvioMDFe envio{conexao, log};
     TQuery sel;
 };

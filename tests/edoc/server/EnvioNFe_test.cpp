@@ -14,6 +14,7 @@
 #include "support/FakeDocumentServer.h"
 #include "support/RecordingNetLog.h"
 #include "support/TestDatabase.h"
+#include "support/LogRegistrado.h"
 
 namespace zelva::edoc {
 namespace {
@@ -21,19 +22,6 @@ namespace {
 using test::FakeDocumentServer;
 
 // The lines the run logged, with their colour.
-class LogDoEnvio : public TLogManager {
-public:
-    void exibirLog(const QString& texto, CorLog cor) override { linhas.append({texto, cor}); }
-    [[nodiscard]] bool contem(const QString& trecho, CorLog cor) const
-    {
-        for (const auto& [texto, c] : linhas)
-            if (c == cor && texto.contains(trecho))
-                return true;
-        return false;
-    }
-    QList<std::pair<QString, CorLog>> linhas;
-};
-
 // The demo's company 1 on the test's document server: note 9001 and the
 // 60 notes of loading list 9098 in typing.
 class EnvioNFe : public ::testing::Test {
@@ -102,7 +90,7 @@ protected:
     DialogResponderScope respostas{responder};
     test::RecordingNetLog netLog;
     TConexaoManager conexao;
-    LogDoEnvio log;
+    test::LogRegistrado log;
     TEnvioNFe envio{conexao, log};
     TQuery sel;
 };

@@ -14,24 +14,13 @@
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "support/TestDatabase.h"
+#include "support/LogRegistrado.h"
 
 namespace zelva::edoc {
 namespace {
 
 // The demo customer that asks for the expedition file.
 #define ENTIDADE_DO_CLIENTE "(SELECT ID_ENTIDADE FROM ZELVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = 1001)"
-
-struct LogGravado : TLogManager {
-    std::vector<std::pair<QString, CorLog>> linhas;
-    void exibirLog(const QString& texto, CorLog cor) override { linhas.emplace_back(texto, cor); }
-    [[nodiscard]] bool contem(const QString& trecho, CorLog cor) const
-    {
-        for (const auto& [texto, c] : linhas)
-            if (c == cor && texto.contains(trecho))
-                return true;
-        return false;
-    }
-};
 
 QByteArray lido(const QString& caminho)
 {
@@ -87,7 +76,7 @@ protected:
     test::TestDatabase tdb{QString(), true};
     TDatabase database{QStringLiteral("Data_Base")};
     QTemporaryDir pasta;
-    LogGravado log;
+    test::LogRegistrado log;
     TLayoutExpedicao expedicao{log};
 };
 

@@ -28,7 +28,7 @@ public:
     QStringList linhas;
 };
 
-const QString kChave = QStringLiteral("35261211222333000181650010000050011123456783");
+const QString kChaveNFCe = QStringLiteral("35261211222333000181650010000050011123456783");
 
 // The demo's coupon 5001 and its point of sale, Caixa 01, on the test's
 // document server.
@@ -60,7 +60,7 @@ protected:
     // The server's line of the coupon.
     static QByteArray linha(const char* situacao, const char* motivo, const char* cstat = "100")
     {
-        return QByteArray("135260000000777|") + kChave.toLatin1() + '|' + cstat + '|' + motivo + '|' + situacao
+        return QByteArray("135260000000777|") + kChaveNFCe.toLatin1() + '|' + cstat + '|' + motivo + '|' + situacao
                + "|0|||16/12/2026 11:16:00|5001|1|135260000000999|";
     }
     QStringList caminhos() const
@@ -118,7 +118,7 @@ TEST_F(OperacoesNFCe, OnTheErpsConnectionTheCompanysOwnAccountIsTaken)
 TEST_F(OperacoesNFCe, AQueryTellsTheAuthoritysAnswerOnTheTape)
 {
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/consulta"), linha("AUTORIZADA", "Autorizado o uso da NF-e"));
-    const TRetornoManager r = operacoes.ConsultarNFCe(5001, kChave, &fita, teNFCE);
+    const TRetornoManager r = operacoes.ConsultarNFCe(5001, kChaveNFCe, &fita, teNFCE);
     EXPECT_EQ(r.situacao, QStringLiteral("A"));
     EXPECT_EQ(
         fita.linhas,
@@ -224,12 +224,12 @@ TEST_F(OperacoesNFCe, ACouponInProcessingIsResolvedToItsAuthorisation)
                       linha("RECEBIDA", "Lote em processamento", "105"));
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/resolve"), "Resolução concluída");
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/consulta"), linha("AUTORIZADA", "Autorizado o uso da NF-e"));
-    EXPECT_EQ(operacoes.ResolverNFCe(5001, kChave, &fita, teNFCE), QStringLiteral("Resolucao concluida"));
+    EXPECT_EQ(operacoes.ResolverNFCe(5001, kChaveNFCe, &fita, teNFCE), QStringLiteral("Resolucao concluida"));
     EXPECT_EQ(cupom("SITUACAO"), QStringLiteral("A"));
     EXPECT_EQ(cupom("NUMERO_PROTOCOLO"), QStringLiteral("135260000000777"));
     const auto pedidos = servidor.pedidos();
     ASSERT_EQ(pedidos.size(), 3u);
-    EXPECT_EQ(pedidos[1].corpo, QByteArray("chaveNota=") + kChave.toLatin1());
+    EXPECT_EQ(pedidos[1].corpo, QByteArray("chaveNota=") + kChaveNFCe.toLatin1());
     EXPECT_TRUE(fita.linhas.contains(QStringLiteral("   Autorizado o uso da NFCe")));
     EXPECT_EQ(fita.linhas.last(), QStringLiteral("   ----------------------------------------"));
     EXPECT_EQ(cupom("LOG_OPERACAO_VENDA"), fita.texto());
@@ -239,7 +239,7 @@ TEST_F(OperacoesNFCe, OnlyACouponStillOnItsWayIsResolved)
 {
     run(QStringLiteral("UPDATE ZELVA_PDV.CUPOM SET SITUACAO = 'A' WHERE ID_CUPOM = 5001;"));
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/consulta"), linha("AUTORIZADA", "Autorizado o uso da NF-e"));
-    EXPECT_TRUE(operacoes.ResolverNFCe(5001, kChave, &fita, teNFCE).isEmpty());
+    EXPECT_TRUE(operacoes.ResolverNFCe(5001, kChaveNFCe, &fita, teNFCE).isEmpty());
     EXPECT_TRUE(
         fita.linhas.contains(QStringLiteral("   Somente os Cupons com a situação em: Processamento, "
                                             "Registrado, Enviado ou Recebido podem ser resolvidos!")));
@@ -264,7 +264,7 @@ TEST_F(OperacoesNFCe, AFailedResolveDiscardsTheCouponUnlessTheServerKeepsIt)
         const std::size_t antes = servidor.pedidos().size();
         servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/consulta"), linha("ENVIADA", "Enviada"));
         servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/resolve"), c.erro);
-        (void)operacoes.ResolverNFCe(5001, kChave, &fita, teNFCE);
+        (void)operacoes.ResolverNFCe(5001, kChaveNFCe, &fita, teNFCE);
         EXPECT_EQ(cupom("SITUACAO"), QStringLiteral("D"));
         EXPECT_EQ(envio.exceptionStandBy, c.standBy);
         const auto pedidos = servidor.pedidos();
@@ -371,7 +371,7 @@ protected:
     }
     void cancelar(const QString& justificativa = QStringLiteral("Cliente desistiu da compra & pediu o estorno"))
     {
-        operacoes.CancelarNFCe(5001, kChave, justificativa, &fita, QStringLiteral("CAIXA1"), teNFCE);
+        operacoes.CancelarNFCe(5001, kChaveNFCe, justificativa, &fita, QStringLiteral("CAIXA1"), teNFCE);
     }
 };
 
@@ -390,7 +390,7 @@ TEST_F(CancelamentoNFCe, TheAuthorityConfirmsAndTheCouponIsCancelledWithItsProto
               QStringLiteral("0"));
     const auto pedidos = servidor.pedidos();
     ASSERT_FALSE(pedidos.empty());
-    EXPECT_EQ(pedidos[0].campos.value(QStringLiteral("ChaveNota")), kChave);
+    EXPECT_EQ(pedidos[0].campos.value(QStringLiteral("ChaveNota")), kChaveNFCe);
     EXPECT_EQ(pedidos[0].campos.value(QStringLiteral("Justificativa")),
               QStringLiteral("Cliente desistiu da compra & pediu o estorno"));
     EXPECT_EQ(pedidos[0].campos.value(QStringLiteral("CNPJ")), QStringLiteral("11222333000181"));
@@ -459,13 +459,13 @@ TEST_F(OperacoesNFCe, ADiscardTheServerRefusesIsRaisedNamingTheDiscard)
 {
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/descarta"), "EXCEPTION|EspdManException|Nota autorizada");
     try {
-        operacoes.DescartarNFCe(5001, kChave, &fita, teNFCE);
+        operacoes.DescartarNFCe(5001, kChaveNFCe, &fita, teNFCE);
         ADD_FAILURE() << "accepted";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(),
                   QStringLiteral("Problemas ao descartar no Manager e-Doc! EspdManException Nota autorizada"));
     }
-    operacoes.DescartarNFCe(5001, kChave, &fita, TeNFE);
+    operacoes.DescartarNFCe(5001, kChaveNFCe, &fita, TeNFE);
     EXPECT_EQ(servidor.pedidos().back().caminho, QStringLiteral("/ManagerAPIWeb/nfe/descarta"));
     EXPECT_TRUE(fita.linhas.contains(QStringLiteral("      Descartando NFe...")));
 }
@@ -510,18 +510,19 @@ TEST_F(OperacoesNFCe, AVoidedRangeIsPostedAndItsAnswerRead)
 TEST_F(OperacoesNFCe, APrintFollowsThePointOfSalesPrintingForm)
 {
     const QString base = QStringLiteral("https://127.0.0.1:%1").arg(servidor.porta());
-    const QByteArray link = (base + QStringLiteral("/ManagerAPIWeb/pdf/") + kChave + QStringLiteral(".pdf")).toUtf8();
-    const QString pdf = QStringLiteral("/ManagerAPIWeb/pdf/") + kChave + QStringLiteral(".pdf");
+    const QByteArray link =
+        (base + QStringLiteral("/ManagerAPIWeb/pdf/") + kChaveNFCe + QStringLiteral(".pdf")).toUtf8();
+    const QString pdf = QStringLiteral("/ManagerAPIWeb/pdf/") + kChaveNFCe + QStringLiteral(".pdf");
 
     // Caixa 01 prints at the server, on its printer: the server prints the
     // first copy from the document itself.
-    EXPECT_TRUE(
-        operacoes.ImprimirNFe_NFCeManagerEdoc(QStringLiteral("5001"), kChave, teNFCE, QStringLiteral("I")).isEmpty());
+    EXPECT_TRUE(operacoes.ImprimirNFe_NFCeManagerEdoc(QStringLiteral("5001"), kChaveNFCe, teNFCE, QStringLiteral("I"))
+                    .isEmpty());
     EXPECT_TRUE(servidor.pedidos().empty());
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/imprime"), "Impresso");
-    operacoes.ImprimirNFCe(kChave, &fita);
+    operacoes.ImprimirNFCe(kChaveNFCe, &fita);
     EXPECT_EQ(servidor.pedidos().back().alvo,
-              "/ManagerAPIWeb/nfce/imprime?ChaveNota=" + kChave.toLatin1()
+              "/ManagerAPIWeb/nfce/imprime?ChaveNota=" + kChaveNFCe.toLatin1()
                   + "&Url=0&ModoImpressao=impressora&Impressora=Bematech%20Caixa%2001&quantidade=1"
                     "&TextoLivre=SEGUNDA%20VIA");
 
@@ -530,9 +531,9 @@ TEST_F(OperacoesNFCe, APrintFollowsThePointOfSalesPrintingForm)
     operacoes.setarParametrosEDocNFCe(1, tcDBE, 1, oePDV);
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/imprime"), link);
     servidor.responde(pdf, "%PDF-1.4 segunda via");
-    operacoes.ImprimirNFCe(kChave, &fita);
+    operacoes.ImprimirNFCe(kChaveNFCe, &fita);
     ASSERT_EQ(impressos.size(), 1);
-    EXPECT_TRUE(impressos[0].endsWith(kChave + QStringLiteral(".pdf")));
+    EXPECT_TRUE(impressos[0].endsWith(kChaveNFCe + QStringLiteral(".pdf")));
     QFile impresso(impressos[0]);
     ASSERT_TRUE(impresso.open(QIODevice::ReadOnly));
     EXPECT_EQ(impresso.readAll(), QByteArray("%PDF-1.4 segunda via"));
@@ -544,15 +545,15 @@ TEST_F(OperacoesNFCe, APrintFollowsThePointOfSalesPrintingForm)
     run(QStringLiteral("UPDATE ZELVA_PDV.PDV SET FORMA_IMPRESSAO = 'P' WHERE SEQUENCIAL_PDV = 1;"));
     operacoes.setarParametrosEDocNFCe(1, tcDBE, 1, oePDV);
     servidor.responde(QStringLiteral("/ManagerAPIWeb/printmanager"), "OK");
-    EXPECT_EQ(operacoes.ImprimirNFe_NFCeManagerEdoc(QString(), kChave, teNFCE, QStringLiteral("R")),
+    EXPECT_EQ(operacoes.ImprimirNFe_NFCeManagerEdoc(QString(), kChaveNFCe, teNFCE, QStringLiteral("R")),
               QStringLiteral("OK"));
     EXPECT_EQ(servidor.pedidos().back().corpo,
-              "chave=" + kChave.toLatin1() + "&Visao=TspdNFCe&sincronizadopm=0&cnpj=11222333000181&grupo=matriz");
+              "chave=" + kChaveNFCe.toLatin1() + "&Visao=TspdNFCe&sincronizadopm=0&cnpj=11222333000181&grupo=matriz");
 
     // The preview takes the NF-e's PDF and opens it.
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/imprime"), link);
     servidor.responde(pdf, "%PDF-1.4 danfe");
-    operacoes.PreviewNFCe(kChave, &fita);
+    operacoes.PreviewNFCe(kChaveNFCe, &fita);
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_TRUE(fita.linhas.contains(QStringLiteral("     Gerando PDF...")));
     EXPECT_TRUE(servidor.pedidos()[servidor.pedidos().size() - 2].alvo.endsWith("&url=1&ModoImpressao=PDF"));
@@ -570,17 +571,17 @@ TEST_F(OperacoesNFCe, AKeyThatIsNoKeyNamesNoFile)
 
 TEST_F(OperacoesNFCe, TheEMailIsPostedAndTheTapeSaysToWhom)
 {
-    operacoes.EnviarEmailNFCe(5001, QString(), kChave, &fita, teNFCE);
+    operacoes.EnviarEmailNFCe(5001, QString(), kChaveNFCe, &fita, teNFCE);
     EXPECT_TRUE(servidor.pedidos().empty());
-    operacoes.EnviarEmailNFCe(5001, QStringLiteral("cliente@exemplo.com.br"), kChave, &fita, teNFCE);
+    operacoes.EnviarEmailNFCe(5001, QStringLiteral("cliente@exemplo.com.br"), kChaveNFCe, &fita, teNFCE);
     const auto pedido = servidor.pedidos().back();
     EXPECT_EQ(pedido.caminho, QStringLiteral("/ManagerAPIWeb/nfce/email"));
     EXPECT_EQ(pedido.campos.value(QStringLiteral("EmailDestinatario")), QStringLiteral("cliente@exemplo.com.br"));
-    EXPECT_EQ(pedido.campos.value(QStringLiteral("ChaveNota")), kChave);
+    EXPECT_EQ(pedido.campos.value(QStringLiteral("ChaveNota")), kChaveNFCe);
     EXPECT_TRUE(fita.linhas.contains(QStringLiteral("      E-mail enviado para: cliente@exemplo.com.br")));
 
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/email"), "EXCEPTION|EspdManException|Sem servidor SMTP");
-    EXPECT_THROW(operacoes.EnviarEmailNFCe(5001, QStringLiteral("a@b.com"), kChave, &fita, teNFCE), Exception);
+    EXPECT_THROW(operacoes.EnviarEmailNFCe(5001, QStringLiteral("a@b.com"), kChaveNFCe, &fita, teNFCE), Exception);
     EXPECT_EQ(fita.linhas.last(), QStringLiteral("   ----------------------------------------"));
 }
 
@@ -588,17 +589,17 @@ TEST_F(OperacoesNFCe, TheAuthorisedXmlIsSavedAndShownOnRequest)
 {
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/consulta"), "<![CDATA[<nfeProc versao=\"4.00\"/>]]>");
     responder.expectMessage(QStringLiteral("Deseja visualizar o arquivo XML referente ao cupom nº 5001?"), mrYes);
-    operacoes.RecuperarXMLNFCe(kChave, &fita, 5001, teNFCE);
+    operacoes.RecuperarXMLNFCe(kChaveNFCe, &fita, 5001, teNFCE);
     ASSERT_EQ(abertos.size(), 1);
     QFile xml(abertos[0]);
     ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
     EXPECT_EQ(xml.readAll(), QByteArray("<nfeProc versao=\"4.00\"/>"));
     EXPECT_TRUE(servidor.pedidos().back().consulta.endsWith(
-        QStringLiteral("Filtro=chave=") + kChave
+        QStringLiteral("Filtro=chave=") + kChaveNFCe
         + QStringLiteral("+and+situacao=AUTORIZADA&Limite=100&Inicio=0&Ordem=handle%20desc")));
 
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfce/consulta"), " ");
-    operacoes.RecuperarXMLNFCe(kChave, &fita, 5001, teNFCE);
+    operacoes.RecuperarXMLNFCe(kChaveNFCe, &fita, 5001, teNFCE);
     EXPECT_TRUE(fita.linhas.contains(QStringLiteral("     Não foi possível recuperar o xml.")));
 }
 

@@ -12,7 +12,7 @@
 namespace zelva::edoc {
 namespace {
 
-class LogGravado : public TLogManager {
+class LogTx2 : public TLogManager {
 public:
     void exibirLog(const QString& texto, CorLog cor) override
     {
@@ -58,7 +58,7 @@ protected:
 
     test::TestDatabase tdb{QString(), true};
     TDatabase database{QStringLiteral("Data_Base")};
-    LogGravado log;
+    LogTx2 log;
 };
 
 TEST_F(Tx2NFe, TheOrderOfOneNote)
