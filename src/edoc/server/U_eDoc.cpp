@@ -219,7 +219,11 @@ const forms::FormDeclaration kEdoc{
                                             "       (SELECT MIN(E.ID_ENTIDADE) FROM ZELVA_VEN.ENTIDADE E\n"
                                             "         WHERE ZELVA.SO_NUMERO(E.CNPJ_CPF) = ZELVA.SO_NUMERO(EM.CNPJ)) EMITENTE_ID_ENTIDADE,\n"
                                             "       C.SEQUENCIAL_CARTA_FRETE, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,\n"
-                                            "       CASE WHEN C.SEQUENCIAL_CARTA_FRETE IS NULL THEN 0 ELSE 1 END IMPRESSA,\n"
+                                            // A letter with a print record was printed.
+                                            "       CASE WHEN EXISTS (SELECT 1 FROM ZELVA_FIS.CTE_CARTA_FRETE CF\n"
+                                            "                           JOIN ZELVA_FIS.CTE_CARTA_FRETE_EMISSAO CE\n"
+                                            "                             ON CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE\n"
+                                            "                          WHERE CF.ID_CTE = C.ID_CTE) THEN 1 ELSE 0 END IMPRESSA,\n"
                                             "       CAST(NULL AS VARCHAR2(60)) LINHA_DIGITAVEL, NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO,\n"
                                             "       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA,\n"
                                             // The cancellation dialog's columns: a CT-e ships nothing with the reader.
@@ -412,6 +416,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnExporta", .handler = "btnExportaClick"},
         {.control = "btnImprime", .handler = "btnImprimeClick"},
         {.control = "btnDocumentos", .handler = "btnDocumentosClick"},
+        {.control = "btnComprovantes", .handler = "btnComprovanteClick"},
         {.control = "btnCertificados", .handler = "BtnCertificadosClick"},
         {.control = "btnInutiliza", .handler = "btnInutilizaClick"},
         {.control = "btnContingencia", .handler = "btnContingenciaClick"},
@@ -595,6 +600,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnExportaClick),
                                             ZELVA_MEMBER(btnImprimeClick),
                                             ZELVA_MEMBER(btnDocumentosClick),
+                                            ZELVA_MEMBER(btnComprovanteClick),
                                             ZELVA_MEMBER(BtnCertificadosClick),
                                             ZELVA_MEMBER(btnInutilizaClick),
                                             ZELVA_MEMBER(btnContingenciaClick),
