@@ -8,6 +8,7 @@
 #include "edoc/server/U_eDoc.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
+#include "frame/ScreenControls.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
 #include "platform/report/Report.h"
@@ -127,9 +128,13 @@ void TF_eDoc::btnComprovanteClick()
 
 TF_eDoc::OpcoesComprovante TF_eDoc::abrirDialogoComprovantes()
 {
-    const std::unique_ptr<QDialog> dialogo =
-        ScreenRegistry::instance().build(QStringLiteral("TF_eDoc_Impressao_Comprovantes"));
     OpcoesComprovante opcoes;
+    const QString tela = QStringLiteral("TF_eDoc_Impressao_Comprovantes");
+    if (!ScreenRegistry::instance().contains(tela)) {
+        AvisaTelaNaoDisponivel(QStringLiteral("A impressão de comprovantes (") + tela + u')');
+        return opcoes;
+    }
+    const std::unique_ptr<QDialog> dialogo = ScreenRegistry::instance().build(tela);
     opcoes.confirmado = dialogo->exec() == QDialog::Accepted;
     const auto marcada = [&dialogo](const char* nome) {
         const auto* caixa = dialogo->findChild<QCheckBox*>(QString::fromLatin1(nome));

@@ -6,6 +6,7 @@
 
 #include "edoc/server/U_eDoc.h"
 #include "frame/SqlRoutines.h"
+#include "platform/ui/DataControls.h"
 #include "platform/database/Database.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
@@ -126,6 +127,19 @@ TEST_F(ComprovantesEdoc, WithNoNotePrintableNothingPrintsNorOpens)
     tela->btnComprovanteClick();
     EXPECT_EQ(dialogos, 0);
     EXPECT_TRUE(relatorios.empty());
+}
+
+// Until the receipts dialog is built, the button says so and prints nothing.
+TEST_F(ComprovantesEdoc, WithoutItsDialogTheButtonSaysItIsNotAvailable)
+{
+    auto tela = romaneio(1, kComprovanteNaTela);
+    tela->dialogoComprovantes = nullptr;
+    responder.expectMessage(
+        QStringLiteral("Atenção! A impressão de comprovantes (TF_eDoc_Impressao_Comprovantes)"
+                       " ainda não está disponível nesta versão."));
+    tela->btnComprovanteClick();
+    EXPECT_TRUE(relatorios.empty());
+    EXPECT_FALSE(tela->RichProgresso->toPlainText().contains(u"TF_eDoc_Impressao_Comprovantes"));
 }
 
 TEST_F(ComprovantesEdoc, TheReceiptsReachAPdfThatRendersAsPages)
