@@ -48,6 +48,33 @@ bool temTipoServico(const QString& tipo) { return tipo == u"PM" || tipo == u"PA"
 
 }  // namespace
 
+void abrirDocumentosFinanceiros(TQuery& query)
+{
+    query.Close();
+    query.SQL.Clear();
+    // The notes' outgoing notes and whether they are charged as trade
+    // bills (a charge species of type "CA", the order's or the note's):
+    // those get no boleto.
+    query.SQL.Add(QStringLiteral("SELECT NS.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA, N.ORIGEM,"));
+    query.SQL.Add(QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM ZELVA_FIN.ESPECIE_COBRANCA E"));
+    query.SQL.Add(QStringLiteral("                          WHERE E.TIPO = 'CA'"));
+    query.SQL.Add(
+        QStringLiteral("                            AND E.ID_ESPECIE_COBRANCA IN (SELECT T.ID_ESPECIE_COBRANCA"));
+    query.SQL.Add(
+        QStringLiteral("                                  FROM ZELVA_FIN.TITULO_RECEBER T, "
+                       "ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"));
+    query.SQL.Add(
+        QStringLiteral("                                 WHERE R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"));
+    query.SQL.Add(QStringLiteral(
+        "                                   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER))"));
+    query.SQL.Add(QStringLiteral("            THEN 'S' ELSE 'N' END DUPLICATA"));
+    query.SQL.Add(QStringLiteral("  FROM ZELVA_MAT.NOTA_SAIDA NS, ZELVA_NFE.NOTA_FISCAL N"));
+    query.SQL.Add(QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 7)"));
+    query.SQL.Add(QStringLiteral("   AND NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"));
+    query.SQL.Add(QStringLiteral(" ORDER BY NS.SEQUENCIAL_NOTA_SAIDA DESC"));
+    query.Open();
+}
+
 std::unique_ptr<FormularioBoletoNotas> formularioBoletoSistema()
 {
     return std::make_unique<FormularioBoletoDoSistema>();
@@ -94,29 +121,8 @@ void TBoletosAposAutorizacao::gerarBoletosNotas(TQuery& query, int operacao)
             if (campoDaNota(query, "ORIGEM") != u"DE" || devolucao)
                 InsereClausulaIn(kNotasBoleto, query.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
         }
-        // The notes' outgoing notes and whether they are charged as trade
-        // bills (a charge species of type "CA", the order's or the note's):
-        // those get no boleto.
         TQuery financeiros(QStringLiteral("Data_Base"));
-        financeiros.SQL.Add(QStringLiteral("SELECT NS.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA, N.ORIGEM,"));
-        financeiros.SQL.Add(QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM ZELVA_FIN.ESPECIE_COBRANCA E"));
-        financeiros.SQL.Add(QStringLiteral("                          WHERE E.TIPO = 'CA'"));
-        financeiros.SQL.Add(
-            QStringLiteral("                            AND E.ID_ESPECIE_COBRANCA IN (SELECT T.ID_ESPECIE_COBRANCA"));
-        financeiros.SQL.Add(
-            QStringLiteral("                                  FROM ZELVA_FIN.TITULO_RECEBER T, "
-                           "ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER R"));
-        financeiros.SQL.Add(QStringLiteral(
-            "                                 WHERE R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA"));
-        financeiros.SQL.Add(QStringLiteral(
-            "                                   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER))"));
-        financeiros.SQL.Add(QStringLiteral("            THEN 'S' ELSE 'N' END DUPLICATA"));
-        financeiros.SQL.Add(QStringLiteral("  FROM ZELVA_MAT.NOTA_SAIDA NS, ZELVA_NFE.NOTA_FISCAL N"));
-        financeiros.SQL.Add(
-            QStringLiteral(" WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 7)"));
-        financeiros.SQL.Add(QStringLiteral("   AND NS.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"));
-        financeiros.SQL.Add(QStringLiteral(" ORDER BY NS.SEQUENCIAL_NOTA_SAIDA DESC"));
-        financeiros.Open();
+        abrirDocumentosFinanceiros(financeiros);
         int comBoleto = 0;
         double empresa = 0;
         for (; !financeiros.Eof(); financeiros.Next()) {

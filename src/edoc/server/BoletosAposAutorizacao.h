@@ -27,6 +27,11 @@ public:
     virtual bool GerenciarGeracaoBoleto(int operacao, bool enviar, bool somenteLinhaDigitavel) = 0;
 };
 
+// The outgoing notes of the notes listed under key 7 (CODIGO_EMPRESA,
+// SEQUENCIAL_NOTA_SAIDA, ORIGEM, DUPLICATA "S" when charged as trade bills),
+// newest first.
+void abrirDocumentosFinanceiros(TQuery& query);
+
 // The system's boleto form.
 [[nodiscard]] std::unique_ptr<FormularioBoletoNotas> formularioBoletoSistema();
 

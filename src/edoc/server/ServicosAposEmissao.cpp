@@ -127,6 +127,16 @@ QString documentoDe(TQuery& q) { return q.FieldByName(QStringLiteral("DOCUMENTO"
 double romaneioDe(TQuery& q) { return q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsFloat(); }
 QString textoRomaneio(TQuery& q) { return q.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString(); }
 
+// A loading list that could not reach trip monitoring: logged, and the
+// loop goes on with the next list.
+void logFalhaViagem(TF_eDoc& tela, const QString& oQue, TQuery& romaneios, const std::exception& e)
+{
+    tela.exibirLog(QStringLiteral("Falha ao enviar o ") + oQue
+                       + QStringLiteral(" da Viagem Monitoramento do Romaneio: ") + textoRomaneio(romaneios)
+                       + QStringLiteral(". Erro: ") + textoErroServico(e),
+                   kVermelhoServico);
+}
+
 }  // namespace
 
 ClientesAposEmissao ClientesAposEmissao::daInstalacao(TF_eDoc& tela)
@@ -325,9 +335,7 @@ void TServicosAposEmissao::enviarIntegracaoMonitoramentoViagem()
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            m_tela.exibirLog(QStringLiteral("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: ")
-                                 + textoRomaneio(romaneios) + QStringLiteral(". Erro: ") + textoErroServico(e),
-                             kVermelhoServico);
+            logFalhaViagem(m_tela, QStringLiteral("integração"), romaneios, e);
         }
     }
 }
@@ -357,9 +365,7 @@ void TServicosAposEmissao::enviarViagemMonitoramento()
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            m_tela.exibirLog(QStringLiteral("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: ")
-                                 + textoRomaneio(romaneios) + QStringLiteral(". Erro: ") + textoErroServico(e),
-                             kVermelhoServico);
+            logFalhaViagem(m_tela, QStringLiteral("XML"), romaneios, e);
         }
     }
 }
@@ -390,9 +396,7 @@ void TServicosAposEmissao::cancelarViagemMonitoramento()
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& e) {
-            m_tela.exibirLog(QStringLiteral("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: ")
-                                 + textoRomaneio(romaneios) + QStringLiteral(". Erro: ") + textoErroServico(e),
-                             kVermelhoServico);
+            logFalhaViagem(m_tela, QStringLiteral("XML"), romaneios, e);
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "edoc/server/BoletosAposAutorizacao.h"
 #include "edoc/server/ChecagensEdoc.h"
 #include "edoc/server/ConsultasMDFe.h"
+#include "edoc/server/DocumentosFinanceiros.h"
 #include "edoc/server/LayoutExpedicao.h"
 #include "edoc/server/NotaFiscalEdoc.h"
 #include "edoc/server/ServicosAposEmissao.h"
@@ -218,7 +219,11 @@ const forms::FormDeclaration kEdoc{
                                             "       (SELECT MIN(E.ID_ENTIDADE) FROM ZELVA_VEN.ENTIDADE E\n"
                                             "         WHERE ZELVA.SO_NUMERO(E.CNPJ_CPF) = ZELVA.SO_NUMERO(EM.CNPJ)) EMITENTE_ID_ENTIDADE,\n"
                                             "       C.SEQUENCIAL_CARTA_FRETE, NVL(CC.DOCUMENTO_MANUAL, 0) DOCUMENTO_MANUAL,\n"
-                                            "       CASE WHEN C.SEQUENCIAL_CARTA_FRETE IS NULL THEN 0 ELSE 1 END IMPRESSA,\n"
+                                            // A letter with a print record was printed.
+                                            "       CASE WHEN EXISTS (SELECT 1 FROM ZELVA_FIS.CTE_CARTA_FRETE CF\n"
+                                            "                           JOIN ZELVA_FIS.CTE_CARTA_FRETE_EMISSAO CE\n"
+                                            "                             ON CE.ID_CTE_CARTA_FRETE = CF.SEQUENCIAL_CARTA_FRETE\n"
+                                            "                          WHERE CF.ID_CTE = C.ID_CTE) THEN 1 ELSE 0 END IMPRESSA,\n"
                                             "       CAST(NULL AS VARCHAR2(60)) LINHA_DIGITAVEL, NVL(C.CTE_IMPORTADO_TERCEIRO, 0) CTE_IMPORTADO_TERCEIRO,\n"
                                             "       NVL(CC.DOCUMENTO_EMITIDO_FORA_SISTEMA, 0) DOCUMENTO_EMITIDO_FORA_SISTEMA,\n"
                                             // The cancellation dialog's columns: a CT-e ships nothing with the reader.
@@ -420,6 +425,8 @@ const forms::FormDeclaration kEdoc{
         {.control = "BtnCancelaFormulario", .handler = "BtnCancelaFormularioClick"},
         {.control = "btnDocumentosPy", .handler = "btnDocumentosPyClick"},
         {.control = "btnExportaRomaneioExcel", .handler = "btnExportaRomaneioExcelClick"},
+        {.control = "btnComprovantes", .handler = "btnComprovanteClick"},
+        {.control = "btnComprovantePy", .handler = "btnComprovanteClick"},
         {.control = "btnCertificados", .handler = "BtnCertificadosClick"},
         {.control = "btnInutiliza", .handler = "btnInutilizaClick"},
         {.control = "btnContingencia", .handler = "btnContingenciaClick"},
@@ -612,6 +619,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnExportaClick),
                                             ZELVA_MEMBER(btnImprimeClick),
                                             ZELVA_MEMBER(btnDocumentosClick),
+                                            ZELVA_MEMBER(btnComprovanteClick),
                                             ZELVA_MEMBER(BtnCertificadosClick),
                                             ZELVA_MEMBER(btnInutilizaClick),
                                             ZELVA_MEMBER(btnContingenciaClick),
@@ -668,6 +676,15 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     // "Reenvia Email" mails the notes' boletos again (operation 1).
     ganchosPasso[QStringLiteral("reenviarBoletosNotas")] = [boletos](TQuery& selecao) {
         boletos->gerarBoletosNotas(selecao, 1);
+    };
+    auto documentos = std::make_shared<TDocumentosFinanceiros>(*boletos);
+    documentos->verificaSelecaoAutorizada = [this](TQuery& selecao) { verificaSelecaoAutorizada(selecao); };
+    // The papers use the boleto step by reference: it lives as long as they do.
+    ganchosPasso[QStringLiteral("imprimirDocumentosFinanceiros")] = [boletos, documentos](TQuery& selecao) {
+        documentos->imprimir(selecao);
+    };
+    ganchosPasso[QStringLiteral("registrarBoletosPlugBoleto")] = [this](TQuery&) {
+        m_servicos->registrarBoletosPlugBoleto();
     };
     auto expedicao = std::make_shared<TLayoutExpedicao>(*this);
     expedicao->numeroPedido = [this] {

@@ -46,6 +46,7 @@ class TDBComboBox;
 class TDBMemo;
 class TDBText;
 class TcxGridDBTableView;
+class TQuickRep;
 
 namespace edoc {
 
@@ -525,6 +526,28 @@ public:
     void btnDocumentosClick();
     void BtnCertificadosClick();
     void verificaSelecaoAutorizada(TQuery& query);
+    // The delivery receipts and the stub list of the selected outgoing notes
+    // (their own unit), on the receipt dialog's choices.
+    struct OpcoesComprovante {
+        bool confirmado = false;
+        bool comprovanteEntrega = false;
+        bool relacaoCanhotos = false;
+        bool visualiza = false;
+    };
+    void btnComprovanteClick();
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void imprimirRelacaoCanhotos(bool visualizar);
+    // The freight letters of the CT-e selection (their own unit): printed
+    // on the printer, or previewed.
+    void imprimeCartaFrete(bool p_imprimir);
+    void imprimirCartasFrete(TQuery& Q_CartaFreteImpressa, bool imprimir);
+    // The notes the receipts and the stub list cover.
+    QList<double> notasComprovante;
+    // The receipt dialog, opened by name unless a caller stands in for it.
+    std::function<OpcoesComprovante()> dialogoComprovantes;
+    // Where the manager's own reports go: preview or printer unless a
+    // caller takes them.
+    std::function<void(TQuickRep& relatorio, bool naTela)> saidaRelatorio;
     // The PDFs of the current preview, as downloaded.
     QStringList sDanfes;
     // The page counter of the CT-e conference report.
@@ -544,6 +567,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    [[nodiscard]] OpcoesComprovante abrirDialogoComprovantes();
+    void emitirRelatorio(TQuickRep& relatorio, bool naTela);
+    void imprimirCartaFreteRelatorio(TQuery& cartas, bool semValor, bool imprimir);
     void ligarServicosAposEmissao();
     void passo(const char* nome, TQuery& selecao);
     [[nodiscard]] bool paginaVisivel(QWidget* pagina) const;

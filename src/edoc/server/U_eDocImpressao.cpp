@@ -2,9 +2,12 @@
 #include <QDialog>
 #include <QSaveFile>
 
+#include "edoc/server/ConferenciaCTe.h"
+#include "edoc/server/ConferenciaNFSe.h"
 #include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/EventosMDFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
+#include "edoc/server/ServicosAposEmissao.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/FileRoutines.h"
 #include "frame/SqlRoutines.h"
@@ -22,6 +25,7 @@ namespace {
 
 constexpr int kChaveConferencia = 5;
 constexpr int kChaveCTeManual = 25;
+constexpr int kChaveDocumentosCTe = 16;
 const QString kIdentificadorDFe = QStringLiteral("Ex_F_Nota_Entrada_Novo");
 const QString kNenhumSelecionado = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
 
@@ -100,6 +104,20 @@ void TF_eDoc::relatorioConferencia(const QString& relatorio, const QStringList& 
         } else if (relatorio == u"Relatorio") {
             TRelatorioConferencia conferencia(legendas);
             conferencia.Q_DanfeConferencia.Open();
+            if (naTela)
+                conferencia.Preview();
+            else
+                conferencia.Print();
+        } else if (relatorio == u"RelatorioNFSe") {
+            TRelatorioConferenciaNFSe conferencia;
+            conferencia.Q_DanfeConferenciaNFSe.Open();
+            if (naTela)
+                conferencia.Preview();
+            else
+                conferencia.Print();
+        } else if (relatorio == u"DacteConferencia" || relatorio == u"ppRCT") {
+            TRelatorioConferenciaCTe conferencia(relatorio == u"ppRCT", paginaDacteConferencia);
+            conferencia.Q_DacteConferencia.Open();
             if (naTela)
                 conferencia.Preview();
             else
@@ -513,18 +531,32 @@ void TF_eDoc::BtnCertificadosClick()
 
 void TF_eDoc::btnDocumentosClick()
 {
+    const bool ctePagina = verificarAbaCTeAtiva() || verificarAbaMDFeAtiva();
+    TQuery& selecao = ctePagina ? selecionarCTe() : selecionarNFe();
+    // The boleto service's accounts have their boletos registered there;
+    // the manager prints papers only for its own slips ("SM"). On the CT-e
+    // pages the selection key holds CT-e, not notes: no account to ask.
+    QString tipo = ctePagina ? QString() : m_servicos->buscarTipoRemessaBoleto();
+    if (tipo.isEmpty())
+        tipo = QStringLiteral("SM");
+    if (tipo == u"PM" || tipo == u"PA" || tipo == u"PG") {
+        passo("registrarBoletosPlugBoleto", selecao);
+        return;
+    }
+    if (tipo != u"SM")
+        return;
     habilitarBotoes(false, false);
     try {
-        if (verificarAbaCTeAtiva() || verificarAbaMDFeAtiva()) {
-            TQuery& selecao = selecionarCTe();
+        if (ctePagina) {
+            LimpaClausulaIn(kChaveDocumentosCTe);
             QStringList ctes;
-            for (selecao.First(); !selecao.Eof(); selecao.Next())
+            for (selecao.First(); !selecao.Eof(); selecao.Next()) {
                 ctes << campoImpressao(selecao, "ID_CTE");
+                InsereClausulaIn(kChaveDocumentosCTe, selecao.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+            }
             abrirTelaImpressao(QStringLiteral("TF_eDocImpressaoDocumentos"), ctes.join(u','));
             passo("geraNotaEntradaCartaFrete", selecao);
         } else {
-            TQuery& selecao = selecionarNFe();
-            verificaSelecaoAutorizada(selecao);
             passo("imprimirDocumentosFinanceiros", selecao);
         }
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
 
 namespace zelva::geo {
 
@@ -48,7 +49,8 @@ QString TextoJson(const QJsonValue& valor)
     case QJsonValue::Bool: return valor.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double d = valor.toDouble();
-        if (d == double(qint64(d)))
+        // The range is checked before converting: a peer's huge number would make the conversion undefined.
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15)
             return QString::number(qint64(d));
         return QString::number(d, 'g', 15);
     }

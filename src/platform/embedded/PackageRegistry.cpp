@@ -238,7 +238,9 @@ qint64 argInteger(const QVariantList& args, int index, const QString& routine)
     } else if (v.typeId() == QMetaType::Double) {
         const double d = v.toDouble();
         ok = std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9e15;
-        n = qint64(d);
+        // Converting first would be undefined for a number beyond the 64-bit range.
+        if (ok)
+            n = qint64(d);
     } else if (!v.isNull()) {
         n = v.toString().trimmed().toLongLong(&ok);
     }

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "edoc/server/ConferenciaCTe.h"
+#include "edoc/server/ConferenciaNFSe.h"
 #include "edoc/server/ConferenciaNFe.h"
 #include "edoc/server/ImpressaoEdoc.h"
 #include "edoc/server/U_eDoc.h"
@@ -303,6 +305,46 @@ TEST_F(ImpressaoEdoc, TheCTeDocumentsOpenTheirPrintoutScreen)
     EXPECT_EQ(telas, QStringList{QStringLiteral("TF_eDocImpressaoDocumentos:7461,7462")});
 }
 
+// The remittance type of the notes' account decides "Documentos": the boleto
+// service's types register there, the own slips print the papers, any other
+// type does nothing.
+TEST_F(ImpressaoEdoc, TheRemittanceTypeDecidesWhatDocumentsDoes)
+{
+    struct Caso {
+        const char* conta;
+        QStringList passos;
+    };
+    const Caso casos[] = {
+        {"TIPO_REMESSA = 'PA', ID_CONTA_PLUGBOLETO = NULL", {QStringLiteral("registrarBoletosPlugBoleto")}},
+        {"TIPO_REMESSA = 'SM', ID_CONTA_PLUGBOLETO = 77", {QStringLiteral("registrarBoletosPlugBoleto")}},
+        {"TIPO_REMESSA = NULL, ID_CONTA_PLUGBOLETO = NULL", {QStringLiteral("imprimirDocumentosFinanceiros")}},
+        {"TIPO_REMESSA = 'XX', ID_CONTA_PLUGBOLETO = NULL", {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.conta);
+        auto tela = romaneio(1);
+        tela->Q_Romaneio.First();
+        const QString nota = tela->Q_Romaneio.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsString();
+        run(QStringLiteral(
+                "DELETE FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 40551;"
+                "DELETE FROM ZELVA_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 40551;"
+                "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA,"
+                "  CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE) VALUES (40551, 1, 237, 9331);"
+                "INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER,"
+                "  SEQUENCIAL_NOTA_SAIDA) SELECT 40551, SEQUENCIAL_NOTA_SAIDA FROM ZELVA_MAT.NOTA_SAIDA"
+                "  WHERE ID_NOTA_FISCAL = %1;"
+                "UPDATE ZELVA_FIN.CONTA_CORRENTE SET %2 WHERE SEQUENCIAL_CONTA_CORRENTE = 9331;")
+                .arg(nota, QString::fromUtf8(caso.conta)));
+        QStringList passos;
+        for (const char* nome : {"registrarBoletosPlugBoleto", "imprimirDocumentosFinanceiros"})
+            tela->ganchosPasso[QString::fromLatin1(nome)] = [&passos, nome](TQuery&) {
+                passos << QString::fromLatin1(nome);
+            };
+        tela->btnDocumentosClick();
+        EXPECT_EQ(passos, caso.passos);
+    }
+}
+
 // A manifest in typing is not printed; the authorised and the closed are,
 // on the server's printer.
 TEST_F(ImpressaoEdoc, TheManifestsPrintOnTheServerButTheOneInTyping)
@@ -394,6 +436,65 @@ TEST_F(ImpressaoEdoc, TheConferenceReportOfANoteInTypingIsSavedAsPdf)
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("conferencia.pdf"));
+    relatorio.ExportToPdf(pdf);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+}
+
+// The CT-e check report lists the CT-e of its key with the documents they
+// carry and numbers its pages on the screen's counter; the manual report
+// reads the manual key only.
+TEST_F(ImpressaoEdoc, TheCTeCheckReportsReadTheirOwnKey)
+{
+    LimpaClausulaIn(5);
+    LimpaClausulaIn(25);
+    InsereClausulaIn(5, 7462);
+    int pagina = 0;
+    TRelatorioConferenciaCTe relatorio(false, pagina);
+    relatorio.Q_DacteConferencia.Open();
+    ASSERT_FALSE(relatorio.Q_DacteConferencia.IsEmpty());
+    const QString numero = relatorio.Q_DacteConferencia.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+    const PreparedReport preparado = relatorio.Prepare();
+    QStringList textos;
+    for (const auto& folha : preparado.pages)
+        for (const auto& item : folha.items)
+            textos << item.text;
+    for (const QString& esperado :
+         {QStringLiteral("DACTE para Conferência"), numero, QStringLiteral("REMETENTE"), QStringLiteral("1/1")})
+        EXPECT_TRUE(textos.contains(esperado)) << esperado.toStdString();
+    EXPECT_EQ(pagina, 1);
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("dacte.pdf"));
+    relatorio.ExportToPdf(pdf);
+    EXPECT_EQ(PdfPageCount(pdf), 1);
+
+    TRelatorioConferenciaCTe manual(true, pagina);
+    manual.Q_DacteConferencia.Open();
+    EXPECT_TRUE(manual.Q_DacteConferencia.IsEmpty());
+    InsereClausulaIn(25, 7462);
+    manual.Q_DacteConferencia.Close();
+    manual.Q_DacteConferencia.Open();
+    EXPECT_FALSE(manual.Q_DacteConferencia.IsEmpty());
+}
+
+// The service notes' check report lists each note of the key with its
+// taker and services.
+TEST_F(ImpressaoEdoc, TheServiceNotesCheckReportListsTheirServices)
+{
+    LimpaClausulaIn(5);
+    InsereClausulaIn(5, 9761);
+    InsereClausulaIn(5, 9762);
+    TRelatorioConferenciaNFSe relatorio;
+    const PreparedReport preparado = relatorio.Prepare();
+    QStringList textos;
+    for (const auto& folha : preparado.pages)
+        for (const auto& item : folha.items)
+            textos << item.text;
+    for (const char* esperado : {"NFS-e para Conferência", "301", "302", "TOMADOR",
+                                 "Manutenção preventiva de câmara fria", "Calibração de balança rodoviária"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_EQ(textos.count(QStringLiteral("TOMADOR")), 2);
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("nfse.pdf"));
     relatorio.ExportToPdf(pdf);
     EXPECT_EQ(PdfPageCount(pdf), 1);
 }

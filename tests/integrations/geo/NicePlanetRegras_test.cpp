@@ -72,9 +72,11 @@ TEST(NicePlanetRegras, StatesAreDescribed)
 
 TEST(NicePlanetRegras, JsonValuesAsTheServiceMeansThem)
 {
-    const QJsonObject o = QJsonDocument::fromJson(R"({"i":4321,"f":1.5,"s":"x","t":true,"n":null})").object();
+    const QJsonObject o =
+        QJsonDocument::fromJson(R"({"i":4321,"f":1.5,"s":"x","t":true,"n":null,"g":7.2e66})").object();
     EXPECT_EQ(TextoJson(o.value(QStringLiteral("i"))), QStringLiteral("4321"));
     EXPECT_EQ(TextoJson(o.value(QStringLiteral("f"))), QStringLiteral("1.5"));
+    EXPECT_EQ(TextoJson(o.value(QStringLiteral("g"))), QStringLiteral("7.2e+66"));
     EXPECT_EQ(TextoJson(o.value(QStringLiteral("s"))), QStringLiteral("x"));
     EXPECT_EQ(TextoJson(o.value(QStringLiteral("t"))), QStringLiteral("true"));
     EXPECT_EQ(TextoJson(o.value(QStringLiteral("n"))), QString());

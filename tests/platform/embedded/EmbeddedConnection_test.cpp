@@ -604,6 +604,8 @@ TEST(EmbeddedEngine, BlocksCallTheStandIns)
     } bad[] = {
         {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;", {{"EMPRESA", "dois"}}, "ORA-06502"},
         {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;", {{"EMPRESA", QVariant()}}, "ORA-06502"},
+        // a number beyond 64 bits is refused, not converted
+        {"BEGIN ZELVA.PKG_ZELVA.SET_EMPRESA(:empresa); END;", {{"EMPRESA", 7.2e66}}, "ORA-06502"},
         {"BEGIN ZELVA.PKG_ZELVA.NAO_HA(1); END;", {}, "ORA-00904: ZELVA.PKG_ZELVA.NAO_HA: identificador inválido"},
     };
     for (const Bad& b : bad) {

@@ -1,0 +1,281 @@
+#include <optional>
+#include <tuple>
+
+#include <QCheckBox>
+#include <QDialog>
+
+#include "edoc/server/Comprovantes.h"
+#include "edoc/server/U_eDoc.h"
+#include "frame/DatabaseRoutines.h"
+#include "frame/SqlRoutines.h"
+#include "frame/ScreenControls.h"
+#include "platform/core/Errors.h"
+#include "platform/database/Query.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ScreenRegistry.h"
+
+// The delivery receipts and the stub list of the selected outgoing notes:
+// one receipt page per thirteen items, the totals and the receipt text on
+// the note's last page.
+namespace zelva::edoc {
+namespace {
+
+constexpr int kChaveComprovantes = 13;
+
+// The items of the notes under the receipts' key with their page, the
+// note's page count and totals; the item's place counts the note's items
+// up to it, so gaps in the item numbers do not shift the pages.
+const char* const kSqlComprovante =
+    "SELECT N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.SERIE, E.RAZAO_SOCIAL CLIENTE, E.CNPJ_CPF CNPJ_CLIENTE,"
+    "       I.NUMERO_ITEM, I.CODIGO_PRODUTO, I.DESCRICAO, I.UNIDADE_MEDIDA, I.QUANTIDADE, I.VALOR_TOTAL,"
+    "       TRUNC((P.POSICAO - 1) / :LINHAS) + 1 QUEBRA, TRUNC((T.ITENS - 1) / :LINHAS) + 1 QUEBRA_FINAL,"
+    "       N.ID_NOTA_FISCAL * 100000 + TRUNC((P.POSICAO - 1) / :LINHAS) PAGINA,"
+    "       T.ITENS, T.TOTAL, T.PESO"
+    "  FROM ZELVA_NFE.NOTA_FISCAL N"
+    "  JOIN ZELVA_NFE.ITEM_NOTA I ON I.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+    "  JOIN (SELECT A.ID_ITEM_NOTA, COUNT(*) POSICAO FROM ZELVA_NFE.ITEM_NOTA A, ZELVA_NFE.ITEM_NOTA B"
+    "         WHERE B.ID_NOTA_FISCAL = A.ID_NOTA_FISCAL AND B.NUMERO_ITEM <= A.NUMERO_ITEM"
+    "           AND A.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 13)"
+    "         GROUP BY A.ID_ITEM_NOTA) P ON P.ID_ITEM_NOTA = I.ID_ITEM_NOTA"
+    "  JOIN (SELECT X.ID_NOTA_FISCAL, COUNT(*) ITENS, SUM(X.VALOR_TOTAL) TOTAL, MAX(NF.PESO_BRUTO) PESO"
+    "          FROM ZELVA_NFE.ITEM_NOTA X, ZELVA_NFE.NOTA_FISCAL NF WHERE NF.ID_NOTA_FISCAL = X.ID_NOTA_FISCAL"
+    "         GROUP BY X.ID_NOTA_FISCAL) T ON T.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL"
+    "  LEFT JOIN ZELVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = N.ID_ENTIDADE_DEST"
+    " WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 13)"
+    " ORDER BY N.NUMERO_DOCUMENTO, N.ID_NOTA_FISCAL, I.NUMERO_ITEM";
+
+const char* const kSqlCanhotos =
+    "SELECT N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.SERIE, E.RAZAO_SOCIAL CLIENTE, E.CIDADE, E.UF"
+    "  FROM ZELVA_NFE.NOTA_FISCAL N"
+    "  LEFT JOIN ZELVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = N.ID_ENTIDADE_DEST"
+    " WHERE N.ID_NOTA_FISCAL IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 13)"
+    " ORDER BY N.NUMERO_DOCUMENTO";
+
+TQRLabel& rotuloComprovante(TQRBand& banda, const QString& nome, int esquerda, int topo, const QString& texto,
+                            bool negrito = false)
+{
+    auto& rotulo = banda.Add<TQRLabel>(nome);
+    rotulo.Left = esquerda;
+    rotulo.Top = topo;
+    rotulo.Caption = texto;
+    rotulo.Font = ReportFont(negrito ? 10 : 8, negrito);
+    return rotulo;
+}
+
+TQRDBText& campoComprovante(TQRBand& banda, TQuery& dados, const QString& campo, int esquerda, int topo,
+                            int largura = 0, const QString& mascara = QString())
+{
+    auto& texto = banda.Add<TQRDBText>(campo);
+    texto.DataSet = &dados;
+    texto.DataField = campo;
+    texto.Left = esquerda;
+    texto.Top = topo;
+    texto.Mask = mascara;
+    if (largura > 0) {
+        texto.AutoSize = false;
+        texto.Width = largura;
+        texto.Elide = true;
+        if (!mascara.isEmpty())
+            texto.Alignment = taRightJustify;
+    }
+    return texto;
+}
+
+}  // namespace
+
+void TF_eDoc::btnComprovanteClick()
+{
+    try {
+        TQuery& selecao = selecionarNFe();
+        if (selecao.IsEmpty()) {
+            MessageDlg(QStringLiteral("Nenhum Documento Selecionado para Impressão do Comprovante!"), mtWarning,
+                       {mbOK});
+            return;
+        }
+        QStringList semComprovante;
+        QList<double> comComprovante;
+        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+            const double id = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
+            const bool semValidade = verificarDocumentoSemValidadeFiscal(id) != 0;
+            if (notaComComprovante(selecao.FieldByName(QStringLiteral("SITUACAO")).AsString(),
+                                   selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger(), semValidade))
+                comComprovante << id;
+            else
+                semComprovante << selecao.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
+        }
+        // The printable notes print; the others are named afterwards.
+        if (comComprovante.isEmpty()) {
+            MessageDlg(avisoNotasSemComprovante(semComprovante, false), mtWarning, {mbOK});
+            return;
+        }
+        const OpcoesComprovante opcoes = dialogoComprovantes ? dialogoComprovantes() : abrirDialogoComprovantes();
+        if (!opcoes.confirmado)
+            return;
+        notasComprovante = comComprovante;
+        if (opcoes.comprovanteEntrega)
+            imprimeComprovante(13, opcoes.visualiza);
+        if (opcoes.relacaoCanhotos)
+            imprimirRelacaoCanhotos(opcoes.visualiza);
+        if (!semComprovante.isEmpty())
+            MessageDlg(avisoNotasSemComprovante(semComprovante, true), mtWarning, {mbOK});
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        // The action ends without a message box; the log keeps why.
+        exibirLog(QString::fromUtf8(e.what()), CorLog::Vermelho);
+    }
+}
+
+TF_eDoc::OpcoesComprovante TF_eDoc::abrirDialogoComprovantes()
+{
+    OpcoesComprovante opcoes;
+    const QString tela = QStringLiteral("TF_eDoc_Impressao_Comprovantes");
+    if (!ScreenRegistry::instance().contains(tela)) {
+        AvisaTelaNaoDisponivel(QStringLiteral("A impressão de comprovantes (") + tela + u')');
+        return opcoes;
+    }
+    const std::unique_ptr<QDialog> dialogo = ScreenRegistry::instance().build(tela);
+    opcoes.confirmado = dialogo->exec() == QDialog::Accepted;
+    const auto marcada = [&dialogo](const char* nome) {
+        const auto* caixa = dialogo->findChild<QCheckBox*>(QString::fromLatin1(nome));
+        return caixa && caixa->isChecked();
+    };
+    opcoes.comprovanteEntrega = marcada("cbxComprovanteEntrega");
+    opcoes.relacaoCanhotos = marcada("cbxRelacaoCanhotos");
+    opcoes.visualiza = dialogo->property("vVisualiza").toBool();
+    return opcoes;
+}
+
+void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
+{
+    LimpaClausulaIn(kChaveComprovantes);
+    for (const double id : notasComprovante)
+        InsereClausulaIn(kChaveComprovantes, id);
+    TQuery dados(QStringLiteral("Data_Base"));
+    dados.SQL.SetText(QString::fromLatin1(kSqlComprovante));
+    dados.ParamByName(QStringLiteral("LINHAS")).SetAsInteger(linhas);
+    dados.Open();
+    if (dados.IsEmpty())
+        return;
+
+    TQuickRep relatorio;
+    relatorio.ReportTitle = QStringLiteral("Comprovante de Entrega");
+    relatorio.DataSet = &dados;
+    std::optional<QImage> logotipo;
+    bool logotipoLido = false;
+
+    auto& cabecalho = relatorio.AddGroup(96, QStringLiteral("ppGroupHeaderBand7"));
+    cabecalho.Expression = QStringLiteral("PAGINA");
+    cabecalho.ForceNewPage = true;
+    auto& logo = cabecalho.Add<TQRImage>(QStringLiteral("ppImageComprovante"));
+    logo.Width = 120;
+    logo.Height = 50;
+    rotuloComprovante(cabecalho, QStringLiteral("titulo"), 140, 0, QStringLiteral("COMPROVANTE DE ENTREGA"), true);
+    auto& pagina = rotuloComprovante(cabecalho, QStringLiteral("pagina"), 600, 0, QString());
+    rotuloComprovante(cabecalho, QStringLiteral("lblNota"), 140, 24, QStringLiteral("Nota Fiscal:"));
+    campoComprovante(cabecalho, dados, QStringLiteral("NUMERO_DOCUMENTO"), 210, 24);
+    rotuloComprovante(cabecalho, QStringLiteral("lblCliente"), 140, 40, QStringLiteral("Cliente:"));
+    campoComprovante(cabecalho, dados, QStringLiteral("CLIENTE"), 210, 40, 420);
+    for (const auto& [nome, esquerda, texto] :
+         {std::tuple{"hItem", 0, "Item"}, std::tuple{"hCodigo", 40, "Código"},
+          std::tuple{"hDescricao", 130, "Descrição"}, std::tuple{"hUnidade", 470, "Un."},
+          std::tuple{"hQuantidade", 520, "Quantidade"}, std::tuple{"hValor", 620, "Valor"}})
+        rotuloComprovante(cabecalho, QString::fromLatin1(nome), esquerda, 76, QString::fromUtf8(texto), false);
+    cabecalho.BeforePrint = [&](TQRBand&, bool&) {
+        // The logo is read once per report; a company without one prints none.
+        if (!logotipoLido) {
+            logotipoLido = true;
+            try {
+                logotipo = PegaLogotipoEmpresa();
+            } catch (const std::exception&) {
+            }
+            if (logotipo)
+                logo.Picture = *logotipo;
+        }
+        pagina.Caption = QStringLiteral("Página %1/%2")
+                             .arg(dados.FieldByName(QStringLiteral("QUEBRA")).AsInteger())
+                             .arg(dados.FieldByName(QStringLiteral("QUEBRA_FINAL")).AsInteger());
+    };
+
+    auto& detalhe = relatorio.AddBand(rbDetail, 17, QStringLiteral("ppDetailBand8"));
+    campoComprovante(detalhe, dados, QStringLiteral("NUMERO_ITEM"), 0, 0);
+    campoComprovante(detalhe, dados, QStringLiteral("CODIGO_PRODUTO"), 40, 0, 85);
+    campoComprovante(detalhe, dados, QStringLiteral("DESCRICAO"), 130, 0, 335);
+    campoComprovante(detalhe, dados, QStringLiteral("UNIDADE_MEDIDA"), 470, 0);
+    campoComprovante(detalhe, dados, QStringLiteral("QUANTIDADE"), 500, 0, 95, QStringLiteral("#,##0.0000"));
+    campoComprovante(detalhe, dados, QStringLiteral("VALOR_TOTAL"), 600, 0, 100, QStringLiteral("#,##0.00"));
+
+    auto& rodape = relatorio.AddBand(rbGroupFooter, 80, QStringLiteral("ppGroupFooterBand4"));
+    cabecalho.FooterBand = &rodape;
+    auto& reticencias =
+        rotuloComprovante(rodape, QStringLiteral("lblContinua"), 0, 4, QStringLiteral("..............."));
+    auto& lblItens = rotuloComprovante(rodape, QStringLiteral("lblItens"), 0, 4, QStringLiteral("Itens"));
+    auto& itens = campoComprovante(rodape, dados, QStringLiteral("ITENS"), 40, 4);
+    auto& lblTotal = rotuloComprovante(rodape, QStringLiteral("lblTotal"), 470, 4, QStringLiteral("Total"));
+    auto& total = campoComprovante(rodape, dados, QStringLiteral("TOTAL"), 600, 4, 100, QStringLiteral("#,##0.00"));
+    auto& lblPeso = rotuloComprovante(rodape, QStringLiteral("lblPeso"), 120, 4, QStringLiteral("Peso"));
+    auto& peso = campoComprovante(rodape, dados, QStringLiteral("PESO"), 160, 4, 90, QStringLiteral("#,##0.000"));
+    auto& recibo = rodape.Add<TQRMemo>(QStringLiteral("ppReciboTotal"));
+    recibo.Top = 28;
+    recibo.Width = 700;
+    recibo.Height = 40;
+    rodape.BeforePrint = [&](TQRBand&, bool&) {
+        const bool ultima = dados.FieldByName(QStringLiteral("QUEBRA")).AsInteger()
+                            == dados.FieldByName(QStringLiteral("QUEBRA_FINAL")).AsInteger();
+        reticencias.Enabled = !ultima;
+        for (TQRPrintable* elemento :
+             std::initializer_list<TQRPrintable*>{&lblItens, &itens, &lblTotal, &total, &lblPeso, &peso, &recibo})
+            elemento->Enabled = ultima;
+        recibo.Lines = {
+            QStringLiteral("Recebemos de ") + dados.FieldByName(QStringLiteral("CLIENTE")).AsString()
+            + QStringLiteral(" (") + dados.FieldByName(QStringLiteral("CNPJ_CLIENTE")).AsString()
+            + QStringLiteral(") a importância de R$ ")
+            + FormatNumberMask(dados.FieldByName(QStringLiteral("TOTAL")).AsCurrency(), QStringLiteral("#,##0.00"))};
+    };
+    emitirRelatorio(relatorio, Visualiza);
+}
+
+void TF_eDoc::imprimirRelacaoCanhotos(bool visualizar)
+{
+    LimpaClausulaIn(kChaveComprovantes);
+    for (const double id : notasComprovante)
+        InsereClausulaIn(kChaveComprovantes, id);
+    TQuery Q_Canhotos(QStringLiteral("Data_Base"));
+    Q_Canhotos.SQL.SetText(QString::fromLatin1(kSqlCanhotos));
+    Q_Canhotos.Open();
+    if (Q_Canhotos.IsEmpty())
+        return;
+    TQuickRep relatorio;
+    relatorio.ReportTitle = QStringLiteral("Relação de Canhotos");
+    relatorio.DataSet = &Q_Canhotos;
+    auto& titulo = relatorio.AddBand(rbPageHeader, 44, QStringLiteral("ppHeaderCanhotos"));
+    rotuloComprovante(titulo, QStringLiteral("titulo"), 0, 0, QStringLiteral("RELAÇÃO DE CANHOTOS"), true);
+    for (const auto& [nome, esquerda, texto] :
+         {std::tuple{"hNota", 0, "Nota"}, std::tuple{"hSerie", 80, "Série"}, std::tuple{"hCliente", 130, "Cliente"},
+          std::tuple{"hCidade", 480, "Cidade"}, std::tuple{"hCanhoto", 640, "Canhoto"}})
+        rotuloComprovante(titulo, QString::fromLatin1(nome), esquerda, 26, QString::fromUtf8(texto));
+    auto& detalhe = relatorio.AddBand(rbDetail, 20, QStringLiteral("ppDetailCanhotos"));
+    campoComprovante(detalhe, Q_Canhotos, QStringLiteral("NUMERO_DOCUMENTO"), 0, 0);
+    campoComprovante(detalhe, Q_Canhotos, QStringLiteral("SERIE"), 80, 0);
+    campoComprovante(detalhe, Q_Canhotos, QStringLiteral("CLIENTE"), 130, 0, 340);
+    campoComprovante(detalhe, Q_Canhotos, QStringLiteral("CIDADE"), 480, 0, 150);
+    auto& caixa = detalhe.Add<TQRShape>(QStringLiteral("caixaCanhoto"));
+    caixa.Left = 640;
+    caixa.Width = 60;
+    caixa.Height = 16;
+    emitirRelatorio(relatorio, visualizar);
+}
+
+void TF_eDoc::emitirRelatorio(TQuickRep& relatorio, bool naTela)
+{
+    if (saidaRelatorio) {
+        saidaRelatorio(relatorio, naTela);
+        return;
+    }
+    if (naTela)
+        relatorio.Preview();
+    else
+        relatorio.Print();
+}
+
+}  // namespace zelva::edoc
