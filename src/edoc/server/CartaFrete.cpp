@@ -69,8 +69,9 @@ QString perguntaReimpressaoCartaFrete(const QStringList& numeros)
 bool retirarCabecalhoCartaFrete(double emitenteIdEntidade)
 {
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QStringLiteral("SELECT 1 FROM ZELVA_VEN.PARAMETROS"
-                             " WHERE SEQUENCIAL_TRANSPORTADORA = :EMITENTE AND RETIRAR_CABECALHO_CARTA_FRETE = 1"));
+    q.SQL.Add(
+        QStringLiteral("SELECT 1 FROM ZELVA_VEN.PARAMETROS"
+                       " WHERE SEQUENCIAL_TRANSPORTADORA = :EMITENTE AND RETIRAR_CABECALHO_CARTA_FRETE = 1"));
     q.ParamByName(QStringLiteral("EMITENTE")).SetAsFloat(emitenteIdEntidade);
     q.Open();
     return !q.IsEmpty();
