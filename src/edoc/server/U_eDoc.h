@@ -286,6 +286,9 @@ public:
     void BtnCancelaFormularioClick();
     void cancelarImpressao(int pImprime);
     void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // The buttons of "Documentos": a company of country 5860 prints from the
+    // print panel, whose enabling they follow.
+    void habilitarBotoesDocumentos(bool habilitar);
     void btnDocumentosPyClick() { btnDocumentosClick(); }
     [[nodiscard]] bool validarSelecaoEnvioNFe(const QString& operacao);
     void observacoes();

@@ -11,6 +11,7 @@
 
 #include "edoc/server/GerenciadorCancelamentoTela.h"
 #include "edoc/server/U_eDoc.h"
+#include "frame/DatabaseRoutines.h"
 #include "logistics/printed/FormularioPapel.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Query.h"
@@ -225,6 +226,14 @@ void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoExcep
         btnComprovantePy->setEnabled(true);
         btnDocumentosPy->setEnabled(true);
     }
+}
+
+void TF_eDoc::habilitarBotoesDocumentos(bool habilitar)
+{
+    if (PegaConfiguracao(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
+        habilitaControlesImpressao(habilitar, false);
+    else
+        habilitarBotoes(habilitar, false);
 }
 
 }  // namespace zelva::edoc

@@ -204,5 +204,42 @@ TEST_F(FormularioEdoc, TheFormOnlyCancelStaysOffOutsideTheLoadingList)
     EXPECT_TRUE(tela->btnDocumentosPy->isEnabled());
 }
 
+// "Documentos" gives its buttons back as the company prints: through the
+// print panel in country 5860, through the document-server buttons
+// elsewhere; each road leaves the other's buttons as they were.
+TEST_F(FormularioEdoc, DocumentsHandTheButtonsBackThroughTheCompanysPanel)
+{
+    struct Caso {
+        int pais;
+        bool painelDurante;
+        bool painelDepois;
+        bool servidorDurante;
+        bool servidorDepois;
+    };
+    const Caso casos[] = {{5860, false, true, false, false}, {55, false, false, false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pais);
+        run(QStringLiteral("UPDATE ZELVA.CONFIG_ZELVA SET CODIGO_PAIS_EMPRESA = %1; COMMIT;").arg(c.pais));
+        auto tela = gerenciador(99101);
+        // Each road starts with its buttons on and the other's off, so that
+        // the run shows which one it took.
+        tela->habilitaControlesImpressao(c.pais == 5860, false);
+        tela->habilitarBotoes(c.pais != 5860, false);
+        bool painelDurante = true;
+        bool servidorDurante = true;
+        tela->ganchosPasso[QStringLiteral("imprimirDocumentosFinanceiros")] = [&](TQuery&) {
+            painelDurante = tela->btnDocumentosPy->isEnabled();
+            servidorDurante = tela->btnEnvia->isEnabled();
+        };
+        tela->btnDocumentosClick();
+        ASSERT_EQ(tela->passosExecutados.count(QStringLiteral("imprimirDocumentosFinanceiros")), 1);
+        EXPECT_EQ(painelDurante, c.painelDurante);
+        EXPECT_EQ(servidorDurante, c.servidorDurante);
+        for (QPushButton* b : {tela->btnDocumentosPy, tela->btnComprovantePy, tela->BtnCancelaIntegral})
+            EXPECT_EQ(b->isEnabled(), c.painelDepois) << b->objectName().toStdString();
+        EXPECT_EQ(tela->btnEnvia->isEnabled(), c.servidorDepois);
+    }
+}
+
 }  // namespace
 }  // namespace zelva::edoc
