@@ -1,8 +1,14 @@
 #include "edoc/server/DocumentosFinanceiros.h"
 
+#include <dlfcn.h>
+
+#include <cstdint>
+
 #include <QStringList>
 
+#include "boletos/generation/DuplicataPadrao.h"
 #include "edoc/server/ChecagensEdoc.h"
+#include "edoc/server/TextosDuplicata.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
@@ -35,6 +41,55 @@ void limparChavesDocumentos()
 
 }  // namespace
 
+QString escolheSqlImpressaoDuplicata(TQuery& financeiros)
+{
+    financeiros.First();
+    if (financeiros.IsEmpty())
+        return sqlTextoDuplicata(TextoDuplicata::Impressao);
+    const QString ramo = PegaRamoAtividadeEmpresa(financeiros.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+    const int marchant = financeiros.FieldByName(QStringLiteral("MARCHANT")).AsInteger();
+    const QString distribuir = financeiros.FieldByName(QStringLiteral("DISTRIBUIR")).AsString();
+    // Whether the list has orders of type-3 agents matters only to the last
+    // choice: asked only then.
+    int pedidosMarchant = 0;
+    if (escolheTextoDuplicata(ramo, marchant, distribuir, 0) == TextoDuplicata::MetodoC) {
+        TQuery Q_VerificaMarchant(QStringLiteral("Data_Base"));
+        Q_VerificaMarchant.SQL.SetText(sqlVerificaMarchant());
+        Q_VerificaMarchant.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
+            .SetValue(financeiros.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
+        Q_VerificaMarchant.Open();
+        pedidosMarchant = Q_VerificaMarchant.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger();
+    }
+    return sqlTextoDuplicata(escolheTextoDuplicata(ramo, marchant, distribuir, pedidosMarchant));
+}
+
+bool executaRotinaDuplicata(const QString& nome, void* gerenciador)
+{
+    const QByteArray simbolo = nome.trimmed().toLatin1();
+    if (simbolo.isEmpty())
+        return false;
+    // This library's own table of exports, never another library's symbol
+    // of the same name.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&executaRotinaDuplicata), &info) == 0 || !info.dli_fname)
+        return false;
+    void* biblioteca = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+    if (!biblioteca)
+        return false;
+    using RotinaDuplicata = void (*)(std::intptr_t);
+    const auto rotina = reinterpret_cast<RotinaDuplicata>(dlsym(biblioteca, simbolo.constData()));
+    if (rotina) {
+        try {
+            rotina(reinterpret_cast<std::intptr_t>(gerenciador));
+        } catch (...) {
+            dlclose(biblioteca);
+            throw;
+        }
+    }
+    dlclose(biblioteca);
+    return rotina != nullptr;
+}
+
 TDocumentosFinanceiros::TDocumentosFinanceiros(TBoletosAposAutorizacao& boletos) : m_boletos(boletos) {}
 
 void TDocumentosFinanceiros::imprimir(TQuery& selecao)
@@ -51,15 +106,19 @@ void TDocumentosFinanceiros::imprimir(TQuery& selecao)
 
     TQuery financeiros(QStringLiteral("Data_Base"));
     abrirDocumentosFinanceiros(financeiros);
+    sql_impressao_duplicata = escolheSqlImpressaoDuplicata(financeiros);
     LimpaClausulaIn(kNotasSaidaDuplicata);
     LimpaClausulaIn(kNotasSaidaBoletoDocumentos);
-    bool temDuplicatas = false;
+    QList<qint64> duplicatas;
     bool temBoletos = false;
     for (financeiros.First(); !financeiros.Eof(); financeiros.Next()) {
         const bool duplicata = financeiros.FieldByName(QStringLiteral("DUPLICATA")).AsString() == u"S";
-        InsereClausulaIn(duplicata ? kNotasSaidaDuplicata : kNotasSaidaBoletoDocumentos,
-                         financeiros.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-        (duplicata ? temDuplicatas : temBoletos) = true;
+        const TField& notaSaida = financeiros.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
+        InsereClausulaIn(duplicata ? kNotasSaidaDuplicata : kNotasSaidaBoletoDocumentos, notaSaida.AsFloat());
+        if (duplicata)
+            duplicatas << notaSaida.AsLargeInt();
+        else
+            temBoletos = true;
     }
     try {
         std::unique_ptr<FormularioBoletoNotas> formulario = m_boletos.criarFormularioBoleto();
@@ -70,8 +129,8 @@ void TDocumentosFinanceiros::imprimir(TQuery& selecao)
         if (!financeiros.IsEmpty() && financeiros.FieldByName(QStringLiteral("ORIGEM")).AsString() == u"DE"
             && devolucaoComBoleto)
             formulario->setNotaDevolucao(true);
-        if (temDuplicatas)
-            imprimirDuplicatas();
+        if (!duplicatas.isEmpty())
+            imprimirDuplicatas(duplicatas);
         if (verificaSelecaoAutorizada)
             verificaSelecaoAutorizada(selecao);
         if (temBoletos)
@@ -83,7 +142,7 @@ void TDocumentosFinanceiros::imprimir(TQuery& selecao)
     limparChavesDocumentos();
 }
 
-void TDocumentosFinanceiros::imprimirDuplicatas()
+void TDocumentosFinanceiros::imprimirDuplicatas(const QList<qint64>& notasSaida)
 {
     const QString layout = PegaConfiguracao(QStringLiteral("imprime_duplicata")).toString().trimmed().toUpper();
     static const QStringList kRotinas{QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_LUNQUAVERT"),
@@ -91,17 +150,20 @@ void TDocumentosFinanceiros::imprimirDuplicatas()
                                       QStringLiteral("EX_IMPRESSAO_DUPLICATA_LUNQUAVERT")};
     if (layout.isEmpty())
         return;
-    if (layout != u"PADRAO" && !kRotinas.contains(layout)) {
+    if (layout == u"PADRAO") {
+        // The standard printout lists the notes under the same key itself.
+        (void)boletos::VisualizaDuplicataPadrao(notasSaida);
+        return;
+    }
+    if (!kRotinas.contains(layout)) {
         MessageDlg(QStringLiteral("Layout de Duplicata (") + layout
                        + QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do "
                                         "sistema."),
                    mtWarning, {mbOK});
         Abort();
     }
-    // Neither the standard trade-bill report nor the customers' own
-    // routines are part of this library: the user is told, the boletos
-    // still print.
-    MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), mtError, {mbOK});
+    if (!executaRotinaDuplicata(layout, &gerenciador))
+        MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), mtError, {mbOK});
 }
 
 void TDocumentosFinanceiros::imprimirBoletos(FormularioBoletoNotas& formulario)
