@@ -7,8 +7,11 @@
 #include <QStringList>
 
 #include "boletos/generation/DuplicataPadrao.h"
+#include "edoc/server/CanhotosPendentes.h"
 #include "edoc/server/ChecagensEdoc.h"
 #include "edoc/server/TextosDuplicata.h"
+#include "edoc/server/ValePallet.h"
+#include "edoc/server/VoucherDevolucao.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
@@ -37,6 +40,19 @@ void limparChavesDocumentos()
     LimpaClausulaIn(kNotasDocumentos);
     LimpaClausulaIn(kNotasSaidaDuplicata);
     LimpaClausulaIn(kNotasSaidaBoletoDocumentos);
+}
+
+// A courtesy printout after the papers: its failure takes nothing from what
+// was printed.
+template <class Relatorio>
+void semFalhar(Relatorio&& relatorio)
+{
+    try {
+        relatorio();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
 }
 
 }  // namespace
@@ -120,6 +136,7 @@ void TDocumentosFinanceiros::imprimir(TQuery& selecao)
         else
             temBoletos = true;
     }
+    double notaAtual = 0;
     try {
         std::unique_ptr<FormularioBoletoNotas> formulario = m_boletos.criarFormularioBoleto();
         financeiros.First();
@@ -135,11 +152,23 @@ void TDocumentosFinanceiros::imprimir(TQuery& selecao)
             verificaSelecaoAutorizada(selecao);
         if (temBoletos)
             imprimirBoletos(*formulario);
+        // The checks leave the selection on its last note: the vouchers are
+        // that note's.
+        selecao.Last();
+        notaAtual = selecao.IsEmpty() ? 0 : selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
+        if (notaAtual > 0)
+            (void)VisualizaVoucher(notaAtual);
     } catch (...) {
         limparChavesDocumentos();
         throw;
     }
     limparChavesDocumentos();
+    semFalhar([] { (void)VisualizaCanhotosPendentes(); });
+    if (notaAtual > 0)
+        semFalhar([notaAtual] {
+            TQuery Q_ValePallet(QStringLiteral("Data_Base"));
+            (void)VisualizaValePallet(Q_ValePallet, notaAtual);
+        });
 }
 
 void TDocumentosFinanceiros::imprimirDuplicatas(const QList<qint64>& notasSaida)

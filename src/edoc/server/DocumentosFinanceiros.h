@@ -13,7 +13,9 @@ class TQuery;
 }
 
 // The financial papers of invoiced notes that "Documentos" prints: the trade
-// bills and the boletos of the selected notes' outgoing notes.
+// bills and the boletos of the selected notes' outgoing notes, the current
+// note's return voucher, the stubs the manager's loading lists still owe
+// and the current note's pallet voucher.
 namespace zelva::edoc {
 
 class TDocumentosFinanceiros {

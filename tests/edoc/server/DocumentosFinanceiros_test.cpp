@@ -336,5 +336,97 @@ TEST_F(DocumentosFinanceiros, TheStandardLayoutShowsTheTradeBillsBeforeTheBoleto
     EXPECT_EQ(pedido.boletos, QStringLiteral("20441"));
 }
 
+// The return voucher of the current note: an occurrence settled as credit
+// and not spent yet; a spent one, or one settled otherwise, is not shown.
+TEST_F(DocumentosFinanceiros, TheCurrentNotesUnusedCreditVoucherIsShown)
+{
+    layout(QString());
+    run(QStringLiteral(
+        "INSERT INTO ZELVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,"
+        "  CODIGO_CLIENTE, VALOR_TOTAL, DATA_EMISSAO, ID_NOTA_FISCAL)"
+        "  VALUES (10481, 1, '7781', '1', 801, 24018.95, DATE '2026-12-10', 10442);"
+        "INSERT INTO ZELVA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_NOTA_ENTRADA,"
+        "  OPCAO_DEVOLUCAO, VOUCHER_UTILIZADO) VALUES (10482, 10481, 'C', 0);"));
+    QList<QStringList> paginas;
+    esperaVisualizacao(QStringLiteral("Voucher de Devolução"), &paginas);
+    documentos.imprimir(selecao);
+    ASSERT_EQ(paginas.size(), 1);
+    EXPECT_TRUE(paginas.front().contains(QStringLiteral("24.018,95")));
+    EXPECT_TRUE(paginas.front().contains(QStringLiteral("7781")));
+
+    for (const char* mudanca : {"UPDATE ZELVA_VEN.BOLETIM_OCORRENCIA_DEV SET VOUCHER_UTILIZADO = 1;",
+                                "UPDATE ZELVA_VEN.BOLETIM_OCORRENCIA_DEV SET VOUCHER_UTILIZADO = 0,"
+                                "  OPCAO_DEVOLUCAO = 'T';"}) {
+        SCOPED_TRACE(mudanca);
+        run(QString::fromLatin1(mudanca));
+        documentos.imprimir(selecao);
+    }
+}
+
+// The stubs the manager's loading lists owe: notes older than the company
+// waits whose stub has not come back; a returned stub, a recent note, a
+// cancelled one or a company that follows no stubs owe nothing.
+TEST_F(DocumentosFinanceiros, TheStubsOwedByTheLoadingListsAreShown)
+{
+    layout(QString());
+    run(QStringLiteral(
+        "UPDATE ZELVA_VEN.PARAMETROS SET CANHOTO_PENDENTE_DIAS = 10 WHERE CODIGO_EMPRESA = 1;"
+        "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE,"
+        "  SEQUENCIAL_ROMANEIO, VALOR_TOTAL, DATA_EMISSAO, DATA_RETORNO_CANHOTO, SITUACAO) VALUES"
+        "  (10491, 1, 55501, '1', 801, 10490, 1234.5, TRUNC(SYSDATE) - 11, NULL, 'I');"
+        "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE,"
+        "  SEQUENCIAL_ROMANEIO, VALOR_TOTAL, DATA_EMISSAO, DATA_RETORNO_CANHOTO, SITUACAO) VALUES"
+        "  (10492, 1, 55502, '1', 801, 10490, 10, TRUNC(SYSDATE) - 10, NULL, 'I');"
+        "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE,"
+        "  SEQUENCIAL_ROMANEIO, VALOR_TOTAL, DATA_EMISSAO, DATA_RETORNO_CANHOTO, SITUACAO) VALUES"
+        "  (10493, 1, 55503, '1', 801, 10490, 10, TRUNC(SYSDATE) - 30, TRUNC(SYSDATE) - 2, 'I');"
+        "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE,"
+        "  SEQUENCIAL_ROMANEIO, VALOR_TOTAL, DATA_EMISSAO, DATA_RETORNO_CANHOTO, SITUACAO) VALUES"
+        "  (10494, 1, 55504, '1', 801, 10490, 10, TRUNC(SYSDATE) - 30, NULL, 'C');"
+        "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE,"
+        "  SEQUENCIAL_ROMANEIO, VALOR_TOTAL, DATA_EMISSAO, DATA_RETORNO_CANHOTO, SITUACAO) VALUES"
+        "  (10495, 3, 55505, '1', 801, 10490, 10, TRUNC(SYSDATE) - 30, NULL, 'I');"
+        "INSERT INTO ZELVA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SERIE, CODIGO_CLIENTE,"
+        "  SEQUENCIAL_ROMANEIO, VALOR_TOTAL, DATA_EMISSAO, DATA_RETORNO_CANHOTO, SITUACAO) VALUES"
+        "  (10496, 1, 55506, '1', 801, 10499, 10, TRUNC(SYSDATE) - 30, NULL, 'I');"));
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 10490);
+    QList<QStringList> paginas;
+    esperaVisualizacao(QStringLiteral("Canhotos Pendentes"), &paginas);
+    documentos.imprimir(selecao);
+    ASSERT_EQ(paginas.size(), 1);
+    const QStringList& textos = paginas.front();
+    EXPECT_TRUE(textos.contains(QStringLiteral("55501")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("1.234,50")));
+    for (const char* nota : {"55502", "55503", "55504", "55505", "55506"})
+        EXPECT_FALSE(textos.contains(QString::fromLatin1(nota))) << nota;
+    LimpaClausulaIn(14);
+}
+
+// The pallet voucher of the current note, when its order left with
+// pallets: four copies, each with its caption.
+TEST_F(DocumentosFinanceiros, ThePalletVoucherShowsItsFourCopies)
+{
+    layout(QString());
+    run(QStringLiteral(
+        "UPDATE ZELVA_MAT.NOTA_SAIDA SET SEQUENCIAL_PEDIDO = 10501 WHERE SEQUENCIAL_NOTA_SAIDA = 20442;"
+        "INSERT INTO ZELVA_VEN.CONTROLE_PALLET (ID_CONTROLE_PALLET, SEQUENCIAL_PEDIDO, TIPO_PALLET, QUANTIDADE)"
+        "  VALUES (10502, 10501, 'PBR 1,00 x 1,20', 12);"));
+    QList<QStringList> paginas;
+    esperaVisualizacao(QStringLiteral("Vale Pallet"), &paginas);
+    documentos.imprimir(selecao);
+    ASSERT_EQ(paginas.size(), 4);
+    QStringList vias;
+    for (const QStringList& pagina : paginas) {
+        EXPECT_TRUE(pagina.contains(QStringLiteral("PBR 1,00 x 1,20")));
+        EXPECT_TRUE(pagina.contains(QStringLiteral("12")));
+        for (const QString& texto : pagina)
+            if (texto.contains(QStringLiteral(" Via: ")))
+                vias << texto;
+    }
+    EXPECT_EQ(vias, (QStringList{QStringLiteral("1º Via: Cliente"), QStringLiteral("2º Via: Cliente"),
+                                 QStringLiteral("1º Via: Transportadora"), QStringLiteral("2º Via: Transportadora")}));
+}
+
 }  // namespace
 }  // namespace zelva::edoc
