@@ -671,6 +671,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         expedicao->enviarArquivosExpedicao(selecao);
     };
     ganchosPasso[QStringLiteral("EnviarEmailTransportadora")] = [this](TQuery& s) { EnviarEmailTransportadora(s); };
+    ganchosPasso[QStringLiteral("geraNotaEntradaCartaFrete")] = [this](TQuery&) {
+        geraNotaEntradaCartaFrete(Q_CartaFrete, Q_CartaFreteImpressa);
+    };
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -1522,8 +1525,11 @@ void TF_eDoc::geraNotaEntradaCartaFrete(TQuery& Q_CartaFrete, TQuery& Q_CartaFre
         q.ParamByName(QStringLiteral("id_cte")).SetAsFloat(idCte);
         q.ExecSQL();
     };
-    for (Q_CartaFrete.First(); !Q_CartaFrete.Eof(); Q_CartaFrete.Next())
-        gera(Q_CartaFrete.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+    if (Q_CartaFrete.Active())
+        for (Q_CartaFrete.First(); !Q_CartaFrete.Eof(); Q_CartaFrete.Next())
+            gera(Q_CartaFrete.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+    if (!Q_CartaFreteImpressa.Active())
+        return;
     for (Q_CartaFreteImpressa.First(); !Q_CartaFreteImpressa.Eof(); Q_CartaFreteImpressa.Next()) {
         const QVariant nota =
             PegaValorCampo(QStringLiteral("ZELVA_MAT.NOTA_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),
