@@ -18,14 +18,14 @@ const char* const kNotasDuplicata =
     "   AND NS.CODIGO_EMPRESA IN (SELECT CODIGO_EMPRESA FROM ZELVA.EMPRESAS_PERMITIDAS)\n"
     "   AND NS.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 8)\n";
 
-QString ordenado(const QString& linhas)
+QString ordenadoDuplicata(const QString& linhas)
 {
     return linhas + QStringLiteral(" ORDER BY SACADO, NUMERO_FATURA, DATA_VENCIMENTO, NUMERO_DUPLICATA");
 }
 
 // The trade-bill titles of the notes; the payer is the note's customer or
 // the title's.
-QString titulos(const char* pagador)
+QString duplicatasDosTitulos(const char* pagador)
 {
     return QString::fromLatin1(kColunasDuplicata)
                .arg(QStringLiteral("T.NUMERO_TITULO"), QStringLiteral("T.VALOR"), QStringLiteral("T.DATA_EMISSAO"),
@@ -43,7 +43,7 @@ QString titulos(const char* pagador)
 }
 
 // One bill per note for its total, due when its first title is.
-QString marchant()
+QString duplicataMarchant()
 {
     return QString::fromLatin1(kColunasDuplicata)
                .arg(QStringLiteral("NS.NOTA_SAIDA || '-1'"), QStringLiteral("NS.VALOR_TOTAL"),
@@ -68,7 +68,7 @@ QString marchant()
 // The instalments of the order's payment condition, due so many days after
 // the note; the total split in cents, the last instalment taking what the
 // rounding left so the bills add up to the note.
-QString semTitulo()
+QString duplicatasSemTitulo()
 {
     return QString::fromLatin1(kColunasDuplicata)
                .arg(QStringLiteral("NS.NOTA_SAIDA || '/' || P.ORDEM"),
@@ -109,10 +109,10 @@ TextoDuplicata escolheTextoDuplicata(const QString& ramoAtividade, int marchant,
 QString sqlTextoDuplicata(TextoDuplicata texto)
 {
     switch (texto) {
-    case TextoDuplicata::Impressao: return ordenado(titulos("NS.CODIGO_CLIENTE"));
-    case TextoDuplicata::MetodoC: return ordenado(titulos("T.CODIGO_CLIENTE"));
-    case TextoDuplicata::Marchant: return ordenado(marchant());
-    case TextoDuplicata::SemTitulo: return ordenado(semTitulo());
+    case TextoDuplicata::Impressao: return ordenadoDuplicata(duplicatasDosTitulos("NS.CODIGO_CLIENTE"));
+    case TextoDuplicata::MetodoC: return ordenadoDuplicata(duplicatasDosTitulos("T.CODIGO_CLIENTE"));
+    case TextoDuplicata::Marchant: return ordenadoDuplicata(duplicataMarchant());
+    case TextoDuplicata::SemTitulo: return ordenadoDuplicata(duplicatasSemTitulo());
     }
     return QString();
 }
