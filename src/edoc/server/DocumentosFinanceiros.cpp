@@ -129,10 +129,10 @@ void TDocumentosFinanceiros::imprimir(TQuery& selecao)
     bool temBoletos = false;
     for (financeiros.First(); !financeiros.Eof(); financeiros.Next()) {
         const bool duplicata = financeiros.FieldByName(QStringLiteral("DUPLICATA")).AsString() == u"S";
-        const TField& notaSaida = financeiros.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"));
-        InsereClausulaIn(duplicata ? kNotasSaidaDuplicata : kNotasSaidaBoletoDocumentos, notaSaida.AsFloat());
+        const qint64 notaSaida = financeiros.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsLargeInt();
+        InsereClausulaIn(duplicata ? kNotasSaidaDuplicata : kNotasSaidaBoletoDocumentos, double(notaSaida));
         if (duplicata)
-            duplicatas << notaSaida.AsLargeInt();
+            duplicatas << notaSaida;
         else
             temBoletos = true;
     }
