@@ -7,11 +7,11 @@
 #include <QStringList>
 
 #include "boletos/generation/DuplicataPadrao.h"
-#include "edoc/server/CanhotosPendentes.h"
+#include "edoc/common/CanhotosPendentes.h"
 #include "edoc/server/ChecagensEdoc.h"
-#include "edoc/server/TextosDuplicata.h"
+#include "edoc/common/TextosDuplicata.h"
 #include "edoc/server/ValePallet.h"
-#include "edoc/server/VoucherDevolucao.h"
+#include "edoc/common/VoucherDevolucao.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"

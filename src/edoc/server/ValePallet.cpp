@@ -64,19 +64,6 @@ const QStringList TValePallet::kVias{QStringLiteral("1º Via: Cliente"), QString
                                      QStringLiteral("1º Via: Transportadora"),
                                      QStringLiteral("2º Via: Transportadora")};
 
-void carregarLogotipoRelatorio(TQRImage& imagem)
-{
-    if (!imagem.Enabled || imagem.Tag != 0)
-        return;
-    imagem.Tag = 1;
-    try {
-        if (const auto logo = PegaLogotipoEmpresa())
-            imagem.Picture = *logo;
-    } catch (const std::exception&) {
-        // A report without its logo still prints.
-    }
-}
-
 TValePallet::TValePallet(TQuery& Q_ValePallet, QObject* owner)
     : TQuickRep(owner),
       ppTitleBand(AddBand(rbTitle, 150, QStringLiteral("ppTitleBand"))),

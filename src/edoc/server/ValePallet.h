@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "edoc/common/LogotipoRelatorio.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 
@@ -13,11 +14,6 @@ class TQuery;
 // (the order's pallet-control rows), in four copies, two for the customer
 // and two for the carrier, each signed on delivery.
 namespace zelva::edoc {
-
-// The company's logo into a report's image, once per report object: a
-// visible image whose Tag is still 0 takes it and keeps Tag 1. A logo that
-// cannot be read leaves the image empty; the report prints on.
-void carregarLogotipoRelatorio(TQRImage& imagem);
 
 // The pallet rows of a note (parameter ID_NOTA_FISCAL): the note, its
 // customer and carrier, each pallet type with its quantity.

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "edoc/server/TextosDuplicata.h"
+#include "edoc/common/TextosDuplicata.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"

@@ -1,6 +1,6 @@
 #include "edoc/server/ValePallet.h"
 
-#include "edoc/server/CanhotosPendentes.h"
+#include "edoc/common/CanhotosPendentes.h"
 
 #include <gtest/gtest.h>
 

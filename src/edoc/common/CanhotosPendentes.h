@@ -15,7 +15,6 @@ namespace zelva::edoc {
 extern const char* const kSqlCanhotosPendentes;
 
 class TRelatorioCanhotosPendentes : public TQuickRep {
-    Q_OBJECT
 public:
     explicit TRelatorioCanhotosPendentes(TQuery& Q_Relatorio, QObject* owner = nullptr);
 

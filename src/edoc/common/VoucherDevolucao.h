@@ -15,7 +15,6 @@ namespace zelva::edoc {
 extern const char* const kSqlVoucher;
 
 class TVoucherDevolucao : public TQuickRep {
-    Q_OBJECT
 public:
     explicit TVoucherDevolucao(TQuery& QVoucher, QObject* owner = nullptr);
 

@@ -1,6 +1,6 @@
-#include "edoc/server/CanhotosPendentes.h"
+#include "edoc/common/CanhotosPendentes.h"
 
-#include "edoc/server/ValePallet.h"
+#include "edoc/common/LogotipoRelatorio.h"
 #include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
 

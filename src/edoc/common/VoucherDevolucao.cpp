@@ -1,6 +1,6 @@
-#include "edoc/server/VoucherDevolucao.h"
+#include "edoc/common/VoucherDevolucao.h"
 
-#include "edoc/server/ValePallet.h"
+#include "edoc/common/LogotipoRelatorio.h"
 #include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
 

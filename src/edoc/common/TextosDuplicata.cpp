@@ -1,4 +1,4 @@
-#include "edoc/server/TextosDuplicata.h"
+#include "edoc/common/TextosDuplicata.h"
 
 namespace zelva::edoc {
 namespace {
