@@ -428,5 +428,27 @@ TEST_F(DocumentosFinanceiros, ThePalletVoucherShowsItsFourCopies)
                                  QStringLiteral("1º Via: Transportadora"), QStringLiteral("2º Via: Transportadora")}));
 }
 
+// The stubs report and the pallet voucher come after the papers: a failure
+// of the first leaves the second to show and the run to end well.
+TEST_F(DocumentosFinanceiros, AFailingStubsReportLeavesThePalletVoucherToShow)
+{
+    layout(QString());
+    run(QStringLiteral(
+        "UPDATE ZELVA_VEN.PARAMETROS SET CANHOTO_PENDENTE_DIAS = 1 WHERE CODIGO_EMPRESA = 1;"
+        "UPDATE ZELVA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 10511, DATA_EMISSAO = TRUNC(SYSDATE) - 5,"
+        "  SEQUENCIAL_PEDIDO = 10512 WHERE SEQUENCIAL_NOTA_SAIDA = 20442;"
+        "INSERT INTO ZELVA_VEN.CONTROLE_PALLET (ID_CONTROLE_PALLET, SEQUENCIAL_PEDIDO, TIPO_PALLET, QUANTIDADE)"
+        "  VALUES (10513, 10512, 'PBR', 2);"));
+    LimpaClausulaIn(14);
+    InsereClausulaIn(14, 10511);
+    responder.expectForm(QStringLiteral("F_Preview"), [](QDialog&) -> TModalResult {
+        throw EDatabaseError(QStringLiteral("ORA-03113: fim do arquivo no canal de comunicação"));
+    });
+    esperaVisualizacao(QStringLiteral("Vale Pallet"));
+    documentos.imprimir(selecao);
+    EXPECT_EQ(pedido.operacao, 2);
+    LimpaClausulaIn(14);
+}
+
 }  // namespace
 }  // namespace zelva::edoc
