@@ -79,7 +79,7 @@ QString escolheSqlImpressaoDuplicata(TQuery& financeiros)
     return sqlTextoDuplicata(escolheTextoDuplicata(ramo, marchant, distribuir, pedidosMarchant));
 }
 
-bool executaRotinaDuplicata(const QString& nome, void* gerenciador)
+bool executaRotinaDuplicata(const QString& nome, void* argumento)
 {
     const QByteArray simbolo = nome.trimmed().toLatin1();
     if (simbolo.isEmpty())
@@ -96,7 +96,7 @@ bool executaRotinaDuplicata(const QString& nome, void* gerenciador)
     const auto rotina = reinterpret_cast<RotinaDuplicata>(dlsym(biblioteca, simbolo.constData()));
     if (rotina) {
         try {
-            rotina(reinterpret_cast<std::intptr_t>(gerenciador));
+            rotina(reinterpret_cast<std::intptr_t>(argumento));
         } catch (...) {
             dlclose(biblioteca);
             throw;

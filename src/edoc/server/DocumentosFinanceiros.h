@@ -50,8 +50,8 @@ private:
 [[nodiscard]] QString escolheSqlImpressaoDuplicata(TQuery& financeiros);
 
 // A company's own duplicata routine: an export of this library of exactly
-// that name, called with the address of the manager. False when there is
-// no such export.
-bool executaRotinaDuplicata(const QString& nome, void* gerenciador);
+// that name, called with the argument (for "Documentos", the address of its
+// manager field). False when there is no such export.
+bool executaRotinaDuplicata(const QString& nome, void* argumento);
 
 }  // namespace zelva::edoc

@@ -655,6 +655,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     };
     auto documentos = std::make_shared<TDocumentosFinanceiros>(*boletos);
     documentos->verificaSelecaoAutorizada = [this](TQuery& selecao) { verificaSelecaoAutorizada(selecao); };
+    documentos->gerenciador = this;
     // The papers use the boleto step by reference: it lives as long as they do.
     ganchosPasso[QStringLiteral("imprimirDocumentosFinanceiros")] = [boletos, documentos](TQuery& selecao) {
         documentos->imprimir(selecao);
