@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "edoc/common/LogotipoRelatorio.h"
 #include "edoc/server/CartaFrete.h"
 #include "edoc/server/CartaFreteRelatorio.h"
 #include "edoc/server/U_eDoc.h"
@@ -132,11 +133,13 @@ public:
     {
         setObjectName(QStringLiteral("Reimpressao_Carta_Frete"));
         setWindowTitle(QStringLiteral("Reimpressão de Carta frete"));
+        resize(420, 150);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel(QString(pergunta).replace(u'\r', u'\n'), this));
         rascunho = new QCheckBox(QStringLiteral("Modo Rascunho."), this);
         rascunho->setObjectName(QStringLiteral("cbxModoRascunho"));
         rascunho->setChecked(true);
+        rascunho->setMinimumWidth(300);
         layout->addWidget(rascunho);
         auto* botoes = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);
         connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -252,15 +255,10 @@ void TF_eDoc::imprimirCartaFreteRelatorio(TQuery& cartas, bool semValor, bool im
         }
         verificarCabecalhoCartaFrete(ppCartaFrete, cartas.FieldByName(QStringLiteral("EMITENTE_ID_ENTIDADE")).AsFloat(),
                                      ciot);
-        // The company's logo is read once per report, when the logos show;
-        // failures print none.
-        TQRImage& primeiro = *vias[0].logo;
-        if (primeiro.Enabled && primeiro.Tag == 0) {
-            primeiro.Tag = 1;
-            if (const std::optional<QImage> logotipo = PegaLogotipoEmpresa())
-                for (const ViaCartaFrete& via : vias)
-                    via.logo->Picture = *logotipo;
-        }
+        // The company's logo is read once per report, when the logos show.
+        carregarLogotipoRelatorio(*vias[0].logo);
+        for (const ViaCartaFrete& via : vias)
+            via.logo->Picture = vias[0].logo->Picture;
     };
     emitirRelatorio(ppCartaFrete, !imprimir);
 }
