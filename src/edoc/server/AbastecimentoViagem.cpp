@@ -1,5 +1,6 @@
 #include "edoc/server/AbastecimentoViagem.h"
 
+#include "edoc/common/LogotipoRelatorio.h"
 #include "frame/text/Documentos.h"
 #include "platform/database/Query.h"
 #include "platform/report/Report.h"
@@ -79,11 +80,15 @@ void MontarRelatorioAbastecimento(TQuickRep& relatorio, TQuery& dados)
     relatorio.ReportTitle = QStringLiteral("Ordens de Abastecimento da Viagem");
     relatorio.DataSet = &dados;
     TQRBand& titulo = relatorio.AddBand(rbTitle, 60, QStringLiteral("ppTitleBand"));
-    TQRLabel& cabecalho = rotulo(titulo, QStringLiteral("lblTitulo"), relatorio.ReportTitle, 0, 0, 500);
+    auto& logo = titulo.Add<TQRImage>(QStringLiteral("ppImage1"));
+    logo.Width = 90;
+    logo.Height = 42;
+    relatorio.BeforePrint = [&logo](TQuickRep&, bool&) { carregarLogotipoRelatorio(logo); };
+    TQRLabel& cabecalho = rotulo(titulo, QStringLiteral("lblTitulo"), relatorio.ReportTitle, 100, 0, 500);
     cabecalho.Font.setBold(true);
     cabecalho.Font.setPointSizeF(12);
-    auto& emitente = rotulo(titulo, QStringLiteral("lblEmitente"), QString(), 0, 22, 500);
-    auto& documentos = rotulo(titulo, QStringLiteral("P_CNPJ_INSCRICAO_EMITENTE"), QString(), 0, 38, 500);
+    auto& emitente = rotulo(titulo, QStringLiteral("lblEmitente"), QString(), 100, 22, 500);
+    auto& documentos = rotulo(titulo, QStringLiteral("P_CNPJ_INSCRICAO_EMITENTE"), QString(), 100, 38, 500);
     titulo.BeforePrint = [&dados, &emitente, &documentos](TQRBand&, bool&) {
         emitente.Caption = dados.FieldByName(QStringLiteral("NOME_EMITENTE")).AsString();
         documentos.Caption = CnpjInscricaoEmitente(dados.FieldByName(QStringLiteral("CNPJ_EMITENTE")).AsString(),

@@ -58,6 +58,8 @@ TEST_F(AbastecimentoViagem, TheOrdersPrintByCodeWithALineUnderEveryOther)
     }();
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("499"), QStringLiteral("501")}));
     EXPECT_TRUE(pronto.pages[0].TextOf(QStringLiteral("P_CNPJ_INSCRICAO_EMITENTE")).startsWith(u"CNPJ: "));
+    // The company's logo, read for the report's first print.
+    EXPECT_NE(pronto.pages[0].Find(QStringLiteral("ppImage1")), nullptr);
 
     QTemporaryDir pasta;
     const QString pdf = pasta.filePath(QStringLiteral("abastecimento.pdf"));
