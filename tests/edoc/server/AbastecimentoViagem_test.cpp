@@ -57,6 +57,22 @@ TEST_F(AbastecimentoViagem, TheOrdersPrintByCodeWithALineUnderEveryOther)
         return r;
     }();
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("499"), QStringLiteral("501")}));
+    const ReportPage& pagina = pronto.pages[0];
+    const std::pair<const char*, const char*> esperados[] = {
+        {"dbPOSTO", "EXPRESSO VALE DO SOL LTDA"},
+        {"dbLOCAL_POSTO", "Jataí - GO"},
+        {"dbPLACA", "GOA 8E21"},
+        {"dbCOMBUSTIVEL", "ÓLEO DIESEL S10"},
+        {"dbMOTORISTA_NOME", "JOSÉ RIBAMAR OLIVEIRA"},
+        {"dbMOTORISTA", "Motorista: JOSÉ RIBAMAR OLIVEIRA"},
+        {"dbCPF_MOTORISTA", "CPF: 418.236.597-64"},
+        {"dbGESTOR", "Carlos Alberto da Silva"},
+        {"dbENDERECO_EMITENTE", "Rua das Palmeiras, 120, Centro, São Paulo - SP."},
+    };
+    for (const auto& [campo, texto] : esperados)
+        EXPECT_EQ(pagina.FindAll(QString::fromLatin1(campo)).back()->text, QString::fromUtf8(texto)) << campo;
+    EXPECT_EQ(pagina.FindAll(QStringLiteral("dbQUANTIDADE_TEXTO")).front()->text, QStringLiteral("COMPLETAR O TANQUE"));
+    EXPECT_EQ(pagina.FindAll(QStringLiteral("dbQUANTIDADE_TEXTO")).back()->text, QStringLiteral("300,00 LITROS"));
     EXPECT_TRUE(pronto.pages[0].TextOf(QStringLiteral("P_CNPJ_INSCRICAO_EMITENTE")).startsWith(u"CNPJ: "));
     // The company's logo, read for the report's first print.
     EXPECT_NE(pronto.pages[0].Find(QStringLiteral("ppImage1")), nullptr);
@@ -73,6 +89,41 @@ TEST_F(AbastecimentoViagem, TheOrdersPrintByCodeWithALineUnderEveryOther)
     ASSERT_TRUE(pdftoppm.waitForFinished());
     EXPECT_EQ(pdftoppm.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("p-1.png"))));
+}
+
+// Orders cancelled, already on an incoming note, or of a manual CT-e's
+// trip are not printed.
+TEST_F(AbastecimentoViagem, OnlyOpenOrdersOfIssuedCTePrint)
+{
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* desfaz;
+    };
+    const Caso casos[] = {
+        {"cancelada",
+         "UPDATE ZELVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET DATA_CANCELAMENTO = SYSDATE, USUARIO_CANCELAMENTO = 'ZELVA'"
+         " WHERE ID_CTE_VIAGEM_ABASTECIMENTO = 8001;",
+         "UPDATE ZELVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET DATA_CANCELAMENTO = NULL, USUARIO_CANCELAMENTO = NULL"
+         " WHERE ID_CTE_VIAGEM_ABASTECIMENTO = 8001;"},
+        {"com nota de entrada",
+         "UPDATE ZELVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = 1 WHERE ID_CTE_VIAGEM_ABASTECIMENTO "
+         "= 8001;",
+         "UPDATE ZELVA_FIS.CTE_VIAGEM_ABASTECIMENTO SET SEQUENCIAL_NOTA_ENTRADA = NULL"
+         " WHERE ID_CTE_VIAGEM_ABASTECIMENTO = 8001;"},
+        {"CT-e manual",
+         "UPDATE ZELVA_FIS.CTE SET ID_CATEGORIA_CTE = (SELECT MIN(ID_CATEGORIA_CTE) FROM ZELVA_FIS.CATEGORIA_CTE"
+         " WHERE DOCUMENTO_MANUAL = 1) WHERE ID_CTE = 8001;",
+         nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(AbrirAbastecimentoViagem({8001})->RecordCount(), 1);
+        tdb.connection().runScript(QString::fromUtf8(c.ajuste));
+        EXPECT_TRUE(AbrirAbastecimentoViagem({8001})->IsEmpty());
+        if (c.desfaz)
+            tdb.connection().runScript(QString::fromUtf8(c.desfaz));
+    }
 }
 
 TEST_F(AbastecimentoViagem, NoOrdersForTheSelectionWarns)
