@@ -204,6 +204,22 @@ TEST_F(FormularioEdoc, TheFormOnlyCancelStaysOffOutsideTheLoadingList)
     EXPECT_TRUE(tela->btnDocumentosPy->isEnabled());
 }
 
+// The demo's company without electronic notes prints its counter sale on
+// the demo's 80-column form.
+TEST_F(FormularioEdoc, TheDemoCounterSalePrintsOnItsCategorysForm)
+{
+    auto tela = gerenciador(8851);
+    EXPECT_TRUE(tela->Pnl_Impressao->isVisibleTo(tela.get()));
+    confirmaNumero(mrOk);
+    tela->imprimirNotasFormulario(tela->selecionarNFe());
+    ASSERT_EQ(impressora.printed.size(), 1U);
+    EXPECT_EQ(impressora.printed[0].title, QStringLiteral("FORMULARIO CONTINUO 80 COLUNAS"));
+    const QStringList textos = impressora.printed[0].pages.at(0).Texts();
+    for (const char* texto : {"851", "LATICÍNIOS RIO CLARO LTDA", "Contrafilé bovino resfriado", "Acém bovino resfriado"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(texto))) << texto;
+    EXPECT_EQ(situacao(8851), QStringLiteral("A"));
+}
+
 // "Documentos" gives its buttons back as the company prints: through the
 // print panel in country 5860, through the document-server buttons
 // elsewhere; each road leaves the other's buttons as they were.
