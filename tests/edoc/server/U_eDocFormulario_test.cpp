@@ -215,7 +215,8 @@ TEST_F(FormularioEdoc, TheDemoCounterSalePrintsOnItsCategorysForm)
     ASSERT_EQ(impressora.printed.size(), 1U);
     EXPECT_EQ(impressora.printed[0].title, QStringLiteral("FORMULARIO CONTINUO 80 COLUNAS"));
     const QStringList textos = impressora.printed[0].pages.at(0).Texts();
-    for (const char* texto : {"851", "LATICÍNIOS RIO CLARO LTDA", "Contrafilé bovino resfriado", "Acém bovino resfriado"})
+    for (const char* texto :
+         {"851", "LATICÍNIOS RIO CLARO LTDA", "Contrafilé bovino resfriado", "Acém bovino resfriado"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(texto))) << texto;
     EXPECT_EQ(situacao(8851), QStringLiteral("A"));
 }
