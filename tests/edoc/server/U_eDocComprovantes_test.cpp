@@ -93,6 +93,82 @@ TEST_F(ComprovantesEdoc, TwentySevenItemsPrintOnThreePagesWithTheTotalsOnlyOnThe
         << r.pages[2].TextOf(QStringLiteral("ppReciboTotal")).toStdString();
 }
 
+TEST_F(ComprovantesEdoc, TheFirstPageIsTheFirstCopyAndEveryPageListsTheNotesTitles)
+{
+    auto tela = romaneio(1, kComprovanteNaTela);
+    tela->btnComprovanteClick();
+    ASSERT_EQ(relatorios.size(), 1u);
+    const PreparedReport& r = relatorios.front();
+    ASSERT_EQ(r.PageCount(), 3);
+    for (int p = 0; p < 3; ++p) {
+        const ReportPage& pagina = r.pages[std::size_t(p)];
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("lblVia")), p == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via"))
+            << p;
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("ppTituloNumero")), QStringLiteral("29601/1\n29601/2")) << p;
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("ppTituloVencimento")), QStringLiteral("17/01/2027\n16/02/2027")) << p;
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("ppTituloValor")), QStringLiteral("14.642,10\n14.642,10")) << p;
+        EXPECT_EQ(pagina.Find(QStringLiteral("lblRastreabilidade")), nullptr) << p;
+    }
+}
+
+TEST_F(ComprovantesEdoc, ANoteWithoutTitlesPrintsNoTitleBlock)
+{
+    tdb.connection().runScript(
+        QStringLiteral("DELETE FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 96601; COMMIT;"));
+    auto tela = romaneio(1, kComprovanteNaTela);
+    tela->btnComprovanteClick();
+    ASSERT_EQ(relatorios.size(), 1u);
+    for (const ReportPage& pagina : relatorios.front().pages) {
+        EXPECT_EQ(pagina.Find(QStringLiteral("lblTitulos")), nullptr);
+        EXPECT_EQ(pagina.Find(QStringLiteral("ppTituloNumero")), nullptr);
+    }
+}
+
+// The order of the second note (a note without items, so without receipt
+// pages) shipped boxes of two slaughter days: the traceability follows the
+// receipts on a page of its own, and the payment receipt stays off even
+// where the company prints it.
+TEST_F(ComprovantesEdoc, TheOrdersTraceabilityStartsAPageAfterTheReceipts)
+{
+    tdb.connection().runScript(
+        QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = 1 WHERE CODIGO_EMPRESA = 1; COMMIT;"));
+    auto tela = romaneio(2, kComprovanteNaTela);
+    tela->btnComprovanteClick();
+    ASSERT_EQ(relatorios.size(), 1u);
+    const PreparedReport& r = relatorios.front();
+    ASSERT_EQ(r.PageCount(), 4);
+    const ReportPage& ultima = r.pages.back();
+    EXPECT_EQ(ultima.Find(QStringLiteral("NUMERO_ITEM")), nullptr);
+    EXPECT_NE(ultima.Find(QStringLiteral("lblRastreabilidade")), nullptr);
+    EXPECT_EQ(ultima.TextOf(QStringLiteral("ppRastreioPedido")), QStringLiteral("86602\n86602"));
+    EXPECT_EQ(ultima.TextOf(QStringLiteral("ppRastreioAbate")), QStringLiteral("14/12/2026\n15/12/2026"));
+    EXPECT_EQ(ultima.TextOf(QStringLiteral("ppRastreioCaixas")), QStringLiteral("2\n1"));
+    EXPECT_EQ(ultima.TextOf(QStringLiteral("ppRastreioSif")), QStringLiteral("2485\n2485"));
+    for (const ReportPage& pagina : r.pages)
+        EXPECT_EQ(pagina.Find(QStringLiteral("lblReciboPagamento")), nullptr);
+}
+
+// The payment receipt closes the report's last page only, and only for a
+// company that prints it.
+TEST_F(ComprovantesEdoc, ThePaymentOnDeliveryReceiptFollowsTheCompanysParameter)
+{
+    for (const int imprime : {0, 1}) {
+        tdb.connection().runScript(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = %1"
+                                                  " WHERE CODIGO_EMPRESA = 1; COMMIT;")
+                                       .arg(imprime));
+        relatorios.clear();
+        auto tela = romaneio(1, kComprovanteNaTela);
+        tela->btnComprovanteClick();
+        ASSERT_EQ(relatorios.size(), 1u);
+        const PreparedReport& r = relatorios.front();
+        ASSERT_EQ(r.PageCount(), 3);
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(r.pages[std::size_t(p)].Find(QStringLiteral("lblReciboPagamento")) != nullptr,
+                      imprime == 1 && p == 2)
+                << imprime << " " << p;
+    }
+}
+
 TEST_F(ComprovantesEdoc, WithOneNoteNotPrintableTheOthersPrintAndItIsNamed)
 {
     tdb.connection().runScript(
