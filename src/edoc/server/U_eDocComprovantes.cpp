@@ -160,8 +160,8 @@ public:
         const int altura = std::max(0, fim - inicio) * kAlturaLinhaComprovante;
         for (std::size_t c = 0; c < m_memos.size(); ++c) {
             TQRMemo& memo = *m_memos[c];
-            memo.Lines = int(c) < tabela.colunas.size() ? tabela.colunas[int(c)].mid(inicio, fim - inicio)
-                                                        : QStringList();
+            memo.Lines =
+                int(c) < tabela.colunas.size() ? tabela.colunas[int(c)].mid(inicio, fim - inicio) : QStringList();
             memo.Height = altura;
             memo.Enabled = altura > 0;
         }
@@ -279,8 +279,8 @@ void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
         return;
     const QHash<qint64, ColunasComprovante> titulos = titulosComprovante();
     const ColunasComprovante rastreabilidade = rastreabilidadeComprovante();
-    const bool imprimeRecibo =
-        rastreabilidade.linhas() == 0 && PegaValorConsulta(QString::fromLatin1(kSqlReciboPagamentoEntrega)).toInt() == 1;
+    const bool imprimeRecibo = rastreabilidade.linhas() == 0
+                               && PegaValorConsulta(QString::fromLatin1(kSqlReciboPagamentoEntrega)).toInt() == 1;
 
     TQuickRep relatorio;
     relatorio.ReportTitle = QStringLiteral("Comprovante de Entrega");

@@ -102,7 +102,8 @@ TEST_F(ComprovantesEdoc, TheFirstPageIsTheFirstCopyAndEveryPageListsTheNotesTitl
     ASSERT_EQ(r.PageCount(), 3);
     for (int p = 0; p < 3; ++p) {
         const ReportPage& pagina = r.pages[std::size_t(p)];
-        EXPECT_EQ(pagina.TextOf(QStringLiteral("lblVia")), p == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via"))
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("lblVia")),
+                  p == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via"))
             << p;
         EXPECT_EQ(pagina.TextOf(QStringLiteral("ppTituloNumero")), QStringLiteral("29601/1\n29601/2")) << p;
         EXPECT_EQ(pagina.TextOf(QStringLiteral("ppTituloVencimento")), QStringLiteral("17/01/2027\n16/02/2027")) << p;
@@ -113,8 +114,8 @@ TEST_F(ComprovantesEdoc, TheFirstPageIsTheFirstCopyAndEveryPageListsTheNotesTitl
 
 TEST_F(ComprovantesEdoc, ANoteWithoutTitlesPrintsNoTitleBlock)
 {
-    tdb.connection().runScript(
-        QStringLiteral("DELETE FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 96601; COMMIT;"));
+    tdb.connection().runScript(QStringLiteral(
+        "DELETE FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 96601; COMMIT;"));
     auto tela = romaneio(1, kComprovanteNaTela);
     tela->btnComprovanteClick();
     ASSERT_EQ(relatorios.size(), 1u);
@@ -130,8 +131,8 @@ TEST_F(ComprovantesEdoc, ANoteWithoutTitlesPrintsNoTitleBlock)
 // where the company prints it.
 TEST_F(ComprovantesEdoc, TheOrdersTraceabilityStartsAPageAfterTheReceipts)
 {
-    tdb.connection().runScript(
-        QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = 1 WHERE CODIGO_EMPRESA = 1; COMMIT;"));
+    tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = 1 WHERE CODIGO_EMPRESA = 1; COMMIT;"));
     auto tela = romaneio(2, kComprovanteNaTela);
     tela->btnComprovanteClick();
     ASSERT_EQ(relatorios.size(), 1u);
