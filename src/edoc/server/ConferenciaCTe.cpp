@@ -42,7 +42,8 @@ const char* const kSqlDacteConferencia =
 const char* const kSqlServicoDacte =
     "SELECT M.DESCRICAO COMPONENTE, S.VALOR\n"
     "  FROM ZELVA_FIS.CTE_SERVICO_COMPONENTE S\n"
-    "  JOIN ZELVA_FIS.CTE_COMPONENTE_TRANSPORTE CT ON CT.ID_CTE_COMPONENTE_TRANSPORTE = S.ID_CTE_COMPONENTE_TRANSPORTE\n"
+    "  JOIN ZELVA_FIS.CTE_COMPONENTE_TRANSPORTE CT ON CT.ID_CTE_COMPONENTE_TRANSPORTE = "
+    "S.ID_CTE_COMPONENTE_TRANSPORTE\n"
     "  LEFT JOIN ZELVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = CT.CODIGO_MATERIAL\n"
     " WHERE S.ID_CTE = :ID_CTE\n"
     " ORDER BY S.ID_CTE_SERVICO_COMPONENTE";
@@ -54,7 +55,8 @@ const char* const kSqlDacteTransportador =
     "       (SELECT MIN(V.PLACA) FROM ZELVA_FIS.CTE_VEICULO V WHERE V.ID_CTE = C.ID_CTE) PLACA,\n"
     "       (SELECT MIN(M.NOME) FROM ZELVA_FIS.CTE_MOTORISTA M WHERE M.ID_CTE = C.ID_CTE) MOTORISTA,\n"
     "       (SELECT MIN(M.CPF) FROM ZELVA_FIS.CTE_MOTORISTA M WHERE M.ID_CTE = C.ID_CTE\n"
-    "           AND M.NOME = (SELECT MIN(N.NOME) FROM ZELVA_FIS.CTE_MOTORISTA N WHERE N.ID_CTE = C.ID_CTE)) CPF_MOTORISTA\n"
+    "           AND M.NOME = (SELECT MIN(N.NOME) FROM ZELVA_FIS.CTE_MOTORISTA N WHERE N.ID_CTE = C.ID_CTE)) "
+    "CPF_MOTORISTA\n"
     "  FROM ZELVA_FIS.CTE C\n"
     "  LEFT JOIN ZELVA_VEN.ENTIDADE T ON T.ID_ENTIDADE = C.SUBCONTRATADO_ID_ENTIDADE\n"
     "  LEFT JOIN ZELVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = C.CODIGO_EMPRESA\n"
@@ -121,8 +123,8 @@ TRelatorioConferenciaCTe::TRelatorioConferenciaCTe(bool manual, int& pagina, QOb
     campo(g, q, "TOMADOR", 4, 128, 340);
     campo(g, q, "PRODUTO_PREDOMINANTE", 350, 128, 340);
     rotulo(g, QStringLiteral("ppLabelValores"),
-           QStringLiteral("CARGA / PRESTAÇÃO / A RECEBER / BASE ICMS / ALÍQUOTA / RED. BC / ICMS / CT-E SUBSTITUÍDO"), 4,
-           144, 690);
+           QStringLiteral("CARGA / PRESTAÇÃO / A RECEBER / BASE ICMS / ALÍQUOTA / RED. BC / ICMS / CT-E SUBSTITUÍDO"),
+           4, 144, 690);
     // Without masks: the values print in the display formats the query's
     // opening sets.
     campo(g, q, "VALOR_TOTAL_CARGA", 4, 156, 84);
@@ -134,16 +136,16 @@ TRelatorioConferenciaCTe::TRelatorioConferenciaCTe(bool manual, int& pagina, QOb
     campo(g, q, "ICMS_VALOR", 452, 156, 84);
     campo(g, q, "CTESUB_VALOR_DOCUMENTO", 538, 156, 84);
     g.BeforePrint = [this](TQRBand&, bool&) {
-        ReabreQuery(Q_ServicoDacte, {{QStringLiteral("ID_CTE"),
-                                      Q_DacteConferencia.FieldByName(QStringLiteral("ID_CTE")).AsFloat()}});
+        ReabreQuery(Q_ServicoDacte,
+                    {{QStringLiteral("ID_CTE"), Q_DacteConferencia.FieldByName(QStringLiteral("ID_CTE")).AsFloat()}});
     };
 
     ppDetailBand4.Expression = QStringLiteral("ID_CTE");
     rotulo(ppDetailBand4, QStringLiteral("ppLabelTransportador"),
            QStringLiteral("TRANSPORTADOR / CNPJ / PLACA / MOTORISTA / CPF"), 4, 2, 400);
     for (const auto& [coluna, esquerda, largura] :
-         {std::tuple{"TRANSPORTADOR", 4, 256}, std::tuple{"CNPJ_TRANSPORTADOR", 264, 120},
-          std::tuple{"PLACA", 388, 66}, std::tuple{"MOTORISTA", 458, 150}, std::tuple{"CPF_MOTORISTA", 612, 90}}) {
+         {std::tuple{"TRANSPORTADOR", 4, 256}, std::tuple{"CNPJ_TRANSPORTADOR", 264, 120}, std::tuple{"PLACA", 388, 66},
+          std::tuple{"MOTORISTA", 458, 150}, std::tuple{"CPF_MOTORISTA", 612, 90}}) {
         TQRDBText& texto = campo(ppDetailBand4, Q_DacteTransportador, coluna, esquerda, 14, largura);
         texto.AutoSize = false;
         texto.Elide = true;

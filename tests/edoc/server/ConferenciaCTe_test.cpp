@@ -94,7 +94,8 @@ TEST_F(ConferenciaCTe, DocumentsWithoutAKeyShowTheirDescriptionAndEachCTeItsComp
               QStringList{QStringLiteral("35261221333444000150550010000123451000123454")});
     EXPECT_EQ(textos(r, QStringLiteral("ppDBNUMERO_DOCUMENTO_CARGA")).size(), 3);
     EXPECT_EQ(textos(r, QStringLiteral("ppDBCPF_DOCUMENTO")).size(), 2);
-    EXPECT_EQ(textos(r, QStringLiteral("ppMemoComponente")), QStringList{QStringLiteral("FRETE PESO REFRIGERADO\nPEDAGIO")});
+    EXPECT_EQ(textos(r, QStringLiteral("ppMemoComponente")),
+              QStringList{QStringLiteral("FRETE PESO REFRIGERADO\nPEDAGIO")});
     EXPECT_EQ(textos(r, QStringLiteral("ppMemoValorComponente")), QStringList{QStringLiteral("2.200,00\n150,00")});
 }
 
@@ -107,7 +108,8 @@ TEST_F(ConferenciaCTe, ThePageCounterGoesOnUntilReset)
     int pagina = 0;
     for (const char* esperado : {"1/1", "1/2"}) {
         TRelatorioConferenciaCTe relatorio(false, pagina);
-        EXPECT_EQ(textos(relatorio.Prepare(), QStringLiteral("ppLabelPagina")), QStringList{QString::fromLatin1(esperado)});
+        EXPECT_EQ(textos(relatorio.Prepare(), QStringLiteral("ppLabelPagina")),
+                  QStringList{QString::fromLatin1(esperado)});
     }
     pagina = 0;
     TRelatorioConferenciaCTe depois(false, pagina);

@@ -48,14 +48,13 @@ protected:
     {
         database.SetHandle(&tdb.connection());
         tdb.connection().runScript(
-            QStringLiteral(
-                "UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1,"
-                "       IMPRESSORAS_EDOC = 'Expedicao; ;Faturamento' WHERE CODIGO_EMPRESA = 1;"
-                "DELETE FROM ZELVA.USUARIO_PREFERENCIAS;"
-                "UPDATE ZELVA_RH.FUNCIONARIO SET USERNAME = NULL WHERE UPPER(USERNAME) = USER;"
-                "INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE)"
-                "    VALUES (99501, 'Usuário da Sessão', LOWER(USER), 3);"
-                "COMMIT;")
+            QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1,"
+                           "       IMPRESSORAS_EDOC = 'Expedicao; ;Faturamento' WHERE CODIGO_EMPRESA = 1;"
+                           "DELETE FROM ZELVA.USUARIO_PREFERENCIAS;"
+                           "UPDATE ZELVA_RH.FUNCIONARIO SET USERNAME = NULL WHERE UPPER(USERNAME) = USER;"
+                           "INSERT INTO ZELVA_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE)"
+                           "    VALUES (99501, 'Usuário da Sessão', LOWER(USER), 3);"
+                           "COMMIT;")
                 .arg(servidor.porta()));
     }
     void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
@@ -99,7 +98,8 @@ TEST_F(PreferenciasEdoc, AUserWithoutARowGetsOneWhenTheManagerCloses)
     tela->CheckUtilizaImpressaoEdoc->setChecked(true);
     tela->CheckUtilizaImpressaoEdocClick();
     EXPECT_FALSE(tela->ComboBoxImpressoras->isHidden());
-    EXPECT_EQ(itens(*tela->ComboBoxImpressoras), (QStringList{QStringLiteral("Expedicao"), QStringLiteral("Faturamento")}));
+    EXPECT_EQ(itens(*tela->ComboBoxImpressoras),
+              (QStringList{QStringLiteral("Expedicao"), QStringLiteral("Faturamento")}));
     EXPECT_EQ(tela->ComboBoxImpressoras->currentIndex(), 0);
     tela->ComboBoxImpressoras->setCurrentIndex(1);
     tela->ComboBoxImpressorasCloseUp();
@@ -138,7 +138,8 @@ TEST_F(PreferenciasEdoc, TheSavedPrinterIsSelectedAndClearingTheBoxKeepsTheSameR
 
 TEST_F(PreferenciasEdoc, AUserWithoutAnEmployeeRecordClosesWithoutARow)
 {
-    tdb.connection().runScript(QStringLiteral("DELETE FROM ZELVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 99501; COMMIT;"));
+    tdb.connection().runScript(
+        QStringLiteral("DELETE FROM ZELVA_RH.FUNCIONARIO WHERE CODIGO_FUNCIONARIO = 99501; COMMIT;"));
     auto tela = manager();
     tela->CheckUtilizaImpressaoEdoc->setChecked(true);
     tela->CheckUtilizaImpressaoEdocClick();
