@@ -129,7 +129,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int status = bench::RunWithRatios(
-        argc, argv, {{"receipts of 2,000 notes / their pages drawn", "BM_ImprimeComprovante", "BM_ImprimeComprovanteFloor"}});
+        argc, argv,
+        {{"receipts of 2,000 notes / their pages drawn", "BM_ImprimeComprovante", "BM_ImprimeComprovanteFloor"}});
     g_comprovante.reset();
     return status;
 }
