@@ -19,8 +19,8 @@ namespace zelva::edoc {
 namespace {
 
 // The manager on loading list 9660 of the demo, whose first note (29601)
-// has 27 items; the receipt dialog answers as each test tells and every
-// report is kept prepared.
+// has 27 items and is charged here in two receivable titles; the receipt
+// dialog answers as each test tells and every report is kept prepared.
 class ComprovantesEdoc : public ::testing::Test {
 protected:
     void SetUp() override
@@ -30,6 +30,20 @@ protected:
             QStringLiteral(
                 "UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1 WHERE CODIGO_EMPRESA = 1;")
                 .arg(servidor.porta()));
+        tdb.connection().runScript(QStringLiteral(
+            "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,"
+            "       DATA_EMISSAO, DATA_VENCIMENTO, VALOR)"
+            "    VALUES (99661, 1, '29601/1', TO_DATE('18/12/2026', 'DD/MM/YYYY'), TO_DATE('17/01/2027', 'DD/MM/YYYY'),"
+            "            14642.10);"
+            "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,"
+            "       DATA_EMISSAO, DATA_VENCIMENTO, VALOR)"
+            "    VALUES (99662, 1, '29601/2', TO_DATE('18/12/2026', 'DD/MM/YYYY'), TO_DATE('16/02/2027', 'DD/MM/YYYY'),"
+            "            14642.10);"
+            "INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+            "    VALUES (99661, 96601);"
+            "INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+            "    VALUES (99662, 96601);"
+            "COMMIT;"));
     }
     void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
 
