@@ -133,7 +133,7 @@ ColunasComprovante rastreabilidadeComprovante()
 }
 
 // One memo a column, side by side in a band from a given top.
-class ColunasRelatorio {
+class ColunasMemoComprovante {
 public:
     struct Coluna {
         const char* nome;
@@ -141,7 +141,7 @@ public:
         int largura;
         TAlignment alinhamento;
     };
-    ColunasRelatorio(TQRBand& banda, int topo, std::initializer_list<Coluna> colunas)
+    ColunasMemoComprovante(TQRBand& banda, int topo, std::initializer_list<Coluna> colunas)
     {
         for (const Coluna& c : colunas) {
             auto& memo = banda.Add<TQRMemo>(QString::fromLatin1(c.nome));
@@ -350,7 +350,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
     recibo.Height = 40;
     // The note's receivable titles, under the receipt text.
     auto& lblTitulos = rotuloComprovante(rodape, QStringLiteral("lblTitulos"), 0, 72, QStringLiteral("Títulos:"));
-    ColunasRelatorio colunasTitulos(rodape, 88,
+    ColunasMemoComprovante colunasTitulos(rodape, 88,
                                     {{"ppTituloNumero", 0, 160, taLeftJustify},
                                      {"ppTituloVencimento", 170, 90, taLeftJustify},
                                      {"ppTituloValor", 270, 100, taRightJustify}});
@@ -390,7 +390,7 @@ void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
                 rotuloComprovante(resumo, QString::fromLatin1(nome), esquerda, 24, QString::fromUtf8(texto));
             topo = 40;
         }
-        ColunasRelatorio colunas(resumo, topo,
+        ColunasMemoComprovante colunas(resumo, topo,
                                  {{"ppRastreioPedido", 0, 65, taLeftJustify},
                                   {"ppRastreioProduto", 70, 340, taLeftJustify},
                                   {"ppRastreioAbate", 420, 75, taLeftJustify},
