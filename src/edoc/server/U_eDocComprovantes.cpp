@@ -351,9 +351,9 @@ void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
     // The note's receivable titles, under the receipt text.
     auto& lblTitulos = rotuloComprovante(rodape, QStringLiteral("lblTitulos"), 0, 72, QStringLiteral("Títulos:"));
     ColunasMemoComprovante colunasTitulos(rodape, 88,
-                                    {{"ppTituloNumero", 0, 160, taLeftJustify},
-                                     {"ppTituloVencimento", 170, 90, taLeftJustify},
-                                     {"ppTituloValor", 270, 100, taRightJustify}});
+                                          {{"ppTituloNumero", 0, 160, taLeftJustify},
+                                           {"ppTituloVencimento", 170, 90, taLeftJustify},
+                                           {"ppTituloValor", 270, 100, taRightJustify}});
     rodape.BeforePrint = [&](TQRBand& banda, bool&) {
         const bool ultima = dados.FieldByName(QStringLiteral("QUEBRA")).AsInteger()
                             == dados.FieldByName(QStringLiteral("QUEBRA_FINAL")).AsInteger();
@@ -391,12 +391,12 @@ void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
             topo = 40;
         }
         ColunasMemoComprovante colunas(resumo, topo,
-                                 {{"ppRastreioPedido", 0, 65, taLeftJustify},
-                                  {"ppRastreioProduto", 70, 340, taLeftJustify},
-                                  {"ppRastreioAbate", 420, 75, taLeftJustify},
-                                  {"ppRastreioSif", 500, 45, taLeftJustify},
-                                  {"ppRastreioCaixas", 550, 60, taRightJustify},
-                                  {"ppRastreioPeso", 620, 80, taRightJustify}});
+                                       {{"ppRastreioPedido", 0, 65, taLeftJustify},
+                                        {"ppRastreioProduto", 70, 340, taLeftJustify},
+                                        {"ppRastreioAbate", 420, 75, taLeftJustify},
+                                        {"ppRastreioSif", 500, 45, taLeftJustify},
+                                        {"ppRastreioCaixas", 550, 60, taRightJustify},
+                                        {"ppRastreioPeso", 620, 80, taRightJustify}});
         resumo.Height = topo + colunas.preencher(rastreabilidade, inicio, porBanda);
     }
     // The receipt of payment on delivery closes the last page, when the
