@@ -55,7 +55,20 @@ void abrirDocumentosFinanceiros(TQuery& query)
     // The notes' outgoing notes and whether they are charged as trade
     // bills (a charge species of type "CA", the order's or the note's):
     // those get no boleto.
-    query.SQL.Add(QStringLiteral("SELECT NS.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA, N.ORIGEM,"));
+    query.SQL.Add(
+        QStringLiteral("SELECT NS.CODIGO_EMPRESA, NS.SEQUENCIAL_NOTA_SAIDA, N.ORIGEM, NS.SEQUENCIAL_ROMANEIO,"));
+    query.SQL.Add(QStringLiteral("       (SELECT RO.DISTRIBUIR FROM ZELVA_VEN.ROMANEIO RO"));
+    query.SQL.Add(QStringLiteral("         WHERE RO.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO) DISTRIBUIR,"));
+    // The loading list's orders sold by an agent who is the customer himself
+    // on a pass-through commission: such a list is billed note by note.
+    query.SQL.Add(QStringLiteral("       (SELECT COUNT(*) FROM ZELVA_VEN.PEDIDO P, ZELVA_FIN.REPRESENTANTE RE,"));
+    query.SQL.Add(QStringLiteral("               ZELVA_FIN.CLIENTE CL, ZELVA_FIN.TIPO_COMISSAO TC"));
+    query.SQL.Add(QStringLiteral("         WHERE P.SEQUENCIAL_ROMANEIO = NS.SEQUENCIAL_ROMANEIO"));
+    query.SQL.Add(QStringLiteral("           AND RE.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"));
+    query.SQL.Add(
+        QStringLiteral("           AND CL.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND CL.ID_ENTIDADE = RE.ID_ENTIDADE"));
+    query.SQL.Add(
+        QStringLiteral("           AND TC.ID_TIPO_COMISSAO = RE.ID_TIPO_COMISSAO AND TC.COMPOSICAO = 'R') MARCHANT,"));
     query.SQL.Add(QStringLiteral("       CASE WHEN EXISTS (SELECT 1 FROM ZELVA_FIN.ESPECIE_COBRANCA E"));
     query.SQL.Add(QStringLiteral("                          WHERE E.TIPO = 'CA'"));
     query.SQL.Add(

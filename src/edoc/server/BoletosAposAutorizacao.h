@@ -28,8 +28,8 @@ public:
 };
 
 // The outgoing notes of the notes listed under key 7 (CODIGO_EMPRESA,
-// SEQUENCIAL_NOTA_SAIDA, ORIGEM, DUPLICATA "S" when charged as trade bills),
-// newest first.
+// SEQUENCIAL_NOTA_SAIDA, ORIGEM, DUPLICATA "S" when charged as trade bills,
+// SEQUENCIAL_ROMANEIO with its DISTRIBUIR and MARCHANT count), newest first.
 void abrirDocumentosFinanceiros(TQuery& query);
 
 // The system's boleto form.

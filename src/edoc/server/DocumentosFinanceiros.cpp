@@ -1,8 +1,17 @@
 #include "edoc/server/DocumentosFinanceiros.h"
 
+#include <dlfcn.h>
+
+#include <cstdint>
+
 #include <QStringList>
 
+#include "boletos/generation/DuplicataPadrao.h"
+#include "edoc/common/CanhotosPendentes.h"
 #include "edoc/server/ChecagensEdoc.h"
+#include "edoc/common/TextosDuplicata.h"
+#include "edoc/server/ValePallet.h"
+#include "edoc/common/VoucherDevolucao.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
 #include "platform/core/Errors.h"
@@ -33,7 +42,69 @@ void limparChavesDocumentos()
     LimpaClausulaIn(kNotasSaidaBoletoDocumentos);
 }
 
+// A courtesy printout after the papers: its failure takes nothing from what
+// was printed.
+template <class Relatorio>
+void semFalhar(Relatorio&& relatorio)
+{
+    try {
+        relatorio();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
+
+QString escolheSqlImpressaoDuplicata(TQuery& financeiros)
+{
+    financeiros.First();
+    if (financeiros.IsEmpty())
+        return sqlTextoDuplicata(TextoDuplicata::Impressao);
+    const QString ramo = PegaRamoAtividadeEmpresa(financeiros.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsFloat());
+    const int marchant = financeiros.FieldByName(QStringLiteral("MARCHANT")).AsInteger();
+    const QString distribuir = financeiros.FieldByName(QStringLiteral("DISTRIBUIR")).AsString();
+    // Whether the list has orders of type-3 agents matters only to the last
+    // choice: asked only then.
+    int pedidosMarchant = 0;
+    if (escolheTextoDuplicata(ramo, marchant, distribuir, 0) == TextoDuplicata::MetodoC) {
+        TQuery Q_VerificaMarchant(QStringLiteral("Data_Base"));
+        Q_VerificaMarchant.SQL.SetText(sqlVerificaMarchant());
+        Q_VerificaMarchant.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO"))
+            .SetValue(financeiros.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value());
+        Q_VerificaMarchant.Open();
+        pedidosMarchant = Q_VerificaMarchant.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger();
+    }
+    return sqlTextoDuplicata(escolheTextoDuplicata(ramo, marchant, distribuir, pedidosMarchant));
+}
+
+bool executaRotinaDuplicata(const QString& nome, void* argumento)
+{
+    const QByteArray simbolo = nome.trimmed().toLatin1();
+    if (simbolo.isEmpty())
+        return false;
+    // This library's own table of exports, never another library's symbol
+    // of the same name.
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&executaRotinaDuplicata), &info) == 0 || !info.dli_fname)
+        return false;
+    void* biblioteca = dlopen(info.dli_fname, RTLD_LAZY | RTLD_NOLOAD);
+    if (!biblioteca)
+        return false;
+    using RotinaDuplicata = void (*)(std::intptr_t);
+    const auto rotina = reinterpret_cast<RotinaDuplicata>(dlsym(biblioteca, simbolo.constData()));
+    if (rotina) {
+        try {
+            rotina(reinterpret_cast<std::intptr_t>(argumento));
+        } catch (...) {
+            dlclose(biblioteca);
+            throw;
+        }
+    }
+    dlclose(biblioteca);
+    return rotina != nullptr;
+}
 
 TDocumentosFinanceiros::TDocumentosFinanceiros(TBoletosAposAutorizacao& boletos) : m_boletos(boletos) {}
 
@@ -51,16 +122,21 @@ void TDocumentosFinanceiros::imprimir(TQuery& selecao)
 
     TQuery financeiros(QStringLiteral("Data_Base"));
     abrirDocumentosFinanceiros(financeiros);
+    sql_impressao_duplicata = escolheSqlImpressaoDuplicata(financeiros);
     LimpaClausulaIn(kNotasSaidaDuplicata);
     LimpaClausulaIn(kNotasSaidaBoletoDocumentos);
-    bool temDuplicatas = false;
+    QList<qint64> duplicatas;
     bool temBoletos = false;
     for (financeiros.First(); !financeiros.Eof(); financeiros.Next()) {
         const bool duplicata = financeiros.FieldByName(QStringLiteral("DUPLICATA")).AsString() == u"S";
-        InsereClausulaIn(duplicata ? kNotasSaidaDuplicata : kNotasSaidaBoletoDocumentos,
-                         financeiros.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsFloat());
-        (duplicata ? temDuplicatas : temBoletos) = true;
+        const qint64 notaSaida = financeiros.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsLargeInt();
+        InsereClausulaIn(duplicata ? kNotasSaidaDuplicata : kNotasSaidaBoletoDocumentos, double(notaSaida));
+        if (duplicata)
+            duplicatas << notaSaida;
+        else
+            temBoletos = true;
     }
+    double notaAtual = 0;
     try {
         std::unique_ptr<FormularioBoletoNotas> formulario = m_boletos.criarFormularioBoleto();
         financeiros.First();
@@ -70,20 +146,32 @@ void TDocumentosFinanceiros::imprimir(TQuery& selecao)
         if (!financeiros.IsEmpty() && financeiros.FieldByName(QStringLiteral("ORIGEM")).AsString() == u"DE"
             && devolucaoComBoleto)
             formulario->setNotaDevolucao(true);
-        if (temDuplicatas)
-            imprimirDuplicatas();
+        if (!duplicatas.isEmpty())
+            imprimirDuplicatas(duplicatas);
         if (verificaSelecaoAutorizada)
             verificaSelecaoAutorizada(selecao);
         if (temBoletos)
             imprimirBoletos(*formulario);
+        // The checks leave the selection on its last note: the vouchers are
+        // that note's.
+        selecao.Last();
+        notaAtual = selecao.IsEmpty() ? 0 : selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat();
+        if (notaAtual > 0)
+            (void)VisualizaVoucher(notaAtual);
     } catch (...) {
         limparChavesDocumentos();
         throw;
     }
     limparChavesDocumentos();
+    semFalhar([] { (void)VisualizaCanhotosPendentes(); });
+    if (notaAtual > 0)
+        semFalhar([notaAtual] {
+            TQuery Q_ValePallet(QStringLiteral("Data_Base"));
+            (void)VisualizaValePallet(Q_ValePallet, notaAtual);
+        });
 }
 
-void TDocumentosFinanceiros::imprimirDuplicatas()
+void TDocumentosFinanceiros::imprimirDuplicatas(const QList<qint64>& notasSaida)
 {
     const QString layout = PegaConfiguracao(QStringLiteral("imprime_duplicata")).toString().trimmed().toUpper();
     static const QStringList kRotinas{QStringLiteral("EX_EDOC_IMPRESSAO_DUPLICATA_LUNQUAVERT"),
@@ -91,17 +179,20 @@ void TDocumentosFinanceiros::imprimirDuplicatas()
                                       QStringLiteral("EX_IMPRESSAO_DUPLICATA_LUNQUAVERT")};
     if (layout.isEmpty())
         return;
-    if (layout != u"PADRAO" && !kRotinas.contains(layout)) {
+    if (layout == u"PADRAO") {
+        // The standard printout lists the notes under the same key itself.
+        (void)boletos::VisualizaDuplicataPadrao(notasSaida);
+        return;
+    }
+    if (!kRotinas.contains(layout)) {
         MessageDlg(QStringLiteral("Layout de Duplicata (") + layout
                        + QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do "
                                         "sistema."),
                    mtWarning, {mbOK});
         Abort();
     }
-    // Neither the standard trade-bill report nor the customers' own
-    // routines are part of this library: the user is told, the boletos
-    // still print.
-    MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), mtError, {mbOK});
+    if (!executaRotinaDuplicata(layout, &gerenciador))
+        MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), mtError, {mbOK});
 }
 
 void TDocumentosFinanceiros::imprimirBoletos(FormularioBoletoNotas& formulario)

@@ -33,7 +33,6 @@
 #include "platform/core/Errors.h"
 #include "platform/database/SessionRights.h"
 #include "platform/forms/FormBuilder.h"
-#include "platform/report/U_Preview.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -204,10 +203,7 @@ const forms::FormDeclaration kEdoc{
         {.name = "Q_MDFeSelecionado", .sql = kSqlMDFeSelecionado},
         {.name = "Q_MDFeRomaneioViagem", .sql = kSqlMDFeRomaneioViagem, .params = "SEQUENCIAL_ROMANEIO;ID_CTE_VIAGEM", .cachedUpdates = true},
         {.name = "Q_VerificaFatVia_MDFe", .sql = kSqlVerificaFatViaMDFe, .params = "SEQUENCIAL_ROMANEIO;ID_CTE_VIAGEM"},
-        {.name = "Q_ValePallet", .sql = "SELECT /*PRG# 9100*/ N.ID_NOTA_FISCAL, N.NUMERO_DOCUMENTO, N.QUANTIDADE_VOLUMES\n"
-                                        "  FROM ZELVA_NFE.NOTA_FISCAL N\n"
-                                        " WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL AND UPPER(N.ESPECIE_VOLUMES) LIKE 'PALLET%'",
-         .params = "ID_NOTA_FISCAL"},
+        {.name = "Q_ValePallet", .sql = kSqlValePallet, .params = "ID_NOTA_FISCAL"},
         {.name = "Q_CTeSelecionado", .sql = "SELECT /*PRG# 9140*/ C.ID_CTE, C.SERIE, C.ESPECIE, C.NUMERO_DOCUMENTO, C.SITUACAO, C.CHAVE_ACESSO,\n"
                                             "       SUBSTR(ZELVA_NFE.DESCRICAO_SITUACAO(C.SITUACAO), 1, 100) SITUACAO_NOTA,\n"
                                             "       SUBSTR(ZELVA_NFE.DESCRICAO_FORMA_EMISSAO(C.FORMA_EMISSAO), 1, 100) MODO,\n"
@@ -671,6 +667,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     };
     auto documentos = std::make_shared<TDocumentosFinanceiros>(*boletos);
     documentos->verificaSelecaoAutorizada = [this](TQuery& selecao) { verificaSelecaoAutorizada(selecao); };
+    documentos->gerenciador = this;
     // The papers use the boleto step by reference: it lives as long as they do.
     ganchosPasso[QStringLiteral("imprimirDocumentosFinanceiros")] = [boletos, documentos](TQuery& selecao) {
         documentos->imprimir(selecao);
@@ -687,6 +684,9 @@ TF_eDoc::TF_eDoc(QWidget* parent)
         expedicao->enviarArquivosExpedicao(selecao);
     };
     ganchosPasso[QStringLiteral("EnviarEmailTransportadora")] = [this](TQuery& s) { EnviarEmailTransportadora(s); };
+    ganchosPasso[QStringLiteral("geraNotaEntradaCartaFrete")] = [this](TQuery&) {
+        geraNotaEntradaCartaFrete(Q_CartaFrete, Q_CartaFreteImpressa);
+    };
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -1322,13 +1322,7 @@ void TF_eDoc::enviarNFe(TQuery& selecao)
         passo("ValePallet", selecao);
         try {
             selecao.First();
-            ReabreQuery(Q_ValePallet, {{QStringLiteral("ID_NOTA_FISCAL"),
-                                        selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value()}});
-            if (!Q_ValePallet.IsEmpty()) {
-                TValePallet ValePallet(Q_ValePallet);
-                TF_Preview visualizacao;
-                visualizacao.Execute(ValePallet);
-            }
+            (void)VisualizaValePallet(Q_ValePallet, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsFloat());
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception&) {
@@ -1544,8 +1538,11 @@ void TF_eDoc::geraNotaEntradaCartaFrete(TQuery& Q_CartaFrete, TQuery& Q_CartaFre
         q.ParamByName(QStringLiteral("id_cte")).SetAsFloat(idCte);
         q.ExecSQL();
     };
-    for (Q_CartaFrete.First(); !Q_CartaFrete.Eof(); Q_CartaFrete.Next())
-        gera(Q_CartaFrete.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+    if (Q_CartaFrete.Active())
+        for (Q_CartaFrete.First(); !Q_CartaFrete.Eof(); Q_CartaFrete.Next())
+            gera(Q_CartaFrete.FieldByName(QStringLiteral("ID_CTE")).AsFloat());
+    if (!Q_CartaFreteImpressa.Active())
+        return;
     for (Q_CartaFreteImpressa.First(); !Q_CartaFreteImpressa.Eof(); Q_CartaFreteImpressa.Next()) {
         const QVariant nota =
             PegaValorCampo(QStringLiteral("ZELVA_MAT.NOTA_ENTRADA"), QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"),

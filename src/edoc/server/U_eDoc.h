@@ -290,8 +290,13 @@ public:
     // The entity whose preference row the screen holds.
     double entidadePreferencias = 0;
     // The freight letters being printed and those printed before get their
-    // entry notes (the second only when they have none).
+    // entry notes (the second only when they have none); a closed query
+    // has none.
     void geraNotaEntradaCartaFrete(TQuery& Q_CartaFrete, TQuery& Q_CartaFreteImpressa);
+    // The letters of the screen's last freight-letter print: first printed,
+    // and printed before. "Documentos" makes their entry notes.
+    TQuery Q_CartaFrete;
+    TQuery Q_CartaFreteImpressa;
 
     [[nodiscard]] TConexaoManager& conexao() { return m_conexao; }
     [[nodiscard]] TEnvioNFe& envio() { return m_envio; }

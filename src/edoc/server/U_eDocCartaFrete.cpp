@@ -146,8 +146,6 @@ void TF_eDoc::imprimeCartaFrete(bool p_imprimir)
             case DestinoCartaFrete::PrimeiraImpressao: InsereClausulaIn(kChaveCartaNova, id); break;
             }
         }
-        TQuery Q_CartaFreteImpressa(QStringLiteral("Data_Base"));
-        TQuery Q_CartaFrete(QStringLiteral("Data_Base"));
         abrirCartasFrete(Q_CartaFreteImpressa, kChaveCartaImpressa);
         abrirCartasFrete(Q_CartaFrete, kChaveCartaNova);
         if (!Q_CartaFrete.IsEmpty()) {

@@ -1,5 +1,7 @@
 #include "edoc/server/ValePallet.h"
 
+#include "edoc/common/CanhotosPendentes.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/database/Database.h"
@@ -21,9 +23,8 @@ protected:
 TEST_F(ValePallet, TheLogoIsLoadedOncePerReport)
 {
     TQuery q;
-    q.SQL.SetText(
-        QStringLiteral("SELECT ID_NOTA_FISCAL, NUMERO_DOCUMENTO, QUANTIDADE_VOLUMES FROM ZELVA_NFE.NOTA_FISCAL"
-                       " WHERE ID_NOTA_FISCAL = 9001"));
+    q.SQL.SetText(QString::fromUtf8(kSqlValePallet));
+    q.ParamByName(QStringLiteral("ID_NOTA_FISCAL")).SetAsInteger(9001);
     q.Open();
     TValePallet vale(q);
     EXPECT_EQ(vale.ppImage9.Tag, 0);
@@ -38,6 +39,21 @@ TEST_F(ValePallet, TheLogoIsLoadedOncePerReport)
     desligada.Enabled = false;
     carregarLogotipoRelatorio(desligada);
     EXPECT_EQ(desligada.Tag, 0);
+}
+
+// The stubs report printed twice from one object reads the logo the first
+// time only.
+TEST_F(ValePallet, TheStubsReportLoadsItsLogoOnce)
+{
+    TQuery q;
+    q.SQL.SetText(QString::fromUtf8(kSqlCanhotosPendentes));
+    q.Open();
+    TRelatorioCanhotosPendentes ppRelatorio(q);
+    (void)ppRelatorio.Prepare();
+    EXPECT_EQ(ppRelatorio.ppImage3.Tag, 1);
+    ppRelatorio.ppImage3.Picture = QImage(3, 3, QImage::Format_RGB32);
+    (void)ppRelatorio.Prepare();
+    EXPECT_EQ(ppRelatorio.ppImage3.Picture.size(), QSize(3, 3)) << "not loaded again";
 }
 
 }  // namespace

@@ -30,15 +30,23 @@ void addPkgCte(PackageRegistry& registry)
                  [](RoutineContext&, const QVariantList& args) { return descricaoSituacaoCte(args); });
     // ZELVA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE(id_cte): the entry
     // note of the freight letter of a CT-e, the freight the company owes its
-    // carrier. A letter that has its note already keeps it.
+    // subcontracted carrier: the letter's total, from the carrier as
+    // supplier, issued with the CT-e. A letter that has its note already
+    // keeps it; a CT-e without a letter has none.
     const QString gera = QStringLiteral("ZELVA_FIS.PKG_CTE.GERAR_NOTA_ENTRADA_CARTA_FRETE");
     registry.add(gera, false, [gera](RoutineContext& context, const QVariantList& args) {
         const qint64 cte = argInteger(args, 0, gera);
         const auto carta = context.select(
-            "SELECT SEQUENCIAL_CARTA_FRETE, CODIGO_EMPRESA, NUMERO_DOCUMENTO FROM ZELVA_FIS.CTE"
-            " WHERE ID_CTE = :ID AND SEQUENCIAL_CARTA_FRETE IS NOT NULL",
+            "SELECT NVL(CF.SEQUENCIAL_CARTA_FRETE, C.SEQUENCIAL_CARTA_FRETE), C.CODIGO_EMPRESA, C.NUMERO_DOCUMENTO,"
+            "       C.SERIE, C.DATA_EMISSAO, CF.TOTAL_SUBCONTRATACAO,"
+            "       (SELECT MIN(F.CODIGO_FORNECEDOR) FROM ZELVA_MAT.FORNECEDOR F, ZELVA_VEN.ENTIDADE E"
+            "         WHERE E.ID_ENTIDADE = C.SUBCONTRATADO_ID_ENTIDADE"
+            "           AND ZELVA.SO_NUMERO(F.CNPJ_CPF) = ZELVA.SO_NUMERO(E.CNPJ_CPF))"
+            "  FROM ZELVA_FIS.CTE C"
+            "  LEFT JOIN ZELVA_FIS.CTE_CARTA_FRETE CF ON CF.ID_CTE = C.ID_CTE"
+            " WHERE C.ID_CTE = :ID",
             {{"ID", cte}});
-        if (carta.empty())
+        if (carta.empty() || carta.front()[0].isNull())
             return QVariant();
         const QVariantList& c = carta.front();
         if (!context
@@ -47,11 +55,19 @@ void addPkgCte(PackageRegistry& registry)
                  .empty())
             return QVariant();
         context.execute(
-            "INSERT INTO ZELVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO,"
-            "       SEQUENCIAL_CARTA_FRETE, DATA_ENTRADA)"
-            " SELECT NVL(MAX(SEQUENCIAL_NOTA_ENTRADA), 0) + 1, :EMPRESA, :NUMERO, 'D', :CARTA, TRUNC(SYSDATE)"
+            "INSERT INTO ZELVA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE,"
+            "       SITUACAO, SEQUENCIAL_CARTA_FRETE, DATA_EMISSAO, DATA_ENTRADA, VALOR_TOTAL, CODIGO_FORNECEDOR,"
+            "       EH_FRETE)"
+            " SELECT NVL(MAX(SEQUENCIAL_NOTA_ENTRADA), 0) + 1, :EMPRESA, :NUMERO, :SERIE, 'D', :CARTA,"
+            "        NVL(:EMISSAO, TRUNC(SYSDATE)), TRUNC(SYSDATE), :VALOR, :FORNECEDOR, 1"
             "   FROM ZELVA_MAT.NOTA_ENTRADA",
-            {{"EMPRESA", c[1]}, {"NUMERO", c[2].toString()}, {"CARTA", c[0]}});
+            {{"EMPRESA", c[1]},
+             {"NUMERO", c[2].toString()},
+             {"SERIE", c[3]},
+             {"CARTA", c[0]},
+             {"EMISSAO", c[4]},
+             {"VALOR", c[5]},
+             {"FORNECEDOR", c[6]}});
         return QVariant();
     });
     // ZELVA_FIS.PKG_CTE.CANCELAR_CTE(id_cte, data, situacao): the CT-e
