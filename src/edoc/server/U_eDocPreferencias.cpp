@@ -6,6 +6,7 @@
 #include "frame/EdocParametros.h"
 #include "platform/ui/DataChoices.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
 
 // The user's choice, kept between sessions, of printing through the
 // document server and on which of the company's printers.
@@ -96,7 +97,14 @@ void TF_eDoc::gravarPreferenciasImpressao()
 void TF_eDoc::FormClose(TCloseAction& Action)
 {
     TF_Single_Form5::FormClose(Action);
-    gravarPreferenciasImpressao();
+    // A preference that cannot be kept must not keep the manager open.
+    try {
+        gravarPreferenciasImpressao();
+    } catch (const std::exception& e) {
+        Q_UsuarioPreferencias.CancelUpdates();
+        MessageDlg(QStringLiteral("Não foi possível gravar as preferências de impressão: ") + QString::fromUtf8(e.what()),
+                   mtWarning, {mbOK});
+    }
     RichProgresso->clear();
 }
 

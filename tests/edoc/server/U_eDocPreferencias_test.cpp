@@ -147,5 +147,21 @@ TEST_F(PreferenciasEdoc, AUserWithoutAnEmployeeRecordClosesWithoutARow)
     EXPECT_EQ(PegaValorConsulta(QStringLiteral("SELECT COUNT(*) FROM ZELVA.USUARIO_PREFERENCIAS")).toInt(), 0);
 }
 
+// A row that cannot be written is told, and the manager closes all the
+// same.
+TEST_F(PreferenciasEdoc, APreferenceThatCannotBeSavedDoesNotKeepTheManagerOpen)
+{
+    auto tela = manager();
+    tdb.connection().runScript(QStringLiteral("DROP SEQUENCE ZELVA.SQ_USUARIO_PREFERENCIAS;"));
+    tela->CheckUtilizaImpressaoEdoc->setChecked(true);
+    tela->CheckUtilizaImpressaoEdocClick();
+    tela->show();
+    responder.expectMessage(QStringLiteral(
+        "Não foi possível gravar as preferências de impressão: Sequence ZELVA.SQ_USUARIO_PREFERENCIAS não existe!"));
+    EXPECT_TRUE(tela->close());
+    EXPECT_FALSE(tela->isVisible());
+    EXPECT_EQ(preferencia("COUNT(*)").toInt(), 0);
+}
+
 }  // namespace
 }  // namespace zelva::edoc
