@@ -102,8 +102,9 @@ void TF_eDoc::FormClose(TCloseAction& Action)
         gravarPreferenciasImpressao();
     } catch (const std::exception& e) {
         Q_UsuarioPreferencias.CancelUpdates();
-        MessageDlg(QStringLiteral("Não foi possível gravar as preferências de impressão: ") + QString::fromUtf8(e.what()),
-                   mtWarning, {mbOK});
+        MessageDlg(
+            QStringLiteral("Não foi possível gravar as preferências de impressão: ") + QString::fromUtf8(e.what()),
+            mtWarning, {mbOK});
     }
     RichProgresso->clear();
 }
