@@ -1,40 +1,12 @@
 #include "edoc/common/CanhotosPendentes.h"
 
 #include "edoc/common/LogotipoRelatorio.h"
+#include "frame/reports/ReportFrame.h"
 #include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
 
 namespace zelva::edoc {
 namespace {
-
-TQRLabel& rotuloCanhoto(TQRBand& banda, const char* nome, const QString& texto, int left, int top, int width,
-                        int pontos = 8, bool negrito = false)
-{
-    TQRLabel& l = banda.Add<TQRLabel>(QString::fromLatin1(nome));
-    l.Caption = texto;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    l.AutoSize = false;
-    l.Font = ReportFont(pontos, negrito);
-    return l;
-}
-
-TQRDBText& campoCanhoto(TQRBand& banda, TQuery& q, const char* coluna, int left, int width,
-                        TAlignment alinhamento = taLeftJustify)
-{
-    TQRDBText& t = banda.Add<TQRDBText>(QStringLiteral("ppDB%1").arg(QString::fromLatin1(coluna)));
-    t.DataSet = &q;
-    t.DataField = QString::fromLatin1(coluna);
-    t.Left = left;
-    t.Top = 2;
-    t.Width = width;
-    t.AutoSize = false;
-    t.Elide = true;
-    t.Alignment = alinhamento;
-    t.Font = ReportFont(8);
-    return t;
-}
 
 struct ColunaCanhoto {
     const char* coluna;
@@ -83,21 +55,23 @@ TRelatorioCanhotosPendentes::TRelatorioCanhotosPendentes(TQuery& Q_Relatorio, QO
     ppImage3.Top = 4;
     ppImage3.Width = 120;
     ppImage3.Height = 50;
-    rotuloCanhoto(ppTitleBand, "ppLabelTitulo", QStringLiteral("CANHOTOS DE NOTAS FISCAIS PENDENTES"), 140, 14, 500, 13,
-                  true);
+    RotuloFixo(ppTitleBand, QStringLiteral("ppLabelTitulo"), QStringLiteral("CANHOTOS DE NOTAS FISCAIS PENDENTES"), 140, 14,
+               500, ReportFont(13, true), 22);
 
     ppGroupHeaderBand.Expression = QStringLiteral("SEQUENCIAL_ROMANEIO");
-    rotuloCanhoto(ppGroupHeaderBand, "ppLabelRomaneio", QStringLiteral("Romaneio:"), 4, 4, 70, 9, true);
-    TQRDBText& romaneio = campoCanhoto(ppGroupHeaderBand, Q_Relatorio, "SEQUENCIAL_ROMANEIO", 84, 120);
-    romaneio.Top = 4;
-    romaneio.Font = ReportFont(9, true);
+    RotuloFixo(ppGroupHeaderBand, QStringLiteral("ppLabelRomaneio"), QStringLiteral("Romaneio:"), 4, 4, 70,
+               ReportFont(9, true));
+    CampoFixo(ppGroupHeaderBand, QStringLiteral("ppDBSEQUENCIAL_ROMANEIO"), Q_Relatorio, "SEQUENCIAL_ROMANEIO", 84, 4, 120,
+              ReportFont(9, true));
     for (const ColunaCanhoto& c : kColunasCanhoto) {
-        TQRLabel& titulo = rotuloCanhoto(ppGroupHeaderBand, "ppLabelColuna", QString::fromUtf8(c.titulo), c.left, 22,
-                                         c.width, 8, true);
-        titulo.Name = QStringLiteral("ppLabel%1").arg(QString::fromLatin1(c.coluna));
-        titulo.Alignment = c.alinhamento;
-        campoCanhoto(ppDetailBand, Q_Relatorio, c.coluna, c.left, c.width, c.alinhamento).Mask =
-            QString::fromLatin1(c.mascara);
+        const QString coluna = QString::fromLatin1(c.coluna);
+        RotuloFixo(ppGroupHeaderBand, QStringLiteral("ppLabel") + coluna, QString::fromUtf8(c.titulo), c.left, 22,
+                   c.width, ReportFont(8, true))
+            .Alignment = c.alinhamento;
+        TQRDBText& campo =
+            CampoFixo(ppDetailBand, QStringLiteral("ppDB") + coluna, Q_Relatorio, c.coluna, c.left, 2, c.width);
+        campo.Alignment = c.alinhamento;
+        campo.Mask = QString::fromLatin1(c.mascara);
     }
     TQRShape& linha = ppGroupHeaderBand.Add<TQRShape>(QStringLiteral("ppLineColunas"));
     linha.Shape = qrsHorLine;

@@ -1,42 +1,11 @@
 #include "edoc/common/VoucherDevolucao.h"
 
 #include "edoc/common/LogotipoRelatorio.h"
+#include "frame/reports/ReportFrame.h"
 #include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
 
 namespace zelva::edoc {
-namespace {
-
-TQRLabel& rotuloVoucher(TQRBand& banda, const char* nome, const QString& texto, int left, int top, int width,
-                        int pontos = 9, bool negrito = false)
-{
-    TQRLabel& l = banda.Add<TQRLabel>(QString::fromLatin1(nome));
-    l.Caption = texto;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    l.AutoSize = false;
-    l.Font = ReportFont(pontos, negrito);
-    return l;
-}
-
-TQRDBText& campoVoucher(TQRBand& banda, TQuery& q, const char* coluna, int left, int top, int width, int pontos = 10,
-                        bool negrito = true)
-{
-    TQRDBText& t = banda.Add<TQRDBText>(QStringLiteral("ppDB%1").arg(QString::fromLatin1(coluna)));
-    t.DataSet = &q;
-    t.DataField = QString::fromLatin1(coluna);
-    t.Left = left;
-    t.Top = top;
-    t.Width = width;
-    t.AutoSize = false;
-    t.Elide = true;
-    t.Font = ReportFont(pontos, negrito);
-    return t;
-}
-
-}  // namespace
-
 const char* const kSqlVoucher =
     "SELECT /*PRG# 9100*/ B.ID_BOLETIM_OCORRENCIA_DEV, NE.SEQUENCIAL_NOTA_ENTRADA, NE.NOTA_ENTRADA, NE.SERIE,\n"
     "       NE.DATA_EMISSAO, NE.VALOR_TOTAL VALOR_VOUCHER, E.RAZAO_SOCIAL EMPRESA,\n"
@@ -63,8 +32,8 @@ TVoucherDevolucao::TVoucherDevolucao(TQuery& QVoucher, QObject* owner)
     ppImage7.Top = 4;
     ppImage7.Width = 120;
     ppImage7.Height = 50;
-    rotuloVoucher(ppTitleBand, "ppLabelTitulo", QStringLiteral("VOUCHER DE DEVOLUÇÃO"), 140, 10, 400, 14, true);
-    campoVoucher(ppTitleBand, QVoucher, "EMPRESA", 140, 34, 500);
+    RotuloFixo(ppTitleBand, QStringLiteral("ppLabelTitulo"), QStringLiteral("VOUCHER DE DEVOLUÇÃO"), 140, 10, 400, ReportFont(14, true), 22);
+    CampoFixo(ppTitleBand, QStringLiteral("ppDBEMPRESA"), QVoucher, "EMPRESA", 140, 34, 500, ReportFont(10, true));
 
     // One voucher per occurrence report, framed so it can be cut out.
     TQRShape& moldura = ppDetailBand.Add<TQRShape>(QStringLiteral("ppShapeVoucher"));
@@ -72,21 +41,21 @@ TVoucherDevolucao::TVoucherDevolucao(TQuery& QVoucher, QObject* owner)
     moldura.Top = 4;
     moldura.Width = 700;
     moldura.Height = 180;
-    rotuloVoucher(ppDetailBand, "ppLabelBoletim", QStringLiteral("Boletim de Ocorrência:"), 14, 14, 150);
-    campoVoucher(ppDetailBand, QVoucher, "ID_BOLETIM_OCORRENCIA_DEV", 170, 14, 120);
-    rotuloVoucher(ppDetailBand, "ppLabelNota", QStringLiteral("Nota de Devolução:"), 310, 14, 130);
-    campoVoucher(ppDetailBand, QVoucher, "NOTA_ENTRADA", 444, 14, 100);
-    rotuloVoucher(ppDetailBand, "ppLabelSerie", QStringLiteral("Série:"), 560, 14, 40);
-    campoVoucher(ppDetailBand, QVoucher, "SERIE", 604, 14, 90);
-    rotuloVoucher(ppDetailBand, "ppLabelCliente", QStringLiteral("Cliente:"), 14, 44, 150);
-    campoVoucher(ppDetailBand, QVoucher, "CLIENTE", 170, 44, 520);
-    rotuloVoucher(ppDetailBand, "ppLabelCnpj", QStringLiteral("CNPJ/CPF:"), 14, 68, 150);
-    campoVoucher(ppDetailBand, QVoucher, "CNPJ_CLIENTE", 170, 68, 200);
-    campoVoucher(ppDetailBand, QVoucher, "CIDADE_CLIENTE", 400, 68, 290, 9, false);
-    rotuloVoucher(ppDetailBand, "ppLabelEmissao", QStringLiteral("Emissão:"), 14, 92, 150);
-    campoVoucher(ppDetailBand, QVoucher, "DATA_EMISSAO", 170, 92, 120);
-    rotuloVoucher(ppDetailBand, "ppLabelValor", QStringLiteral("Valor do Crédito R$:"), 14, 124, 190, 11, true);
-    TQRDBText& valor = campoVoucher(ppDetailBand, QVoucher, "VALOR_VOUCHER", 210, 122, 160, 14);
+    RotuloFixo(ppDetailBand, QStringLiteral("ppLabelBoletim"), QStringLiteral("Boletim de Ocorrência:"), 14, 14, 150, ReportFont(9));
+    CampoFixo(ppDetailBand, QStringLiteral("ppDBID_BOLETIM_OCORRENCIA_DEV"), QVoucher, "ID_BOLETIM_OCORRENCIA_DEV", 170, 14, 120, ReportFont(10, true));
+    RotuloFixo(ppDetailBand, QStringLiteral("ppLabelNota"), QStringLiteral("Nota de Devolução:"), 310, 14, 130, ReportFont(9));
+    CampoFixo(ppDetailBand, QStringLiteral("ppDBNOTA_ENTRADA"), QVoucher, "NOTA_ENTRADA", 444, 14, 100, ReportFont(10, true));
+    RotuloFixo(ppDetailBand, QStringLiteral("ppLabelSerie"), QStringLiteral("Série:"), 560, 14, 40, ReportFont(9));
+    CampoFixo(ppDetailBand, QStringLiteral("ppDBSERIE"), QVoucher, "SERIE", 604, 14, 90, ReportFont(10, true));
+    RotuloFixo(ppDetailBand, QStringLiteral("ppLabelCliente"), QStringLiteral("Cliente:"), 14, 44, 150, ReportFont(9));
+    CampoFixo(ppDetailBand, QStringLiteral("ppDBCLIENTE"), QVoucher, "CLIENTE", 170, 44, 520, ReportFont(10, true));
+    RotuloFixo(ppDetailBand, QStringLiteral("ppLabelCnpj"), QStringLiteral("CNPJ/CPF:"), 14, 68, 150, ReportFont(9));
+    CampoFixo(ppDetailBand, QStringLiteral("ppDBCNPJ_CLIENTE"), QVoucher, "CNPJ_CLIENTE", 170, 68, 200, ReportFont(10, true));
+    CampoFixo(ppDetailBand, QStringLiteral("ppDBCIDADE_CLIENTE"), QVoucher, "CIDADE_CLIENTE", 400, 68, 290, ReportFont(9));
+    RotuloFixo(ppDetailBand, QStringLiteral("ppLabelEmissao"), QStringLiteral("Emissão:"), 14, 92, 150, ReportFont(9));
+    CampoFixo(ppDetailBand, QStringLiteral("ppDBDATA_EMISSAO"), QVoucher, "DATA_EMISSAO", 170, 92, 120, ReportFont(10, true));
+    RotuloFixo(ppDetailBand, QStringLiteral("ppLabelValor"), QStringLiteral("Valor do Crédito R$:"), 14, 124, 190, ReportFont(11, true), 20);
+    TQRDBText& valor = CampoFixo(ppDetailBand, QStringLiteral("ppDBVALOR_VOUCHER"), QVoucher, "VALOR_VOUCHER", 210, 122, 160, ReportFont(14, true), 22);
     valor.Alignment = taLeftJustify;
     TQRShape& linha = ppDetailBand.Add<TQRShape>(QStringLiteral("ppLineAssinatura"));
     linha.Shape = qrsHorLine;
@@ -94,7 +63,7 @@ TVoucherDevolucao::TVoucherDevolucao(TQuery& QVoucher, QObject* owner)
     linha.Top = 160;
     linha.Width = 290;
     linha.Height = 1;
-    rotuloVoucher(ppDetailBand, "ppLabelAssinatura", QStringLiteral("Assinatura do Cliente"), 400, 164, 290, 8);
+    RotuloFixo(ppDetailBand, QStringLiteral("ppLabelAssinatura"), QStringLiteral("Assinatura do Cliente"), 400, 164, 290, ReportFont(8));
     BeforePrint = [this](TQuickRep& sender, bool& imprime) { ppVoucherBeforePrint(sender, imprime); };
 }
 

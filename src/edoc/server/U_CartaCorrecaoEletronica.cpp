@@ -7,6 +7,7 @@
 
 #include "edoc/common/GerenciadorEdoc.h"
 #include "edoc/kit/ConfiguracaoKit.h"
+#include "edoc/server/PreferenciasImpressao.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/FileRoutines.h"
 #include "frame/text/UrlText.h"
@@ -67,9 +68,7 @@ const forms::FormDeclaration kCartaCorrecaoLista{
         {.name = "Q_Parametros",
          .sql = "SELECT P.IMPRESSORAS_EDOC FROM ZELVA_NFE.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA",
          .params = "CODIGO_EMPRESA"},
-        {.name = "Q_UsuarioPreferencias",
-         .sql = "SELECT UTILIZA_IMPRESSAO_EDOC, IMPRESSORA FROM ZELVA.USUARIO_PREFERENCIAS WHERE ID_ENTIDADE = :ID_ENTIDADE",
-         .params = "ID_ENTIDADE"},
+        {.name = "Q_UsuarioPreferencias", .sql = kSqlPreferenciasUsuario},
         {.name = "Q_DadosEmail",
          .sql = "SELECT EM.EMAIL FROM ZELVA_VEN.ENTIDADE_EMAIL EM\n"
                 " WHERE EM.ID_ENTIDADE = :ID_ENTIDADE AND EM.TIPO_MAIL = 'FA' AND TRIM(EM.EMAIL) IS NOT NULL\n"
@@ -245,7 +244,6 @@ void TF_CartaCorrecaoEletronica::FormShow()
     m_statusEmail = false;
     m_cStat.clear();
     Q_UsuarioPreferencias.Close();
-    Q_UsuarioPreferencias.ParamByName(QStringLiteral("ID_ENTIDADE")).SetAsInteger(PegaCodigoUsuario());
     Q_UsuarioPreferencias.Open();
     Q_Parametros.Close();
     Q_Parametros.ParamByName(QStringLiteral("CODIGO_EMPRESA"))

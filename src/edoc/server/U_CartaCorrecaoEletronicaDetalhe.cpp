@@ -5,6 +5,7 @@
 
 #include "edoc/common/GerenciadorEdoc.h"
 #include "edoc/kit/ConfiguracaoKit.h"
+#include "edoc/server/PreferenciasImpressao.h"
 #include "edoc/server/U_CartaCorrecaoEletronica.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/FileRoutines.h"
@@ -161,14 +162,12 @@ void TF_CartaCorrecaoEletronicaImpressao::CheckUtilizaImpressaoEdocClick()
     const QString impressoras = lista->Q_Parametros.Active() && !lista->Q_Parametros.IsEmpty()
                                     ? lista->Q_Parametros.FieldByName(QStringLiteral("IMPRESSORAS_EDOC")).AsString()
                                     : QString();
-    for (const QString& nome : impressoras.split(u';'))
-        if (!nome.trimmed().isEmpty())
-            ComboBoxImpressoras->addItem(nome.trimmed());
     const QString salva = lista->Q_UsuarioPreferencias.Active() && !lista->Q_UsuarioPreferencias.IsEmpty()
                               ? lista->Q_UsuarioPreferencias.FieldByName(QStringLiteral("IMPRESSORA")).AsString()
                               : QString();
-    const int escolhida = ComboBoxImpressoras->findText(salva);
-    ComboBoxImpressoras->setCurrentIndex(escolhida >= 0 ? escolhida : 0);
+    const ImpressorasEdoc escolha = listaImpressorasEdoc(impressoras, salva);
+    ComboBoxImpressoras->addItems(escolha.nomes);
+    ComboBoxImpressoras->setCurrentIndex(escolha.selecionada);
 }
 
 void TF_CartaCorrecaoEletronicaImpressao::B_PrintClick()

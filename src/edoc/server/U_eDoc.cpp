@@ -22,6 +22,7 @@
 #include "edoc/server/DocumentosFinanceiros.h"
 #include "edoc/server/LayoutExpedicao.h"
 #include "edoc/server/NotaFiscalEdoc.h"
+#include "edoc/server/PreferenciasImpressao.h"
 #include "edoc/server/ServicosAposEmissao.h"
 #include "edoc/server/U_eDocObservacao.h"
 #include "edoc/server/ValePallet.h"
@@ -144,8 +145,15 @@ const forms::FormDeclaration kEdoc{
                                               "  FROM ZELVA_FIS.EMPRESA E\n"
                                               "  LEFT JOIN ZELVA_VEN.PARAMETROS P ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA\n"
                                               " WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA", .params = "CODIGO_EMPRESA"},
-        {.name = "Q_UsuarioPreferencias", .sql = "SELECT /*PRG# 9100*/ UTILIZA_IMPRESSAO_EDOC, IMPRESSORA FROM ZELVA.USUARIO_PREFERENCIAS\n"
-                                                 " WHERE ID_ENTIDADE = :ID_ENTIDADE", .params = "ID_ENTIDADE"},
+        {.name = "Q_UsuarioPreferencias", .sql = kSqlPreferenciasUsuario, .update = "UPD_Q_UsuarioPreferencias",
+         .insertSql = "INSERT INTO ZELVA.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, UTILIZA_IMPRESSAO_EDOC, IMPRESSORA, ID_ENTIDADE)\n"
+                      "VALUES (:ID_USUARIO_PREFERENCIAS, :UTILIZA_IMPRESSAO_EDOC, :IMPRESSORA, :ID_ENTIDADE)",
+         // The entity is the table's key: a row kept before it had an id
+         // takes one on its next save.
+         .modifySql = "UPDATE ZELVA.USUARIO_PREFERENCIAS SET ID_USUARIO_PREFERENCIAS = :ID_USUARIO_PREFERENCIAS,\n"
+                      "       UTILIZA_IMPRESSAO_EDOC = :UTILIZA_IMPRESSAO_EDOC, IMPRESSORA = :IMPRESSORA\n"
+                      " WHERE ID_ENTIDADE = :OLD_ID_ENTIDADE",
+         .cachedUpdates = true},
         {.name = "Q_Observacoes", .sql = "SELECT /*PRG# 9100*/ 'ne' TIPO, N.OBSERVACOES_ADICIONAIS OBSERVACOES, N.ID_NOTA_FISCAL ID_DOCUMENTO\n"
                                          "  FROM ZELVA_MAT.NOTA_ENTRADA N WHERE N.ID_NOTA_FISCAL = :ID_NOTA_FISCAL\n"
                                          "UNION ALL\n"
@@ -423,6 +431,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnExportaRomaneioExcel", .handler = "btnExportaRomaneioExcelClick"},
         {.control = "btnComprovantes", .handler = "btnComprovanteClick"},
         {.control = "btnComprovantePy", .handler = "btnComprovanteClick"},
+        {.control = "CheckUtilizaImpressaoEdoc", .handler = "CheckUtilizaImpressaoEdocClick"},
         {.control = "btnCertificados", .handler = "BtnCertificadosClick"},
         {.control = "btnInutiliza", .handler = "btnInutilizaClick"},
         {.control = "btnContingencia", .handler = "btnContingenciaClick"},
@@ -487,6 +496,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(Q_Parametros),
                                             ZELVA_MEMBER(Q_ParametrosVendas),
                                             ZELVA_MEMBER(Q_UsuarioPreferencias),
+                                            ZELVA_MEMBER(UPD_Q_UsuarioPreferencias),
                                             ZELVA_MEMBER(Q_Observacoes),
                                             ZELVA_MEMBER(Q_ValePallet),
                                             ZELVA_MEMBER(Q_NFSe),
@@ -616,6 +626,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnImprimeClick),
                                             ZELVA_MEMBER(btnDocumentosClick),
                                             ZELVA_MEMBER(btnComprovanteClick),
+                                            ZELVA_MEMBER(CheckUtilizaImpressaoEdocClick),
                                             ZELVA_MEMBER(BtnCertificadosClick),
                                             ZELVA_MEMBER(btnInutilizaClick),
                                             ZELVA_MEMBER(btnContingenciaClick),
@@ -655,6 +666,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
     };
     m_logScope = std::make_unique<integracao::LogGerenciadorScope>(*this);
     ligarNFSe();
+    ligarPreferencias();
     ligarCTe();
     ligarMDFe();
     ligarOperacoesMDFe();
@@ -889,7 +901,7 @@ void TF_eDoc::FormShow()
     TF_Single_Form5::FormShow();
     pnlAlerta->setVisible(false);
     pnlAlerta->setEnabled(false);
-    gancho("carregarPreferenciasImpressao");
+    carregarPreferenciasImpressao();
     mostrarModos();
     if (consultaServidorAoAbrir)
         carregarModoEmissao();

@@ -96,6 +96,7 @@ public:
     TQuery Q_Parametros;
     TQuery Q_ParametrosVendas;
     TQuery Q_UsuarioPreferencias;
+    TUpdateSQL UPD_Q_UsuarioPreferencias;
     TQuery Q_Observacoes;
     TQuery Q_ValePallet;
     TDataSource DS_NFe;
@@ -298,6 +299,15 @@ public:
     void selecionarOrdensCompraGrade();
     void controlarDataFaturamentoRomaneio();
     [[nodiscard]] QString impressoraEdocSelecionada() const;
+    // The user's print preferences (their own unit): read when the screen
+    // opens, kept when it closes.
+    void carregarPreferenciasImpressao();
+    void CheckUtilizaImpressaoEdocClick();
+    void carregarImpressorasEdoc(const QString& lista, const QString& impressora);
+    void ComboBoxImpressorasCloseUp();
+    void gravarPreferenciasImpressao();
+    // The entity whose preference row the screen holds.
+    double entidadePreferencias = 0;
     // The freight letters being printed and those printed before get their
     // entry notes (the second only when they have none); a closed query
     // has none.
@@ -320,6 +330,7 @@ public:
     [[nodiscard]] bool podeAlterarDocumentos();
 
     void FormShow() override;
+    void FormClose(TCloseAction& Action) override;
 
     // The service notes (their own unit). The entry's key is the one of
     // ZELVA.CLAUSULA_IN that lists the notes.
@@ -599,6 +610,7 @@ private:
     void aplicarListaModos();
     [[nodiscard]] double empresaAtiva();
     void ligarNFSe();
+    void ligarPreferencias();
     void ligarMDFe();
     void arranjarTelaCTe(QWidget* pagina);
     void ligarOperacoesMDFe();

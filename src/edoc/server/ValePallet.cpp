@@ -2,38 +2,12 @@
 
 #include "frame/DatabaseRoutines.h"
 #include "frame/SqlRoutines.h"
+#include "frame/reports/ReportFrame.h"
 #include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
 
 namespace zelva::edoc {
 namespace {
-
-TQRLabel& rotuloVale(TQRBand& banda, const char* nome, const QString& texto, int left, int top, int width,
-                     int pontos = 8, bool negrito = false)
-{
-    TQRLabel& l = banda.Add<TQRLabel>(QString::fromLatin1(nome));
-    l.Caption = texto;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    l.AutoSize = false;
-    l.Font = ReportFont(pontos, negrito);
-    return l;
-}
-
-void campoVale(TQRBand& banda, TQuery& q, const char* nome, const char* coluna, int left, int top, int width,
-               int pontos = 9, bool negrito = false)
-{
-    TQRDBText& t = banda.Add<TQRDBText>(QString::fromLatin1(nome));
-    t.DataSet = &q;
-    t.DataField = QString::fromLatin1(coluna);
-    t.Left = left;
-    t.Top = top;
-    t.Width = width;
-    t.AutoSize = false;
-    t.Elide = true;
-    t.Font = ReportFont(pontos, negrito);
-}
 
 void linhaVale(TQRBand& banda, const char* nome, int left, int top, int width)
 {
@@ -71,7 +45,7 @@ TValePallet::TValePallet(TQuery& Q_ValePallet, QObject* owner)
       ppDetailBand(AddBand(rbDetail, 20, QStringLiteral("ppDetailBand"))),
       ppSummaryBand(AddBand(rbSummary, 90, QStringLiteral("ppSummaryBand"))),
       ppImage9(ppTitleBand.Add<TQRImage>(QStringLiteral("ppImage9"))),
-      ppLabelVia(rotuloVale(ppTitleBand, "ppLabelVia", kVias.front(), 520, 4, 200, 9, true))
+      ppLabelVia(RotuloFixo(ppTitleBand, QStringLiteral("ppLabelVia"), kVias.front(), 520, 4, 200, ReportFont(9, true)))
 {
     setObjectName(QStringLiteral("ValePallet"));
     ReportTitle = QStringLiteral("Vale Pallet");
@@ -81,28 +55,28 @@ TValePallet::TValePallet(TQuery& Q_ValePallet, QObject* owner)
     ppImage9.Top = 4;
     ppImage9.Width = 120;
     ppImage9.Height = 50;
-    rotuloVale(ppTitleBand, "ppLabelTitulo", QStringLiteral("VALE PALLET"), 140, 10, 300, 14, true);
-    campoVale(ppTitleBand, Q_ValePallet, "ppDBTextEmpresa", "EMPRESA", 140, 34, 380, 10, true);
-    rotuloVale(ppTitleBand, "ppLabelNota", QStringLiteral("Nota Fiscal:"), 4, 66, 100);
-    campoVale(ppTitleBand, Q_ValePallet, "ppDBTextNota", "NUMERO_DOCUMENTO", 108, 66, 90, 9, true);
-    rotuloVale(ppTitleBand, "ppLabelSerie", QStringLiteral("Série:"), 200, 66, 40);
-    campoVale(ppTitleBand, Q_ValePallet, "ppDBTextSerie", "SERIE", 244, 66, 40);
-    rotuloVale(ppTitleBand, "ppLabelEmissao", QStringLiteral("Emissão:"), 300, 66, 60);
-    campoVale(ppTitleBand, Q_ValePallet, "ppDBTextEmissao", "DATA_EMISSAO", 364, 66, 90);
-    rotuloVale(ppTitleBand, "ppLabelCliente", QStringLiteral("Cliente:"), 4, 88, 100);
-    campoVale(ppTitleBand, Q_ValePallet, "ppDBTextCliente", "CLIENTE", 108, 88, 380);
-    campoVale(ppTitleBand, Q_ValePallet, "ppDBTextCidade", "CIDADE_CLIENTE", 500, 88, 220);
-    rotuloVale(ppTitleBand, "ppLabelTransportadora", QStringLiteral("Transportadora:"), 4, 110, 100);
-    campoVale(ppTitleBand, Q_ValePallet, "ppDBTextTransportadora", "TRANSPORTADORA", 108, 110, 380);
-    rotuloVale(ppColumnHeaderBand, "ppLabelTipo", QStringLiteral("Tipo de Pallet"), 4, 4, 400, 9, true);
-    rotuloVale(ppColumnHeaderBand, "ppLabelPallets", QStringLiteral("Quantidade"), 420, 4, 120, 9, true);
+    RotuloFixo(ppTitleBand, QStringLiteral("ppLabelTitulo"), QStringLiteral("VALE PALLET"), 140, 10, 300, ReportFont(14, true), 22);
+    CampoFixo(ppTitleBand, QStringLiteral("ppDBTextEmpresa"), Q_ValePallet, "EMPRESA", 140, 34, 380, ReportFont(10, true));
+    RotuloFixo(ppTitleBand, QStringLiteral("ppLabelNota"), QStringLiteral("Nota Fiscal:"), 4, 66, 100, ReportFont(8));
+    CampoFixo(ppTitleBand, QStringLiteral("ppDBTextNota"), Q_ValePallet, "NUMERO_DOCUMENTO", 108, 66, 90, ReportFont(9, true));
+    RotuloFixo(ppTitleBand, QStringLiteral("ppLabelSerie"), QStringLiteral("Série:"), 200, 66, 40, ReportFont(8));
+    CampoFixo(ppTitleBand, QStringLiteral("ppDBTextSerie"), Q_ValePallet, "SERIE", 244, 66, 40, ReportFont(9));
+    RotuloFixo(ppTitleBand, QStringLiteral("ppLabelEmissao"), QStringLiteral("Emissão:"), 300, 66, 60, ReportFont(8));
+    CampoFixo(ppTitleBand, QStringLiteral("ppDBTextEmissao"), Q_ValePallet, "DATA_EMISSAO", 364, 66, 90, ReportFont(9));
+    RotuloFixo(ppTitleBand, QStringLiteral("ppLabelCliente"), QStringLiteral("Cliente:"), 4, 88, 100, ReportFont(8));
+    CampoFixo(ppTitleBand, QStringLiteral("ppDBTextCliente"), Q_ValePallet, "CLIENTE", 108, 88, 380, ReportFont(9));
+    CampoFixo(ppTitleBand, QStringLiteral("ppDBTextCidade"), Q_ValePallet, "CIDADE_CLIENTE", 500, 88, 220, ReportFont(9));
+    RotuloFixo(ppTitleBand, QStringLiteral("ppLabelTransportadora"), QStringLiteral("Transportadora:"), 4, 110, 100, ReportFont(8));
+    CampoFixo(ppTitleBand, QStringLiteral("ppDBTextTransportadora"), Q_ValePallet, "TRANSPORTADORA", 108, 110, 380, ReportFont(9));
+    RotuloFixo(ppColumnHeaderBand, QStringLiteral("ppLabelTipo"), QStringLiteral("Tipo de Pallet"), 4, 4, 400, ReportFont(9, true));
+    RotuloFixo(ppColumnHeaderBand, QStringLiteral("ppLabelPallets"), QStringLiteral("Quantidade"), 420, 4, 120, ReportFont(9, true));
     linhaVale(ppColumnHeaderBand, "ppLineCabecalho", 4, 20, 700);
-    campoVale(ppDetailBand, Q_ValePallet, "ppDBTextTipo", "TIPO_PALLET", 4, 2, 400);
-    campoVale(ppDetailBand, Q_ValePallet, "ppDBTextPallets", "QUANTIDADE_PALLETS", 420, 2, 120);
+    CampoFixo(ppDetailBand, QStringLiteral("ppDBTextTipo"), Q_ValePallet, "TIPO_PALLET", 4, 2, 400, ReportFont(9));
+    CampoFixo(ppDetailBand, QStringLiteral("ppDBTextPallets"), Q_ValePallet, "QUANTIDADE_PALLETS", 420, 2, 120, ReportFont(9));
     linhaVale(ppSummaryBand, "ppLineRecebedor", 4, 50, 330);
-    rotuloVale(ppSummaryBand, "ppLabelRecebedor", QStringLiteral("Assinatura do Recebedor"), 4, 54, 330);
+    RotuloFixo(ppSummaryBand, QStringLiteral("ppLabelRecebedor"), QStringLiteral("Assinatura do Recebedor"), 4, 54, 330, ReportFont(8));
     linhaVale(ppSummaryBand, "ppLineData", 380, 50, 200);
-    rotuloVale(ppSummaryBand, "ppLabelData", QStringLiteral("Data"), 380, 54, 200);
+    RotuloFixo(ppSummaryBand, QStringLiteral("ppLabelData"), QStringLiteral("Data"), 380, 54, 200, ReportFont(8));
     BeforePrint = [this](TQuickRep& sender, bool& imprime) { ValePalletBeforePrint(sender, imprime); };
 }
 

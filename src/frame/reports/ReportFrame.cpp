@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "frame/DatabaseRoutines.h"
+#include "platform/database/Query.h"
 
 namespace zelva {
 
@@ -119,7 +120,7 @@ TRelatorioPadrao::TRelatorioPadrao(QObject* owner, const FormatoPaginaPadrao& fo
 }
 
 TQRLabel& RotuloFixo(TQRBand& band, const QString& name, const QString& caption, int left, int top, int width,
-                     const QFont& font)
+                     const QFont& font, int height)
 {
     TQRLabel& label = band.Add<TQRLabel>(name);
     label.Caption = caption;
@@ -127,9 +128,25 @@ TQRLabel& RotuloFixo(TQRBand& band, const QString& name, const QString& caption,
     label.Left = left;
     label.Top = top;
     label.Width = width;
-    label.Height = 16;
+    label.Height = height;
     label.Font = font;
     return label;
+}
+
+TQRDBText& CampoFixo(TQRBand& band, const QString& name, TQuery& query, const char* field, int left, int top, int width,
+                     const QFont& font, int height)
+{
+    TQRDBText& text = band.Add<TQRDBText>(name);
+    text.DataSet = &query;
+    text.DataField = QString::fromLatin1(field);
+    text.AutoSize = false;
+    text.Elide = true;
+    text.Left = left;
+    text.Top = top;
+    text.Width = width;
+    text.Height = height;
+    text.Font = font;
+    return text;
 }
 
 void TRelatorioPadrao::CarregaLogotipo() { CarregaLogotipoRelatorio(QRImage1); }

@@ -6,6 +6,8 @@
 
 namespace zelva {
 
+class TQuery;
+
 // What the two default report pages share: the page header with the
 // company logo, the title and a line, and the page footer with the system
 // line, the emission time and the page number.
@@ -19,9 +21,14 @@ namespace zelva {
 void CarregaLogotipoRelatorio(TQRImage& image);
 
 // A caption of fixed bounds on a band (its width kept whatever its text,
-// 16 units high), as the reports laid out by hand place theirs.
+// 16 units high unless a larger font needs more), as the reports laid out
+// by hand place theirs.
 TQRLabel& RotuloFixo(TQRBand& band, const QString& name, const QString& caption, int left, int top, int width,
-                     const QFont& font = ReportFont(8));
+                     const QFont& font = ReportFont(8), int height = 16);
+// A field of the query in the same fixed bounds; a text longer than its
+// width ends in "…" rather than running into its neighbour.
+TQRDBText& CampoFixo(TQRBand& band, const QString& name, TQuery& query, const char* field, int left, int top, int width,
+                     const QFont& font = ReportFont(8), int height = 16);
 
 // The footer's emission and page fields: moved together when a listing
 // turns the page to landscape.

@@ -19,8 +19,8 @@ namespace zelva::edoc {
 namespace {
 
 // The manager on loading list 9660 of the demo, whose first note (29601)
-// has 27 items; the receipt dialog answers as each test tells and every
-// report is kept prepared.
+// has 27 items and is charged here in two receivable titles; the receipt
+// dialog answers as each test tells and every report is kept prepared.
 class ComprovantesEdoc : public ::testing::Test {
 protected:
     void SetUp() override
@@ -30,6 +30,20 @@ protected:
             QStringLiteral(
                 "UPDATE ZELVA_NFE.PARAMETROS SET EDOC_HOST = '127.0.0.1', EDOC_PORTA = %1 WHERE CODIGO_EMPRESA = 1;")
                 .arg(servidor.porta()));
+        tdb.connection().runScript(QStringLiteral(
+            "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,"
+            "       DATA_EMISSAO, DATA_VENCIMENTO, VALOR)"
+            "    VALUES (99661, 1, '29601/1', TO_DATE('18/12/2026', 'DD/MM/YYYY'), TO_DATE('17/01/2027', 'DD/MM/YYYY'),"
+            "            14642.10);"
+            "INSERT INTO ZELVA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA, NUMERO_TITULO,"
+            "       DATA_EMISSAO, DATA_VENCIMENTO, VALOR)"
+            "    VALUES (99662, 1, '29601/2', TO_DATE('18/12/2026', 'DD/MM/YYYY'), TO_DATE('16/02/2027', 'DD/MM/YYYY'),"
+            "            14642.10);"
+            "INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+            "    VALUES (99661, 96601);"
+            "INSERT INTO ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA)"
+            "    VALUES (99662, 96601);"
+            "COMMIT;"));
     }
     void TearDown() override { EXPECT_TRUE(responder.verify()) << responder.problems().toStdString(); }
 
@@ -91,6 +105,83 @@ TEST_F(ComprovantesEdoc, TwentySevenItemsPrintOnThreePagesWithTheTotalsOnlyOnThe
     EXPECT_TRUE(
         r.pages[2].TextOf(QStringLiteral("ppReciboTotal")).endsWith(QStringLiteral("a importância de R$ 29.284,20")))
         << r.pages[2].TextOf(QStringLiteral("ppReciboTotal")).toStdString();
+}
+
+TEST_F(ComprovantesEdoc, TheFirstPageIsTheFirstCopyAndEveryPageListsTheNotesTitles)
+{
+    auto tela = romaneio(1, kComprovanteNaTela);
+    tela->btnComprovanteClick();
+    ASSERT_EQ(relatorios.size(), 1u);
+    const PreparedReport& r = relatorios.front();
+    ASSERT_EQ(r.PageCount(), 3);
+    for (int p = 0; p < 3; ++p) {
+        const ReportPage& pagina = r.pages[std::size_t(p)];
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("lblVia")),
+                  p == 0 ? QStringLiteral("1a. Via") : QStringLiteral("2a. Via"))
+            << p;
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("ppTituloNumero")), QStringLiteral("29601/1\n29601/2")) << p;
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("ppTituloVencimento")), QStringLiteral("17/01/2027\n16/02/2027")) << p;
+        EXPECT_EQ(pagina.TextOf(QStringLiteral("ppTituloValor")), QStringLiteral("14.642,10\n14.642,10")) << p;
+        EXPECT_EQ(pagina.Find(QStringLiteral("lblRastreabilidade")), nullptr) << p;
+    }
+}
+
+TEST_F(ComprovantesEdoc, ANoteWithoutTitlesPrintsNoTitleBlock)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "DELETE FROM ZELVA_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = 96601; COMMIT;"));
+    auto tela = romaneio(1, kComprovanteNaTela);
+    tela->btnComprovanteClick();
+    ASSERT_EQ(relatorios.size(), 1u);
+    for (const ReportPage& pagina : relatorios.front().pages) {
+        EXPECT_EQ(pagina.Find(QStringLiteral("lblTitulos")), nullptr);
+        EXPECT_EQ(pagina.Find(QStringLiteral("ppTituloNumero")), nullptr);
+    }
+}
+
+// The order of the second note (a note without items, so without receipt
+// pages) shipped boxes of two slaughter days: the traceability follows the
+// receipts on a page of its own, and the payment receipt stays off even
+// where the company prints it.
+TEST_F(ComprovantesEdoc, TheOrdersTraceabilityStartsAPageAfterTheReceipts)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = 1 WHERE CODIGO_EMPRESA = 1; COMMIT;"));
+    auto tela = romaneio(2, kComprovanteNaTela);
+    tela->btnComprovanteClick();
+    ASSERT_EQ(relatorios.size(), 1u);
+    const PreparedReport& r = relatorios.front();
+    ASSERT_EQ(r.PageCount(), 4);
+    const ReportPage& ultima = r.pages.back();
+    EXPECT_EQ(ultima.Find(QStringLiteral("NUMERO_ITEM")), nullptr);
+    EXPECT_NE(ultima.Find(QStringLiteral("lblRastreabilidade")), nullptr);
+    EXPECT_EQ(ultima.TextOf(QStringLiteral("ppRastreioPedido")), QStringLiteral("86602\n86602"));
+    EXPECT_EQ(ultima.TextOf(QStringLiteral("ppRastreioAbate")), QStringLiteral("14/12/2026\n15/12/2026"));
+    EXPECT_EQ(ultima.TextOf(QStringLiteral("ppRastreioCaixas")), QStringLiteral("2\n1"));
+    EXPECT_EQ(ultima.TextOf(QStringLiteral("ppRastreioSif")), QStringLiteral("2485\n2485"));
+    for (const ReportPage& pagina : r.pages)
+        EXPECT_EQ(pagina.Find(QStringLiteral("lblReciboPagamento")), nullptr);
+}
+
+// The payment receipt closes the report's last page only, and only for a
+// company that prints it.
+TEST_F(ComprovantesEdoc, ThePaymentOnDeliveryReceiptFollowsTheCompanysParameter)
+{
+    for (const int imprime : {0, 1}) {
+        tdb.connection().runScript(QStringLiteral("UPDATE ZELVA_VEN.PARAMETROS SET IMPRIME_RECIBO_PGTO_ENTREGA = %1"
+                                                  " WHERE CODIGO_EMPRESA = 1; COMMIT;")
+                                       .arg(imprime));
+        relatorios.clear();
+        auto tela = romaneio(1, kComprovanteNaTela);
+        tela->btnComprovanteClick();
+        ASSERT_EQ(relatorios.size(), 1u);
+        const PreparedReport& r = relatorios.front();
+        ASSERT_EQ(r.PageCount(), 3);
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(r.pages[std::size_t(p)].Find(QStringLiteral("lblReciboPagamento")) != nullptr,
+                      imprime == 1 && p == 2)
+                << imprime << " " << p;
+    }
 }
 
 TEST_F(ComprovantesEdoc, WithOneNoteNotPrintableTheOthersPrintAndItIsNamed)
