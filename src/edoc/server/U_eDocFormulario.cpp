@@ -2,7 +2,8 @@
 // selected notes in typing printed on numbered pre-printed forms of 18 by
 // 18 cm, each with the stored layout of its category, after the user
 // confirms the number of the first form in the printer; a printed note is
-// set to 'A'. The panel also cancels notes, whole or only the paper form.
+// set to 'A'. The panel also cancels notes, whole or only the paper form,
+// and, for a company of country 5860, takes back the buttons of "Documentos".
 #include <QDialog>
 #include <QGroupBox>
 #include <QPushButton>

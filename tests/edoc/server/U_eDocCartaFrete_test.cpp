@@ -113,6 +113,22 @@ TEST_F(CartaFreteEdoc, ADraftReprintIsMarkedAndLeavesNoRecord)
     EXPECT_EQ(impressoes(8001), 1);
 }
 
+TEST_F(CartaFreteEdoc, AReprintAnsweredNoPrintsNothingAndRecordsNothing)
+{
+    auto tela = ctes({8001});
+    bool rascunhoAoAbrir = false;
+    responder.expectForm(QStringLiteral("Reimpressao_Carta_Frete"), [&](QDialog& dialogo) {
+        rascunhoAoAbrir = dialogo.findChild<QCheckBox*>(QStringLiteral("cbxModoRascunho"))->isChecked();
+        dialogo.findChild<QCheckBox*>(QStringLiteral("cbxModoRascunho"))->setChecked(false);
+        return mrCancel;
+    });
+    tela->imprimeCartaFrete(true);
+    EXPECT_TRUE(rascunhoAoAbrir);
+    EXPECT_TRUE(relatorios.empty());
+    EXPECT_EQ(impressoes(8001), 1);
+    EXPECT_TRUE(tela->btnImprime->isEnabled());
+}
+
 TEST_F(CartaFreteEdoc, AUserWithoutTheSecondCopyRightGetsMarkedLettersAndNoQuestion)
 {
     run(QStringLiteral("DELETE FROM ZELVA_FIS.PARAMETROS_USUARIO_2VIA; COMMIT;"));
