@@ -91,6 +91,14 @@ TEST_F(AbastecimentoViagem, TheOrdersPrintByCodeWithALineUnderEveryOther)
     EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("p-1.png"))));
 }
 
+// Two selected CT-e of one trip list its orders once.
+TEST_F(AbastecimentoViagem, ATripOfTwoSelectedCTeListsItsOrdersOnce)
+{
+    tdb.connection().runScript(
+        QStringLiteral("UPDATE ZELVA_FIS.CTE_VIAGEM_PEDIDO SET ID_CTE_VIAGEM = 8001 WHERE ID_CTE_VIAGEM_PEDIDO = 80021;"));
+    EXPECT_EQ(AbrirAbastecimentoViagem({8001, 8002})->RecordCount(), 1);
+}
+
 // Orders cancelled, already on an incoming note, or of a manual CT-e's
 // trip are not printed.
 TEST_F(AbastecimentoViagem, OnlyOpenOrdersOfIssuedCTePrint)
