@@ -94,8 +94,8 @@ TEST_F(AbastecimentoViagem, TheOrdersPrintByCodeWithALineUnderEveryOther)
 // Two selected CT-e of one trip list its orders once.
 TEST_F(AbastecimentoViagem, ATripOfTwoSelectedCTeListsItsOrdersOnce)
 {
-    tdb.connection().runScript(
-        QStringLiteral("UPDATE ZELVA_FIS.CTE_VIAGEM_PEDIDO SET ID_CTE_VIAGEM = 8001 WHERE ID_CTE_VIAGEM_PEDIDO = 80021;"));
+    tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_FIS.CTE_VIAGEM_PEDIDO SET ID_CTE_VIAGEM = 8001 WHERE ID_CTE_VIAGEM_PEDIDO = 80021;"));
     EXPECT_EQ(AbrirAbastecimentoViagem({8001, 8002})->RecordCount(), 1);
 }
 
