@@ -1,6 +1,7 @@
 #include "edoc/server/CartaFrete.h"
 
 #include "platform/database/Query.h"
+#include "platform/report/Report.h"
 
 namespace zelva::edoc {
 
@@ -63,6 +64,54 @@ QString perguntaReimpressaoCartaFrete(const QStringList& numeros)
 {
     return QStringLiteral("Carta Frete  Nº [") + numeros.join(QStringLiteral(", ")) + QStringLiteral("] já impressa.")
            + u'\r' + QStringLiteral("Deseja reimprimir?");
+}
+
+bool retirarCabecalhoCartaFrete(double emitenteIdEntidade)
+{
+    TQuery q(QStringLiteral("Data_Base"));
+    q.SQL.Add(
+        QStringLiteral("SELECT 1 FROM ZELVA_VEN.PARAMETROS"
+                       " WHERE SEQUENCIAL_TRANSPORTADORA = :EMITENTE AND RETIRAR_CABECALHO_CARTA_FRETE = 1"));
+    q.ParamByName(QStringLiteral("EMITENTE")).SetAsFloat(emitenteIdEntidade);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+namespace {
+
+void mostrarCabecalhoCartaFrete(TQuickRep& ppCartaFrete, bool bloco, bool contrato)
+{
+    static const QStringList kRotulos{QStringLiteral("ADIANTAMENTO DE FRETE"), QStringLiteral("MOTORISTA"),
+                                      QStringLiteral("RODOVIARIO DE BENS")};
+    for (int b = 0; b < ppCartaFrete.BandCount(); ++b) {
+        TQRBand& banda = ppCartaFrete.Bands(b);
+        for (int e = 0; e < banda.ElementCount(); ++e) {
+            TQRPrintable& elemento = banda.Elements(e);
+            const auto* rotulo = dynamic_cast<const TQRLabel*>(&elemento);
+            if (elemento.Name.startsWith(u"pplblcontrato"))
+                elemento.Enabled = contrato;
+            else if (elemento.Name.startsWith(u"ppLogoEmpresa") || elemento.Name.startsWith(u"ppEmitente")
+                     || (rotulo && kRotulos.contains(rotulo->Caption.trimmed())))
+                elemento.Enabled = bloco;
+        }
+    }
+}
+
+}  // namespace
+
+void exibirCabecalhoCartaFrete(TQuickRep& ppCartaFrete, bool comCiot)
+{
+    mostrarCabecalhoCartaFrete(ppCartaFrete, comCiot, false);
+}
+
+void verificarCabecalhoCartaFrete(TQuickRep& ppCartaFrete, double emitenteIdEntidade, const QString& registroCiot)
+{
+    // Each letter of a run decides for itself: the run may hold letters of
+    // other carriers.
+    if (retirarCabecalhoCartaFrete(emitenteIdEntidade))
+        exibirCabecalhoCartaFrete(ppCartaFrete, !registroCiot.trimmed().isEmpty());
+    else
+        mostrarCabecalhoCartaFrete(ppCartaFrete, true, true);
 }
 
 }  // namespace zelva::edoc

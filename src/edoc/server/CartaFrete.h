@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace zelva {
+class TQuickRep;
+}
+
 namespace zelva::edoc {
 
 // The freight letter of a subcontracted CT-e: which CT-e get one, the texts
@@ -40,5 +44,17 @@ void registrarImpressaoCartaFrete(double sequencialCartaFrete);
 
 // The reprint question's text for the letters' numbers.
 [[nodiscard]] QString perguntaReimpressaoCartaFrete(const QStringList& numeros);
+
+// The issuer block of the letter: the three logos, the elements named
+// "ppEmitente..." (issuer name, CNPJ, state registration, address and postal
+// code of each copy) and the labels "ADIANTAMENTO DE FRETE", "MOTORISTA" and
+// "RODOVIARIO DE BENS". A carrier whose parameters take the block off
+// (RETIRAR_CABECALHO_CARTA_FRETE 1) shows it only on letters registered as
+// transport contracts (with a CIOT); the others keep the report as it is.
+// The contract titles "pplblcontrato..." are hidden whenever the carrier
+// takes the block off.
+[[nodiscard]] bool retirarCabecalhoCartaFrete(double emitenteIdEntidade);
+void exibirCabecalhoCartaFrete(TQuickRep& ppCartaFrete, bool comCiot);
+void verificarCabecalhoCartaFrete(TQuickRep& ppCartaFrete, double emitenteIdEntidade, const QString& registroCiot);
 
 }  // namespace zelva::edoc

@@ -297,8 +297,12 @@ const forms::FormDeclaration kEdoc{
         {.name = "pnlStatusComunicacaoManager", .kind = Kind::Panel, .row = 6},
         {.name = "MemoMensagemFalhaComunicacao", .kind = Kind::Memo, .parent = "pnlStatusComunicacaoManager", .row = 0, .height = 90},
         {.name = "Pnl_Impressao", .kind = Kind::Panel, .row = 4},
-        {.name = "btnImprimeFormulario", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Imprime", .width = 90},
-        {.name = "btnFormulario", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Formulário", .width = 90},
+        {.name = "btnImprimeNota", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Imprime", .width = 90},
+        {.kind = Kind::Label, .parent = "Pnl_Impressao", .row = 0, .caption = "Cancelamento"},
+        {.name = "BtnCancelaIntegral", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Integral", .width = 90},
+        {.name = "BtnCancelaFormulario", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Formulário", .width = 90},
+        {.name = "btnComprovantePy", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Comprovante", .width = 90},
+        {.name = "btnDocumentosPy", .kind = Kind::Button, .parent = "Pnl_Impressao", .row = 0, .caption = "Documentos", .width = 90},
         {.name = "Panel1", .kind = Kind::Panel, .row = 5, .grid = true},
         {.kind = Kind::Label, .parent = "Panel1", .row = 0, .column = 0, .caption = "Operações"},
         {.name = "btnEnvia", .kind = Kind::Button, .parent = "Panel1", .row = 0, .column = 1, .caption = "Envia", .width = 90},
@@ -420,7 +424,13 @@ const forms::FormDeclaration kEdoc{
         {.control = "btnExporta", .handler = "btnExportaClick"},
         {.control = "btnImprime", .handler = "btnImprimeClick"},
         {.control = "btnDocumentos", .handler = "btnDocumentosClick"},
+        {.control = "btnImprimeNota", .handler = "btnImprimeNotaClick"},
+        {.control = "BtnCancelaIntegral", .handler = "BtnCancelaIntegralClick"},
+        {.control = "BtnCancelaFormulario", .handler = "BtnCancelaFormularioClick"},
+        {.control = "btnDocumentosPy", .handler = "btnDocumentosPyClick"},
+        {.control = "btnExportaRomaneioExcel", .handler = "btnExportaRomaneioExcelClick"},
         {.control = "btnComprovantes", .handler = "btnComprovanteClick"},
+        {.control = "btnComprovantePy", .handler = "btnComprovanteClick"},
         {.control = "CheckUtilizaImpressaoEdoc", .handler = "CheckUtilizaImpressaoEdocClick"},
         {.control = "btnCertificados", .handler = "BtnCertificadosClick"},
         {.control = "btnInutiliza", .handler = "btnInutilizaClick"},
@@ -442,6 +452,7 @@ const forms::FormDeclaration kEdoc{
         {.control = "Q_NFe", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_OrdemCompra", .event = Event::AfterOpen, .handler = "Q_NFeAfterOpen"},
         {.control = "Q_Romaneio", .event = Event::AfterScroll, .handler = "Q_RomaneioAfterScroll"},
+        {.control = "Q_Viagem", .event = Event::AfterScroll, .handler = "Q_ViagemAfterScroll"},
         {.control = "Q_Viagem", .event = Event::AfterOpen, .handler = "Q_ViagemAfterOpen"},
         {.control = "Q_MDFe", .event = Event::AfterOpen, .handler = "Q_MDFeAfterOpen"},
         {.control = "Q_ViagemCteNfe", .event = Event::AfterOpen, .handler = "Q_ViagemAfterOpen"},
@@ -564,8 +575,16 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(pnlStatusComunicacaoManager),
                                             ZELVA_MEMBER(MemoMensagemFalhaComunicacao),
                                             ZELVA_MEMBER(Pnl_Impressao),
-                                            ZELVA_MEMBER(btnImprimeFormulario),
-                                            ZELVA_MEMBER(btnFormulario),
+                                            ZELVA_MEMBER(btnImprimeNota),
+                                            ZELVA_MEMBER(BtnCancelaIntegral),
+                                            ZELVA_MEMBER(BtnCancelaFormulario),
+                                            ZELVA_MEMBER(btnComprovantePy),
+                                            ZELVA_MEMBER(btnDocumentosPy),
+                                            ZELVA_MEMBER(btnImprimeNotaClick),
+                                            ZELVA_MEMBER(BtnCancelaIntegralClick),
+                                            ZELVA_MEMBER(BtnCancelaFormularioClick),
+                                            ZELVA_MEMBER(btnDocumentosPyClick),
+                                            ZELVA_MEMBER(btnExportaRomaneioExcelClick),
                                             ZELVA_MEMBER(Panel1),
                                             ZELVA_MEMBER(btnEnvia),
                                             ZELVA_MEMBER(btnResolve),
@@ -615,6 +634,7 @@ TF_eDoc::TF_eDoc(QWidget* parent)
                                             ZELVA_MEMBER(btnObservacoesCompraGadoClick),
                                             ZELVA_MEMBER(Q_NFeAfterOpen),
                                             ZELVA_MEMBER(Q_RomaneioAfterScroll),
+                                            ZELVA_MEMBER(Q_ViagemAfterScroll),
                                             ZELVA_MEMBER(Q_ViagemAfterOpen),
                                             ZELVA_MEMBER(Q_VerificaControleBeforeOpen)});
     setObjectName(QStringLiteral("TF_eDoc"));
@@ -755,7 +775,7 @@ bool TF_eDoc::prepararNFe(int id_nota_fiscal)
         pnlVerificaCertificado->setVisible(false);
         Pnl_Impressao->setVisible(true);
         resize(width(), kAlturaTela - Panel1->sizeHint().height());
-        btnFormulario->setEnabled(false);
+        BtnCancelaFormulario->setEnabled(false);
     } else {
         if (consultaServidorAoAbrir) {
             configurarServidor(empresa);
@@ -892,7 +912,7 @@ void TF_eDoc::FormShow()
     btnDocumentos->setVisible(nfe || paginaVisivel(TabSheetRomaneio) || paginaVisivel(TabSheetViagem)
                               || paginaVisivel(TabSheetCTe) || paginaVisivel(TabSheetNFSe));
     btnTermoCompromisso->setVisible(paginaVisivel(TabSheetRomaneio));
-    btnImprimeFormulario->setEnabled(true);
+    btnImprimeNota->setEnabled(true);
     btnMonitoramento->setVisible(utilizaSistemaMonitoramento);
     gancho("HabilitarControleContingenciaEPEC");
     gancho("TrataIndicadoresContingencia");

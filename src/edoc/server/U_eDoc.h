@@ -171,8 +171,11 @@ public:
     QFrame* pnlStatusComunicacaoManager;
     TDBMemo* MemoMensagemFalhaComunicacao;
     QFrame* Pnl_Impressao;
-    QPushButton* btnImprimeFormulario;
-    QPushButton* btnFormulario;
+    QPushButton* btnImprimeNota;
+    QPushButton* BtnCancelaIntegral;
+    QPushButton* BtnCancelaFormulario;
+    QPushButton* btnComprovantePy;
+    QPushButton* btnDocumentosPy;
     QFrame* Panel1;
     QPushButton* btnEnvia;
     QPushButton* btnResolve;
@@ -272,6 +275,22 @@ public:
     }
 
     void habilitarBotoes(bool habilitar, bool manterAuxiliares);
+
+    // The print panel of a company without electronic notes (its own unit):
+    // notes in typing printed on pre-printed forms, and their cancellation
+    // whole (0) or of the paper form only (1).
+    void btnImprimeNotaClick();
+    void AtribuiPropriedadesImpressora();
+    void imprimirNotasFormulario(TQuery& query);
+    void setarNotaImpressa(double id);
+    void BtnCancelaIntegralClick();
+    void BtnCancelaFormularioClick();
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // The buttons of "Documentos": a company of country 5860 prints from the
+    // print panel, whose enabling they follow.
+    void habilitarBotoesDocumentos(bool habilitar);
+    void btnDocumentosPyClick() { btnDocumentosClick(); }
     [[nodiscard]] bool validarSelecaoEnvioNFe(const QString& operacao);
     void observacoes();
     [[nodiscard]] bool verificaSelecaoObservacoes(TQuery& query);
@@ -404,6 +423,16 @@ public:
     void verificarFaturamentoRomaneio(int sequencial_romaneio);
     void habilitaEdoc_Nfe_Cte(int sequencial_romaneio);
     void Q_ViagemAfterOpen(TQuery& DataSet);
+    // The MDF-e page of a trip, shown when the trip has manifests; a trip
+    // scrolled to (loading-list page hidden) loads its list once.
+    void habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem);
+    void Q_ViagemAfterScroll(TQuery& DataSet);
+    int v_sequencial_viagem_selecionada = 0;
+    // The refuelling orders of the selected CT-e's trips, printed with no
+    // dialog or previewed (its own unit).
+    void previewAbastecimentoViagem(bool p_imprimir);
+    // The loading-list grid to a spreadsheet, when it has rows.
+    void btnExportaRomaneioExcelClick();
     void Q_VerificaControleBeforeOpen(TQuery& DataSet);
     // The CT-e page is visible, or the trip page visible and showing; the
     // MDF-e page visible and showing.

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "edoc/common/LogotipoRelatorio.h"
 #include "edoc/server/CartaFrete.h"
+#include "edoc/server/CartaFreteRelatorio.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -25,60 +27,103 @@ constexpr int kChaveCartaImpressa = 5;
 constexpr int kChaveCartaNova = 6;
 
 // The letters of the selection under the key, never those of the
-// company's own fleet (a subcontractor with the company's CNPJ).
-const char* const kSqlCartaFrete =
-    "SELECT CF.SEQUENCIAL_CARTA_FRETE, CF.ID_CTE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE_ACESSO,"
-    "       LPAD(TO_CHAR(TO_NUMBER(NVL(C.SERIE, '0') || C.NUMERO_DOCUMENTO)), 13, '0') NUMERO_CARTA_FRETE,"
-    "       C.DATA_EMISSAO, CF.REGISTRO_CIOT, CF.TOTAL_SUBCONTRATACAO, NVL(VP.VALOR_SEGURO, 0) VALOR_SEGURO,"
-    "       NVL(VP.VALOR_PEDAGIO, 0) VALOR_PEDAGIO, NVL(VP.VALOR_INSS, 0) VALOR_INSS,"
-    "       NVL(VP.VALOR_SISTSENAT, 0) VALOR_SISTSENAT, NVL(VP.VALOR_IRRF, 0) VALOR_IRRF,"
-    "       NVL(VP.SUBCONTRATADO_ADIANTAMENTO, 0) SUBCONTRATADO_ADIANTAMENTO,"
-    "       EM.RAZAO_SOCIAL EMITENTE_RAZAO_SOCIAL, EM.CNPJ EMITENTE_CNPJ,"
-    "       SUB.RAZAO_SOCIAL SUBCONTRATADO_NOME, SUB.CNPJ_CPF SUBCONTRATADO_CNPJ_CPF,"
-    "       SUB.CIDADE || ' - ' || SUB.UF SUBCONTRATADO_CIDADE, C.VALOR_PRESTACAO_SERVICO_TOTAL,"
-    "       CF.QUANTIDADE_ENTREGUE, CF.PERCENTUAL_TOLERANCIA, CF.TIPO_TOLERANCIA, CF.OUTROS_DESCONTOS,"
-    "       NVL(CF.TOTAL_SUBCONTRATACAO, 0) - NVL(VP.VALOR_INSS, 0) - NVL(VP.VALOR_SISTSENAT, 0)"
-    "         - NVL(VP.SUBCONTRATADO_ADIANTAMENTO, 0) - NVL(VP.VALOR_PEDAGIO, 0) - NVL(VP.VALOR_IRRF, 0)"
-    "         - NVL(VP.VALOR_SEGURO, 0) SALDO_RECEBER"
-    "  FROM ZELVA_FIS.CTE_CARTA_FRETE CF"
-    "  JOIN ZELVA_FIS.CTE C ON C.ID_CTE = CF.ID_CTE"
-    "  JOIN ZELVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
-    "  LEFT JOIN ZELVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO"
-    "  LEFT JOIN ZELVA_VEN.ENTIDADE SUB ON SUB.ID_ENTIDADE = C.SUBCONTRATADO_ID_ENTIDADE"
-    " WHERE C.ID_CTE IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"
-    "   AND C.ID_CTE IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = :CHAVE)"
-    "   AND NVL(ZELVA.SO_NUMERO(SUB.CNPJ_CPF), '-') <> NVL(ZELVA.SO_NUMERO(EM.CNPJ), '+')"
-    " ORDER BY CF.SEQUENCIAL_CARTA_FRETE";
+// company's own fleet (a subcontractor with the company's CNPJ): the CT-e,
+// its issuer, the freight payer its role names, the subcontractor, the
+// first driver, the cargo, the transported notes, up to four vehicles and
+// what is left to receive after the trip order's deductions.
+QString sqlCartaFrete()
+{
+    QString veiculos;
+    QString juncoes;
+    for (int v = 1; v <= 4; ++v) {
+        veiculos += QStringLiteral(
+                        ", V%1.CODIGO VEICULO%1_CODIGO, V%1.DESCRICAO VEICULO%1_DESCRICAO,"
+                        " V%1.PLACA VEICULO%1_PLACA, V%1.CIDADE_PLACA VEICULO%1_CIDADE,"
+                        " V%1.UF_PLACA VEICULO%1_UF")
+                        .arg(v);
+        juncoes += QStringLiteral(
+                       "  LEFT JOIN ZELVA_FIS.V_CTE_CARTA_FRETE_VEICULO V%1 ON V%1.ID_CTE = C.ID_CTE"
+                       " AND V%1.ORDEM = %1")
+                       .arg(v);
+    }
+    return QStringLiteral(
+               "SELECT CF.SEQUENCIAL_CARTA_FRETE, CF.ID_CTE, C.SERIE, C.NUMERO_DOCUMENTO, C.CHAVE_ACESSO,"
+               "       LPAD(TO_CHAR(TO_NUMBER(NVL(C.SERIE, '0') || C.NUMERO_DOCUMENTO)), 13, '0') NUMERO_CARTA_FRETE,"
+               "       C.DATA_EMISSAO, VP.ID_CTE_VIAGEM, CF.REGISTRO_CIOT, CF.TOTAL_SUBCONTRATACAO,"
+               "       NVL(VP.VALOR_SEGURO, 0) VALOR_SEGURO, NVL(VP.VALOR_PEDAGIO, 0) VALOR_PEDAGIO,"
+               "       NVL(VP.VALOR_INSS, 0) VALOR_INSS, NVL(VP.VALOR_SISTSENAT, 0) VALOR_SISTSENAT,"
+               "       NVL(VP.VALOR_IRRF, 0) VALOR_IRRF,"
+               "       (SELECT MIN(F.NOME) FROM ZELVA_RH.FUNCIONARIO F"
+               "         WHERE UPPER(F.USERNAME) = UPPER(TRIM(USER))) FUNCINARIO,"
+               "       EM.RAZAO_SOCIAL EMITENTE_RAZAO_SOCIAL, EM.NOME_FANTASIA EMITENTE_NOME_FANTASIA,"
+               "       EM.CNPJ EMITENTE_CNPJ, EM.INSCRICAO_ESTADUAL EMITENTE_INSCRICAO_ESTADUAL,"
+               "       EM.ENDERECO EMITENTE_LOGRADOURO, EM.NUMERO EMITENTE_NUMERO,"
+               "       EM.ENDERECO || ' - ' || EM.NUMERO EMITENTE_LOGRADOURO_COMPLETO, EM.CEP EMITENTE_CEP,"
+               "       EM.CIDADE EMITENTE_CIDADE, EM.UF EMITENTE_UF,"
+               "       EM.CEP || ' - ' || EM.CIDADE || ' - ' || EM.NUMERO EMITENTE_CEP_COMPLETO,"
+               "       (SELECT MIN(E.ID_ENTIDADE) FROM ZELVA_VEN.ENTIDADE E"
+               "         WHERE ZELVA.SO_NUMERO(E.CNPJ_CPF) = ZELVA.SO_NUMERO(EM.CNPJ)) EMITENTE_ID_ENTIDADE,"
+               "       TOM.RAZAO_SOCIAL TOMADOR_RAZAO_SOCIAL, TOM.NOME_FANTASIA TOMADOR_NOME_FANTASIA,"
+               "       TOM.CNPJ_CPF TOMADOR_CNPJ, TOM.RG_INSCRICAO TOMADOR_INSCRICAO_ESTADUAL,"
+               "       TOM.ENDERECO || ', ' || TOM.NUMERO TOMADOR_ENDERECO, TOM.CIDADE || ' - ' || TOM.UF "
+               "TOMADOR_CIDADE,"
+               "       MOT.NOME MOTORISTA_NOME, MOT.CPF MOTORISTA_CPF, MOT.IDENTIDADE MOTORISTA_IDENTIDADE,"
+               "       MOT.FONE MOTORISTA_FONE, MOT.CIDADE MOTORISTA_CIDADE, MOT.UF MOTORISTA_UF,"
+               "       MOT.CNH MOTORISTA_CNH, MOT.DATA_VALIDADE_CNH MOTORISTA_VALIDADE_CNH, MOT.NUMERO_PIS "
+               "MOTORISTA_PIS,"
+               "       SUB.ID_ENTIDADE SUBCONTRATADO_ID_ENTIDADE, SUB.RAZAO_SOCIAL SUBCONTRATADO_NOME,"
+               "       SUB.ENDERECO || ', ' || SUB.NUMERO SUBCONTRATADO_ENDERECO, SUB.CIDADE SUBCONTRATADO_CIDADE,"
+               "       SUB.UF SUBCONTRATADO_UF, NVL(SUB.FONE, SUB.CELULAR) SUBCONTRATADO_FONE,"
+               "       SUB.CNPJ_CPF SUBCONTRATADO_CNPJ_CPF, SUB.RG_INSCRICAO SUBCONTRATADO_INSCRICAO,"
+               "       NVL(VP.SUBCONTRATADO_ADIANTAMENTO, 0) SUBCONTRATADO_ADIANTAMENTO,"
+               "       CASE WHEN EXP.ID_ENTIDADE IS NOT NULL THEN EXP.RAZAO_SOCIAL || ' - ' || EXP.ENDERECO END "
+               "EXPEDIDOR,"
+               "       CASE WHEN REC.ID_ENTIDADE IS NOT NULL THEN REC.RAZAO_SOCIAL || ' - ' || REC.ENDERECO END "
+               "RECEBEDOR,"
+               "       C.PRODUTO_PREDOMINANTE, C.VALOR_TOTAL_CARGA,"
+               "       (SELECT TO_CHAR(G.QUANTIDADE, 'FM999G999G999G990D00', 'NLS_NUMERIC_CHARACTERS='',.''')"
+               "               || ' ' || NVL(G.TIPO_MEDIDA, TM.TIPO_MEDIDA)"
+               "          FROM ZELVA_FIS.CTE_CARGA G"
+               "          LEFT JOIN ZELVA_FIS.V_CTE_TIPO_MEDIDA TM ON TM.CODIGO_UNIDADE_MEDIDA = "
+               "G.CODIGO_UNIDADE_MEDIDA"
+               "         WHERE G.ID_CTE_CARGA = (SELECT MIN(G2.ID_CTE_CARGA) FROM ZELVA_FIS.CTE_CARGA G2"
+               "                                  WHERE G2.ID_CTE = C.ID_CTE)) QUANTIDADE,"
+               "       (SELECT LISTAGG(CASE WHEN D.MODELO = 55 THEN SUBSTR(D.CHAVE_ACESSO, 26, 9) ELSE D.NUMERO END, "
+               "',')"
+               "                 WITHIN GROUP (ORDER BY D.ID_CTE_DOCUMENTO)"
+               "          FROM ZELVA_FIS.CTE_DOCUMENTO D WHERE D.ID_CTE = C.ID_CTE) NOTA_FISCAL,"
+               "       C.VALOR_PRESTACAO_SERVICO_TOTAL, CF.VALOR_SUBCONTRATACAO VALOR_COMBINADO,"
+               "       CF.QUANTIDADE_ENTREGUE, CF.PERCENTUAL_TOLERANCIA, CF.TIPO_TOLERANCIA, CF.OUTROS_DESCONTOS,"
+               "       NVL(CF.TOTAL_SUBCONTRATACAO, 0) - NVL(VP.VALOR_INSS, 0) - NVL(VP.VALOR_SISTSENAT, 0)"
+               "         - NVL(VP.SUBCONTRATADO_ADIANTAMENTO, 0) - NVL(VP.VALOR_PEDAGIO, 0) - NVL(VP.VALOR_IRRF, 0)"
+               "         - NVL(VP.VALOR_SEGURO, 0) SALDO_RECEBER")
+           + veiculos
+           + QStringLiteral(
+               "  FROM ZELVA_FIS.CTE_CARTA_FRETE CF"
+               "  JOIN ZELVA_FIS.CTE C ON C.ID_CTE = CF.ID_CTE"
+               "  JOIN ZELVA_FIS.EMPRESA EM ON EM.CODIGO_EMPRESA = C.CODIGO_EMPRESA"
+               "  LEFT JOIN ZELVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE_VIAGEM_PEDIDO = C.ID_CTE_VIAGEM_PEDIDO"
+               "  LEFT JOIN ZELVA_VEN.ENTIDADE SUB ON SUB.ID_ENTIDADE = C.SUBCONTRATADO_ID_ENTIDADE"
+               "  LEFT JOIN ZELVA_VEN.ENTIDADE EXP ON EXP.ID_ENTIDADE = C.EXPEDIDOR_ID_ENTIDADE"
+               "  LEFT JOIN ZELVA_VEN.ENTIDADE REC ON REC.ID_ENTIDADE = C.RECEBEDOR_ID_ENTIDADE"
+               "  LEFT JOIN ZELVA_VEN.ENTIDADE TOM ON TOM.ID_ENTIDADE ="
+               "       DECODE(C.TOMADOR_PAPEL, 0, C.REMETENTE_ID_ENTIDADE, 1, C.EXPEDIDOR_ID_ENTIDADE,"
+               "              2, C.RECEBEDOR_ID_ENTIDADE, 3, C.DESTINATARIO_ID_ENTIDADE, 4, C.TOMADOR_ID_ENTIDADE)"
+               "  LEFT JOIN ZELVA_FIS.V_CTE_CARTA_FRETE_MOTORISTA MOT ON MOT.ID_CTE = C.ID_CTE")
+           + juncoes
+           + QStringLiteral(
+               " WHERE C.ID_CTE IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = 1)"
+               "   AND C.ID_CTE IN (SELECT NUMERO FROM ZELVA.CLAUSULA_IN WHERE CHAVE = :CHAVE)"
+               "   AND NVL(ZELVA.SO_NUMERO(SUB.CNPJ_CPF), '-') <> NVL(ZELVA.SO_NUMERO(EM.CNPJ), '+')"
+               " ORDER BY CF.SEQUENCIAL_CARTA_FRETE");
+}
 
 void abrirCartasFrete(TQuery& cartas, int chave)
 {
     cartas.Close();
-    cartas.SQL.SetText(QString::fromLatin1(kSqlCartaFrete));
+    cartas.SQL.SetText(sqlCartaFrete());
     cartas.ParamByName(QStringLiteral("CHAVE")).SetAsInteger(chave);
     cartas.Open();
-}
-
-TQRLabel& rotuloCarta(TQRBand& banda, const QString& nome, int esquerda, int topo, const QString& texto, int pontos = 8,
-                      bool negrito = false)
-{
-    auto& rotulo = banda.Add<TQRLabel>(nome);
-    rotulo.Left = esquerda;
-    rotulo.Top = topo;
-    rotulo.Caption = texto;
-    rotulo.Font = ReportFont(pontos, negrito);
-    return rotulo;
-}
-
-void campoCarta(TQRBand& banda, TQuery& cartas, const QString& rotulo, const QString& campo, int esquerda, int topo,
-                int via, const QString& mascara = QString())
-{
-    rotuloCarta(banda, QStringLiteral("lbl%1_%2").arg(campo).arg(via), esquerda, topo, rotulo);
-    auto& texto = banda.Add<TQRDBText>(QStringLiteral("%1_%2").arg(campo).arg(via));
-    texto.DataSet = &cartas;
-    texto.DataField = campo;
-    texto.Left = esquerda + 110;
-    texto.Top = topo;
-    texto.Mask = mascara;
 }
 
 // The question of the reprint run, with its draft box ticked.
@@ -88,11 +133,13 @@ public:
     {
         setObjectName(QStringLiteral("Reimpressao_Carta_Frete"));
         setWindowTitle(QStringLiteral("Reimpressão de Carta frete"));
+        resize(420, 150);
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(new QLabel(QString(pergunta).replace(u'\r', u'\n'), this));
         rascunho = new QCheckBox(QStringLiteral("Modo Rascunho."), this);
         rascunho->setObjectName(QStringLiteral("cbxModoRascunho"));
         rascunho->setChecked(true);
+        rascunho->setMinimumWidth(300);
         layout->addWidget(rascunho);
         auto* botoes = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);
         connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -113,9 +160,12 @@ public:
         else
             AvisaTelaNaoDisponivel(QStringLiteral("A impressão da carta frete"));
     }
-    void previewAbastecimentoViagem(QWidget*, bool) const override
+    void previewAbastecimentoViagem(QWidget* gerenciador, bool imprimindo) const override
     {
-        AvisaTelaNaoDisponivel(QStringLiteral("A impressão do abastecimento da viagem"));
+        if (auto* edoc = dynamic_cast<TF_eDoc*>(gerenciador))
+            edoc->previewAbastecimentoViagem(imprimindo);
+        else
+            AvisaTelaNaoDisponivel(QStringLiteral("A impressão do abastecimento da viagem"));
     }
 };
 const PortaImpressaoCteEdoc portaImpressaoCteEdoc;
@@ -188,88 +238,27 @@ void TF_eDoc::imprimirCartaFreteRelatorio(TQuery& cartas, bool semValor, bool im
     TQuickRep ppCartaFrete;
     ppCartaFrete.ReportTitle = QStringLiteral("Carta Frete");
     ppCartaFrete.DataSet = &cartas;
-    constexpr int kAlturaVia = 318;
-    auto& detalhe = ppCartaFrete.AddBand(rbDetail, 3 * kAlturaVia, QStringLiteral("ppDetailBand7"));
+    auto& detalhe = ppCartaFrete.AddBand(rbDetail, 3 * kAlturaViaCartaFrete, QStringLiteral("ppDetailBand7"));
     detalhe.ForceNewPage = true;
-    std::vector<TQRMemo*> memos;
-    std::vector<TQRLabel*> titulos;
-    std::vector<TQRLabel*> subtitulos;
-    std::vector<TQRImage*> logos;
-    for (int via = 1; via <= 3; ++via) {
-        const int topo = (via - 1) * kAlturaVia;
-        auto& logo = detalhe.Add<TQRImage>(QStringLiteral("ppLogoEmpresa%1").arg(via));
-        logo.Top = topo;
-        logo.Width = 110;
-        logo.Height = 45;
-        logos.push_back(&logo);
-        titulos.push_back(
-            &rotuloCarta(detalhe, QStringLiteral("pplblcontrato%1").arg(via), 130, topo, QString(), 12, true));
-        subtitulos.push_back(
-            &rotuloCarta(detalhe, QStringLiteral("ppLabel278_%1").arg(via), 130, topo + 20, QString(), 9, true));
-        rotuloCarta(detalhe, QStringLiteral("lblVia%1").arg(via), 620, topo, QStringLiteral("%1a. Via").arg(via));
-        campoCarta(detalhe, cartas, QStringLiteral("Nº Carta Frete:"), QStringLiteral("NUMERO_CARTA_FRETE"), 0,
-                   topo + 52, via);
-        campoCarta(detalhe, cartas, QStringLiteral("CT-e:"), QStringLiteral("NUMERO_DOCUMENTO"), 360, topo + 52, via);
-        campoCarta(detalhe, cartas, QStringLiteral("Emissão:"), QStringLiteral("DATA_EMISSAO"), 0, topo + 70, via);
-        campoCarta(detalhe, cartas, QStringLiteral("Contratado:"), QStringLiteral("SUBCONTRATADO_NOME"), 0, topo + 88,
-                   via);
-        campoCarta(detalhe, cartas, QStringLiteral("CPF/CNPJ:"), QStringLiteral("SUBCONTRATADO_CNPJ_CPF"), 360,
-                   topo + 88, via);
-        campoCarta(detalhe, cartas, QStringLiteral("Cidade:"), QStringLiteral("SUBCONTRATADO_CIDADE"), 0, topo + 106,
-                   via);
-        campoCarta(detalhe, cartas, QStringLiteral("Valor do frete:"), QStringLiteral("TOTAL_SUBCONTRATACAO"), 0,
-                   topo + 130, via, QStringLiteral("#,##0.00"));
-        campoCarta(detalhe, cartas, QStringLiteral("Adiantamento:"), QStringLiteral("SUBCONTRATADO_ADIANTAMENTO"), 0,
-                   topo + 148, via, QStringLiteral("#,##0.00"));
-        campoCarta(detalhe, cartas, QStringLiteral("Pedágio:"), QStringLiteral("VALOR_PEDAGIO"), 0, topo + 166, via,
-                   QStringLiteral("#,##0.00"));
-        campoCarta(detalhe, cartas, QStringLiteral("INSS:"), QStringLiteral("VALOR_INSS"), 240, topo + 130, via,
-                   QStringLiteral("#,##0.00"));
-        campoCarta(detalhe, cartas, QStringLiteral("SEST/SENAT:"), QStringLiteral("VALOR_SISTSENAT"), 240, topo + 148,
-                   via, QStringLiteral("#,##0.00"));
-        campoCarta(detalhe, cartas, QStringLiteral("IRRF:"), QStringLiteral("VALOR_IRRF"), 240, topo + 166, via,
-                   QStringLiteral("#,##0.00"));
-        campoCarta(detalhe, cartas, QStringLiteral("Seguro:"), QStringLiteral("VALOR_SEGURO"), 240, topo + 184, via,
-                   QStringLiteral("#,##0.00"));
-        campoCarta(detalhe, cartas, QStringLiteral("Saldo a receber:"), QStringLiteral("SALDO_RECEBER"), 0, topo + 184,
-                   via, QStringLiteral("#,##0.00"));
-        auto& memo = detalhe.Add<TQRMemo>(QStringLiteral("ppMemo%1").arg(via));
-        memo.Left = 420;
-        memo.Top = topo + 130;
-        memo.Width = 300;
-        memo.Height = 70;
-        memos.push_back(&memo);
-        auto& semValorVia = rotuloCarta(detalhe, QStringLiteral("pplblSemValor%1").arg(via), 200, topo + 220,
-                                        QStringLiteral("Sem Valor"), 28, true);
-        semValorVia.Enabled = semValor;
-        auto& corte = detalhe.Add<TQRShape>(QStringLiteral("corte%1").arg(via));
-        corte.Shape = qrsHorLine;
-        corte.Top = topo + kAlturaVia - 8;
-        corte.Width = detalhe.Width();
-        corte.Height = 1;
-        corte.PenStyle = Qt::DashLine;
-    }
-    bool logotipoLido = false;
+    const std::vector<ViaCartaFrete> vias = montarViasCartaFrete(detalhe, cartas, semValor);
     detalhe.BeforePrint = [&](TQRBand&, bool&) {
-        const TextosCartaFrete textos =
-            textosCartaFrete(cartas.FieldByName(QStringLiteral("REGISTRO_CIOT")).AsString());
-        memos[0]->Lines = textos.memo1;
-        memos[1]->Lines = textos.memo2;
-        memos[2]->Lines = textos.memo3;
-        for (TQRLabel* titulo : titulos)
-            titulo->Caption = textos.titulo;
-        for (TQRLabel* subtitulo : subtitulos)
-            subtitulo->Caption = textos.subtitulo;
-        // The company's logo is read once per letter run; failures print none.
-        if (!logotipoLido) {
-            logotipoLido = true;
-            try {
-                if (const std::optional<QImage> logotipo = PegaLogotipoEmpresa())
-                    for (TQRImage* logo : logos)
-                        logo->Picture = *logotipo;
-            } catch (const std::exception&) {
-            }
+        // Each copy warns of its own use, or all three of the transport
+        // contract the letter is registered as.
+        const QString ciot = cartas.FieldByName(QStringLiteral("REGISTRO_CIOT")).AsString();
+        const TextosCartaFrete textos = textosCartaFrete(ciot);
+        vias[0].memo->Lines = textos.memo1;
+        vias[1].memo->Lines = textos.memo2;
+        vias[2].memo->Lines = textos.memo3;
+        for (const ViaCartaFrete& via : vias) {
+            via.titulo->Caption = textos.titulo;
+            via.subtitulo->Caption = textos.subtitulo;
         }
+        verificarCabecalhoCartaFrete(ppCartaFrete, cartas.FieldByName(QStringLiteral("EMITENTE_ID_ENTIDADE")).AsFloat(),
+                                     ciot);
+        // The company's logo is read once per report, when the logos show.
+        carregarLogotipoRelatorio(*vias[0].logo);
+        for (const ViaCartaFrete& via : vias)
+            via.logo->Picture = vias[0].logo->Picture;
     };
     emitirRelatorio(ppCartaFrete, !imprimir);
 }

@@ -545,7 +545,7 @@ void TF_eDoc::btnDocumentosClick()
     }
     if (tipo != u"SM")
         return;
-    habilitarBotoes(false, false);
+    habilitarBotoesDocumentos(false);
     try {
         if (ctePagina) {
             LimpaClausulaIn(kChaveDocumentosCTe);
@@ -560,10 +560,10 @@ void TF_eDoc::btnDocumentosClick()
             passo("imprimirDocumentosFinanceiros", selecao);
         }
     } catch (...) {
-        habilitarBotoes(true, false);
+        habilitarBotoesDocumentos(true);
         throw;
     }
-    habilitarBotoes(true, false);
+    habilitarBotoesDocumentos(true);
 }
 
 }  // namespace zelva::edoc

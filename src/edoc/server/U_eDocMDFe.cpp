@@ -79,12 +79,29 @@ void TF_eDoc::verificarMDFeRomaneioViagem(int sequencial_romaneio, int id_cte_vi
                                         {QStringLiteral("ID_CTE_VIAGEM"), id_cte_viagem}});
     if (Q_VerificaFatVia_MDFe.IsEmpty())
         return;
+    habilitaEdocViagem(sequencial_romaneio, id_cte_viagem);
+}
+
+void TF_eDoc::habilitaEdocViagem(int sequencial_romaneio, int id_cte_viagem)
+{
     Q_MDFe.Close();
     Q_MDFe.SQL.SetText(Q_MDFeRomaneioViagem.SQL.Text());
     Q_MDFe.ParamByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).SetAsInteger(sequencial_romaneio);
     Q_MDFe.ParamByName(QStringLiteral("ID_CTE_VIAGEM")).SetAsInteger(id_cte_viagem);
     Q_MDFe.Open();
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetMDFe), true);
+    if (!Q_MDFe.IsEmpty())
+        PageControl1->setTabVisible(PageControl1->indexOf(TabSheetMDFe), true);
+}
+
+void TF_eDoc::Q_ViagemAfterScroll(TQuery& DataSet)
+{
+    if (paginaVisivel(TabSheetRomaneio) || !DataSet.Active() || DataSet.IsEmpty())
+        return;
+    const int viagem = DataSet.FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger();
+    if (viagem == v_sequencial_viagem_selecionada)
+        return;
+    v_sequencial_viagem_selecionada = viagem;
+    verificarMDFeRomaneioViagem(0, viagem);
 }
 
 TQuery& TF_eDoc::selecionarMDFe()

@@ -59,7 +59,7 @@ bool TF_eDoc::prepararNFSe(int chave)
         Panel1->setVisible(false);
         Pnl_Impressao->setVisible(true);
         resize(width(), 607 - Panel1->sizeHint().height());
-        btnFormulario->setEnabled(false);
+        BtnCancelaFormulario->setEnabled(false);
     } else {
         Panel1->setVisible(true);
         Pnl_Impressao->setVisible(false);

@@ -13,6 +13,8 @@ class TDBEdit;
 // the print go on. "&Cancela" leaves without printing.
 class TF_eDocValidaNumeroNota : public TFilter5 {
     Q_OBJECT
+    // So that a manager that opens the dialog by its name sets the number.
+    Q_PROPERTY(double v_numero_nota MEMBER v_numero_nota)
 public:
     explicit TF_eDocValidaNumeroNota(QWidget* parent = nullptr);
 

@@ -4,6 +4,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
+#include "platform/report/Report.h"
 #include "support/TestDatabase.h"
 
 namespace zelva::edoc {
@@ -94,6 +95,61 @@ TEST_F(CartaFreteBanco, EachPrintLeavesItsOwnRecordByTheUser)
     EXPECT_EQ(q.FieldByName(QStringLiteral("N")).AsInteger(), 2);
     EXPECT_FALSE(q.FieldByName(QStringLiteral("U")).AsString().isEmpty());
     EXPECT_FALSE(q.FieldByName(QStringLiteral("D")).IsNull());
+}
+
+// A letter with the issuer block of its copies and an unrelated text.
+struct CartaComCabecalho {
+    TQuickRep relatorio;
+    CartaComCabecalho()
+    {
+        TQRBand& banda = relatorio.AddBand(rbDetail, 100, QStringLiteral("ppDetailBand7"));
+        (void)banda.Add<TQRImage>(QStringLiteral("ppLogoEmpresa1"));
+        (void)banda.Add<TQRLabel>(QStringLiteral("ppEmitenteNome2"));
+        banda.Add<TQRLabel>(QStringLiteral("ppLabel12")).Caption = QStringLiteral("MOTORISTA");
+        (void)banda.Add<TQRLabel>(QStringLiteral("pplblcontrato3"));
+        banda.Add<TQRLabel>(QStringLiteral("ppLabel13")).Caption = QStringLiteral("VALOR DO FRETE");
+    }
+    bool visivel(const char* nome) const { return relatorio.Bands(0).FindElement(QString::fromLatin1(nome))->Enabled; }
+};
+
+TEST_F(CartaFreteBanco, TheIssuerBlockFollowsTheCarriersParameterAndTheCiot)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_VEN.PARAMETROS SET SEQUENCIAL_TRANSPORTADORA = 4401, RETIRAR_CABECALHO_CARTA_FRETE = 1"
+        " WHERE CODIGO_EMPRESA = 1; COMMIT;"));
+    struct Caso {
+        const char* nome;
+        double emitente;
+        const char* ciot;
+        bool bloco;
+        bool contrato;
+    };
+    const Caso casos[] = {
+        {"outro emitente", 4402, "", true, true},
+        {"sem CIOT", 4401, "  ", false, false},
+        {"com CIOT", 4401, "123456789012", true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        CartaComCabecalho carta;
+        verificarCabecalhoCartaFrete(carta.relatorio, c.emitente, QString::fromLatin1(c.ciot));
+        for (const char* nome : {"ppLogoEmpresa1", "ppEmitenteNome2", "ppLabel12"})
+            EXPECT_EQ(carta.visivel(nome), c.bloco) << nome;
+        EXPECT_EQ(carta.visivel("pplblcontrato3"), c.contrato);
+        EXPECT_TRUE(carta.visivel("ppLabel13"));
+    }
+}
+
+TEST_F(CartaFreteBanco, ALetterOfAnotherCarrierShowsTheBlockTheLetterBeforeItHid)
+{
+    tdb.connection().runScript(QStringLiteral(
+        "UPDATE ZELVA_VEN.PARAMETROS SET SEQUENCIAL_TRANSPORTADORA = 4401, RETIRAR_CABECALHO_CARTA_FRETE = 1"
+        " WHERE CODIGO_EMPRESA = 1; COMMIT;"));
+    CartaComCabecalho carta;
+    verificarCabecalhoCartaFrete(carta.relatorio, 4401, QString());
+    verificarCabecalhoCartaFrete(carta.relatorio, 4402, QString());
+    EXPECT_TRUE(carta.visivel("ppEmitenteNome2"));
+    EXPECT_TRUE(carta.visivel("pplblcontrato3"));
 }
 
 }  // namespace
