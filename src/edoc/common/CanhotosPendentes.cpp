@@ -1,6 +1,5 @@
 #include "edoc/common/CanhotosPendentes.h"
 
-#include "edoc/common/LogotipoRelatorio.h"
 #include "frame/reports/ReportFrame.h"
 #include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
@@ -92,7 +91,7 @@ TRelatorioCanhotosPendentes::TRelatorioCanhotosPendentes(TQuery& Q_Relatorio, QO
     BeforePrint = [this](TQuickRep& sender, bool& imprime) { ppRelatorioBeforePrint(sender, imprime); };
 }
 
-void TRelatorioCanhotosPendentes::ppRelatorioBeforePrint(TQuickRep&, bool&) { carregarLogotipoRelatorio(ppImage3); }
+void TRelatorioCanhotosPendentes::ppRelatorioBeforePrint(TQuickRep&, bool&) { CarregaLogotipoRelatorio(ppImage3); }
 
 bool VisualizaCanhotosPendentes()
 {

@@ -1,6 +1,5 @@
 #include "edoc/common/VoucherDevolucao.h"
 
-#include "edoc/common/LogotipoRelatorio.h"
 #include "frame/reports/ReportFrame.h"
 #include "platform/database/Query.h"
 #include "platform/report/U_Preview.h"
@@ -67,7 +66,7 @@ TVoucherDevolucao::TVoucherDevolucao(TQuery& QVoucher, QObject* owner)
     BeforePrint = [this](TQuickRep& sender, bool& imprime) { ppVoucherBeforePrint(sender, imprime); };
 }
 
-void TVoucherDevolucao::ppVoucherBeforePrint(TQuickRep&, bool&) { carregarLogotipoRelatorio(ppImage7); }
+void TVoucherDevolucao::ppVoucherBeforePrint(TQuickRep&, bool&) { CarregaLogotipoRelatorio(ppImage7); }
 
 bool VisualizaVoucher(double idNotaFiscal)
 {

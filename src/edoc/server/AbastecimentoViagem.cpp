@@ -1,6 +1,6 @@
 #include "edoc/server/AbastecimentoViagem.h"
 
-#include "edoc/common/LogotipoRelatorio.h"
+#include "frame/reports/ReportFrame.h"
 #include "frame/text/Documentos.h"
 #include "platform/database/Query.h"
 #include "platform/report/Report.h"
@@ -114,7 +114,7 @@ void MontarRelatorioAbastecimento(TQuickRep& relatorio, TQuery& dados)
     auto& logo = detalhe.Add<TQRImage>(QStringLiteral("ppImage1"));
     logo.Width = 90;
     logo.Height = 40;
-    relatorio.BeforePrint = [&logo](TQuickRep&, bool&) { carregarLogotipoRelatorio(logo); };
+    relatorio.BeforePrint = [&logo](TQuickRep&, bool&) { CarregaLogotipoRelatorio(logo); };
     campo(detalhe, dados, QStringLiteral("NOME_EMITENTE"), 100, 330).Font = ReportFont(9, true);
     auto& documentos = rotulo(detalhe, QStringLiteral("P_CNPJ_INSCRICAO_EMITENTE"), QString(), 100, 16, 330);
     campo(detalhe, dados, QStringLiteral("ENDERECO_EMITENTE"), 100, 330).Top = 28;

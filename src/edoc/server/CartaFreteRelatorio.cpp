@@ -35,7 +35,7 @@ const CampoCartaFrete kCamposCartaFrete[] = {
     {"Nº Carta Frete:", "NUMERO_CARTA_FRETE", 470, 28, 82, 100, FormatoCampoCarta::Texto, true},
     {"CT-e:", "NUMERO_DOCUMENTO", 470, 44, 40, 70},
     {"Série:", "SERIE", 600, 44, 30, 40},
-    {"Emissão:", "DATA_EMISSAO", 470, 55, 40, 70, FormatoCampoCarta::Data},
+    {"Emissão:", "DATA_EMISSAO", 470, 55, 44, 66, FormatoCampoCarta::Data},
     {"", "EMITENTE_RAZAO_SOCIAL", 100, 32, 0, 360, FormatoCampoCarta::Texto, true, true},
     {"CNPJ:", "EMITENTE_CNPJ", 100, 44, 28, 100, FormatoCampoCarta::Texto, false, true},
     {"Insc. Est.:", "EMITENTE_INSCRICAO_ESTADUAL", 240, 44, 48, 110, FormatoCampoCarta::Texto, false, true},
@@ -56,7 +56,7 @@ const CampoCartaFrete kCamposCartaFrete[] = {
     {"Cidade:", "MOTORISTA_CIDADE", kValoresB, 106, 37, 97},
     {"UF:", "MOTORISTA_UF", 682, 106, 17, 19},
     {"CNH:", "MOTORISTA_CNH", kDireitaCarta, 117, 52, 66},
-    {"Validade:", "MOTORISTA_VALIDADE_CNH", 485, 117, 40, 58, FormatoCampoCarta::Data},
+    {"Validade:", "MOTORISTA_VALIDADE_CNH", 483, 117, 45, 55, FormatoCampoCarta::Data},
     {"PIS:", "MOTORISTA_PIS", 600, 117, 20, 98},
     // The freight payer.
     {"Nome:", "TOMADOR_RAZAO_SOCIAL", kDireitaCarta, 145, 52, 293},

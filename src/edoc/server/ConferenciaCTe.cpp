@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "edoc/server/ConferenciaCampos.h"
-#include "edoc/server/ValePallet.h"
+#include "frame/reports/ReportFrame.h"
 #include "frame/DatabaseRoutines.h"
 #include "platform/core/DisplayFormat.h"
 
@@ -171,7 +171,7 @@ TRelatorioConferenciaCTe::TRelatorioConferenciaCTe(bool manual, int& pagina, QOb
     ppMemoValorComponente.Width = 90;
     ppMemoValorComponente.Alignment = taRightJustify;
     ppGroupFooterBand4.BeforePrint = [this](TQRBand& b, bool& imprime) { ppGroupFooterBand4BeforePrint(b, imprime); };
-    BeforePrint = [this](TQuickRep&, bool&) { carregarLogotipoRelatorio(ppImageDacte); };
+    BeforePrint = [this](TQuickRep&, bool&) { CarregaLogotipoRelatorio(ppImageDacte); };
 }
 
 void TRelatorioConferenciaCTe::Q_DacteConferenciaAfterOpen(TQuery& q)

@@ -8,14 +8,14 @@
 namespace zelva::edoc::conferencia {
 
 inline TQRLabel& rotulo(TQRBand& banda, const QString& nome, const QString& texto, int left, int top, int width,
-                        double tamanho = 7)
+                        double tamanho = 7, bool negrito = true)
 {
     TQRLabel& l = banda.Add<TQRLabel>(nome);
     l.Caption = texto;
     l.Left = left;
     l.Top = top;
     l.Width = width;
-    l.Font = ReportFont(tamanho, true);
+    l.Font = ReportFont(tamanho, negrito);
     return l;
 }
 

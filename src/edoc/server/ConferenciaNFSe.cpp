@@ -1,7 +1,7 @@
 #include "edoc/server/ConferenciaNFSe.h"
 
 #include "edoc/server/ConferenciaCampos.h"
-#include "edoc/server/ValePallet.h"
+#include "frame/reports/ReportFrame.h"
 
 namespace zelva::edoc {
 namespace {
@@ -70,7 +70,7 @@ TRelatorioConferenciaNFSe::TRelatorioConferenciaNFSe(QObject* owner)
     campo(ppDetailBand19, q, "QUANTIDADE", 440, 2, 80, "#,##0.000");
     campo(ppDetailBand19, q, "VALOR_UNITARIO", 524, 2, 80, "#,##0.00");
     campo(ppDetailBand19, q, "VALOR_TOTAL", 608, 2, 80, "#,##0.00");
-    BeforePrint = [this](TQuickRep&, bool&) { carregarLogotipoRelatorio(ppImage5); };
+    BeforePrint = [this](TQuickRep&, bool&) { CarregaLogotipoRelatorio(ppImage5); };
 }
 
 }  // namespace zelva::edoc

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "edoc/common/LogotipoRelatorio.h"
+#include "frame/reports/ReportFrame.h"
 #include "edoc/server/CartaFrete.h"
 #include "edoc/server/CartaFreteRelatorio.h"
 #include "edoc/server/U_eDoc.h"
@@ -256,7 +256,7 @@ void TF_eDoc::imprimirCartaFreteRelatorio(TQuery& cartas, bool semValor, bool im
         verificarCabecalhoCartaFrete(ppCartaFrete, cartas.FieldByName(QStringLiteral("EMITENTE_ID_ENTIDADE")).AsFloat(),
                                      ciot);
         // The company's logo is read once per report, when the logos show.
-        carregarLogotipoRelatorio(*vias[0].logo);
+        CarregaLogotipoRelatorio(*vias[0].logo);
         for (const ViaCartaFrete& via : vias)
             via.logo->Picture = vias[0].logo->Picture;
     };

@@ -80,7 +80,7 @@ TValePallet::TValePallet(TQuery& Q_ValePallet, QObject* owner)
     BeforePrint = [this](TQuickRep& sender, bool& imprime) { ValePalletBeforePrint(sender, imprime); };
 }
 
-void TValePallet::ValePalletBeforePrint(TQuickRep&, bool&) { carregarLogotipoRelatorio(ppImage9); }
+void TValePallet::ValePalletBeforePrint(TQuickRep&, bool&) { CarregaLogotipoRelatorio(ppImage9); }
 
 PreparedReport TValePallet::PrepareVias()
 {

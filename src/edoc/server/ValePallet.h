@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "edoc/common/LogotipoRelatorio.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
 

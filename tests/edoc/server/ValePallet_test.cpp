@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/reports/ReportFrame.h"
 #include "platform/database/Database.h"
 #include "platform/database/Query.h"
 #include "support/TestDatabase.h"
@@ -37,7 +38,7 @@ TEST_F(ValePallet, TheLogoIsLoadedOncePerReport)
     TQRBand& banda = vale.ppTitleBand;
     TQRImage& desligada = banda.Add<TQRImage>(QStringLiteral("ppImage2"));
     desligada.Enabled = false;
-    carregarLogotipoRelatorio(desligada);
+    CarregaLogotipoRelatorio(desligada);
     EXPECT_EQ(desligada.Tag, 0);
 }
 
