@@ -255,7 +255,7 @@ TF_eDoc::OpcoesComprovante TF_eDoc::abrirDialogoComprovantes()
         return opcoes;
     }
     const std::unique_ptr<QDialog> dialogo = ScreenRegistry::instance().build(tela);
-    opcoes.confirmado = dialogo->exec() == QDialog::Accepted;
+    opcoes.confirmado = ShowModal(*dialogo) == mrOk;
     const auto marcada = [&dialogo](const char* nome) {
         const auto* caixa = dialogo->findChild<QCheckBox*>(QString::fromLatin1(nome));
         return caixa && caixa->isChecked();

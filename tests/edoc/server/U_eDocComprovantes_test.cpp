@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "edoc/server/U_eDoc.h"
 #include "frame/SqlRoutines.h"
@@ -220,17 +222,29 @@ TEST_F(ComprovantesEdoc, WithNoNotePrintableNothingPrintsNorOpens)
     EXPECT_TRUE(relatorios.empty());
 }
 
-// Until the receipts dialog is built, the button says so and prints nothing.
-TEST_F(ComprovantesEdoc, WithoutItsDialogTheButtonSaysItIsNotAvailable)
+// The receipts dialog as users answer it: with both boxes cleared it
+// warns and stays open; then the stub list alone, to be seen first.
+TEST_F(ComprovantesEdoc, TheDialogAsksWhatToPrintAndWhetherToSeeItFirst)
 {
     auto tela = romaneio(1, kComprovanteNaTela);
     tela->dialogoComprovantes = nullptr;
-    responder.expectMessage(
-        QStringLiteral("Atenção! A impressão de comprovantes (TF_eDoc_Impressao_Comprovantes)"
-                       " ainda não está disponível nesta versão."));
+    responder.expectForm(QStringLiteral("F_eDoc_Impressao_Comprovantes"), [](QDialog& dialogo) {
+        auto* entrega = dialogo.findChild<QCheckBox*>(QStringLiteral("cbxComprovanteEntrega"));
+        auto* canhotos = dialogo.findChild<QCheckBox*>(QStringLiteral("cbxRelacaoCanhotos"));
+        EXPECT_TRUE(entrega->isChecked() && canhotos->isChecked()) << "both ticked when it opens";
+        entrega->setChecked(false);
+        canhotos->setChecked(false);
+        auto* visualiza = dialogo.findChild<QToolButton*>(QStringLiteral("B_Visualiza"));
+        visualiza->click();
+        EXPECT_TRUE(dialogo.isVisible()) << "nothing chosen: the dialog stays";
+        canhotos->setChecked(true);
+        visualiza->click();
+        return TModalResult(dialogo.result());
+    });
+    responder.expectMessage(QStringLiteral("Não foi selecionado uma opção para impressão!"));
     tela->btnComprovanteClick();
-    EXPECT_TRUE(relatorios.empty());
-    EXPECT_FALSE(tela->RichProgresso->toPlainText().contains(u"TF_eDoc_Impressao_Comprovantes"));
+    ASSERT_EQ(relatorios.size(), 1u) << "the stub list only";
+    EXPECT_TRUE(naTelas.front()) << "seen first";
 }
 
 TEST_F(ComprovantesEdoc, TheReceiptsReachAPdfThatRendersAsPages)
