@@ -204,6 +204,8 @@ TEST_F(InutilizacaoCTe, ARefusedOrFailedRangeRecordsNothing)
          QStringLiteral(" numero utilizado")},
         {"an answer without 102", "0|241|Um numero da faixa ja foi utilizado", 200,
          QStringLiteral("0|241|Um numero da faixa ja foi utilizado")},
+        {"a server error", "falha interna", 500,
+         QStringLiteral("O servidor de documentos respondeu 500 a POST /ManagerAPIWeb/cte/inutiliza: falha interna")},
     };
     abrir();
     for (const auto& c : casos) {
@@ -212,7 +214,7 @@ TEST_F(InutilizacaoCTe, ARefusedOrFailedRangeRecordsNothing)
         responder.expectMessage(kPergunta, mrYes).expectMessage(kProblemas + c.texto);
         tela.B_InutilizarClick();
     }
-    EXPECT_EQ(envios().size(), 3U);
+    EXPECT_EQ(envios().size(), 4U);
     EXPECT_EQ(voidings(), QStringLiteral("3"));
     EXPECT_EQ(tela.Q_inutilizacaoCTe.FieldByName(QStringLiteral("NUMERO_FINAL")).AsString(), QStringLiteral("4473"));
 }
@@ -233,6 +235,20 @@ TEST_F(InutilizacaoCTe, ACompanyWhoseTransportIsNotTheServerIsToldTheServiceIsGo
     tela.B_InutilizarClick();
     EXPECT_TRUE(envios().empty());
     EXPECT_EQ(voidings(), QStringLiteral("3"));
+}
+
+TEST_F(InutilizacaoCTe, ACompanyWithoutDocumentSettingsIsToldSoAndSendsNothing)
+{
+    run(QStringLiteral("DELETE FROM ZELVA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 2;"));
+    abrir();
+    tela.escolherEmpresa(2);
+    tela.DBLookupComboBox1Change();
+    faixa(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("Numeração saltada"));
+    responder.expectMessage(kPergunta, mrYes)
+        .expectMessage(QStringLiteral("Parâmetros não cadastrados para empresa 2! Por Favor verifique!"))
+        .expectMessage(kProblemas + QStringLiteral("Operation aborted"));
+    tela.B_InutilizarClick();
+    EXPECT_TRUE(envios().empty());
 }
 
 TEST_F(InutilizacaoCTe, ACompanyThatIsItsOwnCarrierTakesItAsEmitterAndKeepsItsCode)
