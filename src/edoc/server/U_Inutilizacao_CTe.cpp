@@ -25,11 +25,6 @@ namespace {
 
 using forms::Kind;
 
-// Emitters are the carriers that issue CT-e.
-#define ZELVA_EMITENTE_CTE                                                                                             \
-    "EXISTS (SELECT 1 FROM ZELVA_VEN.TRANSPORTADORA T\n"                                                               \
-    "         WHERE T.ID_ENTIDADE = E.ID_ENTIDADE AND T.GERAR_CONHECIMENTO_TRANSPORTE = 1)"
-
 // clang-format off
 const forms::FormDeclaration kInutilizacaoCTe{
     .name = "TF_Inutilizacao_CTe",
@@ -100,23 +95,35 @@ const forms::FormDeclaration kInutilizacaoCTe{
 };
 // clang-format on
 
-const char* const kSqlEmitenteDaEmpresa = "SELECT E.ID_ENTIDADE, E.CODIGO_ENTIDADE\n"
-                                          "  FROM ZELVA_VEN.ENTIDADE E, ZELVA_FIS.EMPRESA EM\n"
-                                          " WHERE EM.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                                          "   AND ZELVA.SO_NUMERO(E.CPF_CNPJ) = ZELVA.SO_NUMERO(EM.CGC)\n"
-                                          "   AND " ZELVA_EMITENTE_CTE;
+// Emitters are the carriers that issue CT-e.
+const char* const kCondicaoEmitente =
+    "EXISTS (SELECT 1 FROM ZELVA_VEN.TRANSPORTADORA T\n"
+    "         WHERE T.ID_ENTIDADE = E.ID_ENTIDADE AND T.GERAR_CONHECIMENTO_TRANSPORTE = 1)";
 
-const char* const kSqlEmitentePorCodigo = "SELECT E.ID_ENTIDADE, E.NOME\n"
-                                          "  FROM ZELVA_VEN.ENTIDADE E\n"
-                                          " WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE\n"
-                                          "   AND " ZELVA_EMITENTE_CTE;
+const char* const kSqlEmitenteDaEmpresa =
+    "SELECT E.ID_ENTIDADE, E.CODIGO_ENTIDADE\n"
+    "  FROM ZELVA_VEN.ENTIDADE E, ZELVA_FIS.EMPRESA EM\n"
+    " WHERE EM.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND ZELVA.SO_NUMERO(E.CPF_CNPJ) = ZELVA.SO_NUMERO(EM.CGC)\n"
+    "   AND %1";
 
-const char* const kSqlPesquisaEmitente = "SELECT E.CODIGO_ENTIDADE \"Emitente\", E.NOME \"Razão Social\", E.ID_ENTIDADE\n"
-                                         "  FROM ZELVA_VEN.ENTIDADE E\n"
-                                         " WHERE " ZELVA_EMITENTE_CTE "\n"
-                                         " ORDER BY E.NOME";
+const char* const kSqlEmitentePorCodigo =
+    "SELECT E.ID_ENTIDADE, E.NOME\n"
+    "  FROM ZELVA_VEN.ENTIDADE E\n"
+    " WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE\n"
+    "   AND %1";
 
-const char* const kSqlCodigoEntidade = "SELECT CODIGO_ENTIDADE FROM ZELVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE";
+const char* const kSqlPesquisaEmitente =
+    "SELECT E.CODIGO_ENTIDADE \"Emitente\", E.NOME \"Razão Social\", E.ID_ENTIDADE\n"
+    "  FROM ZELVA_VEN.ENTIDADE E\n"
+    " WHERE %1\n"
+    " ORDER BY E.NOME";
+
+const char* const kSqlCodigoEntidade =
+    "SELECT CODIGO_ENTIDADE FROM ZELVA_VEN.ENTIDADE WHERE ID_ENTIDADE = :ID_ENTIDADE";
+
+// The statement over the emitters.
+QString sqlEmitentes(const char* sql) { return QString::fromUtf8(sql).arg(QString::fromUtf8(kCondicaoEmitente)); }
 
 // The company's document-server account, with the emitter's CNPJ as the
 // account's: the server voids the carrier's numbers.
@@ -127,8 +134,6 @@ const char* const kSqlParametros =
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "   AND E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
     "   AND EN.ID_ENTIDADE = :ID_ENTIDADE_EMIT";
-
-#undef ZELVA_EMITENTE_CTE
 
 const QString kMensagemNormaTecnica = QStringLiteral(
     "A partir de 24/04/2023 para ambientes de homologação e 26/06/2023 para ambientes de produção o serviço de "
@@ -145,8 +150,10 @@ QString textoRecusaCTe(const QString& retorno)
 }  // namespace
 
 TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QWidget* parent)
-    : TF_DetailGrid5(parent), Q_inutilizacaoCTe(QStringLiteral("Data_Base")),
-      Q_Inutilizacoes(QStringLiteral("Data_Base")), Q_Empresa(QStringLiteral("Data_Base")),
+    : TF_DetailGrid5(parent),
+      Q_inutilizacaoCTe(QStringLiteral("Data_Base")),
+      Q_Inutilizacoes(QStringLiteral("Data_Base")),
+      Q_Empresa(QStringLiteral("Data_Base")),
       Q_BuscaEntidade(QStringLiteral("Data_Base"))
 {
     forms::FormBuilder(kInutilizacaoCTe)
@@ -233,7 +240,7 @@ void TF_Inutilizacao_CTe::setarEmitenteDefault()
 {
     m_emitenteDefault = 0;
     TQuery q(QStringLiteral("Data_Base"));
-    q.SQL.Add(QString::fromUtf8(kSqlEmitenteDaEmpresa));
+    q.SQL.Add(sqlEmitentes(kSqlEmitenteDaEmpresa));
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresaEscolhida());
     q.Open();
     if (q.IsEmpty())
@@ -253,7 +260,7 @@ void TF_Inutilizacao_CTe::edtEmitenteExit()
     const qint64 codigo = edtEmitente->text().toLongLong();
     TQuery q(QStringLiteral("Data_Base"));
     if (codigo != 0) {
-        q.SQL.Add(QString::fromUtf8(kSqlEmitentePorCodigo));
+        q.SQL.Add(sqlEmitentes(kSqlEmitentePorCodigo));
         q.ParamByName(QStringLiteral("CODIGO_ENTIDADE")).SetAsInteger(codigo);
         q.Open();
     }
@@ -276,8 +283,7 @@ void TF_Inutilizacao_CTe::edtEmitenteExit()
 void TF_Inutilizacao_CTe::sbEmitenteClick()
 {
     edtEmitente->setFocus();
-    const QVariant escolhido =
-        PesquisaGlobal5Aberta().Open(QString::fromUtf8(kSqlPesquisaEmitente), 3, 2, 3, pgWordSearch);
+    const QVariant escolhido = PesquisaGlobal5Aberta().Open(sqlEmitentes(kSqlPesquisaEmitente), 3, 2, 3, pgWordSearch);
     if (!escolhido.isNull()) {
         if (!Q_inutilizacaoCTe.Editing())
             Q_inutilizacaoCTe.Edit();
@@ -367,10 +373,10 @@ void TF_Inutilizacao_CTe::enviarInutilizacaoCTe(const QString& inicial, const QS
             MessageBox(kMensagemNormaTecnica, windowTitle(), MB_ICONINFORMATION);
             Abort();
         }
-        m_conexao.definirConta(parametro("CNPJ"), parametro("EDOC_HOST"), parametro("EDOC_PORTA"),
-                               parametro("EDOC_GRUPO"), parametro("EDOC_USUARIO"), parametro("EDOC_SENHA"),
-                               parametro("EDOC_DELIMITADOR").isEmpty() ? QStringLiteral("|")
-                                                                       : parametro("EDOC_DELIMITADOR"));
+        m_conexao.definirConta(
+            parametro("CNPJ"), parametro("EDOC_HOST"), parametro("EDOC_PORTA"), parametro("EDOC_GRUPO"),
+            parametro("EDOC_USUARIO"), parametro("EDOC_SENHA"),
+            parametro("EDOC_DELIMITADOR").isEmpty() ? QStringLiteral("|") : parametro("EDOC_DELIMITADOR"));
         ServerURL = m_conexao.ServerURL();
         const QList<std::pair<QString, QString>> linhas{
             {QStringLiteral("Ano"), parametro("ANO")},

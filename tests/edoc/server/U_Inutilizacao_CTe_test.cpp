@@ -66,7 +66,10 @@ protected:
                 lista.push_back(p);
         return lista;
     }
-    [[nodiscard]] QString voidings() { return valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.CTE_INUTILIZACAO")); }
+    [[nodiscard]] QString voidings()
+    {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM ZELVA_FIS.CTE_INUTILIZACAO"));
+    }
 
     test::TestDatabase tdb{QString(), true};
     TDatabase database{QStringLiteral("Data_Base")};
@@ -80,7 +83,8 @@ protected:
 TEST_F(InutilizacaoCTe, TheDemoCarriersEarlierVoidingsAreListedNewestFirst)
 {
     abrir();
-    EXPECT_EQ(tela.lblEmitente->text(), valor(QStringLiteral("SELECT NOME FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 7401")));
+    EXPECT_EQ(tela.lblEmitente->text(),
+              valor(QStringLiteral("SELECT NOME FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 7401")));
     EXPECT_FALSE(tela.lblEmitente->text().isEmpty());
     EXPECT_EQ(tela.empresaEscolhida(), 1);
     EXPECT_EQ(tela.emitenteDefault(), 0.0);
@@ -155,15 +159,15 @@ TEST_F(InutilizacaoCTe, AnAcceptedRangeIsRecordedWithItsProtocolAndTheServersTex
     tela.B_InutilizarClick();
 
     EXPECT_EQ(tela.protocolo(), QStringLiteral("135260000099001"));
-    EXPECT_EQ(valor(QStringLiteral(
-                  "SELECT SERIE || ';' || NUMERO_INICIAL || ';' || NUMERO_FINAL || ';' || MOTIVO || ';' || "
-                  "NVL(TO_CHAR(CODIGO_EMPRESA), '-') || ';' || USUARIO_CRIACAO || ';' || "
-                  "NVL2(DATA_CRIACAO, 'D', '-') FROM ZELVA_FIS.CTE_INUTILIZACAO "
-                  "WHERE NUMERO_PROTOCOLO = '135260000099001' AND ID_ENTIDADE_EMIT = "
-                  "(SELECT ID_ENTIDADE FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 7401)")),
-              // The company is no carrier itself: the range is the carrier's alone.
-              QString(QStringLiteral("1;4471;4473;Falha & emissor;-;") + valor(QStringLiteral("SELECT USER FROM DUAL"))
-                      + QStringLiteral(";D")));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT SERIE || ';' || NUMERO_INICIAL || ';' || NUMERO_FINAL || ';' || MOTIVO || ';' || "
+                             "NVL(TO_CHAR(CODIGO_EMPRESA), '-') || ';' || USUARIO_CRIACAO || ';' || "
+                             "NVL2(DATA_CRIACAO, 'D', '-') FROM ZELVA_FIS.CTE_INUTILIZACAO "
+                             "WHERE NUMERO_PROTOCOLO = '135260000099001' AND ID_ENTIDADE_EMIT = "
+                             "(SELECT ID_ENTIDADE FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 7401)")),
+        // The company is no carrier itself: the range is the carrier's alone.
+        QString(QStringLiteral("1;4471;4473;Falha & emissor;-;") + valor(QStringLiteral("SELECT USER FROM DUAL"))
+                + QStringLiteral(";D")));
 
     const auto pedidos = envios();
     ASSERT_EQ(pedidos.size(), 1U);
@@ -253,11 +257,11 @@ TEST_F(InutilizacaoCTe, ACompanyWithoutDocumentSettingsIsToldSoAndSendsNothing)
 
 TEST_F(InutilizacaoCTe, ACompanyThatIsItsOwnCarrierTakesItAsEmitterAndKeepsItsCode)
 {
-    run(QStringLiteral(
-        "INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CNPJ_CPF)"
-        " VALUES (88001, 88001, 'Ipê Amarelo Transportes', 'J', '11.222.333/0001-81');"
-        "INSERT INTO ZELVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL,"
-        " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (88001, 88001, 'Ipê Amarelo Transportes', 1);"));
+    run(
+        QStringLiteral("INSERT INTO ZELVA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA, CNPJ_CPF)"
+                       " VALUES (88001, 88001, 'Ipê Amarelo Transportes', 'J', '11.222.333/0001-81');"
+                       "INSERT INTO ZELVA_VEN.TRANSPORTADORA (SEQUENCIAL_TRANSPORTADORA, ID_ENTIDADE, RAZAO_SOCIAL,"
+                       " GERAR_CONHECIMENTO_TRANSPORTE) VALUES (88001, 88001, 'Ipê Amarelo Transportes', 1);"));
     tela.FormShow();
     EXPECT_EQ(tela.edtEmitente->text(), QStringLiteral("88001"));
     EXPECT_EQ(tela.lblEmitente->text(), QStringLiteral("Ipê Amarelo Transportes"));
@@ -266,8 +270,9 @@ TEST_F(InutilizacaoCTe, ACompanyThatIsItsOwnCarrierTakesItAsEmitterAndKeepsItsCo
     servidor.responde(kCaminho, "135260000099002|102|Inutilizacao homologada");
     responder.expectMessage(kPergunta, mrYes).expectMessage(QStringLiteral("Inutilizacao homologada"));
     tela.B_InutilizarClick();
-    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELVA_FIS.CTE_INUTILIZACAO WHERE ID_ENTIDADE_EMIT = 88001")),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELVA_FIS.CTE_INUTILIZACAO WHERE ID_ENTIDADE_EMIT = 88001")),
+        QStringLiteral("1"));
     ASSERT_EQ(envios().size(), 1U);
     EXPECT_EQ(envios().front().campos.value(QStringLiteral("cnpj")), QStringLiteral("11222333000181"));
 }
