@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QScopeGuard>
 
+#include "frame/search/C_PesquisaGlobal5.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
 #include "platform/ui/DataControls.h"
@@ -92,6 +94,32 @@ TEST_F(InutilizacaoCTe, TheDemoCarriersEarlierVoidingsAreListedNewestFirst)
     ASSERT_EQ(lista.RecordCount(), 3);
     lista.First();
     EXPECT_EQ(lista.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).AsString(), QStringLiteral("135260000036015"));
+}
+
+TEST_F(InutilizacaoCTe, TheSearchListsOnlyTheCarriersThatIssueCTeAndItsChoiceBecomesTheEmitter)
+{
+    // The library's shared search, as the host creates it at load.
+    TF_PesquisaGlobal5 compartilhada;
+    F_PesquisaGlobal5 = &compartilhada;
+    const auto fim = qScopeGuard([] { F_PesquisaGlobal5 = nullptr; });
+    tela.FormShow();
+    QStringList listados;
+    responder.expectForm(QStringLiteral("F_PesquisaGlobal5"), [&](QDialog& d) {
+        auto& pesquisa = static_cast<TF_PesquisaGlobal5&>(d);
+        for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+            listados << pesquisa.Query.FieldByName(QStringLiteral("Emitente")).AsString();
+        pesquisa.Word_Search->setText(QStringLiteral("ROTA"));
+        pesquisa.B_LocalizaClick();
+        return TModalResult(pesquisa.result());
+    });
+    tela.sbEmitenteClick();
+    EXPECT_TRUE(listados.contains(QStringLiteral("7401")));
+    // Expresso Vale do Sol carries but issues no CT-e.
+    EXPECT_FALSE(listados.contains(QStringLiteral("7402")));
+    EXPECT_EQ(tela.edtEmitente->text(), QStringLiteral("7401"));
+    EXPECT_EQ(tela.Q_inutilizacaoCTe.FieldByName(QStringLiteral("ID_ENTIDADE_EMIT")).AsString(),
+              valor(QStringLiteral("SELECT ID_ENTIDADE FROM ZELVA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = 7401")));
+    EXPECT_EQ(tela.Q_Inutilizacoes.RecordCount(), 3);
 }
 
 TEST_F(InutilizacaoCTe, EachCheckOfTheTypedRangeStopsWithItsMessageAndSendsNothing)
