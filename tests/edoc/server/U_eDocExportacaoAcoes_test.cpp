@@ -9,6 +9,7 @@
 #include "edoc/common/Inutilizacao.h"
 #include "edoc/server/ExportacaoEmailEdoc.h"
 #include "edoc/server/NotaFiscalEdoc.h"
+#include "edoc/server/U_Inutilizacao_CTe.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/SqlRoutines.h"
 #include "platform/database/Database.h"
@@ -380,6 +381,16 @@ TEST_F(ExportacaoReenvio, VoidingOpensTheFormOfThePageAndManifestsHaveNone)
         responder.expectMessage(
             QStringLiteral("Atenção! A inutilização de numeração (TF_Inutilizacao_eDoc) ainda não "
                            "está disponível nesta versão."));
+        tela->btnInutilizaClick();
+    }
+    {
+        // The CT-e page opens the library's own CT-e voiding dialog.
+        auto tela = ctes({7463});
+        responder.expectForm(QStringLiteral("TF_Inutilizacao_CTe"), [](QDialog& dialogo) {
+            auto* inutilizacao = dynamic_cast<TF_Inutilizacao_CTe*>(&dialogo);
+            EXPECT_EQ(inutilizacao ? inutilizacao->empresaEscolhida() : -1, 1);
+            return mrOk;
+        });
         tela->btnInutilizaClick();
     }
     const ScreenRegistration edoc("TF_Inutilizacao_eDoc", {.caption = "Inutilização"}, [&registro] {
