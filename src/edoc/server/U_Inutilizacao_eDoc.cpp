@@ -3,6 +3,9 @@
 #include <QEvent>
 #include <QToolButton>
 
+#include "edoc/common/LeitoresRetorno.h"
+#include "edoc/kit/ComponenteKit.h"
+#include "edoc/kit/ConfiguracaoKit.h"
 #include "edoc/server/ConexaoManager.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/EdocParametros.h"
@@ -107,6 +110,9 @@ public:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// The database's year, two digits, as the authority numbers voidings.
+QString anoServidorInutilizacao() { return toQDateTime(PegaDataServidor()).toString(QStringLiteral("yy")); }
 
 // What follows the first comma of the text (all of it when there is none).
 QString aposVirgulaInutilizacao(const QString& texto) { return texto.mid(texto.indexOf(u',') + 1); }
@@ -214,19 +220,50 @@ void TF_Inutilizacao_eDoc::enviarInutilizacao(const QString& numeroInicial, cons
 {
     try {
         // Service notes always go through the document server.
-        if (nota_servico_eletronica != 1) {
-            const auto parametros = LerParametrosEdocEmpresa(codigoEmpresa);
-            if (parametros && parametros->mensageiro != u"M") {
-                AvisaTelaNaoDisponivel(QStringLiteral("A inutilização de numeração pelo componente fiscal"));
-                return;
-            }
-        }
-        enviarServidor(numeroInicial, numeroFinal, codigoEmpresa, serie, motivo);
+        const auto parametros = LerParametrosEdocEmpresa(codigoEmpresa);
+        if (nota_servico_eletronica != 1 && parametros && parametros->mensageiro != u"M")
+            enviarKit(numeroInicial, numeroFinal, codigoEmpresa, serie, motivo, parametros->cnpj);
+        else
+            enviarServidor(numeroInicial, numeroFinal, codigoEmpresa, serie, motivo);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
         MessageDlg(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r") + QString::fromUtf8(e.what()),
                    mtError, {mbOK});
+    }
+}
+
+void TF_Inutilizacao_eDoc::enviarKit(const QString& numeroInicial, const QString& numeroFinal, double codigoEmpresa,
+                                     const QString& serie, const QString& motivo, const QString& cnpj)
+{
+    const auto kit = CriarComponenteNFe(static_cast<int>(codigoEmpresa));
+    const QString xml = kit->InutilizarNF(QString(), anoServidorInutilizacao(), cnpj, QStringLiteral("55"), serie,
+                                          numeroInicial, numeroFinal, motivo);
+    const TRetornoManager resposta = LerRetornoInutilizacao(xml);
+    MessageDlg(resposta.codigoRetorno + QStringLiteral(" - ") + resposta.descricaoRetorno, mtInformation, {mbOK});
+    if (resposta.codigoRetorno != u"102")
+        return;
+    const double id = Q_inutilizacaoEdoc.FieldByName(QStringLiteral("ID_INUTILIZACAO_NFE")).AsFloat();
+    Q_inutilizacaoEdoc.Edit();
+    Q_inutilizacaoEdoc.FieldByName(QStringLiteral("NUMERO_PROTOCOLO")).SetAsString(resposta.protocolo);
+    GravaCachePropria(Q_inutilizacaoEdoc);
+    gravarXMLInutilizacao(id, xml);
+    abrirConsultas();
+}
+
+void TF_Inutilizacao_eDoc::gravarXMLInutilizacao(double idInutilizacao, const QString& xml)
+{
+    try {
+        TQuery q(BaseDeDados());
+        q.SQL.Add(QStringLiteral(
+            "UPDATE ZELVA_MAT.INUTILIZACAO_NFE SET XML = :XML WHERE ID_INUTILIZACAO_NFE = :ID_INUTILIZACAO_NFE"));
+        q.ParamByName(QStringLiteral("XML")).SetAsString(xml);
+        q.ParamByName(QStringLiteral("ID_INUTILIZACAO_NFE")).SetAsFloat(idInutilizacao);
+        q.ExecSQL();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Problemas ao setar o XML da inutilizacao!\r") + QString::fromUtf8(e.what()));
     }
 }
 
@@ -238,7 +275,7 @@ void TF_Inutilizacao_eDoc::enviarServidor(const QString& numeroInicial, const QS
         throw Exception(
             QStringLiteral("A empresa %1 não tem parâmetros do eDoc.").arg(static_cast<int>(codigoEmpresa)));
     const TParametrosEdocEmpresa& p = *lidos;
-    const QString ano = toQDateTime(PegaDataServidor()).toString(QStringLiteral("yy"));
+    const QString ano = anoServidorInutilizacao();
     TConexaoManager conexao(windowTitle());
     // The voiding's answer is read by its own rules, not by the delimiter:
     // a company that never set one still voids.

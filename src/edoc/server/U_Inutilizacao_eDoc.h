@@ -20,10 +20,11 @@ namespace edoc {
 // "Inutilização": voids a range of NF-e or NFS-e numbers of the company at
 // the tax authority and lists the ranges voided before. The managers open
 // it by name and tell it the kind first (setarTipoInutilizacao). The range
-// goes through the document server (messenger "M", and every NFS-e); a
-// range is recorded, with its protocol, only once the authority accepted
-// it, so a refused or failed voiding leaves the typed values for another
-// try and nothing in the table.
+// goes through the document server (messenger "M", and every NFS-e) or
+// the company's fiscal component kit (NF-e of any other messenger); it is
+// recorded, with its protocol, only once the authority accepted it, so a
+// refused or failed voiding leaves the typed values for another try and
+// nothing in the table.
 class TF_Inutilizacao_eDoc : public TF_DetailGrid5, public FormularioInutilizacao {
     Q_OBJECT
 public:
@@ -65,9 +66,14 @@ public:
     // answer's message.
     void validaRetornoInutilizacao(const QString& retorno);
 
+    // The kit's answer, kept on the recorded row.
+    void gravarXMLInutilizacao(double idInutilizacao, const QString& xml);
+
     void Q_inutilizacaoEdocNewRecord(TQuery& DataSet);
 
 private:
+    void enviarKit(const QString& numeroInicial, const QString& numeroFinal, double codigoEmpresa, const QString& serie,
+                   const QString& motivo, const QString& cnpj);
     void enviarServidor(const QString& numeroInicial, const QString& numeroFinal, double codigoEmpresa,
                         const QString& serie, const QString& motivo);
     void abrirConsultas();

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "edoc/kit/ComponenteKit.h"
+#include "edoc/kit/KitGravador.h"
 #include "edoc/server/U_Inutilizacao_eDoc.h"
 #include "platform/core/Errors.h"
 #include "platform/database/Database.h"
@@ -221,23 +223,49 @@ TEST_F(InutilizacaoEdoc, TheNFeListHoldsTheCompanysProtocolledRangesNewestFirst)
     EXPECT_EQ(faixas, (QStringList{QStringLiteral("290"), QStringLiteral("4702"), QStringLiteral("4410")}));
 }
 
-// A company whose documents go through the kit is told that road is not
-// here yet; nothing is sent or recorded.
-TEST_F(InutilizacaoEdoc, TheKitRoadIsRefusedWithoutSending)
+// A company whose NF-e go through the kit voids there: the authority's
+// code and reason are shown whatever they are, and only 102 records the
+// range, with its protocol and the whole answer.
+TEST_F(InutilizacaoEdoc, TheKitRoadRecordsOnlyAnAcceptedRangeWithItsAnswer)
 {
     tdb.connection().runScript(
         QStringLiteral("UPDATE ZELVA_NFE.PARAMETROS SET MENSAGEIRO = 'K' WHERE CODIGO_EMPRESA = 1;"));
+    KitGravador kit;
+    const FabricaComponenteKitScope fabrica(kit.fabrica());
+    const auto resposta = [](const char* codigo, const char* motivo) {
+        return QStringLiteral(
+                   "<retInutNFe versao=\"4.00\"><infInut><tpAmb>2</tpAmb><cStat>%1</cStat>"
+                   "<xMotivo>%2</xMotivo><nProt>135260005001999</nProt>"
+                   "<dhRecbto>2026-12-29T10:00:00-03:00</dhRecbto></infInut></retInutNFe>")
+            .arg(QString::fromLatin1(codigo), QString::fromLatin1(motivo));
+    };
     const QString antes = inutilizacoes();
-    TF_Inutilizacao_eDoc tela;
-    tela.FormShow();
-    digita(tela, QStringLiteral("1"), 5001, 5002, kMotivo);
-    responder.expectMessage(kPergunta, mrYes);
-    responder.expectMessage(
-        QStringLiteral("Atenção! A inutilização de numeração pelo componente fiscal ainda não está "
-                       "disponível nesta versão."));
-    tela.B_InutilizarClick();
+    {
+        TF_Inutilizacao_eDoc tela;
+        tela.FormShow();
+        digita(tela, QStringLiteral("1"), 5001, 5002, kMotivo);
+        kit.respostaInutilizacao = resposta("241", "Rejeicao: Um numero da faixa ja foi utilizado");
+        responder.expectMessage(kPergunta, mrYes);
+        responder.expectMessage(QStringLiteral("241 - Rejeicao: Um numero da faixa ja foi utilizado"));
+        tela.B_InutilizarClick();
+        EXPECT_EQ(inutilizacoes(), antes);
+        EXPECT_EQ(tela.Q_inutilizacaoEdoc.State(), dsInsert);
+
+        kit.respostaInutilizacao = resposta("102", "Inutilizacao de numero homologado");
+        responder.expectMessage(kPergunta, mrYes);
+        responder.expectMessage(QStringLiteral("102 - Inutilizacao de numero homologado"));
+        tela.B_InutilizarClick();
+    }
     EXPECT_TRUE(servidor.pedidos().empty());
-    EXPECT_EQ(inutilizacoes(), antes);
+    ASSERT_FALSE(kit.chamadas.filter(QStringLiteral("NFe.InutilizarNF(")).isEmpty());
+    const QString chamada = kit.chamadas.filter(QStringLiteral("NFe.InutilizarNF(")).constLast();
+    EXPECT_TRUE(chamada.startsWith(QStringLiteral("NFe.InutilizarNF(, ")));
+    EXPECT_TRUE(chamada.endsWith(QStringLiteral(", 55, 1, 5001, 5002, ") + kMotivo + u')')) << chamada.toStdString();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT NUMERO_PROTOCOLO FROM ZELVA_MAT.INUTILIZACAO_NFE WHERE NUMERO_INICIAL = 5001")),
+        QStringLiteral("135260005001999"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT XML FROM ZELVA_MAT.INUTILIZACAO_NFE WHERE NUMERO_INICIAL = 5001")),
+              resposta("102", "Inutilizacao de numero homologado"));
 }
 
 TEST_F(InutilizacaoEdoc, TheOperationChangesWithTheMouseOnly)
