@@ -1,6 +1,8 @@
 #include "edoc/server/U_Inutilizacao_eDoc.h"
 
+#include <QAction>
 #include <QEvent>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "edoc/common/LeitoresRetorno.h"
@@ -86,9 +88,9 @@ const forms::FormDeclaration kInutilizacaoEdoc{
         {.grid = "cxGridInutilizacoes", .field = "SERIE", .caption = "Série", .width = 45},
         {.grid = "cxGridInutilizacoes", .field = "NUMERO_INICIAL", .caption = "Faixa Inicial", .width = 75},
         {.grid = "cxGridInutilizacoes", .field = "NUMERO_FINAL", .caption = "Faixa Final", .width = 75},
-        {.grid = "cxGridInutilizacoes", .field = "MOTIVO_FORMATADO", .caption = "Motivo", .width = 260},
+        {.grid = "cxGridInutilizacoes", .field = "MOTIVO_FORMATADO", .caption = "Motivo", .width = 215},
         {.grid = "cxGridInutilizacoes", .field = "DATA_CRIACAO", .caption = "Data", .width = 80, .format = "dd/mm/yyyy"},
-        {.grid = "cxGridInutilizacoes", .field = "NUMERO_PROTOCOLO", .caption = "Protocolo", .width = 120},
+        {.grid = "cxGridInutilizacoes", .field = "NUMERO_PROTOCOLO", .caption = "Protocolo", .width = 135},
         {.grid = "cxGridInutilizacoes", .field = "USUARIO_CRIACAO", .caption = "Usuário", .width = 80},
         {.grid = "cxGridInutilizacoes", .field = "INDICADOR_OPERACAO", .caption = "Operação", .width = 60},
     },
@@ -133,6 +135,9 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(QWidget* parent) : TF_DetailGrid5(par
     // of its own to start or save.
     mostraBotao(B_Novo, false);
     mostraBotao(B_Grava, false);
+    for (QAction* lugar : ToolBar1->actions())
+        if (QWidget* w = ToolBar1->widgetForAction(lugar); w && w == m_separator1)
+            lugar->setVisible(false);
     B_Inutilizar = criaBotao(ToolBar1, "B_Inutilizar", QStringLiteral("&Inutilizar"),
                              QStringLiteral("Inutiliza faixa de numeração"), QSize(75, 26), B_Sair);
     ConnectHandler(B_Inutilizar, &QToolButton::clicked, this, [this] { B_InutilizarClick(); });
