@@ -53,6 +53,13 @@ public:
     void ExportarCCe(const QString&, const QString&) override { indisponivelCCe(); }
     void ImprimirCCe(const QString&, int) override { indisponivelCCe(); }
     void SetConfiguracaoEmail(const TConfiguracaoEmailKit&) override {}
+    QString InutilizarNF(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&,
+                         const QString&, const QString&) override
+    {
+        throw Exception(
+            QStringLiteral("O componente fiscal ainda não está disponível nesta versão: a numeração não pode ser "
+                           "inutilizada por ele."));
+    }
     void EnviarNotaDestinatarioAnexos(const QString&, const QString&) override
     {
         throw Exception(

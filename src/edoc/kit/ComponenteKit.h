@@ -68,6 +68,11 @@ public:
     // The letter of the XML file as a PDF beside it (its name with ".pdf").
     virtual void ImprimirCCe(const QString& arquivoXml, int copias) = 0;
     virtual void SetConfiguracaoEmail(const TConfiguracaoEmailKit& configuracao) = 0;
+    // Voids the range of numbers of the series at the authority (an empty
+    // aNotaID lets the kit form the voiding's id): the authority's answer.
+    [[nodiscard]] virtual QString InutilizarNF(const QString& aNotaID, const QString& aAno, const QString& aCNPJCPF,
+                                               const QString& aModelo, const QString& aSerie, const QString& aNFIni,
+                                               const QString& aNFFin, const QString& aJustificativa) = 0;
     virtual void EnviarNotaDestinatarioAnexos(const QString& arquivoPdf, const QString& arquivoXml) = 0;
 };
 

@@ -102,6 +102,15 @@ public:
     {
         grava(QStringLiteral("EnviarNotaDestinatarioAnexos"), arquivoPdf + QStringLiteral(", ") + arquivoXml);
     }
+    QString InutilizarNF(const QString& aNotaID, const QString& aAno, const QString& aCNPJCPF, const QString& aModelo,
+                         const QString& aSerie, const QString& aNFIni, const QString& aNFFin,
+                         const QString& aJustificativa) override
+    {
+        grava(QStringLiteral("InutilizarNF"),
+              QStringList{aNotaID, aAno, aCNPJCPF, aModelo, aSerie, aNFIni, aNFFin, aJustificativa}.join(
+                  QStringLiteral(", ")));
+        return m_kit.respostaInutilizacao;
+    }
 
 private:
     static void pdfDeTeste(const QString& arquivo, const QString& texto)

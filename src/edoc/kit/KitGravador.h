@@ -33,6 +33,8 @@ public:
     QString xmlCCe;
     QString pastaXmlDestinatario;
     QList<TConfiguracaoEmailKit> emails;
+    // What InutilizarNF answers.
+    QString respostaInutilizacao;
 };
 
 }  // namespace zelva::edoc

@@ -377,10 +377,9 @@ TEST_F(ExportacaoReenvio, VoidingOpensTheFormOfThePageAndManifestsHaveNone)
 {
     RegistroInutilizacao registro;
     {
+        // The library's own voiding form, before the test's stands in for it.
         auto tela = nota(9001);
-        responder.expectMessage(
-            QStringLiteral("Atenção! A inutilização de numeração (TF_Inutilizacao_eDoc) ainda não "
-                           "está disponível nesta versão."));
+        responder.expectForm(QStringLiteral("TF_Inutilizacao_eDoc"));
         tela->btnInutilizaClick();
     }
     {
