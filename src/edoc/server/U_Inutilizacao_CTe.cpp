@@ -164,7 +164,10 @@ TF_Inutilizacao_CTe::TF_Inutilizacao_CTe(QWidget* parent)
                        ZELVA_MEMBER(NUMERO_INICIAL), ZELVA_MEMBER(NUMERO_FINAL), ZELVA_MEMBER(MOTIVO),
                        ZELVA_MEMBER(DBGrid1), ZELVA_MEMBER(sbEmitenteClick)});
     setObjectName(QStringLiteral("TF_Inutilizacao_CTe"));
+    // A range is written only by an accepted voiding: the form has no row
+    // of its own to start or save.
     mostraBotao(B_Novo, false);
+    mostraBotao(B_Grava, false);
     B_Inutilizar = criaBotao(ToolBar1, "B_Inutilizar", QStringLiteral("&Inutilizar"),
                              QStringLiteral("Inutiliza faixa de numeração"), QSize(70, 26), B_Sair);
     ConnectHandler(B_Inutilizar, &QToolButton::clicked, this, [this] { B_InutilizarClick(); });

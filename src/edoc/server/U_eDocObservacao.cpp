@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "frame/DatabaseRoutines.h"
+#include "frame/forms/FormRules.h"
 #include "platform/core/Errors.h"
 #include "platform/database/DataSource.h"
 #include "platform/database/Database.h"
@@ -35,7 +36,7 @@ TF_eDocObservacao::TF_eDocObservacao(QWidget* parent) : TF_DetailGrid5(parent)
     forms::FormBuilder(kObservacao).Build(*this, {ZELVA_MEMBER(DBMemo1)});
     setObjectName(QStringLiteral("TF_eDocObservacao"));
     resize(520, 320);
-    B_Novo->setVisible(false);
+    mostraBotao(B_Novo, false);
 }
 
 void TF_eDocObservacao::prc_set_dsObservacoes(TDataSource& p_dataSource)
