@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #ifdef ZELVA_TEST_WIDGETS
 #include <QApplication>
 
@@ -22,6 +25,11 @@ int main(int argc, char** argv)
 #ifdef ZELVA_TEST_DATABASE
     zelva::test::lowerPasswordIterations();
 #endif
+    // Test programs run side by side: each keeps its temporary files, and
+    // the per-user folders the code makes there, apart from the others'.
+    QTemporaryDir temporaria;
+    if (temporaria.isValid())
+        qputenv("TMPDIR", QFile::encodeName(temporaria.path()));
     TestApplication app(argc, argv);
 #ifdef ZELVA_TEST_WIDGETS
     // Qt's own texts as the host shows them.
