@@ -19,9 +19,9 @@ namespace {
 
 using test::FakeDocumentServer;
 
-const QString kCaminho = QStringLiteral("/ManagerAPIWeb/cte/inutiliza");
-const QString kPergunta = QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?");
-const QString kProblemas = QStringLiteral("Problemas ao inutilizar faixa de numeração!\r");
+const QString kCaminhoInutilizacaoCTe = QStringLiteral("/ManagerAPIWeb/cte/inutiliza");
+const QString kPerguntaInutilizacaoCTe = QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?");
+const QString kProblemasInutilizacaoCTe = QStringLiteral("Problemas ao inutilizar faixa de numeração!\r");
 
 // The dialog on the demo's company 1 (document server, on the test's fake
 // server) with its carrier 7401 chosen and a range typed that passes
@@ -64,7 +64,7 @@ protected:
     {
         std::vector<FakeDocumentServer::Pedido> lista;
         for (const auto& p : servidor.pedidos())
-            if (p.caminho == kCaminho)
+            if (p.caminho == kCaminhoInutilizacaoCTe)
                 lista.push_back(p);
         return lista;
     }
@@ -156,7 +156,7 @@ TEST_F(InutilizacaoCTe, EachCheckOfTheTypedRangeStopsWithItsMessageAndSendsNothi
             tela.edtEmitenteExit();
         }
         faixa(c.serie, c.inicial, c.final_, c.motivo);
-        responder.expectMessage(kPergunta, mrYes).expectMessage(c.mensagem);
+        responder.expectMessage(kPerguntaInutilizacaoCTe, mrYes).expectMessage(c.mensagem);
         EXPECT_THROW(tela.B_InutilizarClick(), EAbort);
         // The typed values stay for the user to mend.
         EXPECT_EQ(tela.Q_inutilizacaoCTe.FieldByName(QStringLiteral("MOTIVO")).AsString(), c.motivo);
@@ -172,7 +172,7 @@ TEST_F(InutilizacaoCTe, EachCheckOfTheTypedRangeStopsWithItsMessageAndSendsNothi
 TEST_F(InutilizacaoCTe, NoToTheQuestionSendsNothing)
 {
     abrir();
-    responder.expectMessage(kPergunta, mrNo);
+    responder.expectMessage(kPerguntaInutilizacaoCTe, mrNo);
     tela.B_InutilizarClick();
     EXPECT_TRUE(envios().empty());
 }
@@ -182,8 +182,9 @@ TEST_F(InutilizacaoCTe, AnAcceptedRangeIsRecordedWithItsProtocolAndTheServersTex
     abrir();
     // Fifteen characters are enough.
     faixa(QStringLiteral("1"), QStringLiteral("4471"), QStringLiteral("4473"), QStringLiteral("Falha & emissor"));
-    servidor.responde(kCaminho, "135260000099001|102|Inutilizacao de numero homologado");
-    responder.expectMessage(kPergunta, mrYes).expectMessage(QStringLiteral("Inutilizacao de numero homologado"));
+    servidor.responde(kCaminhoInutilizacaoCTe, "135260000099001|102|Inutilizacao de numero homologado");
+    responder.expectMessage(kPerguntaInutilizacaoCTe, mrYes)
+        .expectMessage(QStringLiteral("Inutilizacao de numero homologado"));
     tela.B_InutilizarClick();
 
     EXPECT_EQ(tela.protocolo(), QStringLiteral("135260000099001"));
@@ -242,8 +243,8 @@ TEST_F(InutilizacaoCTe, ARefusedOrFailedRangeRecordsNothing)
     abrir();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        servidor.responde(kCaminho, c.resposta, c.status);
-        responder.expectMessage(kPergunta, mrYes).expectMessage(kProblemas + c.texto);
+        servidor.responde(kCaminhoInutilizacaoCTe, c.resposta, c.status);
+        responder.expectMessage(kPerguntaInutilizacaoCTe, mrYes).expectMessage(kProblemasInutilizacaoCTe + c.texto);
         tela.B_InutilizarClick();
     }
     EXPECT_EQ(envios().size(), 4U);
@@ -259,11 +260,11 @@ TEST_F(InutilizacaoCTe, ACompanyWhoseTransportIsNotTheServerIsToldTheServiceIsGo
     tela.edtEmitente->setText(QStringLiteral("7401"));
     tela.edtEmitenteExit();
     faixa(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("Numeração saltada"));
-    responder.expectMessage(kPergunta, mrYes)
+    responder.expectMessage(kPerguntaInutilizacaoCTe, mrYes)
         .expectMessage(QStringLiteral(
             "A partir de 24/04/2023 para ambientes de homologação e 26/06/2023 para ambientes de produção o serviço de "
             "Inutilização de CT-e será desativado pela SEFAZ conforme Norma Técnica 2023.001"))
-        .expectMessage(kProblemas + QStringLiteral("Operation aborted"));
+        .expectMessage(kProblemasInutilizacaoCTe + QStringLiteral("Operation aborted"));
     tela.B_InutilizarClick();
     EXPECT_TRUE(envios().empty());
     EXPECT_EQ(voidings(), QStringLiteral("3"));
@@ -276,9 +277,9 @@ TEST_F(InutilizacaoCTe, ACompanyWithoutDocumentSettingsIsToldSoAndSendsNothing)
     tela.escolherEmpresa(2);
     tela.DBLookupComboBox1Change();
     faixa(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("Numeração saltada"));
-    responder.expectMessage(kPergunta, mrYes)
+    responder.expectMessage(kPerguntaInutilizacaoCTe, mrYes)
         .expectMessage(QStringLiteral("Parâmetros não cadastrados para empresa 2! Por Favor verifique!"))
-        .expectMessage(kProblemas + QStringLiteral("Operation aborted"));
+        .expectMessage(kProblemasInutilizacaoCTe + QStringLiteral("Operation aborted"));
     tela.B_InutilizarClick();
     EXPECT_TRUE(envios().empty());
 }
@@ -295,8 +296,8 @@ TEST_F(InutilizacaoCTe, ACompanyThatIsItsOwnCarrierTakesItAsEmitterAndKeepsItsCo
     EXPECT_EQ(tela.lblEmitente->text(), QStringLiteral("Ipê Amarelo Transportes"));
     EXPECT_EQ(tela.emitenteDefault(), 88001.0);
     faixa(QStringLiteral("3"), QStringLiteral("20"), QStringLiteral("20"), QStringLiteral("Numeração saltada"));
-    servidor.responde(kCaminho, "135260000099002|102|Inutilizacao homologada");
-    responder.expectMessage(kPergunta, mrYes).expectMessage(QStringLiteral("Inutilizacao homologada"));
+    servidor.responde(kCaminhoInutilizacaoCTe, "135260000099002|102|Inutilizacao homologada");
+    responder.expectMessage(kPerguntaInutilizacaoCTe, mrYes).expectMessage(QStringLiteral("Inutilizacao homologada"));
     tela.B_InutilizarClick();
     EXPECT_EQ(
         valor(QStringLiteral("SELECT CODIGO_EMPRESA FROM ZELVA_FIS.CTE_INUTILIZACAO WHERE ID_ENTIDADE_EMIT = 88001")),

@@ -18,8 +18,8 @@ namespace {
 
 using test::FakeDocumentServer;
 
-const QString kPergunta = QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?");
-const QString kMotivo = QStringLiteral("Numeração pulada por falha na emissão");
+const QString kPerguntaInutilizacaoNFe = QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?");
+const QString kMotivoInutilizacaoNFe = QStringLiteral("Numeração pulada por falha na emissão");
 
 // The voiding form of company 1 (the demo's, messenger "M", NFS-e series
 // S1) over the test's document server.
@@ -75,10 +75,11 @@ TEST_F(InutilizacaoEdoc, EachCheckOfTheTypedRangeStopsBeforeSending)
         const char* mensagem;
     };
     const Caso casos[] = {
-        {QStringLiteral("1"), QVariant(), 12, kMotivo, "O Campo faixa inicial deve ser preenchido!"},
-        {QStringLiteral("1"), 10, QVariant(), kMotivo, "O Campo faixa final deve ser preenchido!"},
-        {QVariant(), 10, 12, kMotivo, "O Campo Série deve ser preenchido!"},
-        {QStringLiteral("1"), 120, 110, kMotivo, "O campo faixa inicial não pode ser maior que o campo faixa final!"},
+        {QStringLiteral("1"), QVariant(), 12, kMotivoInutilizacaoNFe, "O Campo faixa inicial deve ser preenchido!"},
+        {QStringLiteral("1"), 10, QVariant(), kMotivoInutilizacaoNFe, "O Campo faixa final deve ser preenchido!"},
+        {QVariant(), 10, 12, kMotivoInutilizacaoNFe, "O Campo Série deve ser preenchido!"},
+        {QStringLiteral("1"), 120, 110, kMotivoInutilizacaoNFe,
+         "O campo faixa inicial não pode ser maior que o campo faixa final!"},
         {QStringLiteral("1"), 10, 12, QStringLiteral("Catorze letras"),
          "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"},
         {QStringLiteral("1"), 10, 12, QString(), "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"},
@@ -88,7 +89,7 @@ TEST_F(InutilizacaoEdoc, EachCheckOfTheTypedRangeStopsBeforeSending)
         TF_Inutilizacao_eDoc tela;
         tela.FormShow();
         digita(tela, caso.serie, caso.inicial, caso.final_, caso.motivo);
-        responder.expectMessage(kPergunta, mrYes);
+        responder.expectMessage(kPerguntaInutilizacaoNFe, mrYes);
         responder.expectMessage(QString::fromUtf8(caso.mensagem));
         EXPECT_THROW(tela.B_InutilizarClick(), EAbort);
         EXPECT_EQ(tela.Q_inutilizacaoEdoc.State(), dsInsert);
@@ -101,8 +102,8 @@ TEST_F(InutilizacaoEdoc, NoToTheQuestionSendsNothing)
 {
     TF_Inutilizacao_eDoc tela;
     tela.FormShow();
-    digita(tela, QStringLiteral("1"), 10, 12, kMotivo);
-    responder.expectMessage(kPergunta, mrNo);
+    digita(tela, QStringLiteral("1"), 10, 12, kMotivoInutilizacaoNFe);
+    responder.expectMessage(kPerguntaInutilizacaoNFe, mrNo);
     tela.B_InutilizarClick();
     EXPECT_TRUE(servidor.pedidos().empty());
 }
@@ -122,7 +123,7 @@ TEST_F(InutilizacaoEdoc, AnAcceptedRangeIsRecordedWithItsProtocol)
     tela.cmbOperacao->setCurrentIndex(1);
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/inutiliza"),
                       "135260004901777|102|,Inutilizacao de numero homologado");
-    responder.expectMessage(kPergunta, mrYes);
+    responder.expectMessage(kPerguntaInutilizacaoNFe, mrYes);
     responder.expectMessage(QStringLiteral("Inutilizacao de numero homologado"));
     tela.B_InutilizarClick();
 
@@ -170,9 +171,9 @@ TEST_F(InutilizacaoEdoc, ARefusedRangeRecordsNothing)
         SCOPED_TRACE(caso.resposta.toStdString());
         TF_Inutilizacao_eDoc tela;
         tela.FormShow();
-        digita(tela, QStringLiteral("1"), 5001, 5002, kMotivo);
+        digita(tela, QStringLiteral("1"), 5001, 5002, kMotivoInutilizacaoNFe);
         servidor.responde(QStringLiteral("/ManagerAPIWeb/nfe/inutiliza"), caso.resposta);
-        responder.expectMessage(kPergunta, mrYes);
+        responder.expectMessage(kPerguntaInutilizacaoNFe, mrYes);
         responder.expectMessage(QStringLiteral("Problemas ao inutilizar faixa de numeração!\r")
                                 + QString::fromUtf8(caso.mostrado));
         tela.B_InutilizarClick();
@@ -195,9 +196,9 @@ TEST_F(InutilizacaoEdoc, ServiceNotesGoToTheirPathAndListTheirSeries)
         EXPECT_EQ(tela.Q_Inutilizacoes.FieldByName(QStringLiteral("SERIE")).AsString(), QStringLiteral("S1"));
         EXPECT_EQ(tela.Q_Inutilizacoes.FieldByName(QStringLiteral("MENSAGEIRO")).AsString(), QStringLiteral("M"));
     }
-    digita(tela, QStringLiteral("S1"), 310, 311, kMotivo);
+    digita(tela, QStringLiteral("S1"), 310, 311, kMotivoInutilizacaoNFe);
     servidor.responde(QStringLiteral("/ManagerAPIWeb/nfse/inutiliza"), "135260000310001|102|,RPS inutilizados");
-    responder.expectMessage(kPergunta, mrYes);
+    responder.expectMessage(kPerguntaInutilizacaoNFe, mrYes);
     responder.expectMessage(QStringLiteral("RPS inutilizados"));
     tela.B_InutilizarClick();
     EXPECT_EQ(pedidos(QStringLiteral("/ManagerAPIWeb/nfse/inutiliza")).size(), 1U);
@@ -243,16 +244,16 @@ TEST_F(InutilizacaoEdoc, TheKitRoadRecordsOnlyAnAcceptedRangeWithItsAnswer)
     {
         TF_Inutilizacao_eDoc tela;
         tela.FormShow();
-        digita(tela, QStringLiteral("1"), 5001, 5002, kMotivo);
+        digita(tela, QStringLiteral("1"), 5001, 5002, kMotivoInutilizacaoNFe);
         kit.respostaInutilizacao = resposta("241", "Rejeicao: Um numero da faixa ja foi utilizado");
-        responder.expectMessage(kPergunta, mrYes);
+        responder.expectMessage(kPerguntaInutilizacaoNFe, mrYes);
         responder.expectMessage(QStringLiteral("241 - Rejeicao: Um numero da faixa ja foi utilizado"));
         tela.B_InutilizarClick();
         EXPECT_EQ(inutilizacoes(), antes);
         EXPECT_EQ(tela.Q_inutilizacaoEdoc.State(), dsInsert);
 
         kit.respostaInutilizacao = resposta("102", "Inutilizacao de numero homologado");
-        responder.expectMessage(kPergunta, mrYes);
+        responder.expectMessage(kPerguntaInutilizacaoNFe, mrYes);
         responder.expectMessage(QStringLiteral("102 - Inutilizacao de numero homologado"));
         tela.B_InutilizarClick();
     }
@@ -260,7 +261,8 @@ TEST_F(InutilizacaoEdoc, TheKitRoadRecordsOnlyAnAcceptedRangeWithItsAnswer)
     ASSERT_FALSE(kit.chamadas.filter(QStringLiteral("NFe.InutilizarNF(")).isEmpty());
     const QString chamada = kit.chamadas.filter(QStringLiteral("NFe.InutilizarNF(")).constLast();
     EXPECT_TRUE(chamada.startsWith(QStringLiteral("NFe.InutilizarNF(, ")));
-    EXPECT_TRUE(chamada.endsWith(QStringLiteral(", 55, 1, 5001, 5002, ") + kMotivo + u')')) << chamada.toStdString();
+    EXPECT_TRUE(chamada.endsWith(QStringLiteral(", 55, 1, 5001, 5002, ") + kMotivoInutilizacaoNFe + u')'))
+        << chamada.toStdString();
     EXPECT_EQ(
         valor(QStringLiteral("SELECT NUMERO_PROTOCOLO FROM ZELVA_MAT.INUTILIZACAO_NFE WHERE NUMERO_INICIAL = 5001")),
         QStringLiteral("135260005001999"));
