@@ -24,6 +24,19 @@ QString textoImpressao(TQuery& q, const char* campo) { return q.FieldByName(QStr
 
 }  // namespace
 
+void avisaNenhumDocumentoImpressao()
+{
+    MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), mtWarning, {mbOK});
+}
+
+void exigeSelecaoImpressao(TQuery& selecao)
+{
+    if (selecao.IsEmpty()) {
+        avisaNenhumDocumentoImpressao();
+        Abort();
+    }
+}
+
 QString TImpressaoEdoc::baixarPdf(const QString& pedido, const QString& nomeArquivo)
 {
     const QString resposta = m_conexao.get(pedido).trimmed();

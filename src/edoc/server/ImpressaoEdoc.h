@@ -38,6 +38,12 @@ private:
     TConexaoManager& m_conexao;
 };
 
+// "Nenhum Documento Selecionado para ser Impresso!", the warning of every
+// print and preview of an empty selection.
+void avisaNenhumDocumentoImpressao();
+// The warning above and the silent abort when the selection is empty.
+void exigeSelecaoImpressao(TQuery& selecao);
+
 // The rows of the selection that may be printed: authorised ones, and those
 // in typing or processing issued in a contingency mode. The numbers of the
 // others joined by ","; an empty selection and a refused one are told and

@@ -7,6 +7,7 @@
 #include "frame/reports/ReportFrame.h"
 #include "edoc/server/CartaFrete.h"
 #include "edoc/server/CartaFreteRelatorio.h"
+#include "edoc/server/ImpressaoEdoc.h"
 #include "edoc/server/U_eDoc.h"
 #include "frame/DatabaseRoutines.h"
 #include "frame/ScreenControls.h"
@@ -179,10 +180,7 @@ void TF_eDoc::imprimeCartaFrete(bool p_imprimir)
     habilitarBotoes(false, false);
     try {
         TQuery& selecao = selecionarCTe();
-        if (selecao.IsEmpty()) {
-            MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), mtWarning, {mbOK});
-            Abort();
-        }
+        exigeSelecaoImpressao(selecao);
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             const double id = selecao.FieldByName(QStringLiteral("ID_CTE")).AsFloat();
             switch (destinoCartaFrete(selecao.FieldByName(QStringLiteral("SITUACAO")).AsString(),

@@ -27,7 +27,6 @@ constexpr int kChaveConferencia = 5;
 constexpr int kChaveCTeManual = 25;
 constexpr int kChaveDocumentosCTe = 16;
 const QString kIdentificadorDFe = QStringLiteral("Ex_F_Nota_Entrada_Novo");
-const QString kNenhumSelecionado = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
 
 QString campoImpressao(TQuery& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
@@ -176,10 +175,7 @@ void TF_eDoc::imprimirMDFe()
 {
     habilitarBotoes(false, false);
     TQuery& selecao = selecionarMDFe();
-    if (selecao.IsEmpty()) {
-        MessageDlg(kNenhumSelecionado, mtWarning, {mbOK});
-        Abort();
-    }
+    exigeSelecaoImpressao(selecao);
     TImpressaoEdoc impressao(m_conexao);
     QStringList naoImpressos;
     bool algum = false;
@@ -203,10 +199,7 @@ void TF_eDoc::imprimirCTe()
 {
     habilitarBotoes(false, false);
     TQuery& selecao = selecionarCTe();
-    if (selecao.IsEmpty()) {
-        MessageDlg(kNenhumSelecionado, mtWarning, {mbOK});
-        Abort();
-    }
+    exigeSelecaoImpressao(selecao);
     TImpressaoEdoc impressao(m_conexao);
     QStringList naoImpressos;
     bool algum = false;
@@ -234,10 +227,7 @@ void TF_eDoc::imprimirNFe()
     try {
         TQuery& selecao = nfse ? selecionarNFSe() : selecionarNFe();
         selecionada = &selecao;
-        if (selecao.IsEmpty()) {
-            MessageDlg(kNenhumSelecionado, mtWarning, {mbOK});
-            Abort();
-        }
+        exigeSelecaoImpressao(selecao);
         m_conexao.configurarImpressaoUnidadeTributada();
         selecao.First();
         TImpressaoEdoc impressao(m_conexao);
@@ -347,10 +337,7 @@ void TF_eDoc::previewNotas(bool nfse)
     try {
         TQuery& selecao = nfse ? selecionarNFSe() : selecionarNFe();
         selecionada = &selecao;
-        if (selecao.IsEmpty()) {
-            MessageDlg(kNenhumSelecionado, mtWarning, {mbOK});
-            Abort();
-        }
+        exigeSelecaoImpressao(selecao);
         m_conexao.configurarImpressaoUnidadeTributada();
         if (!nfse)
             exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), CorLog::Preto);
@@ -411,10 +398,7 @@ void TF_eDoc::previewCTe()
     paginaDacteConferencia = 0;
     try {
         TQuery& selecao = selecionarCTe();
-        if (selecao.IsEmpty()) {
-            MessageDlg(kNenhumSelecionado, mtWarning, {mbOK});
-            Abort();
-        }
+        exigeSelecaoImpressao(selecao);
         TImpressaoEdoc impressao(m_conexao);
         sDanfes.clear();
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {

@@ -9,6 +9,7 @@
 #include "edoc/kit/ConfiguracaoKit.h"
 #include "edoc/server/EventosMDFe.h"
 #include "edoc/server/GerenciadorCancelamentoTela.h"
+#include "edoc/server/ImpressaoEdoc.h"
 #include "edoc/server/U_eDoc.h"
 #include "edoc/server/U_eDocObservacao.h"
 #include "frame/DatabaseRoutines.h"
@@ -284,7 +285,7 @@ void TF_eDoc::previewMDFe()
     try {
         TQuery& selecao = selecionarMDFe();
         if (selecao.IsEmpty()) {
-            MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), mtWarning, {mbOK});
+            avisaNenhumDocumentoImpressao();
             habilitarBotoes(true, false);
             return;
         }
